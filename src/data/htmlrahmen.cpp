@@ -167,8 +167,8 @@ void WriteHtmlMeetHeader(const Meet& meet, ExportDatei& datei) {
 
 void WriteHtmlMeetInfo(const Meet& meet, ExportDatei& datei) {
     const VeranstaltungTitSatz t = meet.titelSatz();
-    const auto optDatei = meet.optDatei();
-    const QString eMail = optDatei.exists() && optDatei.count() > 0 ? optDatei.read(0).AusreMail.text() : QStringLiteral("???");
+    // The options through their door as the title: lost or damaged, the file's error.
+    const QString eMail = meet.optionenSatz().AusreMail.text();
     auto breit = [](const QString& text) {
         return QStringLiteral(" <td id=\"L11B\" colspan=\"3\"><b>") + text + QStringLiteral("</b></td>");
     };

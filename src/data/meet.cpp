@@ -1,6 +1,7 @@
 #include "meet.h"
 #include "tuerrecht.h"
 #include "beschaedigtersatz.h"
+#include "lesepruefung.h"
 #include "satzvergabe.h"
 #include "satzzugriff.h"
 #include "vorgabedateien.h"
@@ -84,7 +85,7 @@ void Meet::OeffneVeranstaltungsdateien() {
     // Handicap slot 0 is cleared in every person whenever the files are bound. A record
     // of bytes FF is damage, not a person: it stays as it lies for the damage check.
     const auto namen = namenDatei();
-    auto personen = namen.readAll();
+    auto personen = Duldungsquelle::unter([&] { return namen.readAll(); });
     for (size_t i = 0; i < personen.size(); ++i) {
         if (personen[i].Handicap[0] != 0 && !nurBytesFF(personen[i])) {
             personen[i].Handicap[0] = 0;

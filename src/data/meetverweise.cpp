@@ -1,6 +1,7 @@
 #include "meetverweise.h"
 
 #include "beschaedigtersatz.h"
+#include "lesepruefung.h"
 #include "lesepuffer.h"
 #include "ordnerpuffer.h"
 #include "satzzugriff.h"
@@ -12,18 +13,40 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
+#include <type_traits>
 
 namespace wellar {
 
 namespace {
 
-template <typename R>
-R alsSatz(const char* satz) {
-    R r;
-    std::memcpy(static_cast<void*>(&r), satz, sizeof(R));
-    return r;
+// A field of a record in its place, without copying the record (an event's record
+// holds 16 KB, and a check runs over every record of a file): records are plain
+// structs of byte fields.
+template <typename T>
+T feld(const char* satz, size_t ab) {
+    T t;
+    std::memcpy(static_cast<void*>(&t), satz + ab, sizeof(T));
+    return t;
 }
+
+// Field of type T at `ab` within category `k` (from 0) of the categories at `wertungen`,
+// each `groesse` bytes long.
+template <typename T>
+T wertungsfeld(const char* satz, size_t wertungen, size_t groesse, int k, size_t ab) {
+    return feld<T>(satz, wertungen + size_t(k) * groesse + ab);
+}
+int16_t konserveDerWertung(const char* wk, int k) {
+    return wertungsfeld<I16>(wk, offsetof(WkTitelSatz, Wertung), sizeof(WkWertung), k, offsetof(WkWertung, KonservenNr));
+}
+char statusDerMeldung(const char* m) { return char(feld<Ch8>(m, offsetof(Meldesatz, Status))); }
+// The fields the links read, as the records declare them.
+static_assert(std::is_same_v<decltype(Meldesatz::Name), U16> && std::is_same_v<decltype(Meldesatz::TextAngaben), U16> &&
+              std::is_same_v<decltype(Meldesatz::Status), Ch8> && std::is_same_v<decltype(MeldeWertung::Platz), U16> &&
+              std::is_same_v<decltype(Namensatz::Verein), U16> && std::is_same_v<decltype(Kampfrichtersatz::Verein), I16> &&
+              std::is_same_v<decltype(WkTitelSatz::Abschnitt), U8> && std::is_same_v<decltype(WkTitelSatz::VorlaufVonWk), U16> &&
+              std::is_same_v<decltype(WkWertung::KonservenNr), I16> && std::is_same_v<decltype(WkWertung::SiegertitelNr), U8>);
 
 using Bedarf = Satzdatei::Bedarf;
 
@@ -41,26 +64,26 @@ Satzdatei mindestens(Satzdatei d, qint64 n, bool jeWettkampf = false) {
 
 // The links of an entry record: a blank entry names nothing.
 void personDerMeldung(const char* satz, std::vector<qint64>& n) {
-    const auto m = alsSatz<Meldesatz>(satz);
-    if (m.Status != kStatusLeer) n.push_back(uint16_t(m.Name));
+    if (statusDerMeldung(satz) != kStatusLeer) n.push_back(uint16_t(feld<U16>(satz, offsetof(Meldesatz, Name))));
 }
 void bemerkungDerMeldung(const char* satz, std::vector<qint64>& n) {
-    const auto m = alsSatz<Meldesatz>(satz);
-    if (m.Status != kStatusLeer && uint16_t(m.TextAngaben) != 0) n.push_back(uint16_t(m.TextAngaben));
+    const auto text = uint16_t(feld<U16>(satz, offsetof(Meldesatz, TextAngaben)));
+    if (statusDerMeldung(satz) != kStatusLeer && text != 0) n.push_back(text);
 }
 // A swum entry that holds a place in one of its scoring categories: the placing run
 // clears every entry's places and places only swum entries of the protocol. An entry
 // whose result was reset with the protocol (status blank again) may keep old places.
 bool meldungMitPlatz(const char* satz) {
-    const auto m = alsSatz<Meldesatz>(satz);
-    if (char(m.Status) != 'A' && char(m.Status) != 'B') return false;
-    for (const MeldeWertung& w : m.Wertung)
-        if (int16_t(w.Platz) != 0) return true;
+    const char status = statusDerMeldung(satz);
+    if (status != 'A' && status != 'B') return false;
+    for (int k = 0; k < kMaxWertungen; ++k)
+        if (int16_t(wertungsfeld<U16>(satz, offsetof(Meldesatz, Wertung), sizeof(MeldeWertung), k, offsetof(MeldeWertung, Platz))) != 0)
+            return true;
     return false;
 }
 // A place of a heat, the protocol or a list: 0 is an empty place.
 void meldungDesPlatzes(const char* satz, std::vector<qint64>& n) {
-    const auto p = uint16_t(alsSatz<IndexSatz>(satz));
+    const auto p = uint16_t(feld<IndexSatz>(satz, 0));
     if (p != 0) n.push_back(p);
 }
 
@@ -129,33 +152,35 @@ const std::vector<Verweis>& meetVerweise() {
         {dateien::NamenDat, QStringLiteral("Verein"), dateien::VereineDat, QStringLiteral("die Personen (Sätze)"),
          QStringLiteral("Vereine"),
          [](const char* s, std::vector<qint64>& n) {
-             const int v = alsSatz<Namensatz>(s).Verein;
+             const int v = feld<U16>(s, offsetof(Namensatz, Verein));
              if (v != 0) n.push_back(v);
          }},
         // An official's club; 0 or less: none (the club's text stands in alternativVerein).
         {dateien::KariDat, QStringLiteral("Verein"), dateien::VereineDat, QStringLiteral("die Kampfrichter (Sätze)"),
          QStringLiteral("Vereine"),
          [](const char* s, std::vector<qint64>& n) {
-             const int v = alsSatz<Kampfrichtersatz>(s).Verein;
+             const int v = feld<I16>(s, offsetof(Kampfrichtersatz, Verein));
              if (v > 0) n.push_back(v);
          }},
         // An event's scoring templates, sections, heats-of event and winners' titles.
         {dateien::WkTitelDat, QStringLiteral("KonservenNr"), dateien::WertungDat, lfdNr, QStringLiteral("Wertungskonserven"),
          [](const char* s, std::vector<qint64>& n) {
-             for (const WkWertung& w : alsSatz<WkTitelSatz>(s).Wertung)
-                 if (w.KonservenNr >= 0) n.push_back(w.KonservenNr);
+             for (int k = 0; k < kMaxWertungen; ++k)
+                 if (const int nr = konserveDerWertung(s, k); nr >= 0) n.push_back(nr);
          }},
         {dateien::WkTitelDat, QStringLiteral("Abschnitt"), dateien::AbschnittDat, lfdNr, QStringLiteral("Abschnitte"),
-         [](const char* s, std::vector<qint64>& n) { n.push_back(alsSatz<WkTitelSatz>(s).Abschnitt); }},
+         [](const char* s, std::vector<qint64>& n) { n.push_back(feld<U8>(s, offsetof(WkTitelSatz, Abschnitt))); }},
         {dateien::WkTitelDat, QStringLiteral("VorlaufVonWk"), dateien::WkTitelDat, lfdNr, QStringLiteral("Vorlauf-Wettkämpfe"),
          [](const char* s, std::vector<qint64>& n) {
-             const int v = uint16_t(alsSatz<WkTitelSatz>(s).VorlaufVonWk);
+             const int v = uint16_t(feld<U16>(s, offsetof(WkTitelSatz, VorlaufVonWk)));
              if (v != 0) n.push_back(v);
          }},
         {dateien::WkTitelDat, QStringLiteral("SiegertitelNr"), dateien::SiegerTit, lfdNr, QStringLiteral("Siegertitel"),
          [](const char* s, std::vector<qint64>& n) {
-             for (const WkWertung& w : alsSatz<WkTitelSatz>(s).Wertung)
-                 if (w.KonservenNr >= 0 && w.SiegertitelNr != 0) n.push_back(w.SiegertitelNr);
+             for (int k = 0; k < kMaxWertungen; ++k) {
+                 const int titel = wertungsfeld<U8>(s, offsetof(WkTitelSatz, Wertung), sizeof(WkWertung), k, offsetof(WkWertung, SiegertitelNr));
+                 if (konserveDerWertung(s, k) >= 0 && titel != 0) n.push_back(titel);
+             }
          },
          true},
         // An entry's person and disqualification remark (swim-off entries alike).
@@ -238,31 +263,30 @@ void pruefeSatzUnbeschaedigt(const QString& pfad, const Satzdatei& art, qint64 n
         throw MeetIoError(pfad, QStringLiteral("Die Datei ist beschädigt: Satz %1 besteht nur aus Nullbytes").arg(nr));
 }
 
-namespace {
-
-// The table entry of a file by its path: a per-event file by its kind word.
-const Satzdatei* artVon(const QString& path) {
-    static thread_local QHash<QString, const Satzdatei*> bekannt;
-    const auto it = bekannt.constFind(path);
-    if (it != bekannt.constEnd()) return it.value();
-    const QString name = QFileInfo(path).fileName();
-    const Satzdatei* art = meetSatzdatei(name);
-    if (!art && name.size() > 3) {
-        const Satzdatei* wkArt = meetSatzdatei(name.left(name.size() - 3));
-        bool ziffern = true;
-        for (const QChar c : name.right(3)) ziffern = ziffern && c.isDigit();
-        if (wkArt && wkArt->proWettkampf && ziffern) art = wkArt;
+Verweispruefung::Ziel& Verweispruefung::ziel(const QString& pfad, const Satzdatei& art) {
+    Ziel& z = ziele_[pfad];
+    if (!z.art) {
+        z.pfad = pfad;
+        z.art = &art;
     }
-    bekannt.insert(path, art);
-    return art;
+    return z;
 }
 
-} // namespace
-
-void pruefeGelesenenSatz(const QString& path, qint64 n, const void* satz, int laenge) {
-    const Satzdatei* art = artVon(path);
-    if (!art || art->satzlaenge != laenge) return;
-    pruefeSatzUnbeschaedigt(path, *art, n, static_cast<const char*>(satz));
+Verweispruefung::Plan& Verweispruefung::plan(const Satzdatei& art, int wk) {
+    // Worked out once per file and event: the records of a file name thousands of others.
+    Plan& p = plaene_[{&art, art.proWettkampf ? wk : 0}];
+    if (p.art) return p;
+    p.art = &art;
+    p.pfad = satzdateiPfad(meet_, art.name, wk);
+    for (const Verweis& v : meetVerweise()) {
+        if (meetSatzdatei(v.von) != &art) continue;
+        const Satzdatei& nach = *meetSatzdatei(v.nach);
+        Ziel& z = ziel(satzdateiPfad(meet_, v.nach, wk), nach);
+        // An optional target file that does not exist leaves the link unchecked.
+        const bool geprueft = !v.nurWennZielDa || RawRecordFile(z.pfad, nach.satzlaenge).exists();
+        p.links.push_back({&v, geprueft ? &z : nullptr});
+    }
+    return p;
 }
 
 bool liegtInDatei(const RawRecordFile& f, qint64& anzahl, qint64 n) {
@@ -278,55 +302,75 @@ qint64 Verweispruefung::anzahl(const QString& name, int wk) {
     const RawRecordFile f(pfad, d ? d->satzlaenge : 1);
     // A cut file is its own file error (count() says so).
     const qint64 n = f.exists() ? f.count() : 0;
-    anzahlen_[pfad] = n;
+    if (d) ziel(pfad, *d).anzahl = n;
     return n;
 }
 
-bool Verweispruefung::innerhalb(const QString& pfad, int satzlaenge, qint64 n) {
-    auto it = anzahlen_.find(pfad);
-    if (it != anzahlen_.end() && n < it->second) return true;
-    const RawRecordFile f(pfad, satzlaenge);
+bool Verweispruefung::innerhalb(Ziel& z, qint64 n) {
+    if (n < z.anzahl) return true;
+    const RawRecordFile f(z.pfad, z.art->satzlaenge);
     // A cut file is its own file error (count() says so). Beyond a run's copy of the
     // file, the record may be one added since: the run copies the file anew, so what it
     // prints next holds the record too.
-    qint64& anzahl = anzahlen_[pfad];
-    anzahl = f.exists() ? f.count() : 0;
-    return liegtInDatei(f, anzahl, n);
+    z.anzahl = f.exists() ? f.count() : 0;
+    return liegtInDatei(f, z.anzahl, n);
 }
 
-QByteArray Verweispruefung::zielsatz(const QString& pfad, int satzlaenge, qint64 n) {
+const char* Verweispruefung::zielsatz(Ziel& z, qint64 n) {
     // The file read whole once per run, not once per record named: a list names
     // thousands of persons. A record beyond that copy is newer: the file is read again.
-    QByteArray& alle = ziele_[pfad];
-    if ((n + 1) * satzlaenge > alle.size()) {
-        const RawRecordFile f(pfad, satzlaenge);
-        alle = f.readRangeRaw(0, f.count());
+    const qint64 l = z.art->satzlaenge;
+    if ((n + 1) * l > z.saetze.size()) {
+        const RawRecordFile f(z.pfad, int(l));
+        z.saetze = f.readRangeRaw(0, f.count());
         // Shorter now than a moment ago: the record read alone gives the file's error.
-        if ((n + 1) * satzlaenge > alle.size()) return f.readRaw(n);
+        if ((n + 1) * l > z.saetze.size()) {
+            f.readRaw(n);
+            throw hinterDemDateiende(z.pfad, n);
+        }
     }
-    return alle.mid(n * satzlaenge, satzlaenge);
+    return z.saetze.constData() + n * l;
+}
+
+void Verweispruefung::pruefeZiel(const Plan& p, const Verweis& v, Ziel& z, qint64 nr, qint64 n) {
+    if (n >= 0 && innerhalb(z, n)) {
+        // The record linked to is no damaged record either.
+        const Satzdatei& art = *z.art;
+        if (art.ffIstSchaden || art.nullAb >= 0) {
+            if (qint64(z.geprueft.size()) <= n) z.geprueft.resize(size_t(n) + 1, 0);
+            if (!z.geprueft[size_t(n)]) {
+                pruefeSatzUnbeschaedigt(z.pfad, art, n, zielsatz(z, n));
+                z.geprueft[size_t(n)] = 1;
+            }
+        }
+        return;
+    }
+    throw MeetIoError(z.pfad, QStringLiteral("Lesen hinter dem Dateiende (Satz %1, genannt von %2 Satz %3, %4)")
+                                  .arg(n)
+                                  .arg(QFileInfo(p.pfad).fileName())
+                                  .arg(nr)
+                                  .arg(v.feld));
 }
 
 void Verweispruefung::pruefeNummer(const QString& von, const QString& feld, int wk, qint64 nr, qint64 n) {
-    for (const Verweis& v : meetVerweise()) {
-        if (v.von.compare(von, Qt::CaseInsensitive) != 0 || v.feld != feld) continue;
-        const Satzdatei* ziel = meetSatzdatei(v.nach);
-        const QString pfad = satzdateiPfad(meet_, v.nach, wk);
-        if (v.nurWennZielDa && !RawRecordFile(pfad, ziel->satzlaenge).exists()) return;
-        if (n >= 0 && innerhalb(pfad, ziel->satzlaenge, n)) {
-            // The record linked to is no damaged record either.
-            if (ziel->ffIstSchaden || ziel->nullAb >= 0) {
-                const auto schluessel = std::make_pair(pfad, n);
-                if (geprueft_.insert(schluessel).second) pruefeSatzUnbeschaedigt(pfad, *ziel, n, zielsatz(pfad, ziel->satzlaenge, n).constData());
-            }
-            return;
-        }
-        const QString quelle = QFileInfo(satzdateiPfad(meet_, von, wk)).fileName();
-        throw MeetIoError(pfad, QStringLiteral("Lesen hinter dem Dateiende (Satz %1, genannt von %2 Satz %3, %4)")
-                                    .arg(n)
-                                    .arg(quelle)
-                                    .arg(nr)
-                                    .arg(feld));
+    const Satzdatei* art = meetSatzdatei(von);
+    if (!art) return;
+    const Plan& p = plan(*art, wk);
+    for (const Plan::Link& l : p.links) {
+        if (l.v->feld != feld) continue;
+        if (l.ziel) pruefeZiel(p, *l.v, *l.ziel, nr, n);
+        return;
+    }
+}
+
+void Verweispruefung::pruefeSatz(const Plan& p, qint64 nr, const char* satz) {
+    pruefeSatzUnbeschaedigt(p.pfad, *p.art, nr, satz);
+    nummern_.clear();
+    for (const Plan::Link& l : p.links) {
+        if (!l.ziel) continue;
+        const size_t ab = nummern_.size();
+        l.v->nummern(satz, nummern_);
+        for (size_t i = ab; i < nummern_.size(); ++i) pruefeZiel(p, *l.v, *l.ziel, nr, nummern_[i]);
     }
 }
 
@@ -343,7 +387,8 @@ void Verweispruefung::pruefeSaetze(const QString& von, int wk, bool vollstaendig
     }
     const QByteArray alle = f.exists() ? f.readRangeRaw(0, f.count()) : QByteArray();
     const qint64 l = art->satzlaenge;
-    for (qint64 r = 1; (r + 1) * l <= alle.size(); ++r) pruefe(von, wk, r, alle.constData() + r * l);
+    const Plan& p = plan(*art, wk);
+    for (qint64 r = 1; (r + 1) * l <= alle.size(); ++r) pruefeSatz(p, r, alle.constData() + r * l);
     if (!vollstaendig) return;
     for (const Verweis& v : meetVerweise()) {
         if (!v.mussGenanntSein || v.von.compare(von, Qt::CaseInsensitive) != 0) continue;
@@ -351,12 +396,7 @@ void Verweispruefung::pruefeSaetze(const QString& von, int wk, bool vollstaendig
         const RawRecordFile z(satzdateiPfad(meet_, v.nach, wk), ziel->satzlaenge);
         if (!z.exists()) continue;
         const QList<qint64> fehlend = ungenannteSaetze(v, alle, z.readRangeRaw(0, z.count()));
-        if (fehlend.isEmpty()) continue;
-        QStringList nummern;
-        for (const qint64 n : fehlend) nummern << QString::number(n);
-        throw MeetIoError(pfad, QStringLiteral("Die Datei ist beschädigt, ihr fehlen Sätze: %1 von %2 (Sätze %3) stehen nicht "
-                                                   "darin. Sortieren des Protokolls stellt sie wieder her.")
-                                    .arg(v.genanntWerdenMuessen, QFileInfo(z.path()).fileName(), nummern.join(QStringLiteral(", "))));
+        if (!fehlend.isEmpty()) throw ungenannteSaetzeFehlen(pfad, v, QFileInfo(z.path()).fileName(), fehlend);
     }
 }
 
@@ -379,22 +419,40 @@ void Verweispruefung::pruefeVerweiseAuf(const QString& nach, int wk) {
     }
 }
 
-Wettkampfwaisen verwaisteWettkampfdateien(const Meet& meet) {
+MeetIoError ungenannteSaetzeFehlen(const QString& pfad, const Verweis& v, const QString& ziel, const QList<qint64>& fehlend) {
+    QStringList nummern;
+    for (const qint64 n : fehlend) nummern << QString::number(n);
+    return MeetIoError(pfad, QStringLiteral("Die Datei ist beschädigt, ihr fehlen Sätze: %1 von %2 (Sätze %3) stehen nicht "
+                                            "darin. Sortieren des Protokolls stellt sie wieder her.")
+                                 .arg(v.genanntWerdenMuessen, ziel, nummern.join(QStringLiteral(", "))));
+}
+
+MeetIoError wettkampfFehlt(const QString& titelPfad, int nr) {
+    return MeetIoError(titelPfad, QStringLiteral("Die Datei ist beschädigt, ihr fehlt Satz %1: %2 enthält Meldungen dieses "
+                                                 "Wettkampfs (lfd. WK-Nr. %1)")
+                                      .arg(nr)
+                                      .arg(Meet::eventFileName(wkdateien::Meldung, nr)));
+}
+
+Wettkampfwaisen verwaisteWettkampfdateien(const Meet& meet) { return verwaisteWettkampfdateien(meet.folder()); }
+
+Wettkampfwaisen verwaisteWettkampfdateien(const QString& ordner) {
     Wettkampfwaisen w;
-    const QFileInfo titel(meet.wkTitelDatei().diskPath());
+    const QFileInfo titel(resolvePath(joinPath(ordner, dateien::WkTitelDat)));
     if (!titel.isFile() || titel.size() % qint64(sizeof(WkTitelSatz)) != 0) return w;
     const int n = int(titel.size() / qint64(sizeof(WkTitelSatz)));
     if (n > 999) return w;
     static const QRegularExpression muster(QStringLiteral("^(Meldung|Staffel|Meldlist|Meldeerg|Protokol|Meldtext)\\.(\\d{3})$"),
                                            QRegularExpression::CaseInsensitiveOption);
-    const QStringList namen = dateienImOrdner(meet.diskPath(QString()));
+    const QStringList namen = dateienImOrdner(resolvePath(ordner));
     for (const QString& name : namen) {
         const auto m = muster.match(name);
         if (!m.hasMatch() || m.captured(2).toInt() < n) continue;
         const int nr = m.captured(2).toInt();
         w.dateien[nr] << name;
         if (m.captured(1).compare(QLatin1String("Meldung"), Qt::CaseInsensitive) != 0) continue;
-        const std::vector<Meldesatz> meldungen = RecordFile<Meldesatz>(meet.path(name)).readWholeRecords();
+        const std::vector<Meldesatz> meldungen =
+            Duldungsquelle::unter([&] { return RecordFile<Meldesatz>(joinPath(ordner, name)).readWholeRecords(); });
         for (size_t e = 1; e < meldungen.size(); ++e) {
             const Meldesatz& s = meldungen[e];
             if (s.Status != kStatusLeer && !nurBytesFF(s) && !nurNullbytes(s)) {
@@ -412,29 +470,17 @@ void Verweispruefung::pruefeWettkaempfe() {
     // A cut or missing file is its own file error (count() says so).
     const QByteArray alle = titel.readRangeRaw(0, titel.count());
     const qint64 l = qint64(sizeof(WkTitelSatz));
-    for (qint64 r = 1; (r + 1) * l <= alle.size(); ++r) pruefe(dateien::WkTitelDat, 0, r, alle.constData() + r * l);
+    const Plan& p = plan(*meetSatzdatei(dateien::WkTitelDat), 0);
+    for (qint64 r = 1; (r + 1) * l <= alle.size(); ++r) pruefeSatz(p, r, alle.constData() + r * l);
     const Wettkampfwaisen w = verwaisteWettkampfdateien(meet_);
-    if (!w.mitMeldungen.empty()) {
-        const int nr = *w.mitMeldungen.begin();
-        throw MeetIoError(titel.path(), QStringLiteral("Die Datei ist beschädigt, ihr fehlt Satz %1: %2 enthält Meldungen dieses "
-                                                           "Wettkampfs (lfd. WK-Nr. %1)")
-                                            .arg(nr)
-                                            .arg(Meet::eventFileName(wkdateien::Meldung, nr)));
-    }
+    if (!w.mitMeldungen.empty()) throw wettkampfFehlt(titel.path(), *w.mitMeldungen.begin());
     wettkaempfeGeprueft_ = true;
 }
 
 void Verweispruefung::pruefe(const QString& von, int wk, qint64 nr, const char* satz) {
     const Satzdatei* art = meetSatzdatei(von);
     if (!art) return;
-    pruefeSatzUnbeschaedigt(satzdateiPfad(meet_, von, wk), *art, nr, satz);
-    std::vector<qint64> nummern;
-    for (const Verweis& v : meetVerweise()) {
-        if (v.von.compare(von, Qt::CaseInsensitive) != 0) continue;
-        nummern.clear();
-        v.nummern(satz, nummern);
-        for (const qint64 n : nummern) pruefeNummer(von, v.feld, wk, nr, n);
-    }
+    pruefeSatz(plan(*art, wk), nr, satz);
 }
 
 } // namespace wellar

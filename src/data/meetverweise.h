@@ -93,6 +93,14 @@ struct Wettkampfwaisen {
     std::set<int> mitMeldungen;
 };
 Wettkampfwaisen verwaisteWettkampfdateien(const Meet& meet);
+// The same for the meet in `ordner`.
+Wettkampfwaisen verwaisteWettkampfdateien(const QString& ordner);
+
+// The standard file errors of WkTitel.Dat (at `titelPfad`) without event `nr`, whose
+// entries lie in the folder, and of file `pfad` that does not name the records
+// `fehlend` of `ziel` that link `v` says it must name.
+MeetIoError wettkampfFehlt(const QString& titelPfad, int nr);
+MeetIoError ungenannteSaetzeFehlen(const QString& pfad, const Verweis& v, const QString& ziel, const QList<qint64>& fehlend);
 
 // Whether number `n` names a record of `f`, whose whole records the caller counted as
 // `anzahl` (within a read guard: of its copy). Beyond them it may name a record another
@@ -141,14 +149,37 @@ public:
     qint64 anzahl(const QString& name, int wk);
 
 private:
+    // A file that records name: its count as last seen, its records as read whole for
+    // the damage check of a record named, and the records found undamaged.
+    struct Ziel {
+        QString pfad;
+        const Satzdatei* art = nullptr;
+        qint64 anzahl = -1;
+        QByteArray saetze;
+        std::vector<char> geprueft;
+    };
+    // The links of one file of one event (or of the meet) to their target files.
+    struct Plan {
+        const Satzdatei* art = nullptr;
+        QString pfad;
+        struct Link {
+            const Verweis* v;
+            Ziel* ziel;  // null: an optional target file that does not exist
+        };
+        std::vector<Link> links;
+    };
+    Ziel& ziel(const QString& pfad, const Satzdatei& art);
+    Plan& plan(const Satzdatei& art, int wk);
     void pruefeSaetze(const QString& von, int wk, bool vollstaendig);
-    bool innerhalb(const QString& pfad, int satzlaenge, qint64 n);
-    // Record `n` of file `pfad`, as read whole by this check.
-    QByteArray zielsatz(const QString& pfad, int satzlaenge, qint64 n);
+    void pruefeSatz(const Plan& p, qint64 nr, const char* satz);
+    void pruefeZiel(const Plan& p, const Verweis& v, Ziel& z, qint64 nr, qint64 n);
+    bool innerhalb(Ziel& z, qint64 n);
+    // Record `n` of file `z`, as read whole by this check.
+    const char* zielsatz(Ziel& z, qint64 n);
     const Meet& meet_;
-    std::map<QString, qint64> anzahlen_;
-    std::map<QString, QByteArray> ziele_;
-    std::set<std::pair<QString, qint64>> geprueft_;
+    std::map<QString, Ziel> ziele_;
+    std::map<std::pair<const Satzdatei*, int>, Plan> plaene_;
+    std::vector<qint64> nummern_;
     bool wettkaempfeGeprueft_ = false;
 };
 

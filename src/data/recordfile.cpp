@@ -7,6 +7,7 @@
 #include "satzweise.h"
 #include "tuerrecht.h"
 #include "hinweis.h"
+#include "lesepruefung.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -412,12 +413,26 @@ qint64 gehalteneLaenge(const RawRecordFile& datei, int& fd) {
 }
 } // namespace
 
-bool RawRecordFile::exists() const {
+bool RawRecordFile::vorhanden() const {
     if (const auto* a = abbild(path_)) return a->vorhanden;
     return QFileInfo(diskPath()).isFile();
 }
 
+bool RawRecordFile::exists() const {
+    const bool da = vorhanden();
+    if (!da) lesepruefung::pruefeFehlend(path_, size_);
+    return da;
+}
+
+bool RawRecordFile::schnittIstSchaden() const { return lesepruefung::imMeet(path_, size_); }
+
 qint64 RawRecordFile::count() const {
+    const qint64 n = ganzeSaetze();
+    lesepruefung::pruefeAnzahl(path_, size_, n);
+    return n;
+}
+
+qint64 RawRecordFile::ganzeSaetze() const {
     if (const auto* a = abbild(path_); a && a->vorhanden) {
         if (a->bytes.size() % size_ == 0) return a->bytes.size() / size_;
         // The copy may hold half a record another station was appending: the disk decides.
@@ -443,66 +458,92 @@ qint64 RawRecordFile::wholeRecordsOnDisk() const {
 }
 
 QByteArray RawRecordFile::readRaw(qint64 n) const {
-    if (const auto* a = abbild(path_); a && a->vorhanden) {
-        if (n >= 0 && (n + 1) * size_ <= a->bytes.size()) return a->bytes.mid(n * size_, size_);
+    QByteArray b(size_, Qt::Uninitialized);
+    readInto(n, b.data());
+    return b;
+}
+
+void RawRecordFile::readInto(qint64 n, char* satz) const {
+    // A record file of the meet cut inside a record hands over none of its records.
+    const bool schnitt = schnittIstSchaden();
+    const auto ganzeKopie = [&](const Lesepuffer::Daten::Abbild* k) {
+        return k && k->vorhanden && (!schnitt || k->bytes.size() % size_ == 0);
+    };
+    const auto* a = abbild(path_);
+    if (ganzeKopie(a) && (n < 0 || (n + 1) * size_ > a->bytes.size())) {
         // Beyond the run's copy: a record another station may have added since the copy
         // was taken. The file is copied anew where it changed; beyond that, or unchanged,
         // it is the file's error.
         if (n < 0 || !Lesepuffer::erneuere(path_)) throw hinterDemDateiende(path_, n);
-        if (const auto* neu = abbild(path_); neu && neu->vorhanden) {
-            if ((n + 1) * size_ > neu->bytes.size()) throw hinterDemDateiende(path_, n);
-            return neu->bytes.mid(n * size_, size_);
-        }
+        a = abbild(path_);
+        if (ganzeKopie(a) && (n + 1) * size_ > a->bytes.size()) throw hinterDemDateiende(path_, n);
     }
     int fd = -1;
-    if (const qint64 laenge = gehalteneLaenge(*this, fd); laenge >= 0) {
+    if (ganzeKopie(a)) {
+        std::memcpy(satz, a->bytes.constData() + n * size_, size_t(size_));
+    } else if (const qint64 laenge = gehalteneLaenge(*this, fd); laenge >= 0) {
         if (n < 0 || (n + 1) * size_ > laenge) throw hinterDemDateiende(path_, n);
         QByteArray b;
         if (!liesGanz(fd, b, size_, n * size_)) fail(QStringLiteral("Satz %1 unvollständig gelesen").arg(n));
-        return b;
+        std::memcpy(satz, b.constData(), size_t(size_));
+    } else {
+        if (a) Lesepuffer::vergiss(path_);
+        zaehleDateioeffnung(path_);
+        QFile f(diskPath());
+        if (!f.open(QIODevice::ReadOnly)) fail(oeffnungsfehler(f));
+        qint64 aufDisk = f.size();
+        if (schnitt && aufDisk % size_ != 0) aufDisk = ganzeLaenge(*this, aufDisk);
+        if (n < 0 || (n + 1) * size_ > aufDisk) throw hinterDemDateiende(path_, n);
+        if (!f.seek(n * size_)) fail(f.errorString());
+        if (f.read(satz, size_) != size_) fail(QStringLiteral("Satz %1 unvollständig gelesen").arg(n));
     }
-    zaehleDateioeffnung(path_);
-    QFile f(diskPath());
-    if (!f.open(QIODevice::ReadOnly)) fail(oeffnungsfehler(f));
-    if (n < 0 || (n + 1) * size_ > f.size()) throw hinterDemDateiende(path_, n);
-    if (!f.seek(n * size_)) fail(f.errorString());
-    QByteArray b = f.read(size_);
-    if (b.size() != size_) fail(QStringLiteral("Satz %1 unvollständig gelesen").arg(n));
-    return b;
+    lesepruefung::pruefeSaetze(path_, size_, n, satz, 1);
 }
 
 QByteArray RawRecordFile::readRangeRaw(qint64 from, qint64 n) const {
     if (from < 0) fail(QStringLiteral("ungültige Satznummer %1").arg(from));
-    if (const auto* a = abbild(path_, true); a && a->vorhanden) {
-        const qint64 have = a->bytes.size() / size_;
-        // A range that reaches a cut record asks the disk (a half-done append, or damage).
-        if (a->bytes.size() % size_ == 0 || from + n <= have) {
-            const qint64 take = std::max<qint64>(0, std::min(n, have - from));
-            if (take == 0) return {};
-            return a->bytes.mid(from * size_, take * size_);
-        }
-        Lesepuffer::vergiss(path_);
-    }
+    // A range that reaches a cut record asks the disk (a half-done append, or damage);
+    // in a record file of the meet any range does.
+    const bool schnitt = schnittIstSchaden();
+    QByteArray b;
+    qint64 ganz = -1;  // the file's whole records
     int fd = -1;
-    if (const qint64 laenge = gehalteneLaenge(*this, fd); laenge >= 0) {
-        const qint64 take = std::max<qint64>(0, std::min(n, laenge / size_ - from));
-        if (take == 0) return {};
-        QByteArray b;
-        if (!liesGanz(fd, b, take * size_, from * size_)) fail(QStringLiteral("Datei unvollständig gelesen"));
-        return b;
+    const auto* a = abbild(path_, true);
+    if (a && a->vorhanden && (a->bytes.size() % size_ == 0 || (!schnitt && from + n <= a->bytes.size() / size_))) {
+        ganz = a->bytes.size() / size_;
+        const qint64 take = std::max<qint64>(0, std::min(n, ganz - from));
+        if (take > 0) b = a->bytes.mid(from * size_, take * size_);
+    } else if (const qint64 laenge = gehalteneLaenge(*this, fd); laenge >= 0) {
+        ganz = laenge / size_;
+        const qint64 take = std::max<qint64>(0, std::min(n, ganz - from));
+        if (take > 0 && !liesGanz(fd, b, take * size_, from * size_)) fail(QStringLiteral("Datei unvollständig gelesen"));
+    } else {
+        if (a && a->vorhanden) Lesepuffer::vergiss(path_);
+        zaehleDateioeffnung(path_);
+        QFile f(diskPath());
+        if (!f.open(QIODevice::ReadOnly)) fail(oeffnungsfehler(f));
+        qint64 aufDisk = f.size();
+        if (aufDisk % size_ != 0 && (schnitt || from + n > aufDisk / size_)) aufDisk = ganzeLaenge(*this, aufDisk);
+        ganz = aufDisk / size_;
+        const qint64 take = std::max<qint64>(0, std::min(n, ganz - from));
+        if (take > 0) {
+            if (!f.seek(from * size_)) fail(f.errorString());
+            b = f.read(take * size_);
+            if (b.size() != take * size_) fail(QStringLiteral("Datei unvollständig gelesen"));
+        }
     }
-    zaehleDateioeffnung(path_);
-    QFile f(diskPath());
-    if (!f.open(QIODevice::ReadOnly)) fail(oeffnungsfehler(f));
-    qint64 laenge = f.size();
-    if (laenge % size_ != 0 && from + n > laenge / size_) laenge = ganzeLaenge(*this, laenge);
-    const qint64 have = laenge / size_;
-    const qint64 take = std::max<qint64>(0, std::min(n, have - from));
-    if (take == 0) return {};
-    if (!f.seek(from * size_)) fail(f.errorString());
-    QByteArray b = f.read(take * size_);
-    if (b.size() != take * size_) fail(QStringLiteral("Datei unvollständig gelesen"));
+    lesepruefung::pruefeSaetze(path_, size_, from, b.constData(), b.size() / size_);
+    // The whole file read: what it must hold as a whole too.
+    if (from == 0 && b.size() == ganz * size_) lesepruefung::pruefeGanzeDatei(path_, size_, b);
     return b;
+}
+
+QByteArray RawRecordFile::readAllRaw() const { return readRangeRaw(0, count()); }
+
+QByteArray RawRecordFile::readWholeRecordsRaw() const {
+    if (schnittIstSchaden()) return exists() ? readAllRaw() : QByteArray();
+    const qint64 n = wholeRecordsOnDisk();
+    return n > 0 ? readRangeRaw(0, n) : QByteArray();
 }
 
 namespace {
@@ -740,6 +781,9 @@ QByteArray gesperrtGelesen(const RawRecordFile& datei, const Satzsperre& sperre,
     if (laenge % datei.recordSize() != 0) laenge = ganzeLaenge(datei, laenge);
     QByteArray bytes;
     if (!liesGanz(sperre.fd(), bytes, laenge)) throw MeetIoError(datei.path(), QStringLiteral("Datei unvollständig gelesen"));
+    // The doors hand these records to their callers (a field changed, a number chosen):
+    // checked like every other read.
+    lesepruefung::pruefeSaetze(datei.path(), datei.recordSize(), 0, bytes.constData(), bytes.size() / datei.recordSize());
     return bytes;
 }
 
@@ -924,9 +968,14 @@ void unterSatzsperreSatz(const RawRecordFile& datei, qint64 nr, const std::funct
     } vergessen{datei.path()};
     Satzsperre sperre(datei);
     const qint64 g = datei.recordSize();
-    if (nr < 0 || (nr + 1) * g > gesperrteLaenge(datei, sperre)) throw hinterDemDateiende(datei.path(), nr);
+    qint64 laenge = gesperrteLaenge(datei, sperre);
+    // A record of a meet file cut inside a record is handed out by no read: the cut is
+    // the file's damage (or, after the user's "Ja", cut off) as for a read of the whole.
+    if (laenge % g != 0 && lesepruefung::imMeet(datei.path(), int(g))) laenge = ganzeLaenge(datei, laenge);
+    if (nr < 0 || (nr + 1) * g > laenge) throw hinterDemDateiende(datei.path(), nr);
     QByteArray satz;
     if (!liesGanz(sperre.fd(), satz, g, nr * g)) throw MeetIoError(datei.path(), QStringLiteral("Datei unvollständig gelesen"));
+    lesepruefung::pruefeSaetze(datei.path(), int(g), nr, satz.constData(), 1);
     arbeite(satz);
 }
 
@@ -954,7 +1003,7 @@ void RawRecordFile::create() const {
 }
 
 void RawRecordFile::createIfMissing() const {
-    if (exists()) return;
+    if (vorhanden()) return;
     Schreibvorgang puffer(path_);
     puffer.verwerfen();
     // Created where missing, never truncated: no O_TRUNC.
@@ -997,11 +1046,11 @@ bool legeMitInhaltAn(const QString& ziel, const QByteArray& bytes) {
 void RawRecordFile::createIfMissingRaw(const QByteArray& first) const {
     if (first.isEmpty() || first.size() % size_ != 0) fail(QStringLiteral("falsche Satzlänge %1").arg(first.size()));
     // A file with any bytes stays as it is: its records, or its damage for its readers.
-    if (exists()) {
+    if (vorhanden()) {
         const auto* a = abbild(path_);
         if (a && a->vorhanden ? !a->bytes.isEmpty() : QFileInfo(diskPath()).size() > 0) return;
     }
-    if (!exists()) {
+    if (!vorhanden()) {
         Schreibvorgang puffer(path_);
         puffer.verwerfen();
         zaehleDateioeffnung(path_);

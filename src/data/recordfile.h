@@ -91,9 +91,21 @@ public:
     QString diskPath() const { return resolvePath(path_); }
     int recordSize() const { return size_; }
 
+    // Every read below hands over checked records only (lesepruefung.h): for a record
+    // file of the meet, a record of bytes FF (or of zeros where the meet's table of
+    // record files says so), a file cut inside a record, and a file the meet needs that
+    // is missing or empty end with the standard file error naming file and record.
+    // Only the opening, under a Schadensduldung (schadensduldung.h), reads past damage
+    // its report has named.
+
+    // Whether the file is there; a file of the meet's data that is missing while the
+    // meet needs it (an event's file while the event has its others, WkTitel.Dat while
+    // the first event's files lie beside it, the other data once the meet has events)
+    // is the file's error, never a file to be read as empty.
     bool exists() const;
-    // Number of records; throws when the file is missing, and when it is cut inside a
-    // record (damaged).
+    // Number of records; throws when the file is missing, when it is cut inside a
+    // record (damaged), and when the meet needs records it lacks (a file of its data
+    // that is empty, WkTitel.Dat without any event while event files hold entries).
     qint64 count() const;
     // Number of whole records as the file lies on the disk, a cut record at the end
     // left out; 0 when the file is missing.
@@ -102,8 +114,16 @@ public:
     // guard (Lesepuffer): the length of the copy, as every read of it then sees it.
     qint64 bytesOnDisk() const;
     QByteArray readRaw(qint64 n) const;
-    // Reads records [from, from + n) in one access; fewer when the file is shorter.
+    // The same into `satz` (recordSize() bytes), without a copy of its own.
+    void readInto(qint64 n, char* satz) const;
+    // Reads records [from, from + n) in one access; fewer when the file is shorter. Read
+    // whole, a file whose records must name records of another and that names none of
+    // those (a protocol without the placed entries) lost them: its error.
     QByteArray readRangeRaw(qint64 from, qint64 n) const;
+    // Reads every record.
+    QByteArray readAllRaw() const;
+    // The records as far as whole records go (see RecordFile::readWholeRecords).
+    QByteArray readWholeRecordsRaw() const;
     // Appends one record; returns its number.
     qint64 appendRaw(const QByteArray& bytes) const;
     // Appends many records in one access.
@@ -159,6 +179,13 @@ private:
 
 private:
     [[noreturn]] void fail(const QString& detail) const;
+    // The file as it lies: whether it is there, and its whole records (a record still
+    // being appended waited for, a cut one the file's error).
+    bool vorhanden() const;
+    qint64 ganzeSaetze() const;
+    // Whether a length that is no whole number of records is this file's damage for
+    // every read, not only for one that reaches the cut record.
+    bool schnittIstSchaden() const;
 
     QString path_;
     int size_ = 1;
@@ -170,20 +197,20 @@ public:
     RecordFile() : RawRecordFile(QString(), int(sizeof(R))) {}
     explicit RecordFile(const QString& path) : RawRecordFile(path, int(sizeof(R))) {}
 
-    R read(qint64 n) const { return recordFromBytes<R>(readRaw(n)); }
+    R read(qint64 n) const {
+        R r;
+        readInto(n, reinterpret_cast<char*>(&r));
+        return r;
+    }
     qint64 append(const R& r) const { return appendRaw(recordBytes(r)); }
 
-    std::vector<R> readAll() const {
-        const QByteArray all = readRangeRaw(0, count());
-        return split(all);
-    }
+    std::vector<R> readAll() const { return split(readAllRaw()); }
     // The records as far as whole records go, a cut one at the end left out: for a
-    // reader that waits for a record still being written and for the damage check,
-    // which names the cut itself. Empty when the file is missing.
-    std::vector<R> readWholeRecords() const {
-        const qint64 n = wholeRecordsOnDisk();
-        return n > 0 ? split(readRangeRaw(0, n)) : std::vector<R>{};
-    }
+    // reader that waits for a record still being written (a file outside the meet's
+    // table of record files) and for the opening's damage check, which names the cut
+    // itself. A record file of the meet read so otherwise is read as readAll reads it,
+    // except that a missing one (where the meet does not need it) is empty.
+    std::vector<R> readWholeRecords() const { return split(readWholeRecordsRaw()); }
     void appendAll(const std::vector<R>& rs) const { appendManyRaw(join(rs)); }
     // Writes record n in place: only in a file no other station writes, or by a door of src/data.
     void writeMitRecht(const Satzschreibrecht& recht, qint64 n, const R& r) const {

@@ -153,6 +153,9 @@ UebergabeErgebnis WriteResultsToMeetFiles(const QString& meet, const LaufzeitenS
             return r;
         }
         const auto meldungen = meetDatei<Meldesatz>(meet, ereignisDatei(wkdateien::Meldung, event));
+        // The remarks file a disqualification's note goes to: one lost is the file's error
+        // before the first lane is written, not in the middle of the heat.
+        meetDatei<Meldetextsatz>(meet, ereignisDatei(wkdateien::Meldtext, event)).exists();
         // The heat goes in under the entry file's record lock, which Wellar's protocol
         // sort takes to write its places and clear the mark: it never writes over
         // these times and never counts the event as sorted without them.

@@ -5,39 +5,11 @@
 #include "staffelbeine.h"
 #include "texte.h"
 
-#include <QFile>
-#include <QFileInfo>
-
 #include <algorithm>
-#include <optional>
 
 namespace wellar::kestrov {
 
 namespace {
-
-// A record file held open for the length of one panel or one times refresh.
-class OffeneDatei {
-public:
-    OffeneDatei(const QString& pfad, int satzgroesse) : f_(resolvePath(pfad)), satz_(satzgroesse) {
-        if (!f_.open(QIODevice::ReadOnly)) throw MeetIoError(f_.fileName(), f_.errorString());
-    }
-    qint64 anzahl() const { return f_.size() / satz_; }
-    QByteArray lese(qint64 n) {
-        if (n < 0 || n >= anzahl())
-            throw MeetIoError(f_.fileName(), QStringLiteral("Lesen hinter dem Dateiende (Satz %1)").arg(n));
-        if (!f_.seek(n * satz_)) throw MeetIoError(f_.fileName(), f_.errorString());
-        const QByteArray b = f_.read(satz_);
-        if (b.size() != satz_)
-            throw MeetIoError(f_.fileName(), QStringLiteral("Satz %1 unvollständig gelesen").arg(n));
-        return b;
-    }
-    template <typename R>
-    R satz(qint64 n) { return recordFromBytes<R>(lese(n)); }
-
-private:
-    QFile f_;
-    int satz_;
-};
 
 // The entry numbers of one heat: slot r at index r - 1 (fewer when the file ends).
 std::vector<int> slotEintraege(const QString& meldeergPfad, int lauf, int slotZahl) {
@@ -153,7 +125,10 @@ Panelinhalt Anzeigedaten::SetzeLauf(int wk, int lauf, bool englisch) const {
     const std::vector<int> eintraege = slotEintraege(meldeergPfad, lauf, std::min(slotZahl, kMaxSlots));
     if (eintraege.empty()) return p;
 
-    std::optional<OffeneDatei> meldung, namen, vereine;
+    // A few records per lane, each read through its record file (which checks it).
+    const RecordFile<Meldesatz> meldung(dateiPfad(Meet::eventFileName(wkdateien::Meldung, wk)));
+    const RecordFile<Namensatz> namen(dateiPfad(dateien::NamenDat));
+    const RecordFile<Vereinssatz> vereine(dateiPfad(dateien::VereineDat));
     const QString bahn = englisch ? QStringLiteral("Lane ") : QStringLiteral("Bahn ");
     p.kleineSchrift = slotZahl == 7 || slotZahl == 8;
     for (int r = 1; r <= int(eintraege.size()); ++r) {
@@ -161,15 +136,10 @@ Panelinhalt Anzeigedaten::SetzeLauf(int wk, int lauf, bool englisch) const {
         QString verein;
         const int eintrag = eintraege[size_t(r - 1)];
         if (eintrag != 0) {
-            if (!meldung) {
-                meldung.emplace(dateiPfad(Meet::eventFileName(wkdateien::Meldung, wk)), int(sizeof(Meldesatz)));
-                namen.emplace(dateiPfad(dateien::NamenDat), int(sizeof(Namensatz)));
-                vereine.emplace(dateiPfad(dateien::VereineDat), int(sizeof(Vereinssatz)));
-            }
-            const Meldesatz m = meldung->satz<Meldesatz>(eintrag);
+            const Meldesatz m = meldung.read(eintrag);
             if (m.Name != 0) {
-                const Namensatz n = namen->satz<Namensatz>(m.Name);
-                verein = EntferneFuehrendePunkte(vereine->satz<Vereinssatz>(n.Verein).Langname.text());
+                const Namensatz n = namen.read(m.Name);
+                verein = EntferneFuehrendePunkte(vereine.read(n.Verein).Langname.text());
                 if (slotZahl > 10 && w.staffel())
                     zeile += QStringLiteral("  ") + verein;
                 else
@@ -190,7 +160,7 @@ bool Anzeigedaten::aktualisiereZeiten(Zeitenstand& z, const WkInfo& wk, int lauf
     if (z.slotZahl <= 0 || !RecordFile<IndexSatz>(meldeergPfad).exists()) return false;
     const std::vector<int> eintraege = slotEintraege(meldeergPfad, lauf, wk.slotZahl() > 0 ? std::min(wk.slotZahl(), z.slotZahl) : 0);
 
-    std::optional<OffeneDatei> meldung;
+    const RecordFile<Meldesatz> meldung(dateiPfad(Meet::eventFileName(wkdateien::Meldung, wk.wk)));
     const RecordFile<Staffelsatz> staffel(dateiPfad(Meet::eventFileName(wkdateien::Staffel, wk.wk)));
     auto staffelSatz = [&](const Meldesatz& m, int bein) { return liesStaffelbein(staffel, m, wk.staffelteilnehmer, bein); };
 
@@ -205,8 +175,7 @@ bool Anzeigedaten::aktualisiereZeiten(Zeitenstand& z, const WkInfo& wk, int lauf
             geaendert = true;
         }
         if (z.AnzeigeInBahn[i] || r > int(eintraege.size()) || eintraege[size_t(r - 1)] == 0) continue;
-        if (!meldung) meldung.emplace(dateiPfad(Meet::eventFileName(wkdateien::Meldung, wk.wk)), int(sizeof(Meldesatz)));
-        const Meldesatz m = meldung->satz<Meldesatz>(eintraege[size_t(r - 1)]);
+        const Meldesatz m = meldung.read(eintraege[size_t(r - 1)]);
         const QString t = HoleNaechsteZeit(z.angezeigteZeiten[i], wk, nurEndzeiten, z.maxZeiten, m, staffelSatz);
         if (t.isEmpty()) continue;
         // A slot without a line is not marked as shown: its time would be lost.

@@ -274,8 +274,7 @@ void TeMail_an_Vereine::FormActivate() {
     // The organiser's address as a blind copy box.
     QString ausrichter;
     mitFehlermeldung([&] {
-        const auto opt = meet_.optDatei();
-        if (opt.exists() && opt.count() > 0) ausrichter = opt.read(0).AusreMail.trimmed().left(60);
+        ausrichter = meet_.optionenSatz().AusreMail.trimmed().left(60);
     });
     if (!ausrichter.isEmpty()) {
         CheckBCCVeranstaltung->setText(QLatin1Char(' ') + ausrichter);

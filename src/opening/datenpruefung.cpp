@@ -14,6 +14,7 @@
 #include "satzbenennung.h"
 #include "satzvergabe.h"
 #include "satzzugriff.h"
+#include "schadensduldung.h"
 #include "sperren.h"
 #include "staffelbeine.h"
 #include "vorgabedateien.h"
@@ -914,9 +915,11 @@ void legeWettkampfdateiAn(const RawRecordFile& f, const Satzdatei& art) {
 
 QStringList BeschaedigteDaten(const Meet& meet, bool* abgeschnitten) {
     // The check only reads: each file once, and the folder listed once for the many
-    // per-event files a meet lacks.
+    // per-event files a meet lacks. It reads the files as they lie, damage included,
+    // to name all of it.
     Ordnerpuffer ordner;
     Lesepuffer lesen;
+    const Schadensduldung duldung;
     QStringList probleme;
     if (abgeschnitten) *abgeschnitten = false;
     const auto name = [](const RawRecordFile& f) { return QFileInfo(f.diskPath()).fileName(); };
@@ -1060,6 +1063,7 @@ QStringList BeschaedigteDaten(const Meet& meet, bool* abgeschnitten) {
 
 bool MeldeBeschaedigteDaten(const Meet& meet, bool* nichtOeffnen) {
     QStringList probleme = BeschaedigteDaten(meet);
+    const Schadensduldung duldung;
     if (nichtOeffnen) *nichtOeffnen = false;
     if (probleme.isEmpty()) return false;
     constexpr int kZeilen = 15;

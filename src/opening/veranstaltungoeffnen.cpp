@@ -4,6 +4,7 @@
 #include "ordnerarbeit.h"
 #include "dateifehlertext.h"
 #include "paths.h"
+#include "schadensduldung.h"
 #include "sperren.h"
 
 #include "dialoghelfer.h"
@@ -17,6 +18,8 @@
 
 #include <QFile>
 #include <QFileInfo>
+
+#include <optional>
 
 namespace wellar {
 
@@ -355,10 +358,14 @@ void OeffneGewaehlteVeranstaltung(const Oeffnung& o) {
     // and before a read that ends at it (the title's too). Whatever it would repair (an
     // unfinished last record, a lost file) waits for a "Ja".
     bool schadenGemeldet = false;
+    // Named damage is read past by the rest of the opening: its repairs and checks leave
+    // a damaged record as it lies, for the next report to name again.
+    std::optional<Schadensduldung> duldung;
     if (o.auswahl.gewaehlt && o.meet.isOpen()) {
         bool nichtOeffnen = false;
         schadenGemeldet = MeldeBeschaedigteDaten(o.meet, &nichtOeffnen);
         if (nichtOeffnen) return LasseVeranstaltungGeschlossen(o);
+        if (schadenGemeldet) duldung.emplace();
     }
     // The files every opening reads first must hold a whole record (after a choice the
     // damage report named them, and its "Ja" made them whole).

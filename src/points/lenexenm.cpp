@@ -3,6 +3,7 @@
 #include "entries/meldungsliste.h"
 #include "events/wettkampf.h"
 #include "hinweis.h"
+#include "meetverweise.h"
 #include "personen.h"
 #include "satzrueckschrieb.h"
 #include "pflichtzeiten.h"
@@ -120,6 +121,8 @@ LenexENMErgebnis wendeLenexENMAn(Meet& meet, const LenexENMAntwort& antwort, con
     const std::vector<Wertungskonservensatz> konserven = meet.wertungDatei().readAll();
     const std::vector<Namensatz> namen = meet.namenDatei().readAll();
     const int letzterWk = int(wks.size()) - 1;
+    // A proof of an event WkTitel.Dat lost is that file's error, not a proof left unapplied.
+    Verweispruefung(meet).pruefeWettkaempfe();
 
     // Entries of each event read once, kept while the answer is checked and applied.
     std::map<int, std::vector<Meldesatz>> meldungen;

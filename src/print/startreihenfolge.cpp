@@ -2,6 +2,7 @@
 
 #include "hinweis.h"
 #include "laufzahl.h"
+#include "meetverweise.h"
 #include "personen.h"
 #include "recordfile.h"
 #include "satzzugriff.h"
@@ -375,6 +376,9 @@ int DruckeStartreihenfolge(Druckauftraege& auftraege, const StartreihenfolgeOpti
     Meet& meet = kit.meet();
     kit.Druckabbruch = false;
     int gedruckt = 0;
+    // Every event's section and links within their files, and no event lost from the end
+    // of WkTitel.Dat: a list by lanes never leaves one out or prints it in another section.
+    Verweispruefung(meet).pruefeWettkaempfe();
     const auto bahnen = bahnbezeichnungen(meet);
     const std::array<bool, 41> belegt = belegteBahnen(meet, o.karten);
     for (int i = 1; i <= 40; ++i) {

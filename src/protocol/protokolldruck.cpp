@@ -9,7 +9,6 @@
 #include "pflichtzeiten.h"
 #include "rekorde.h"
 #include "satzrueckschrieb.h"
-#include "beschaedigtersatz.h"
 #include "satzvergabe.h"
 #include "satzzugriff.h"
 #include "texte.h"
@@ -341,16 +340,10 @@ void Protokolldruck::Ausdruck(int prStartWk, int prBisWK, int& prAbWertung, QStr
         if (DruckAbNr == 1 && prAbWertung == 1 && StartsNewSection(meet(), n)) {
             const int s = wd_.titel.Abschnitt;
             const auto abschnitte = meet().abschnittDatei();
-            // A section beyond Abschnitt.Dat is the file's error, never a blank section.
+            // A section beyond Abschnitt.Dat or a damaged one is the file's error (the
+            // read says so), never a blank section.
             Abschnittsatz a = abschnitte.read(s);
-            if (nurBytesFF(a)) {
-                // Damage, not a section: a printout changes nothing of it, it names it.
-                ZeigeMeldung(QStringLiteral("Der Datensatz des Abschnitts %1 in Abschnitt.Dat ist beschädigt.\n\n"
-                                            "Der Beginn des Abschnitts wird nicht gedruckt und nicht gespeichert.")
-                                 .arg(s),
-                             1, 1, skOK, 0, 0, 0, 'W', 3, mrOK, false);
-                a = Abschnittsatz{};
-            } else if (a.NachEnde) {
+            if (a.NachEnde) {
                 QString hhmm;
                 if (!fragen_->startzeit(s, hhmm)) {
                     // A start that cannot be printed ends the job, not only this copy.

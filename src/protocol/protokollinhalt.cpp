@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace wellar {
 
@@ -44,6 +45,10 @@ ProtokollMeetDaten ProtokollMeetDaten::lade(const Meet& meet) {
     if (meet.schadenDatei().exists()) d.klassenPfad = meet.schadenDatei().path();
     d.klassen = alleOderLeer(meet.schadenDatei());
     for (const Siegertitelsatz& s : alleOderLeer(meet.siegerDatei())) d.siegertitel.push_back(s.text());
+    // Every event's section, templates and titles within their files, and no event lost
+    // from the end of WkTitel.Dat: once for the job.
+    d.verweise = std::make_shared<Verweispruefung>(meet);
+    d.verweise->pruefeWettkaempfe();
     return d;
 }
 
@@ -83,13 +88,17 @@ ProtokollWkDaten ProtokollWkDaten::lade(const Meet& meet, const ProtokollMeetDat
     // A damaged event record or a template, section or title beyond its file ends the
     // protocol with the file's error, never a result printed without it.
     // Nor a place lost from a protocol cut short, or an entry lost from Meldung.NNN.
-    Verweispruefung verweise(meet);
-    verweise.pruefeWettkaempfe();
+    std::optional<Verweispruefung> eigene;
+    if (!md.verweise) eigene.emplace(meet).pruefeWettkaempfe();
+    Verweispruefung& verweise = md.verweise ? *md.verweise : *eigene;
     verweise.pruefe(dateien::WkTitelDat, 0, wk, d.titel);
-    verweise.pruefeVerweiseAuf(wkdateien::Meldung, wk);
-    verweise.pruefeDatei(wkdateien::Protokol, wk);
+    // What the protocol prints: the entries, and its places whole (a place that names an
+    // entry lost from the entry file's end, or a place the protocol lost).
     const auto test = meet.eventFile<IndexSatz>(wkdateien::TestProt, wk);
     d.testProtokoll = test.exists();
+    verweise.pruefeDatei(nachschwimmer ? wkdateien::MeldungN : wkdateien::Meldung, wk);
+    verweise.pruefeDatei(wkdateien::Protokol, wk);
+    if (d.testProtokoll) verweise.pruefeDatei(wkdateien::TestProt, wk);
     d.protokoll = d.testProtokoll ? test.readAll() : alleOderLeer(meet.eventFile<IndexSatz>(wkdateien::Protokol, wk));
     const auto meldungDatei = meet.eventFile<Meldesatz>(nachschwimmer ? wkdateien::MeldungN : wkdateien::Meldung, wk);
     d.meldungen = alleOderLeer(meldungDatei);

@@ -15,9 +15,12 @@
 
 #include <bitset>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace wellar {
+
+class Verweispruefung;
 
 // ---- one event, read once -------------------------------------------------------
 
@@ -33,6 +36,9 @@ struct ProtokollMeetDaten {
     QString namenPfad, vereinePfad, konservenPfad;
     QString siegerPfad;  // empty without Sieger.tit (the file is optional)
     QString klassenPfad; // empty without Schaden.Kla
+    // The job's check of what it prints: the events checked once when loaded, each
+    // file the events' records name read once for the whole job.
+    std::shared_ptr<Verweispruefung> verweise;
     bool englisch() const { return titel.AusdruckInEnglisch; }
     bool freiwasser() const { return titel.Freiwasser; }
 

@@ -300,12 +300,22 @@ void MeetBuilder::changeEntry(int event, int entry, const std::function<void(Mel
 }
 
 void MeetBuilder::setPlacing(int event, int entry, int slot, char status, const QString& endzeit, int place, double points) {
+    // A place is given only to an entry of the protocol: a file of places without it
+    // lost it (the reads say so).
+    addToProtocol(event, entry);
     changeEntry(event, entry, [&](Meldesatz& m) {
         m.Status = status;
         m.Endzeit.setPadded(endzeit);
         m.Wertung[size_t(slot - 1)].Platz = uint16_t(place);
         m.Wertung[size_t(slot - 1)].Punkte = points;
     });
+}
+
+void MeetBuilder::addToProtocol(int event, int entry) {
+    const auto protokoll = meet_->eventFile<IndexSatz>(wkdateien::Protokol, event);
+    for (const IndexSatz& p : protokoll.readAll())
+        if (int(uint16_t(p)) == entry) return;
+    protokoll.append(U16(uint16_t(entry)));
 }
 
 } // namespace wellar::test

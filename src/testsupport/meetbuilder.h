@@ -81,8 +81,11 @@ public:
     // Changes the event record or an entry record in place.
     void changeEvent(int event, const std::function<void(WkTitelSatz&)>& aendern);
     void changeEntry(int event, int entry, const std::function<void(Meldesatz&)>& aendern);
-    // A sorted protocol's result: status, time, and place and points in category `slot`.
+    // A sorted protocol's result: status, time, and place and points in category `slot`;
+    // the entry stands in the event's protocol (appended where it does not yet).
     void setPlacing(int event, int entry, int slot, char status, const QString& endzeit, int place, double points);
+    // Appends the entry to the event's protocol where it does not stand in it yet.
+    void addToProtocol(int event, int entry);
 
 private:
     std::unique_ptr<QTemporaryDir> dir_;

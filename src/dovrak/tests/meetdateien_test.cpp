@@ -96,9 +96,11 @@ TEST(DovrakMeetdateien, UnknownPersonsAndShortFilesGiveEmptyLanes) {
     EXPECT_FALSE(ReadHeatLanesIfAny(m, t.wkEinzel, 2, h));
     EXPECT_TRUE(ReadHeatLanesIfAny(m, t.wkEinzel, 1, h));
     EXPECT_FALSE(ReadHeatLanesIfAny(m, t.wkEinzel, 3, h));
+    // Lost while the event has its other files: the file's error, never an event
+    // without heats.
     QFile::remove(erg.diskPath());
-    EXPECT_EQ(GetHeatCount(m, t.wkEinzel), 0);
-    EXPECT_FALSE(ReadHeatLanesIfAny(m, t.wkEinzel, 1, h));
+    EXPECT_THROW(GetHeatCount(m, t.wkEinzel), MeetIoError);
+    EXPECT_THROW(ReadHeatLanesIfAny(m, t.wkEinzel, 1, h), MeetIoError);
 }
 
 TEST(DovrakMeetdateien, DoubleOccupancyCountsSlotsNotLanes) {

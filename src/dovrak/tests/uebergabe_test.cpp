@@ -130,14 +130,17 @@ TEST_F(Uebergabe, StatusesOfTheOfficeStayAndDisqualificationsGetOneNote) {
     EXPECT_EQ(texte.count(), anzahl);
     EXPECT_EQ(meldung(t.wkEinzel, t.eEmma).TextAngaben, emma.TextAngaben);
 
-    // Without Meldtext. the entry keeps a valid (empty) text reference.
+    // Meldtext. lost while the event has its other files: the heat is refused with the
+    // file's error before any lane is written.
     t.b.setResult(t.wkEinzel, t.eEmma, ' ');
     Meldesatz e = meldung(t.wkEinzel, t.eEmma);
     e.TextAngaben = 0;
     t.b.meet().eventFile<Meldesatz>(wkdateien::Meldung, t.wkEinzel).write(t.eEmma, e);
     QFile::remove(texte.diskPath());
-    WriteResultsToMeetFiles(m, s);
-    EXPECT_EQ(meldung(t.wkEinzel, t.eEmma).Status, 'D');
+    r = WriteResultsToMeetFiles(m, s);
+    EXPECT_FALSE(r.ergebnis);
+    EXPECT_TRUE(r.fehler.contains(Meet::eventFileName(wkdateien::Meldtext, t.wkEinzel))) << r.fehler.toStdString();
+    EXPECT_EQ(meldung(t.wkEinzel, t.eEmma).Status, ' ');
     EXPECT_EQ(meldung(t.wkEinzel, t.eEmma).TextAngaben, 0);
 }
 

@@ -571,6 +571,7 @@ struct ErgebnisMeet : QuellMeet {
         z3.Strecke[30] = 100;
         b.meet().zZeitenDatei().write(3, z3);
         auto platz = [&](int wk, int entry, int p) {
+            b.addToProtocol(wk, entry);
             b.meet().AssignEventFiles(wk);
             Meldesatz m = b.meet().meldungDatei().read(entry);
             m.Wertung[0].Platz = uint16_t(p);

@@ -75,7 +75,9 @@ TEST(PseudoJahrgaenge, RelayTeamsTakeTheYearOfTheirGroupAndUnusedTeamsAreFreed) 
 
     // "1. Mannschaft" without a year is still used in the open event.
     EXPECT_EQ(b.meet().namenDatei().read(team).Geschlecht, 'S');
-    b.meet().eventFile<Meldesatz>(QStringLiteral("Meldung."), offen).write(m2, Meldesatz{});
+    Meldesatz geloescht{};
+    geloescht.Status = kStatusLeer;  // a deleted entry is a blank record, not one of zeros
+    b.meet().eventFile<Meldesatz>(QStringLiteral("Meldung."), offen).write(m2, geloescht);
     merkeStaffelAltersangaben(b.meet(), 'L', drei, m3, QString());
     BestimmePseudoJahrgaenge(b.meet(), verein, [](int, int, const QString&) { return QStringLiteral("2008"); });
     const Namensatz frei = b.meet().namenDatei().read(team);

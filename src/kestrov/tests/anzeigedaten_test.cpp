@@ -6,6 +6,9 @@
 
 #include <QFile>
 
+#include <functional>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 using namespace wellar;
@@ -148,10 +151,27 @@ TEST(Bahnzeilen, LetterModeCountsFromTheLastHeat) {
 TEST(Bahnzeilen, AnEventWithoutStartListHasNoHeatsAndAnEmptyPanel) {
     Meldebau m;
     const int wk = m.b.addEvent({.bahnen = 6});
-    QFile::remove(m.b.meet().eventFile<IndexSatz>(wkdateien::Meldeerg, wk).diskPath());
+    // Not seeded yet: the heat file holds its record 0 only.
+    const auto erg = m.b.meet().eventFile<IndexSatz>(wkdateien::Meldeerg, wk);
+    ASSERT_EQ(erg.count(), 1);
     Anzeigedaten d = m.daten();
     EXPECT_EQ(d.laeufe(wk), 0);
     EXPECT_TRUE(d.SetzeLauf(wk, 1, false).zeilen.isEmpty());
+    // A heat file lost while the event has its other files is the file's error, not an
+    // event without heats.
+    ASSERT_TRUE(QFile::copy(erg.diskPath(), erg.diskPath() + QStringLiteral(".kopie")));
+    QFile::remove(erg.diskPath());
+    for (const auto& [name, zugriff] : std::vector<std::pair<const char*, std::function<void()>>>{
+             {"laeufe", [&] { d.laeufe(wk); }}, {"SetzeLauf", [&] { d.SetzeLauf(wk, 1, false); }}}) {
+        SCOPED_TRACE(name);
+        try {
+            zugriff();
+            ADD_FAILURE() << "kein Dateifehler";
+        } catch (const MeetIoError& e) {
+            EXPECT_TRUE(e.path().endsWith(Meet::eventFileName(wkdateien::Meldeerg, wk))) << e.meldung().toStdString();
+        }
+    }
+    ASSERT_TRUE(QFile::rename(erg.diskPath() + QStringLiteral(".kopie"), erg.diskPath()));
     // A heat the start list does not have shows no lines either.
     const int wk2 = m.b.addEvent({.bahnen = 6});
     m.melde(wk2, 1, 1, QStringLiteral("Anna"), QStringLiteral("Berg"));

@@ -43,6 +43,7 @@
 #include "print/dolphinexport.h"
 #include "print/druckflaeche.h"
 #include "print/meldeergebnis.h"
+#include "print/meldeergebnishtml.h"
 #include "print/omegaexport.h"
 #include "print/startkarten.h"
 #include "print/startreihenfolge.h"
@@ -71,7 +72,9 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -193,6 +196,13 @@ void kuerzeUmEinenSatz(const RecordFile<R>& f) {
     kuerze(f.diskPath(), qint64(sizeof(R)));
 }
 
+void entferne(const QString& pfad) { ASSERT_TRUE(QFile::remove(pfad)); }
+
+void kuerzeAuf(const RawRecordFile& f, qint64 saetze) {
+    QFile d(f.diskPath());
+    ASSERT_TRUE(d.resize(saetze * f.recordSize()));
+}
+
 void mitFF(const RawRecordFile& f, qint64 satz) {
     QFile d(f.diskPath());
     ASSERT_TRUE(d.open(QIODevice::ReadWrite));
@@ -232,12 +242,21 @@ struct Keinerangfragen : RanglistenRueckfragen {
 // What an output did: whether it reported a written file (or a printout).
 using Ausgabe = std::function<bool(Schadensmeet&, const QString& ziel)>;
 
+// The pages the outputs of one run printed, page by page.
+QStringList& gedruckteSeiten() {
+    static QStringList s;
+    return s;
+}
+
 struct Druckziel {
     Aufzeichnungsflaeche flaeche;
     Druckauftraege auftraege;
     explicit Druckziel(Meet& m) : auftraege(m) {
         auftraege.kit().nachrichten = [] {};
         auftraege.flaecheErzeugen = [this](const QString&) { return std::make_unique<Weiterleitung>(flaeche); };
+    }
+    ~Druckziel() {
+        for (int p = 1; p <= flaeche.seiten(); ++p) gedruckteSeiten() << flaeche.seitenText(p);
     }
 };
 
@@ -313,6 +332,16 @@ bool urkunden(Schadensmeet& s, const QString& ziel, bool drucken) {
     return druckeUrkunden(d.auftraege, u) > 0;
 }
 
+bool zahlDerMeldungen(Schadensmeet& s, const QString& ziel, bool html) {
+    MeldezahlAusgabe a;
+    a.daten.von = 1;
+    a.daten.bis = 2;
+    a.CheckMeldegeld = true;
+    a.allgemein = true;
+    return html ? ExportZahlDerMeldungenHTML(s.meet(), a, ziel + QStringLiteral("/z.htm"))
+                : ExportZahlDerMeldungenTXT(s.meet(), a, ziel + QStringLiteral("/z.txt"));
+}
+
 // Outputs that read the entries, their places and their fees but not every file of
 // the meet: damages name them where they read the damaged file.
 const std::map<QString, Ausgabe>& weitereAusgaben() {
@@ -342,6 +371,11 @@ const std::map<QString, Ausgabe>& weitereAusgaben() {
              o.bis = 2;
              return !MeldezahlenSammeln(s.meet(), o).empty();
          }},
+        // The counts with their fees as text and as an HTML page with the meet's details.
+        {QStringLiteral("Zahl der Meldungen Text"),
+         [](Schadensmeet& s, const QString& ziel) { return zahlDerMeldungen(s, ziel, false); }},
+        {QStringLiteral("Zahl der Meldungen HTML"),
+         [](Schadensmeet& s, const QString& ziel) { return zahlDerMeldungen(s, ziel, true); }},
         // The fees of the fee list, the entry confirmation letters and the receipts.
         {QStringLiteral("Meldegeld"),
          [](Schadensmeet& s, const QString&) {
@@ -569,6 +603,24 @@ const std::map<QString, Ausgabe>& ausgaben() {
              Ohnefragen f;
              return ExportMeldeergebnis_TXT(s.meet(), o, f, ziel + QStringLiteral("/s.txt"));
          }},
+        {QStringLiteral("Startliste HTML"),
+         [](Schadensmeet& s, const QString& ziel) {
+             MeldeergebnisOptionen o;
+             o.vonWk = 1;
+             o.bisWk = 2;
+             o.CheckMeldezeiten = false;
+             Startuhr uhr;
+             QStringList ftp;
+             return ExportMeldeergebnisHTML(s.meet(), o, uhr, ziel + QStringLiteral("/s.htm"), ftp);
+         }},
+        {QStringLiteral("LENEX Startliste"),
+         [](Schadensmeet& s, const QString&) {
+             Lenexfragen f;
+             LenexAuftrag a;
+             a.art = LenexExportArt::Startliste;
+             a.auswahl[1] = a.auswahl[2] = true;
+             return SchreibeLenexDokument(s.meet(), f, a).has_value();
+         }},
         {QStringLiteral("Startliste Druck"),
          [](Schadensmeet& s, const QString&) {
              MeldeergebnisOptionen o;
@@ -615,6 +667,7 @@ const std::map<QString, Ausgabe>& ausgaben() {
          }},
         {QStringLiteral("Sprecher Startliste"), [](Schadensmeet& s, const QString&) { return ansager(s, 'S'); }},
         {QStringLiteral("Sprecher ENM-Liste"), [](Schadensmeet& s, const QString&) { return ansager(s, 'E'); }},
+        {QStringLiteral("Sprecher Meldezahlen"), [](Schadensmeet& s, const QString&) { return ansager(s, 'Z'); }},
         {QStringLiteral("Sprecher Protokoll"), [](Schadensmeet& s, const QString&) { return ansagerProtokoll(s); }},
         {QStringLiteral("DSV 7 Ergebnisliste"), [](Schadensmeet& s, const QString&) { return ergebnisse(s, false); }},
         {QStringLiteral("DSV 7 Vereinsergebnisliste"), [](Schadensmeet& s, const QString&) { return ergebnisse(s, false, 'V'); }},
@@ -961,56 +1014,59 @@ std::vector<Schaden> verweisSchaeden() {
 
 } // namespace
 
-TEST(BeschaedigteMeet, JedeAusgabeEndetMitDemDateifehlerUndLaesstDieMeetStehen) {
-    std::vector<Schaden> alleSchaeden = schaeden();
-    for (Schaden& c : verweisSchaeden()) alleSchaeden.push_back(std::move(c));
-    for (const Schaden& c : alleSchaeden) {
-        QStringList faelle = c.ausgaben;
-        if (faelle.isEmpty())
-            for (const auto& [name, _] : ausgaben()) faelle << name;
-        if (c.oeffnung && !faelle.contains(kOeffnung)) faelle << kOeffnung;
-        for (const QString& ausgabe : faelle) {
-            SCOPED_TRACE(std::string(c.name) + " / " + ausgabe.toStdString());
-            ScriptedMessages msgs;
-            Schadensmeet s;
-            c.an(s);
-            const auto vorher = s.stand();
-            QTemporaryDir ziel;
-            QString fehler;
-            bool erfolg = false;
-            try {
-                if (ausgabe == kOeffnung) {
-                    const QStringList probleme = BeschaedigteDaten(s.meet());
-                    fehler = probleme.join(u'\n');
-                } else {
-                    erfolg = ausgabeNamens(ausgabe)(s, ziel.path());
-                }
-            } catch (const MeetIoError& e) {
-                fehler = e.meldung();
-            }
-            QStringList texte;
-            for (const auto& m : msgs.shown) texte << m.text;
-            const QString gezeigt = texte.join(u'\n');
-            EXPECT_TRUE(fehler.contains(c.datei, Qt::CaseInsensitive) || gezeigt.contains(c.datei, Qt::CaseInsensitive))
-                << "kein Fehler nennt " << c.datei.toStdString() << "\n" << fehler.toStdString() << "\n" << gezeigt.toStdString();
-            EXPECT_FALSE(erfolg) << "Erfolg gemeldet";
-            EXPECT_FALSE(gezeigt.contains(QStringLiteral("erfolgreich"))) << gezeigt.toStdString();
-            // The file's error at most once: no flood of messages.
-            // (The question whether a record an append left unfinished goes is no error.)
-            QStringList fehlerTexte;
-            for (const QString& t : texte.filter(c.datei, Qt::CaseInsensitive))
-                if (!t.contains(QStringLiteral("abgeschnitten werden?"))) fehlerTexte << t;
-            EXPECT_LE(fehlerTexte.size(), 1) << gezeigt.toStdString();
-            QStringList geaendert;
-            const auto nachher = s.stand();
-            // A settings file an output creates where it is missing is no change of the meet.
-            for (const auto& [datei, inhalt] : nachher)
-                if (vorher.count(datei) && vorher.at(datei) != inhalt) geaendert << datei;
-            for (const auto& [datei, inhalt] : vorher)
-                if (!nachher.count(datei)) geaendert << datei;
-            EXPECT_TRUE(geaendert.isEmpty()) << "die Veranstaltung wurde verändert: " << geaendert.join(QStringLiteral(", ")).toStdString();
-        }
-    }
+// Damage every read of a record file finds itself: a record of bytes FF and a file the
+// meet needs read as empty.
+std::vector<Schaden> leseSchaeden() {
+    const QStringList startlisten{QStringLiteral("Startliste Text"), QStringLiteral("Startliste HTML"),
+                                  QStringLiteral("Startliste Druck"), QStringLiteral("LENEX Startliste"),
+                                  QStringLiteral("ProTime Wettkampfdatei"), QStringLiteral("Dolphin Wettkämpfe"),
+                                  QStringLiteral("Sprecher Startliste"), QStringLiteral("Omega Anzeigetafel")};
+    const QStringList protokolle{QStringLiteral("Protokoll Text"), QStringLiteral("Protokoll HTML")};
+    return {
+        // A heat file lost or emptied while its entries are seeded: the event's heats
+        // were dropped and the start lists reported success.
+        {"Meldeerg.001 fehlt", QStringLiteral("Meldeerg.001"), [](Schadensmeet& s) { entferne(s.datei(QStringLiteral("Meldeerg.001"))); },
+         startlisten, true},
+        {"Meldeerg.001 geleert", QStringLiteral("Meldeerg.001"),
+         [](Schadensmeet& s) { kuerzeAuf(s.meet().eventFile<IndexSatz>(wkdateien::Meldeerg, s.wkEinzel), 0); }, startlisten, true},
+        // An entry template of bytes FF: a phantom swim-off event line in the DSV 7 lists,
+        // lanes for competitor 65535 in ARES.
+        {"Meldung.001 Satz 0 aus Bytes FF", QStringLiteral("Meldung.001"),
+         [](Schadensmeet& s) { mitFF(s.meet().eventFile<Meldesatz>(wkdateien::Meldung, s.wkEinzel), 0); },
+         {QStringLiteral("DSV 7 Ergebnisliste"), QStringLiteral("DSV 7 Vereinsergebnisliste"), QStringLiteral("DSV 7 Vereinsmeldeliste"),
+          QStringLiteral("Vereinsmeldeliste klassisch"), QStringLiteral("ARES Listen")},
+         true},
+        // A club of bytes FF: counted as "ÿÿÿ…" with a fee of -1.7e38, left out of the
+        // announcer's counts, refused by the club entry list as a club name.
+        {"Vereine.Dat mit einem Satz aus Bytes FF (Zählungen)", QStringLiteral("Vereine.Dat"),
+         [](Schadensmeet& s) { mitFF(s.meet().vereineDatei(), s.sued); },
+         {QStringLiteral("Zahl der Meldungen"), QStringLiteral("Zahl der Meldungen Text"), QStringLiteral("Zahl der Meldungen HTML"),
+          QStringLiteral("Meldegeld"), QStringLiteral("Medaillenspiegel"), QStringLiteral("Sprecher Meldezahlen"),
+          QStringLiteral("DSV 7 Vereinsmeldeliste")},
+         true},
+        // An entry of bytes FF is the entry file's damage, never "Namen.DAT (Satz 65535)".
+        {"Meldung.001 mit einem Satz aus Bytes FF (Personen)", QStringLiteral("Meldung.001"),
+         [](Schadensmeet& s) { mitFF(s.meet().eventFile<Meldesatz>(wkdateien::Meldung, s.wkEinzel), s.einzel[2]); },
+         {QStringLiteral("Sprecher ENM-Liste"), QStringLiteral("DSV 7 Ergebnisliste"), QStringLiteral("DSV 7 Vereinsergebnisliste")},
+         true},
+        // The events lost: the protocols reported success with no event.
+        {"WkTitel.Dat fehlt", QStringLiteral("WkTitel.Dat"), [](Schadensmeet& s) { entferne(s.meet().wkTitelDatei().diskPath()); },
+         protokolle, true},
+        {"WkTitel.Dat geleert", QStringLiteral("WkTitel.Dat"), [](Schadensmeet& s) { kuerzeAuf(s.meet().wkTitelDatei(), 0); },
+         protokolle, true},
+        {"WkTitel.Dat nur mit Satz 0", QStringLiteral("WkTitel.Dat"), [](Schadensmeet& s) { kuerzeAuf(s.meet().wkTitelDatei(), 1); },
+         protokolle, true},
+        // The footer lines of bytes FF: "ÿ ÿ ÿ…" on every page.
+        {"Werbe.Dat Satz 0 aus Bytes FF", QStringLiteral("Werbe.Dat"), [](Schadensmeet& s) { mitFF(s.meet().werbeDatei(), 0); },
+         {QStringLiteral("Startliste Druck"), QStringLiteral("Protokoll Druck"), QStringLiteral("Startreihenfolge"),
+          QStringLiteral("Meldegeld-Quittung")},
+         true},
+        // The options of bytes FF ("&yuml;…" in the meet's details of a page) or lost ("???").
+        {"Veranst.Opt aus Bytes FF", QStringLiteral("Veranst.Opt"), [](Schadensmeet& s) { mitFF(s.meet().optDatei(), 0); },
+         {QStringLiteral("Zahl der Meldungen HTML")}, true},
+        {"Veranst.Opt fehlt", QStringLiteral("Veranst.Opt"), [](Schadensmeet& s) { entferne(s.meet().optDatei().diskPath()); },
+         {QStringLiteral("Zahl der Meldungen HTML")}, true},
+    };
 }
 
 // A category whose template holds no years (a record of zero bytes): the protocol says so
@@ -1380,6 +1436,174 @@ TEST(BeschaedigteMeet, VerloreneLaeufeUndPlaetzeSindDerFehlerIhrerDatei) {
             << BeschaedigteDaten(s.meet()).join(u'\n').toStdString();
     }
 }
+
+} // namespace
+} // namespace wellar
+
+namespace wellar {
+namespace {
+
+// What an output gave: its answer, the file error it ended with, the messages it showed,
+// the files it wrote and the pages it printed (the folders' names and the moment of the
+// run taken out).
+struct Ergebnis {
+    bool erfolg = false;
+    QString fehlerPfad, fehler;
+    QStringList gezeigt, gedruckt;
+    std::map<QString, QByteArray> dateien;
+};
+
+std::map<QString, QByteArray> dateienUnter(const QString& ordner) {
+    std::map<QString, QByteArray> d;
+    QDirIterator it(ordner, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString pfad = it.next();
+        QFile f(pfad);
+        if (f.open(QIODevice::ReadOnly)) d[pfad.mid(ordner.size())] = f.readAll();
+    }
+    return d;
+}
+
+Ergebnis fuehreAus(Schadensmeet& s, const QString& name) {
+    Ergebnis e;
+    ScriptedMessages msgs;
+    QTemporaryDir ziel;
+    const QString export_ = s.b.meetFolder() + QStringLiteral("Export/");
+    const auto exportVorher = dateienUnter(export_);
+    gedruckteSeiten().clear();
+    try {
+        if (name == kOeffnung) e.fehler = BeschaedigteDaten(s.meet()).join(u'\n');
+        else e.erfolg = ausgabeNamens(name)(s, ziel.path());
+    } catch (const MeetIoError& f) {
+        e.fehlerPfad = f.path();
+        e.fehler = f.meldung();
+    }
+    static const QRegularExpression zeitpunkt(QStringLiteral("(\\d\\d\\.\\d\\d\\.\\d{4}[^0-9\\n]{0,8})\\d{1,2}:\\d\\d(:\\d\\d)?"));
+    const auto ohne = [&](QString t) {
+        t.replace(ziel.path(), QStringLiteral("<ziel>")).replace(s.b.meetFolder(), QStringLiteral("<meet>/"));
+        return t.replace(zeitpunkt, QStringLiteral("\\1<Uhrzeit>"));
+    };
+    for (const auto& m : msgs.shown) e.gezeigt << ohne(m.text);
+    for (const QString& seite : gedruckteSeiten()) e.gedruckt << ohne(seite);
+    const auto text = [&](const QByteArray& b) { return ohne(QString::fromLatin1(b)).toLatin1(); };
+    for (const auto& [datei, inhalt] : dateienUnter(ziel.path())) e.dateien[QStringLiteral("ziel") + datei] = text(inhalt);
+    for (const auto& [datei, inhalt] : dateienUnter(export_))
+        if (!exportVorher.count(datei) || exportVorher.at(datei) != inhalt) e.dateien[QStringLiteral("Export/") + datei] = text(inhalt);
+    return e;
+}
+
+// Every output of the tables above, found in them.
+QStringList alleAusgaben() {
+    QStringList a;
+    for (const auto* tabelle : {&ausgaben(), &weitereAusgaben(), &laufzahlAusgaben(), &laufzahlDialogAusgaben(),
+                                &vorlagenAusgaben(), &verweisAusgaben()})
+        for (const auto& [name, _] : *tabelle) a << name;
+    return a;
+}
+
+std::vector<Schaden> alleSchaeden() {
+    std::vector<Schaden> a = schaeden();
+    for (Schaden& c : verweisSchaeden()) a.push_back(std::move(c));
+    for (Schaden& c : leseSchaeden()) a.push_back(std::move(c));
+    return a;
+}
+
+// What each output gives on the meet without damage.
+const std::map<QString, Ergebnis>& ergebnisseOhneSchaden() {
+    static const std::map<QString, Ergebnis> e = [] {
+        std::map<QString, Ergebnis> m;
+        for (const QString& name : alleAusgaben()) {
+            Schadensmeet s;
+            m[name] = fuehreAus(s, name);
+        }
+        return m;
+    }();
+    return e;
+}
+
+class JedeAusgabeJeSchaden : public ::testing::TestWithParam<int> {};
+
+// Every output of the tables over every damage of the tables: an output that reads the
+// damaged file (the damage names it) ends with that file's error, reports no success and
+// leaves the meet as it is; any other ends with that file's error as well or gives what it
+// gives on the meet without damage (the same files and pages). No output names the damage
+// as the number it seems to hold. One meet per damage, put back after each output.
+TEST_P(JedeAusgabeJeSchaden, EndetMitDemDateifehlerOderGibtDasRichtigeErgebnis) {
+    const std::vector<Schaden> liste = alleSchaeden();
+    const Schaden& c = liste.at(size_t(GetParam()));
+    SCOPED_TRACE(c.name);
+    const QStringList ausgabenListe = alleAusgaben();
+    const auto& gesund = ergebnisseOhneSchaden();
+    QStringList genannt = c.ausgaben;
+    if (c.ausgaben.isEmpty())
+        for (const auto& [name, _] : ausgaben()) genannt << name;
+    if (c.oeffnung && !genannt.contains(kOeffnung)) genannt << kOeffnung;
+    // The read outputs first, then every other.
+    QStringList faelle = genannt;
+    for (const QString& name : ausgabenListe)
+        if (!genannt.contains(name)) faelle << name;
+    if (GetParam() == 0) std::printf("%zu Schäden, %lld Ausgaben\n", liste.size(), qlonglong(ausgabenListe.size()));
+
+    ScriptedMessages stumm;
+    Schadensmeet s;
+    c.an(s);
+    const auto roh = dateienUnter(s.b.meetFolder());
+    const auto stand = s.stand();
+    for (const QString& ausgabe : faelle) {
+        SCOPED_TRACE(ausgabe.toStdString());
+        const Ergebnis e = fuehreAus(s, ausgabe);
+        const QString gezeigt = e.gezeigt.join(u'\n');
+        EXPECT_FALSE((e.fehler + gezeigt).contains(QStringLiteral("Satz 65535"))) << (e.fehler + gezeigt).toStdString();
+        // The damaged file is the error's file, not one whose number the damage seems to hold.
+        if (!e.fehlerPfad.isEmpty()) {
+            EXPECT_TRUE(e.fehlerPfad.endsWith(c.datei, Qt::CaseInsensitive)) << e.fehler.toStdString();
+        }
+        const bool fehlerDerDatei = e.fehler.contains(c.datei, Qt::CaseInsensitive) || gezeigt.contains(c.datei, Qt::CaseInsensitive);
+        if (genannt.contains(ausgabe)) {
+            EXPECT_TRUE(fehlerDerDatei) << "kein Fehler nennt " << c.datei.toStdString() << "\n"
+                                        << e.fehler.toStdString() << "\n" << gezeigt.toStdString();
+            EXPECT_FALSE(e.erfolg) << "Erfolg gemeldet";
+            EXPECT_FALSE(gezeigt.contains(QStringLiteral("erfolgreich"))) << gezeigt.toStdString();
+            // The file's error at most once: no flood of messages.
+            // (The question whether a record an append left unfinished goes is no error.)
+            QStringList fehlerTexte;
+            for (const QString& t : e.gezeigt.filter(c.datei, Qt::CaseInsensitive))
+                if (!t.contains(QStringLiteral("abgeschnitten werden?"))) fehlerTexte << t;
+            EXPECT_LE(fehlerTexte.size(), 1) << gezeigt.toStdString();
+            QStringList geaendert;
+            const auto nachher = s.stand();
+            // A settings file an output creates where it is missing is no change of the meet.
+            for (const auto& [datei, inhalt] : nachher)
+                if (stand.count(datei) && stand.at(datei) != inhalt) geaendert << datei;
+            for (const auto& [datei, inhalt] : stand)
+                if (!nachher.count(datei)) geaendert << datei;
+            EXPECT_TRUE(geaendert.isEmpty()) << "die Veranstaltung wurde verändert: " << geaendert.join(QStringLiteral(", ")).toStdString();
+        } else if (fehlerDerDatei) {
+            EXPECT_FALSE(e.erfolg) << "Erfolg gemeldet";
+            EXPECT_FALSE(gezeigt.contains(QStringLiteral("erfolgreich"))) << gezeigt.toStdString();
+        } else {
+            // Not reading the damaged file, or reading it past the damage: the result of the meet without it.
+            const Ergebnis& g = gesund.at(ausgabe);
+            EXPECT_EQ(e.erfolg, g.erfolg) << e.fehler.toStdString() << "\n" << gezeigt.toStdString();
+            EXPECT_EQ(e.fehler, g.fehler);
+            EXPECT_TRUE(e.dateien == g.dateien) << "andere Dateien geschrieben";
+            EXPECT_EQ(e.gedruckt, g.gedruckt);
+        }
+        // The meet as the damage left it, for the next output.
+        if (dateienUnter(s.b.meetFolder()) != roh) {
+            for (const auto& [datei, _] : dateienUnter(s.b.meetFolder()))
+                if (!roh.count(datei)) QFile::remove(s.b.meetFolder() + datei);
+            for (const auto& [datei, inhalt] : roh) {
+                QFile f(s.b.meetFolder() + datei);
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                f.write(inhalt);
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BeschaedigteMeet, JedeAusgabeJeSchaden, ::testing::Range(0, int(alleSchaeden().size())),
+                         [](const ::testing::TestParamInfo<int>& i) { return QString::number(i.param).rightJustified(2, u'0').toStdString(); });
 
 } // namespace
 } // namespace wellar

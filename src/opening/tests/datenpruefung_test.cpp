@@ -1,5 +1,6 @@
 // The data check at opening: each repair on a small broken meet, the reports, and
 // the meet lock around the repairs.
+#include "schadensduldung.h"
 #include "datenpruefung.h"
 #include "beschaedigtedaten.h"
 
@@ -505,12 +506,16 @@ TEST_F(Pruefung, MissingMeetFilesAndRecordsAreCompleted) {
     verein.Langname.set("   ");
     meet.vereineDatei().write(v, verein);
 
-    LegeStartzeitenDateiAn(meet);
-    ErgaenzeZwischenzeitenDatei(meet);
-    LegeSiegertitelDateiAn(meet);
-    ErneuereWerbezeile(meet, Schreibrecht::fuerTests());
-    TrimmeVereinsnamen(meet, Schreibrecht::fuerTests());
-    PruefeWettkampfdateien(meet, Schreibrecht::fuerTests());
+    {
+        // The opening's steps after its damage report, which named the lost entry file.
+        const Schadensduldung nachDemBericht;
+        LegeStartzeitenDateiAn(meet);
+        ErgaenzeZwischenzeitenDatei(meet);
+        LegeSiegertitelDateiAn(meet);
+        ErneuereWerbezeile(meet, Schreibrecht::fuerTests());
+        TrimmeVereinsnamen(meet, Schreibrecht::fuerTests());
+        PruefeWettkampfdateien(meet, Schreibrecht::fuerTests());
+    }
 
     ASSERT_EQ(meet.meStartDatei().count(), 201);
     EXPECT_EQ(meet.meStartDatei().read(200).Startzeit.text(), "00:00:00.00");

@@ -1,5 +1,6 @@
 // The relay checks on small meets from the meet builder; answers scripted, lists
 // read from a recording surface.
+#include "schadensduldung.h"
 #include "pruefzustand.h"
 #include "staffelpruefungen.h"
 
@@ -168,6 +169,8 @@ TEST(Staffelpruefungen, AnEntryRecordOfBytesFFStaysAsItLies) {
     u.b.addEntry(einzel, u.schwimmer(QStringLiteral("Adler")));
     auto md = u.b.meet().eventFile<Meldesatz>(wkdateien::Meldung, einzel);
     md.appendRaw(QByteArray(int(sizeof(Meldesatz)), char(0xFF)));
+    // The opening runs the check after its damage report named the record.
+    const Schadensduldung nachDemBericht;
     const QByteArray vorher = RecordFile<Meldesatz>::join(md.readAll());
     CheckRelayEntryKinds(u.b.meet());
     EXPECT_EQ(RecordFile<Meldesatz>::join(md.readAll()), vorher);

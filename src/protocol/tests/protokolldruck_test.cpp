@@ -1,5 +1,6 @@
 #include "protokolltest.h"
 #include "satzrueckschrieb.h"
+#include "schadensduldung.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -407,6 +408,7 @@ TEST(Protokolldruck, StartzeitNurUeberDenGelesenenAbschnitt) {
                 EXPECT_TRUE(err.detail().contains(QStringLiteral("Satz 1"))) << err.detail().toStdString();
             }
             EXPECT_EQ(u.fragen.startzeitFragen, 0);
+            const Schadensduldung wieErLiegt;
             EXPECT_EQ(recordBytes(u.meet().abschnittDatei().read(1)), recordBytes(a));
             continue;
         }

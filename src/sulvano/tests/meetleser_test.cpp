@@ -200,11 +200,18 @@ TEST(MeetLeser, MissingFilesAndNamesInAnyCase) {
     MeetLeser leser(t.folder().replace(QLatin1Char('/'), QLatin1Char('\\')) + QLatin1Char('\\'));
     EXPECT_EQ(leser.LeseLauf(t.wkFrei, 1)[0].familienname, QStringLiteral("Berg"));
 
-    // An event that has no heats yet: no Meldeerg. file, no heats.
-    ASSERT_TRUE(QFile::remove(d.filePath(QStringLiteral("Meldeerg.003"))));
+    // An event that has no heats yet: its heat file holds record 0 only.
+    {
+        QFile erg(d.filePath(QStringLiteral("Meldeerg.003")));
+        ASSERT_TRUE(erg.resize(qint64(sizeof(IndexSatz))));
+    }
     MeetLeser ohne(t.folder());
     EXPECT_EQ(ohne.GetAnzahlLaeufe(t.wkRuecken), 0);
     EXPECT_TRUE(ohne.wkleer(t.wkRuecken));
+    // Lost while the event has its other files: the file's error, not an event without heats.
+    ASSERT_TRUE(QFile::remove(d.filePath(QStringLiteral("Meldeerg.003"))));
+    MeetLeser verloren(t.folder(), 200);
+    EXPECT_THROW(verloren.GetAnzahlLaeufe(t.wkRuecken), MeetIoError);
 
     // Namen2.dat that never appears: a bounded wait, then a clear error.
     ASSERT_TRUE(QFile::remove(d.filePath(QStringLiteral("Namen2.dat"))));

@@ -6,6 +6,7 @@
 #include "hinweis.h"
 #include "laufzahl.h"
 #include "meet.h"
+#include "meetverweise.h"
 #include "vereinsdateiname.h"
 #include "meldungsbestand.h"
 #include "paths.h"
@@ -79,6 +80,8 @@ bool ExportZeiteingabeDateien(Meet& meet, const ZeiteingabeExport& e) {
     }
     try {
         const VeranstaltungTitSatz titel = meet.titelSatz();
+        // No event lost from the end of WkTitel.Dat: its lanes would be left out in silence.
+        Verweispruefung(meet).pruefeWettkaempfe();
         const Satzliste<Namensatz> namen(meet.namenDatei());
         const Satzliste<Vereinssatz> vereine(meet.vereineDatei());
         const std::vector<WkTitelSatz> wks = meet.wkTitelDatei().readAll();

@@ -936,11 +936,18 @@ void DsvImport::LiesDSVStaffeln() {
             }
             m = *mitBeinen;
         }
-        std::optional<Staffelsatz> s = liesStaffelbein(beine, m, teilnehmer, *strecke);
-        if (!s) return;
-        if (opt_.nurStaffelteilnehmer && !istPlatzhalter(s->Name)) return;
-        s->Name = uint16_t(*schwimmer);
-        schreibeStaffelbein(beine, m, teilnehmer, *strecke, *s);
+        // The swimmer goes over the legs as read here: a swimmer another station puts
+        // into this leg meanwhile is not overwritten, and the line is reported.
+        std::vector<Staffelsatz> gelesen = liesStaffelbeine(beine, m, teilnehmer);
+        if (gelesen.size() < size_t(*strecke)) return;
+        if (opt_.nurStaffelteilnehmer && !istPlatzhalter(gelesen[size_t(*strecke - 1)].Name)) return;
+        std::vector<Staffelsatz> neu = gelesen;
+        neu[size_t(*strecke - 1)].Name = uint16_t(*schwimmer);
+        if (schreibeStaffelbeineUeberGelesenes(meet_.meldungDatei(), meldung, beine, m, gelesen, neu) ==
+            Rueckschrieb::Abgewiesen) {
+            const QString notiz = QStringLiteral("Meldung wurde nicht übernommen:\n") + textSatzInzwischenGeaendert(zeile_);
+            melde(notiz, notiz + kIgnorieren, k_.IgnorierdialogeZeigen, 'E', false);
+        }
     });
 }
 

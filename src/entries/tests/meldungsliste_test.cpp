@@ -7,6 +7,7 @@
 #include "satzrueckschrieb.h"
 #include "wktitel.h"
 
+#include "testsupport/fremdaenderungen.h"
 #include "testsupport/kindprozesse.h"
 #include "testsupport/meetbuilder.h"
 #include "testsupport/scriptedmessages.h"
@@ -562,4 +563,50 @@ TEST(KorrigiereMeldung, RelayMembersGoOnlyOverTheLegsAsRead) {
         EXPECT_EQ(staffel.read(ab).Zeiten[0].text(), QStringLiteral(" 0:29,00"));
         EXPECT_FALSE(msgs.anyContains(test::kopfSatzInzwischenGeaendert()));
     }
+}
+
+// The relay members are saved, then another station changes the final time the
+// correction changes too and puts a swimmer into leg 3, which this correction did not
+// touch: the correction is refused and its own leg is taken back, but the other
+// station's swimmer in leg 3 stays.
+TEST(KorrigiereMeldung, ARefusedCorrectionTakesBackOnlyItsOwnLegs) {
+    ScriptedMessages msgs;
+    Verein2 v;
+    Meet& m = v.b.meet();
+    const QString zeile = QStringLiteral("SV Nord I\t\t2010\t   3\t  2\t003\t") + QString::number(v.s1);
+    const auto meldungen = m.eventFile<Meldesatz>(wkdateien::Meldung, v.staffel);
+    const auto staffel = m.eventFile<Staffelsatz>(wkdateien::Staffel, v.staffel);
+    const qint64 ab = meldungen.read(v.s1).StaffelAbNr;
+    ASSERT_GT(ab, 0);
+    const Staffelsatz zweiterVorher = staffel.read(ab + 1);
+    bool anderswo = false;
+    korrekturSchreibPruefung() = [&](const QString& pfad) {
+        // Between the legs' write and the entry's.
+        if (anderswo || QFileInfo(pfad).fileName().compare(QStringLiteral("Meldung.003"), Qt::CaseInsensitive) != 0) return;
+        anderswo = true;
+        EXPECT_EQ(test::inKindprozessen(1, [&](int) {
+                      test::aendereFremd(staffel, ab + 2, [&](Staffelsatz& s) { s.Name = uint16_t(v.carl); });
+                      test::aendereFremd(meldungen, v.s1, [](Meldesatz& e) { e.Endzeit.set(QStringLiteral(" 2:59,99")); });
+                      return 0;
+                  }),
+                  std::vector<int>{0});
+    };
+    const bool ok = KorrigiereMeldung(m, HubModus::Korrektur, zeile, [&](Korrekturvorgang& vg, std::optional<Stammfelder>&) {
+        const RecordFile<Korrektursatz> oad(vg.sperre.pfad(QStringLiteral("OAD")));
+        Korrektursatz k = oad.read(0);
+        k.Endzeit.set(QStringLiteral(" 2:22,22"));
+        oad.replaceAll({k});
+        const RecordFile<Staffelsatz> stf(vg.sperre.pfad(QStringLiteral("STF")));
+        Staffelsatz s = stf.read(2);
+        s.Name = uint16_t(v.berta);
+        stf.write(2, s);
+        return true;
+    });
+    korrekturSchreibPruefung() = nullptr;
+    ASSERT_TRUE(anderswo);
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(meldungen.read(v.s1).Endzeit.text(), QStringLiteral(" 2:59,99"));
+    EXPECT_EQ(recordBytes(staffel.read(ab + 1)), recordBytes(zweiterVorher));
+    EXPECT_EQ(int(staffel.read(ab + 2).Name), v.carl);
+    EXPECT_TRUE(msgs.anyContains(test::kopfSatzInzwischenGeaendert() + QStringLiteral("Nicht gespeichert: SV Nord I")));
 }

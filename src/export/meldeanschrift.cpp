@@ -71,21 +71,38 @@ TransferVereinssatz transferVereinssatzAus(const Meldeanschrift& a, int satzNr) 
     return t;
 }
 
-void SpeichereMeldeanschrift(const ProgramContext& ctx, Meldeanschrift& a) {
+TransferVereinssatz mitMeldeanschrift(TransferVereinssatz satz, const Meldeanschrift& a) {
+    const TransferVereinssatz t = transferVereinssatzAus(a, 0);
+    using T = TransferVereinssatz;
+    for (auto feld : {&T::Verein, &T::Familienname, &T::Vorname, &T::Strasse, &T::PLZ, &T::Ort, &T::Land, &T::Telefon, &T::Fax})
+        satz.*feld = t.*feld;
+    satz.SatzNr = t.SatzNr;
+    satz.Verband = t.Verband;
+    satz.eMail = t.eMail;
+    return satz;
+}
+
+bool SpeichereMeldeanschrift(const ProgramContext& ctx, TransferVereinssatz& gelesen, Meldeanschrift& a) {
     normalisiereMeldeanschrift(a);
     legeTransferVereinsDateiAn(ctx);
-    const auto datei = transferVereinsDatei(ctx);
-    // The address fields the dialog names, each over the record as it is now: the code
-    // another program may have put into the record stays.
-    const TransferVereinssatz t = transferVereinssatzAus(a, 0);
-    aendereSatz(datei, 0, [&](Satzaenderung<TransferVereinssatz>& s) {
-        using T = TransferVereinssatz;
-        for (auto feld : {&T::Verein, &T::Familienname, &T::Vorname, &T::Strasse, &T::PLZ, &T::Ort, &T::Land, &T::Telefon, &T::Fax})
-            s.feld(feld) = t.*feld;
-        s.feld(&T::SatzNr) = t.SatzNr;
-        s.feld(&T::Verband) = t.Verband;
-        s.feld(&T::eMail) = t.eMail;
-    });
+    // Each field of its own: the code another program may have put into the record,
+    // and an address field another station saved that the dialog left, stay.
+    static const Satzaufbau aufbau{{WELLAR_FELD(TransferVereinssatz, SatzNr), WELLAR_FELD(TransferVereinssatz, Verein),
+                                    WELLAR_FELD(TransferVereinssatz, Verband), WELLAR_FELD(TransferVereinssatz, Familienname),
+                                    WELLAR_FELD(TransferVereinssatz, Vorname), WELLAR_FELD(TransferVereinssatz, Strasse),
+                                    WELLAR_FELD(TransferVereinssatz, PLZ), WELLAR_FELD(TransferVereinssatz, Ort),
+                                    WELLAR_FELD(TransferVereinssatz, Land), WELLAR_FELD(TransferVereinssatz, Telefon),
+                                    WELLAR_FELD(TransferVereinssatz, Fax), WELLAR_FELD(TransferVereinssatz, eMail)},
+                                   {}};
+    TransferVereinssatz neu = mitMeldeanschrift(gelesen, a), jetzt{};
+    const bool geschrieben =
+        schreibeUeberGelesenes(transferVereinsDatei(ctx), 0, gelesen, neu, aufbau, &jetzt) != Rueckschrieb::Abgewiesen;
+    gelesen = jetzt;
+    return geschrieben;
+}
+
+QString textMeldeanschriftNichtGespeichert() {
+    return textSatzInzwischenGeaendert(QStringLiteral("Nicht gespeichert: die Meldeanschrift"));
 }
 
 Meldeanschrift meldeanschriftAus(const TransferVereinssatz& t) {

@@ -14,6 +14,7 @@
 #include "wktitel.h"
 #include "zeiten.h"
 
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -940,6 +941,7 @@ void DsvImport::LiesDSVStaffeln() {
         // into this leg meanwhile is not overwritten, and the line is reported.
         std::vector<Staffelsatz> gelesen = liesStaffelbeine(beine, m, teilnehmer);
         if (gelesen.size() < size_t(*strecke)) return;
+        if (opt_.nachDemLesen) opt_.nachDemLesen(QFileInfo(beine.path()).fileName(), gelesen[size_t(*strecke - 1)].SatzNr);
         if (opt_.nurStaffelteilnehmer && !istPlatzhalter(gelesen[size_t(*strecke - 1)].Name)) return;
         std::vector<Staffelsatz> neu = gelesen;
         neu[size_t(*strecke - 1)].Name = uint16_t(*schwimmer);

@@ -112,7 +112,8 @@ bool ImportiereNamen(Meet& ziel, const std::vector<Namensatz>& quelle, const Kar
 // Each entry is written with its text and legs, texts and legs first: new records are
 // numbered where they land, under the file's lock, so records other workstations add
 // meanwhile keep theirs.
-void ImportiereWettkampf(Meet& ziel, const Meet& quelle, int k, int t, int staffelteilnehmer, const Karte& nameZiel) {
+void ImportiereWettkampf(Meet& ziel, const Meet& quelle, int k, int t, int staffelteilnehmer, const Karte& nameZiel,
+                         const std::function<void(int)>& nachDemLesen) {
     const auto qMeldung = quelle.eventFile<Meldesatz>(wkdateien::Meldung, k);
     const auto qText = quelle.eventFile<Meldetextsatz>(wkdateien::Meldtext, k);
     const auto quellMeldungen = qMeldung.readAll();
@@ -137,6 +138,7 @@ void ImportiereWettkampf(Meet& ziel, const Meet& quelle, int k, int t, int staff
     for (size_t r = 1; r < vorhanden.size(); ++r)
         if (!index.contains(vorhanden[r].Name))
             index.insert(vorhanden[r].Name, Ziel{qint64(r), vorhanden[r], zielBeine.von(vorhanden[r])});
+    if (nachDemLesen) nachDemLesen(t);
 
     for (size_t i = 1; i < quellMeldungen.size(); ++i) {
         const Meldesatz& q = quellMeldungen[i];
@@ -261,7 +263,7 @@ ImportAusgang ImportiereVeranstaltung(const Schreibrecht& recht, Meet& ziel, con
     for (int k = 1; k <= wk->quellAnzahl(); ++k) {
         const int t = wk->ziel(k);
         if (t == 0) continue;
-        ImportiereWettkampf(ziel, quelle, k, t, quellTitel[size_t(k)].Staffelteilnehmer, nameZiel);
+        ImportiereWettkampf(ziel, quelle, k, t, quellTitel[size_t(k)].Staffelteilnehmer, nameZiel, fragen.nachDemLesen);
     }
     SetzeWertungenZurueck(recht, ziel);
     ZeigeMeldung(kErfolg, 1, 1, skOK, 0, 0, 0, 'I', 3, mrOK, false);

@@ -937,8 +937,11 @@ void DsvImport::LiesDSVStaffeln() {
             }
             m = *mitBeinen;
         }
-        // The swimmer goes over the legs as read here: a swimmer another station puts
-        // into this leg meanwhile is not overwritten, and the line is reported.
+        // The legs read and the swimmer written in one step under the entry file's lock
+        // (taken before the leg file's, as every writer of both does), through the door:
+        // a swimmer another program puts into this leg meanwhile is not overwritten, and
+        // the line is reported.
+        const Satzsperre sperre(meet_.meldungDatei());
         std::vector<Staffelsatz> gelesen = liesStaffelbeine(beine, m, teilnehmer);
         if (gelesen.size() < size_t(*strecke)) return;
         if (opt_.nachDemLesen) opt_.nachDemLesen(QFileInfo(beine.path()).fileName(), gelesen[size_t(*strecke - 1)].SatzNr);

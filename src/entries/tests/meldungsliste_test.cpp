@@ -512,6 +512,21 @@ TEST(KorrigiereMeldung, RelayYearGetsItsOwnNameRecord) {
     EXPECT_EQ(m.namenDatei().count(), vorher + 1);
 }
 
+namespace {
+
+// The relay entry of SV Nord with its line in the entry list and its files, as the
+// relay corrections below take it.
+struct Staffelkorrektur {
+    Verein2 v;
+    Meet& m = v.b.meet();
+    QString zeile = QStringLiteral("SV Nord I\t\t2010\t   3\t  2\t003\t") + QString::number(v.s1);
+    RecordFile<Meldesatz> meldungen = m.eventFile<Meldesatz>(wkdateien::Meldung, v.staffel);
+    RecordFile<Staffelsatz> staffel = m.eventFile<Staffelsatz>(wkdateien::Staffel, v.staffel);
+    qint64 ab = meldungen.read(v.s1).StaffelAbNr;
+};
+
+} // namespace
+
 // While the relay members are being chosen another station saves into the team's legs:
 // a time it gave leg 1 stays beside the swimmer chosen here for leg 2; where it put
 // another swimmer into leg 2 itself, nothing of the correction is written and the user
@@ -530,12 +545,8 @@ TEST(KorrigiereMeldung, RelayMembersGoOnlyOverTheLegsAsRead) {
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         ScriptedMessages msgs;
-        Verein2 v;
-        Meet& m = v.b.meet();
-        const QString zeile = QStringLiteral("SV Nord I\t\t2010\t   3\t  2\t003\t") + QString::number(v.s1);
-        const auto meldungen = m.eventFile<Meldesatz>(wkdateien::Meldung, v.staffel);
-        const auto staffel = m.eventFile<Staffelsatz>(wkdateien::Staffel, v.staffel);
-        const qint64 ab = meldungen.read(v.s1).StaffelAbNr;
+        Staffelkorrektur sk;
+        auto& [v, m, zeile, meldungen, staffel, ab] = sk;
         ASSERT_GT(ab, 0);
         QByteArray meldungVorher, beineVorher;
         const bool ok = KorrigiereMeldung(m, HubModus::Staffeln, zeile, [&](Korrekturvorgang& vg, std::optional<Stammfelder>&) {
@@ -571,12 +582,8 @@ TEST(KorrigiereMeldung, RelayMembersGoOnlyOverTheLegsAsRead) {
 // station's swimmer in leg 3 stays.
 TEST(KorrigiereMeldung, ARefusedCorrectionTakesBackOnlyItsOwnLegs) {
     ScriptedMessages msgs;
-    Verein2 v;
-    Meet& m = v.b.meet();
-    const QString zeile = QStringLiteral("SV Nord I\t\t2010\t   3\t  2\t003\t") + QString::number(v.s1);
-    const auto meldungen = m.eventFile<Meldesatz>(wkdateien::Meldung, v.staffel);
-    const auto staffel = m.eventFile<Staffelsatz>(wkdateien::Staffel, v.staffel);
-    const qint64 ab = meldungen.read(v.s1).StaffelAbNr;
+    Staffelkorrektur sk;
+    auto& [v, m, zeile, meldungen, staffel, ab] = sk;
     ASSERT_GT(ab, 0);
     const Staffelsatz zweiterVorher = staffel.read(ab + 1);
     bool anderswo = false;

@@ -156,6 +156,15 @@ void pruefeFaelle(const Fremd (&faelle)[N], L lauf) {
     }
 }
 
+// The whole run of a DSV entry list `text`, with the hook.
+bool dsvMeldelisteLauf(Ziel& z, Frager& f, NachDemLesen hook, const QByteArray& text) {
+    DsvDatei d;
+    d.zeilen = dsvArbeitskopie(dsvText(text));
+    DsvKontext k;
+    DsvImport imp(z.meet(), f, d, k, 'M', {.nachDemLesen = std::move(hook)});
+    return imp.lauf();
+}
+
 } // namespace
 
 TEST(ImportRueckschrieb, DsvEntryListCompletesOnlyWhatItRead) {
@@ -196,13 +205,7 @@ TEST(ImportRueckschrieb, DsvEntryListCompletesOnlyWhatItRead) {
              EXPECT_TRUE(gefunden);
          }},
     };
-    pruefeFaelle(faelle, [&](Ziel& z, Frager& f, NachDemLesen hook) {
-        DsvDatei d;
-        d.zeilen = dsvArbeitskopie(dsvText(text));
-        DsvKontext k;
-        DsvImport imp(z.meet(), f, d, k, 'M', {.nachDemLesen = hook});
-        return imp.lauf();
-    });
+    pruefeFaelle(faelle, [&](Ziel& z, Frager& f, NachDemLesen hook) { return dsvMeldelisteLauf(z, f, hook, text); });
 }
 
 // A relay swimmer of an entry list goes into the leg only over the legs as read: a
@@ -240,13 +243,7 @@ TEST(ImportRueckschrieb, DsvEntryListPutsRelaySwimmersOnlyOverTheLegsAsRead) {
         {"Schwimmer desselben Beins", [staffel](Meet& m) { return dateiname(staffel(m)); }, {}, anderswo(0), true,
          [&](Ziel& z) { EXPECT_EQ(int(beine(z)[0].Name), 99); }},
     };
-    pruefeFaelle(faelle, [&](Ziel& z, Frager& f, NachDemLesen hook) {
-        DsvDatei d;
-        d.zeilen = dsvArbeitskopie(dsvText(text));
-        DsvKontext k;
-        DsvImport imp(z.meet(), f, d, k, 'M', {.nachDemLesen = hook});
-        return imp.lauf();
-    });
+    pruefeFaelle(faelle, [&](Ziel& z, Frager& f, NachDemLesen hook) { return dsvMeldelisteLauf(z, f, hook, text); });
 }
 
 TEST(ImportRueckschrieb, ClassicEntryListCompletesTheClubOnlyWhereItRead) {

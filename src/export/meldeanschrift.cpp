@@ -139,18 +139,29 @@ int SpeichereProfil(const ProgramContext& ctx, const QString& name, bool neu, co
     p.Fax = oderFragezeichen(p.Fax);
     p.eMail = oderFragezeichen(p.eMail);
     // The record (the profile's own, a free one or a new one at the end) is chosen and
-    // written, with its number, in one step under the record lock.
-    return int(belegeSatz(
-        datei,
-        [&](const std::vector<TransferVereinssatz>& alle) {
-            for (size_t i = 1; i < alle.size(); ++i) {
-                const bool passt = neu ? alle[i].SatzNr == 0
-                                       : alle[i].SatzNr != 0 && TrimBlanks(alle[i].Verein.text()) == gesucht;
-                if (passt) return qint64(i);
-            }
-            return qint64(alle.size());
-        },
-        [&](qint64 ziel) { return transferVereinssatzAus(p, int(ziel)); }));
+    // written, with its number, in one step under the record lock: the profile's own
+    // under its name where it stands now.
+    const auto gebaut = [&](qint64 ziel) { return transferVereinssatzAus(p, int(ziel)); };
+    qint64 nr = -1;
+    unterSatzsperre(datei, [&](const QByteArray&) {
+        if (!neu)
+            nr = schreibeUnterNamenRaw(datei, -1, [&](qint64 ziel) { return recordBytes(gebaut(ziel)); },
+                                       [&](const QByteArray& r) {
+                                           const TransferVereinssatz t = recordFromBytes<TransferVereinssatz>(r);
+                                           return t.SatzNr != 0 && TrimBlanks(t.Verein.text()) == gesucht;
+                                       });
+        if (nr >= 0) return;
+        const auto frei = [](const TransferVereinssatz& t) { return t.SatzNr == 0; };
+        nr = belegeSatz(
+            datei, frei,
+            [&](const std::vector<TransferVereinssatz>& alle) {
+                for (size_t i = 1; neu && i < alle.size(); ++i)
+                    if (frei(alle[i])) return qint64(i);
+                return qint64(alle.size());
+            },
+            gebaut);
+    });
+    return int(nr);
 }
 
 std::optional<Meldeanschrift> LadeProfil(const ProgramContext& ctx, const QString& name) {

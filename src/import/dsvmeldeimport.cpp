@@ -198,7 +198,7 @@ void DsvImport::LiesDSVAbschnitte() {
         }
         // A new section at its number, appended only while the file still ends there.
         const qint64 nr = belegeSatz(
-            datei, [&](const std::vector<Abschnittsatz>& alle) { return qint64(alle.size()) == n ? n : qint64(-1); },
+            datei, nurAnhaengen, [&](const std::vector<Abschnittsatz>& alle) { return qint64(alle.size()) == n ? n : qint64(-1); },
             [&](qint64) {
                 Abschnittsatz a{};
                 setze(a);
@@ -369,7 +369,7 @@ void DsvImport::LiesDSVTrainer() {
         t = name;
         int nr = -1;
         const qint64 neu = belegeSatz(
-            datei,
+            datei, nurAnhaengen,
             [&](const std::vector<Trainersatz>& trainer) {
                 for (size_t i = 1; i < trainer.size() && nr < 0; ++i)
                     if (TrimBlanks(trainer[i].text()).toUpper() == TrimBlanks(name)) nr = int(i);
@@ -395,7 +395,7 @@ int DsvImport::HandicapKlasseNr(const QString& name) {
     k = TrimBlanks(name).left(30);
     int gefunden = -1;
     const qint64 nr = belegeSatz(
-        meet_.schadenDatei(),
+        meet_.schadenDatei(), [&](const Klassensatz& s) { return s.text() == frei; },
         [&](const std::vector<Klassensatz>& alle) {
             const int n = std::min(int(alle.size()), kAnzahlHandicapKlassen);
             for (int i = 1; i < n; ++i) klassen_[i] = alle[size_t(i)].text();
@@ -972,7 +972,7 @@ void DsvImport::LiesDSVKampfrichter() {
         // adds meanwhile keeps its record.
         datei.createIfMissing(Kampfrichtersatz{});
         int nr = -1;
-        const qint64 neuNr = belegeSatz(datei,
+        const qint64 neuNr = belegeSatz(datei, nurAnhaengen,
             [&](const std::vector<Kampfrichtersatz>& karis) {
                 for (size_t i = 1; i < karis.size(); ++i)
                     if (TrimBlanks(karis[i].Name.text()).toUpper() == key && karis[i].Verein == verein_) nr = int(i);

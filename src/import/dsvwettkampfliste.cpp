@@ -274,7 +274,7 @@ int DsvImport::SucheWertungskonserve(const Wertungskonservensatz& k) {
     // lock, so a category another workstation added meanwhile is found, never overwritten.
     int gefunden = -1;
     const qint64 neu = belegeSatz(
-        meet_.wertungDatei(),
+        meet_.wertungDatei(), nurAnhaengen,
         [&](const std::vector<Wertungskonservensatz>& alle) {
             konserven_ = alle;
             for (size_t i = 0; i < alle.size(); ++i)

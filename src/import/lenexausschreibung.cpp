@@ -228,7 +228,7 @@ int LenexAusschreibungImport::konserve(const Wertungskonservensatz& vorlage) {
     const QByteArray soll = recordBytes(vorlage);
     int gefunden = -1;
     const qint64 neu = belegeSatz(
-        meet_.wertungDatei(),
+        meet_.wertungDatei(), nurAnhaengen,
         [&](const std::vector<Wertungskonservensatz>& alle) {
             for (size_t i = 0; i < alle.size(); ++i)
                 if (recordBytes(alle[i]) == soll) {

@@ -123,18 +123,25 @@ template <typename R>
 int Formatvorlagen<R>::speichere(const R& satz) const {
     RecordFile<R> f(pfad_);
     const QString name = satz.Bezeichnung.text();
-    // The record of that name, else a free one, else a new one: chosen and written in
-    // one step under the lock, so two stations never save into the same free record.
-    return int(belegeSatz(
-        f,
-        [&](const std::vector<R>& alle) {
-            for (size_t i = 0; i < alle.size(); ++i)
-                if (alle[i].Bezeichnung.text() == name) return qint64(i);
-            for (size_t i = 0; i < alle.size(); ++i)
-                if (freierPlatz(alle[i].Bezeichnung.text())) return qint64(i);
-            return qint64(alle.size());
-        },
-        [&](qint64) { return satz; }));
+    // The record of that name (replaced under its name where it stands now), else a
+    // free one, else a new one: chosen and written in one step under the lock, so two
+    // stations never save into the same free record.
+    qint64 nr = -1;
+    unterSatzsperre(f, [&](const QByteArray&) {
+        nr = schreibeUnterNamenRaw(f, -1, [&](qint64) { return recordBytes(satz); },
+                                   [&](const QByteArray& r) { return recordFromBytes<R>(r).Bezeichnung.text() == name; });
+        if (nr >= 0) return;
+        const auto frei = [](const R& r) { return freierPlatz(r.Bezeichnung.text()); };
+        nr = belegeSatz(
+            f, frei,
+            [&](const std::vector<R>& alle) {
+                for (size_t i = 0; i < alle.size(); ++i)
+                    if (frei(alle[i])) return qint64(i);
+                return qint64(alle.size());
+            },
+            [&](qint64) { return satz; });
+    });
+    return int(nr);
 }
 
 template <typename R>

@@ -83,9 +83,11 @@ bool Aktivenarchiv::aendere(Aktivenarchivsatz& gelesen, Aktivenarchivsatz neu) c
 int Aktivenarchiv::fuegeHinzu(Aktivenarchivsatz eintrag) const {
     // The free record is chosen and written under the archive's lock: the archive is
     // shared by every meet and workstation of the data folder.
-    return int(belegeSatz(datei(),
+    Aktivenarchivsatz vorlage{};
+    return int(belegeSatz(datei(), [&](const Aktivenarchivsatz& s) { return istFrei(s, vorlage); },
         [&](const std::vector<Aktivenarchivsatz>& alle) {
             if (alle.empty()) throw MeetIoError(pfad_, QStringLiteral("Vorlagesatz fehlt"));
+            vorlage = alle[0];
             for (size_t i = 1; i < alle.size(); ++i)
                 if (istFrei(alle[i], alle[0])) return qint64(i);
             if (alle.size() > size_t(kMaxArchiveintraege)) throw MeetIoError(pfad_, QStringLiteral("Archiv ist voll"));

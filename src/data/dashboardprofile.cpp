@@ -19,7 +19,7 @@ void EnsureStandardDashboardProfile(const QString& dataFolder) {
     for (Bool8& b : standard.SpeedButton) b = true;
     // Looked for and appended in one step: stations starting together add it once.
     belegeSatz(
-        datei,
+        datei, nurAnhaengen,
         [](const std::vector<SpeedInitSatz>& alle) {
             for (const SpeedInitSatz& s : alle)
                 if (s.Profilname.trimmed() == kStandardProfil) return qint64(-1);

@@ -77,13 +77,14 @@ int AddEntry(Meet& meet, bool filesBound, int event, int person, const QString& 
     // another workstation made meanwhile keeps its slot.
     // An empty swim-off another station is still filling in (no name yet, but not the
     // template's empty status) is taken, not free.
+    const auto frei = [&](const Meldesatz& e) { return e.Name == 0 && (!swimOff || char(e.Status) == kStatusLeer); };
     const auto ersterFreier = [&](const std::vector<Meldesatz>& alle) {
         for (size_t i = 1; i < alle.size(); ++i)
-            if (alle[i].Name == 0 && (!swimOff || char(alle[i].Status) == kStatusLeer)) return qint64(i);
+            if (frei(alle[i])) return qint64(i);
         return qint64(alle.size());
     };
     Meldesatz m;
-    const qint64 slot = belegeSatz(meldungen, ersterFreier, [&](qint64 satz) {
+    const qint64 slot = belegeSatz(meldungen, frei, ersterFreier, [&](qint64 satz) {
         m = meldungsVorlage();
         m.SatzNr = uint16_t(satz);
         m.Name = uint16_t(person);
@@ -201,7 +202,7 @@ int GetClubRelayNameRecord(Meet& meet, int club) {
     // Searched and appended under the lock of Namen.DAT: two workstations entering
     // relays of one club get one placeholder.
     int gefunden = 0;
-    const qint64 neu = belegeSatz(meet.namenDatei(),
+    const qint64 neu = belegeSatz(meet.namenDatei(), nurAnhaengen,
         [&](const std::vector<Namensatz>& alle) {
             for (size_t i = alle.size(); i-- > 1;) {
                 if (alle[i].Verein == club && alle[i].Geschlecht == '.') {

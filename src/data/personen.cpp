@@ -312,7 +312,7 @@ void EnsureClubJudgeRecord(const Meet& meet, int club) {
     for (auto& a : k.Abschnitt) a = true;
     // Looked for and appended in one step: two workstations saving the club at once
     // add one record.
-    belegeSatz(meet.kariDatei(),
+    belegeSatz(meet.kariDatei(), nurAnhaengen,
         [&](const std::vector<Kampfrichtersatz>& alle) {
             for (size_t i = 1; i < alle.size(); ++i)
                 if (alle[i].Name.text() == k.Name.text() && alle[i].Verein == club && alle[i].Gruppe == 0) return qint64(-1);
@@ -328,7 +328,7 @@ int belegeTrainer(const RecordFile<Trainersatz>& datei, const QString& name, std
     Trainersatz neu;
     neu.set(gesucht.left(40));
     const qint64 nr = belegeSatz(
-        datei,
+        datei, [](const Trainersatz& t) { return TrimBlanks(t.text()).isEmpty(); },
         [&](const std::vector<Trainersatz>& alle) {
             if (stand) *stand = alle;
             for (size_t i = 1; i < alle.size(); ++i) {

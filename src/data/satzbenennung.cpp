@@ -31,10 +31,18 @@ QString benennePerson(const Meet& meet, int nr) {
     return p ? benennePerson(*p) : QStringLiteral("Name Nr. %1").arg(nr);
 }
 
-QString benenneWettkampf(int wk, const WkTitelSatz& w) {
+QString benenneWkNummer(int wk, const WkTitelSatz& w) {
     const QString nummer = TrimBlanks(w.WkNrAlpha.text());
-    return QStringLiteral("WK ") + (nummer.isEmpty() ? QString::number(wk) : nummer) + QStringLiteral(" (") +
-           TrimBlanks(w.Name.text()) + u')';
+    return QStringLiteral("WK ") + (nummer.isEmpty() ? QString::number(wk) : nummer);
+}
+
+QString benenneWkNummer(const Meet& meet, int wk) {
+    const std::optional<WkTitelSatz> w = lesbar(meet.wkTitelDatei(), wk);
+    return w ? benenneWkNummer(wk, *w) : QStringLiteral("WK %1").arg(wk);
+}
+
+QString benenneWettkampf(int wk, const WkTitelSatz& w) {
+    return benenneWkNummer(wk, w) + QStringLiteral(" (") + TrimBlanks(w.Name.text()) + u')';
 }
 
 QString benenneWettkampf(const Meet& meet, int wk) {
@@ -43,9 +51,7 @@ QString benenneWettkampf(const Meet& meet, int wk) {
 }
 
 QString benenneMeldung(const Meet& meet, int wk, const Meldesatz& meldung) {
-    const std::optional<WkTitelSatz> w = lesbar(meet.wkTitelDatei(), wk);
-    const QString nummer = w ? TrimBlanks(w->WkNrAlpha.text()) : QString();
-    return benennePerson(meet, meldung.Name) + QStringLiteral(", WK ") + (nummer.isEmpty() ? QString::number(wk) : nummer);
+    return benennePerson(meet, meldung.Name) + QStringLiteral(", ") + benenneWkNummer(meet, wk);
 }
 
 QString benenneVerein(const Vereinssatz& verein) {

@@ -14,6 +14,10 @@ namespace wellar {
 QString benennePerson(const Namensatz& person);
 // Record `nr` of Namen.DAT named as above.
 QString benennePerson(const Meet& meet, int nr);
+// "WK 3A": an event by the number the user gave it (by its record number where it has none).
+QString benenneWkNummer(int wk, const WkTitelSatz& wettkampf);
+// Event `wk` named as above as WkTitel.Dat holds it now.
+QString benenneWkNummer(const Meet& meet, int wk);
 // "WK 3 (100 m Freistil)".
 QString benenneWettkampf(const Meet& meet, int wk);
 // Event `wk` named as above from its record as read (or as about to be written).

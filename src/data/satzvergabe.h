@@ -218,13 +218,29 @@ void haengeMitNummerAn(const RecordFile<R>& datei, R& satz, N R::*nummer) {
     }));
 }
 
-// Takes the record number `waehle(records)` returns (their count appends, -1 takes
-// none) and writes `baue(n)` there, both under the file's lock.
-template <typename R, typename W, typename B>
-qint64 belegeSatz(const RecordFile<R>& datei, W waehle, B baue) {
-    return belegeSatzRaw(datei, [&](const QByteArray& alle) { return qint64(waehle(RecordFile<R>::split(alle))); },
-                         [&](qint64 n) { return recordBytes(R(baue(n))); });
+// Takes a free record or a new one: the record number `waehle(records)` returns (their
+// count appends, -1 takes none) gets `baue(n)`, both under the file's lock. Only a
+// record `frei(record)` calls free is taken; one that holds something (a club, a
+// profile, a judge found by name) is never written here: the standard file error, for
+// it is changed over the copy that was read (satzrueckschrieb.h), in the locked step
+// that reads it (aendereSatz), or under its name (schreibeUnterNamen). A file whose
+// records are only appended passes nurAnhaengen.
+template <typename R, typename F, typename W, typename B>
+qint64 belegeSatz(const RecordFile<R>& datei, F frei, W waehle, B baue) {
+    return belegeSatzRaw(
+        datei,
+        [&](const QByteArray& alle) {
+            const std::vector<R> saetze = RecordFile<R>::split(alle);
+            const qint64 n = qint64(waehle(std::as_const(saetze)));
+            if (n >= 0 && n < qint64(saetze.size()) && !frei(saetze[size_t(n)]))
+                throw MeetIoError(datei.path(), QStringLiteral("Satz %1 ist belegt").arg(n));
+            return n;
+        },
+        [&](qint64 n) { return recordBytes(R(baue(n))); });
 }
+
+// No record of the file counts as free: belegeSatz only appends or takes none.
+inline constexpr auto nurAnhaengen = [](const auto&) { return false; };
 
 // Grows a file whose records stand for numbers given from outside (one per event, say)
 // to at least `anzahl` records, appending `fuell(n)` as each missing record n; all under

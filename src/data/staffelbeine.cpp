@@ -128,15 +128,26 @@ void Staffelbeine::markiere(const Meldesatz& m, std::vector<char>& benutzt) cons
 
 // ------------------------------------------------------------------ writing
 
-void schreibeStaffelbeine(const RecordFile<Staffelsatz>& datei, const Meldesatz& m, std::vector<Staffelsatz> beine) {
+namespace {
+
+void schreibeBeineWieGegeben(const RecordFile<Staffelsatz>& datei, const Meldesatz& m, std::vector<Staffelsatz> beine) {
     if (beine.empty()) return;
     if (uint16_t(m.StaffelAbNr) == 0) throw ohneBeine(datei.path());
     const qint64 ab = beinSatz(m, 1);
     schreibeGesperrtRaw(datei, ab, nummeriert(beine, ab));
 }
 
-void schreibeStaffelbein(const RecordFile<Staffelsatz>& datei, const Meldesatz& m, int teilnehmer, int k,
-                         Staffelsatz bein) {
+} // namespace
+
+void schreibeStaffelbeine(const Satzschreibrecht& recht, const RecordFile<Staffelsatz>& datei, const Meldesatz& m,
+                          std::vector<Staffelsatz> beine) {
+    datei.pruefeRecht(recht);
+    schreibeBeineWieGegeben(datei, m, std::move(beine));
+}
+
+void schreibeStaffelbein(const Satzschreibrecht& recht, const RecordFile<Staffelsatz>& datei, const Meldesatz& m,
+                         int teilnehmer, int k, Staffelsatz bein) {
+    datei.pruefeRecht(recht);
     if (!hatBeine(m, teilnehmer)) throw ohneBeine(datei.path());
     if (k < 1 || k > teilnehmer)
         throw MeetIoError(datei.path(), QStringLiteral("Staffelteilnehmer %1 von %2 gibt es nicht").arg(k).arg(teilnehmer));
@@ -164,15 +175,9 @@ qint64 legeStaffelbeineAn(const RecordFile<Staffelsatz>& datei, Meldesatz& m, st
 
 void gibStaffelbeineFrei(const RecordFile<Staffelsatz>& datei, const Meldesatz& m, int teilnehmer, bool freiwasser) {
     if (!hatBeine(m, teilnehmer)) return;
-    schreibeStaffelbeine(datei, m, leereStaffelbeine(teilnehmer, 0, freiwasser));
-}
-
-bool speichereStaffelbeine(const RecordFile<Staffelsatz>& datei, Meldesatz& m, std::vector<Staffelsatz> beine) {
-    if (uint16_t(m.StaffelAbNr) != 0) {
-        schreibeStaffelbeine(datei, m, std::move(beine));
-        return false;
-    }
-    return legeStaffelbeineAn(datei, m, std::move(beine)) != 0;
+    // The legs of an entry deleted as read: no entry names them any more, and new legs
+    // are always appended, never put here.
+    schreibeBeineWieGegeben(datei, m, leereStaffelbeine(teilnehmer, 0, freiwasser));
 }
 
 // ------------------------------------------------------------------ write-back

@@ -16,12 +16,13 @@
 // - one entry now and then: liesStaffelbeine / liesStaffelbein (one file access);
 // - many entries of an event (lists, exports, checks): a Staffelbeine object, which
 //   reads the event's Staffel.NNN once;
-// - writing: schreibeStaffelbeine / schreibeStaffelbein for an entry that has legs,
-//   legeStaffelbeineAn for one that has none, speichereStaffelbeine for either,
-//   gibStaffelbeineFrei to clear the legs of a deleted entry;
-// - writing legs read earlier, while other stations may change them (takeovers,
-//   imports, dialogs): schreibeStaffelbeineUeberGelesenes, or, with the entry they
-//   belong to, schreibeStaffelmeldungUeberGelesenes.
+// - new legs for an entry that has none: legeStaffelbeineAn; gibStaffelbeineFrei to
+//   clear the legs of a deleted entry;
+// - changing legs that exist (takeovers, imports, dialogs, a rollback): over the legs
+//   as read, schreibeStaffelbeineUeberGelesenes, or, with the entry they belong to,
+//   schreibeStaffelmeldungUeberGelesenes: other stations change legs too;
+// - legs written as given (schreibeStaffelbeine / schreibeStaffelbein) only with a
+//   right to write the file as given: a station's own work copy, or a test's fixture.
 #pragma once
 
 #include "meet.h"
@@ -97,15 +98,19 @@ private:
 
 // ------------------------------------------------------------------ writing
 
-// Writes the legs of `m` (beine[0] is leg 1) over its leg records in one positioned
-// write under the lock; the part reaching past the end of the file appends. An entry
-// without legs (StaffelAbNr 0) throws MeetIoError: it needs legeStaffelbeineAn.
-void schreibeStaffelbeine(const RecordFile<Staffelsatz>& datei, const Meldesatz& m, std::vector<Staffelsatz> beine);
+// Writes the legs of `m` (beine[0] is leg 1) as given over its leg records in one
+// positioned write under the lock; the part reaching past the end of the file appends.
+// Only in a file no other station writes (`recht`: a station's work copy); legs others
+// change are written over the legs as read (schreibeStaffelbeineUeberGelesenes). An
+// entry without legs (StaffelAbNr 0) throws MeetIoError: it needs legeStaffelbeineAn.
+void schreibeStaffelbeine(const Satzschreibrecht& recht, const RecordFile<Staffelsatz>& datei, const Meldesatz& m,
+                          std::vector<Staffelsatz> beine);
 
-// Writes leg k (1 .. teilnehmer) of `m` in place under the lock. StaffelAbNr 0, k outside
-// 1 .. teilnehmer or a leg beyond the file throw MeetIoError.
-void schreibeStaffelbein(const RecordFile<Staffelsatz>& datei, const Meldesatz& m, int teilnehmer, int k,
-                         Staffelsatz bein);
+// Writes leg k (1 .. teilnehmer) of `m` as given in place under the lock, with a right as
+// schreibeStaffelbeine. StaffelAbNr 0, k outside 1 .. teilnehmer or a leg beyond the file
+// throw MeetIoError.
+void schreibeStaffelbein(const Satzschreibrecht& recht, const RecordFile<Staffelsatz>& datei, const Meldesatz& m,
+                         int teilnehmer, int k, Staffelsatz bein);
 
 // Appends `beine` as the legs of `m`, which has none yet: the numbers are taken and the
 // records written in one step under the lock, so two workstations never share them.
@@ -117,10 +122,6 @@ qint64 legeStaffelbeineAn(const RecordFile<Staffelsatz>& datei, Meldesatz& m, st
 // Resets the `teilnehmer` legs of `m` to empty legs (leereStaffelbeine without a
 // person) in place, as a deleted entry leaves them; an entry without legs has none.
 void gibStaffelbeineFrei(const RecordFile<Staffelsatz>& datei, const Meldesatz& m, int teilnehmer, bool freiwasser);
-
-// Writes the legs of `m` in place, or appends them when it has none yet (then true:
-// m.StaffelAbNr was set and the caller writes the entry).
-bool speichereStaffelbeine(const RecordFile<Staffelsatz>& datei, Meldesatz& m, std::vector<Staffelsatz> beine);
 
 // ------------------------------------------------------------------ write-back
 

@@ -71,15 +71,25 @@ bool WriteColRecord(const QString& meet, const LaufzeitenSatz& satz, QString* fe
         mitWiederholung([&] { f.createIfMissing(); });
         // The heat's record found and written under the file's lock (its place, else the
         // end): a heat saved meanwhile by another instance or a heat move keeps its record.
+        // A heat taken again replaces what the console gave before, field by field.
         mitWiederholung([&] {
-            belegeSatz(
-                f,
-                [&](const std::vector<LaufzeitenSatz>& alle) {
-                    for (size_t i = 0; i < alle.size(); ++i)
-                        if (alle[i].Wettkampf == satz.Wettkampf && alle[i].Lauf == satz.Lauf) return qint64(i);
-                    return qint64(alle.size());
-                },
-                [&](qint64) { return satz; });
+            unterSatzsperre(f, [&](const QByteArray& jetzt) {
+                const std::vector<LaufzeitenSatz> alle = RecordFile<LaufzeitenSatz>::split(jetzt);
+                for (size_t i = 0; i < alle.size(); ++i)
+                    if (alle[i].Wettkampf == satz.Wettkampf && alle[i].Lauf == satz.Lauf) {
+                        aendereSatz(f, qint64(i), [&](Satzaenderung<LaufzeitenSatz>& s) {
+                            using L = LaufzeitenSatz;
+                            s.feld(&L::BahnenBelegt) = satz.BahnenBelegt;
+                            s.feld(&L::Runden) = satz.Runden;
+                            s.feld(&L::Rennen) = satz.Rennen;
+                            s.feld(&L::Strecke) = satz.Strecke;
+                            s.feld(&L::Erstellt) = satz.Erstellt;
+                            s.feld(&L::Bahn) = satz.Bahn;
+                        });
+                        return;
+                    }
+                haengeSatzAn(f, [&](qint64) { return satz; });
+            });
         });
         return true;
     } catch (const MeetIoError& e) {

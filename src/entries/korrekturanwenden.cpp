@@ -71,15 +71,20 @@ public:
     bool schreibeBeine(const RecordFile<Meldesatz>& meldungen, qint64 n, const RecordFile<Staffelsatz>& f, Meldesatz& m,
                        const Meldesatz& meldungGelesen, std::vector<Staffelsatz> gelesen, std::vector<Staffelsatz> beine) {
         if (uint16_t(m.StaffelAbNr) != 0) {
-            const std::vector<Staffelsatz> alt = liesStaffelbeine(f, m, int(beine.size()));
             pruefe(f);
             if (gelesen.size() != beine.size()) return false;
             // Only while the entry is still the team read, naming these legs.
             Meldesatz wer = m;
             wer.Name = meldungGelesen.Name;
+            // Put back by taking the user's change back through the same door: a leg field
+            // another station saved meanwhile stays.
+            std::vector<Staffelsatz> vorher = gelesen, geaendert = beine;
             const bool geschrieben =
                 schreibeStaffelbeineUeberGelesenes(meldungen, n, f, wer, gelesen, beine) != Rueckschrieb::Abgewiesen;
-            if (geschrieben) merke([f, m, alt] { schreibeStaffelbeine(f, m, alt); });
+            if (geschrieben)
+                merke([meldungen, n, f, wer, vorher, geaendert]() mutable {
+                    schreibeStaffelbeineUeberGelesenes(meldungen, n, f, wer, geaendert, vorher);
+                });
             return geschrieben;
         }
         pruefe(f);

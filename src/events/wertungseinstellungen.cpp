@@ -76,7 +76,7 @@ int siegertitelAnlegen(const Meet& meet, const QString& titel) {
     qint64 vorhanden = -1;
     bool voll = false;
     const qint64 nr = belegeSatz(
-        f,
+        f, [](const Siegertitelsatz& t) { return t.trimmed().isEmpty(); },
         [&](const std::vector<Siegertitelsatz>& alle) -> qint64 {
             for (size_t i = 1; i < alle.size() && i <= 255; ++i)
                 if (alle[i].trimmed() == neu) {

@@ -95,7 +95,7 @@ int speichereNeueKonserve(const Meet& meet, Wertungskonservensatz k) {
     // The free record is chosen and written in one step under the lock: two stations
     // saving new templates at once never take the same one.
     return int(belegeSatz(
-        meet.wertungDatei(),
+        meet.wertungDatei(), [](const Wertungskonservensatz& s) { return konserveFrei(s); },
         [](const std::vector<Wertungskonservensatz>& alle) {
             for (size_t i = kErsteWiederverwendbareKonserve; i < alle.size(); ++i)
                 if (konserveFrei(alle[i])) return qint64(i);

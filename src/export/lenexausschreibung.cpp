@@ -42,7 +42,8 @@ LenexAusschreibungsErgebnis ErstelleWkAusschreibungsdatei_Lenex2(Meet& meet, Len
             return e;
         }
     }
-    SpeichereMeldeanschrift(meet.ctx(), angaben.anschrift);
+    if (!SpeichereMeldeanschrift(meet.ctx(), angaben.anschriftGelesen, angaben.anschrift))
+        ZeigeMeldung(textMeldeanschriftNichtGespeichert(), 1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, true);
     const Meldeanschrift& a = angaben.anschrift;
 
     LenexAuftrag auftrag;

@@ -71,21 +71,38 @@ TransferVereinssatz transferVereinssatzAus(const Meldeanschrift& a, int satzNr) 
     return t;
 }
 
-void SpeichereMeldeanschrift(const ProgramContext& ctx, Meldeanschrift& a) {
+TransferVereinssatz mitMeldeanschrift(TransferVereinssatz satz, const Meldeanschrift& a) {
+    const TransferVereinssatz t = transferVereinssatzAus(a, 0);
+    using T = TransferVereinssatz;
+    for (auto feld : {&T::Verein, &T::Familienname, &T::Vorname, &T::Strasse, &T::PLZ, &T::Ort, &T::Land, &T::Telefon, &T::Fax})
+        satz.*feld = t.*feld;
+    satz.SatzNr = t.SatzNr;
+    satz.Verband = t.Verband;
+    satz.eMail = t.eMail;
+    return satz;
+}
+
+bool SpeichereMeldeanschrift(const ProgramContext& ctx, TransferVereinssatz& gelesen, Meldeanschrift& a) {
     normalisiereMeldeanschrift(a);
     legeTransferVereinsDateiAn(ctx);
-    const auto datei = transferVereinsDatei(ctx);
-    // The address fields the dialog names, each over the record as it is now: the code
-    // another program may have put into the record stays.
-    const TransferVereinssatz t = transferVereinssatzAus(a, 0);
-    aendereSatz(datei, 0, [&](Satzaenderung<TransferVereinssatz>& s) {
-        using T = TransferVereinssatz;
-        for (auto feld : {&T::Verein, &T::Familienname, &T::Vorname, &T::Strasse, &T::PLZ, &T::Ort, &T::Land, &T::Telefon, &T::Fax})
-            s.feld(feld) = t.*feld;
-        s.feld(&T::SatzNr) = t.SatzNr;
-        s.feld(&T::Verband) = t.Verband;
-        s.feld(&T::eMail) = t.eMail;
-    });
+    // Each field of its own: the code another program may have put into the record,
+    // and an address field another station saved that the dialog left, stay.
+    static const Satzaufbau aufbau{{WELLAR_FELD(TransferVereinssatz, SatzNr), WELLAR_FELD(TransferVereinssatz, Verein),
+                                    WELLAR_FELD(TransferVereinssatz, Verband), WELLAR_FELD(TransferVereinssatz, Familienname),
+                                    WELLAR_FELD(TransferVereinssatz, Vorname), WELLAR_FELD(TransferVereinssatz, Strasse),
+                                    WELLAR_FELD(TransferVereinssatz, PLZ), WELLAR_FELD(TransferVereinssatz, Ort),
+                                    WELLAR_FELD(TransferVereinssatz, Land), WELLAR_FELD(TransferVereinssatz, Telefon),
+                                    WELLAR_FELD(TransferVereinssatz, Fax), WELLAR_FELD(TransferVereinssatz, eMail)},
+                                   {}};
+    TransferVereinssatz neu = mitMeldeanschrift(gelesen, a), jetzt{};
+    const bool geschrieben =
+        schreibeUeberGelesenes(transferVereinsDatei(ctx), 0, gelesen, neu, aufbau, &jetzt) != Rueckschrieb::Abgewiesen;
+    gelesen = jetzt;
+    return geschrieben;
+}
+
+QString textMeldeanschriftNichtGespeichert() {
+    return textSatzInzwischenGeaendert(QStringLiteral("Nicht gespeichert: die Meldeanschrift"));
 }
 
 Meldeanschrift meldeanschriftAus(const TransferVereinssatz& t) {
@@ -122,18 +139,29 @@ int SpeichereProfil(const ProgramContext& ctx, const QString& name, bool neu, co
     p.Fax = oderFragezeichen(p.Fax);
     p.eMail = oderFragezeichen(p.eMail);
     // The record (the profile's own, a free one or a new one at the end) is chosen and
-    // written, with its number, in one step under the record lock.
-    return int(belegeSatz(
-        datei,
-        [&](const std::vector<TransferVereinssatz>& alle) {
-            for (size_t i = 1; i < alle.size(); ++i) {
-                const bool passt = neu ? alle[i].SatzNr == 0
-                                       : alle[i].SatzNr != 0 && TrimBlanks(alle[i].Verein.text()) == gesucht;
-                if (passt) return qint64(i);
-            }
-            return qint64(alle.size());
-        },
-        [&](qint64 ziel) { return transferVereinssatzAus(p, int(ziel)); }));
+    // written, with its number, in one step under the record lock: the profile's own
+    // under its name where it stands now.
+    const auto gebaut = [&](qint64 ziel) { return transferVereinssatzAus(p, int(ziel)); };
+    qint64 nr = -1;
+    unterSatzsperre(datei, [&](const QByteArray&) {
+        if (!neu)
+            nr = schreibeUnterNamenRaw(datei, -1, [&](qint64 ziel) { return recordBytes(gebaut(ziel)); },
+                                       [&](const QByteArray& r) {
+                                           const TransferVereinssatz t = recordFromBytes<TransferVereinssatz>(r);
+                                           return t.SatzNr != 0 && TrimBlanks(t.Verein.text()) == gesucht;
+                                       });
+        if (nr >= 0) return;
+        const auto frei = [](const TransferVereinssatz& t) { return t.SatzNr == 0; };
+        nr = belegeSatz(
+            datei, frei,
+            [&](const std::vector<TransferVereinssatz>& alle) {
+                for (size_t i = 1; neu && i < alle.size(); ++i)
+                    if (frei(alle[i])) return qint64(i);
+                return qint64(alle.size());
+            },
+            gebaut);
+    });
+    return int(nr);
 }
 
 std::optional<Meldeanschrift> LadeProfil(const ProgramContext& ctx, const QString& name) {

@@ -29,9 +29,13 @@ struct MeldeschlussTexte {
     QString Besonderes = QStringLiteral("???");
 };
 
+TransferVereinssatz leererTransferVereinssatz();
+
 // Everything the writers of the event order and the package take from the dialog.
 struct MeldeprogrammAngaben {
     Meldeanschrift anschrift;
+    // Record 0 of M_Verein_2.dat as the dialog showed it (a new file holds the empty one).
+    TransferVereinssatz anschriftGelesen = leererTransferVereinssatz();
     MeldeschlussTexte schluss;
     std::vector<bool> auswahl;  // index = event number; index 0 unused
     bool gewaehlt(int wk) const { return wk > 0 && size_t(wk) < auswahl.size() && auswahl[size_t(wk)]; }
@@ -53,9 +57,16 @@ void normalisiereMeldeanschrift(Meldeanschrift& a);
 // The record of an address (already normalised): texts trimmed, `Verband` "???",
 // `Vorname` empty.
 TransferVereinssatz transferVereinssatzAus(const Meldeanschrift& a, int satzNr);
-// Normalises `a` and writes it as record 0 with one positioned write (other
-// records and workstations' profiles stay untouched).
-void SpeichereMeldeanschrift(const ProgramContext& ctx, Meldeanschrift& a);
+// `satz` with the address fields of `a` (already normalised), as transferVereinssatzAus
+// sets them; its other fields (the code) stay.
+TransferVereinssatz mitMeldeanschrift(TransferVereinssatz satz, const Meldeanschrift& a);
+// Normalises `a` and writes the address fields that differ from `gelesen` (record 0 as
+// the dialog showed it) over record 0 as it is now; other records (the profiles) and
+// what another station saved in the other fields stay. False, with nothing written,
+// where another station changed a field changed here too (the caller shows
+// textMeldeanschriftNichtGespeichert()). Afterwards `gelesen` holds record 0 as stored.
+bool SpeichereMeldeanschrift(const ProgramContext& ctx, TransferVereinssatz& gelesen, Meldeanschrift& a);
+QString textMeldeanschriftNichtGespeichert();
 Meldeanschrift meldeanschriftAus(const TransferVereinssatz& t);
 
 // Profiles: the trimmed names of records 1 onward that are in use.

@@ -158,9 +158,16 @@ MeldeprogrammPaketErgebnis MeldeprogrammErstellen(Meet& meet, MeldeprogrammAngab
 
     // Everything is gathered first, so that a question or a read error leaves the
     // target as it was.
-    SpeichereMeldeanschrift(ctx, angaben.anschrift);
+    // The package carries the address as entered, also where another station's save
+    // kept this one out of the data folder.
+    TransferVereinssatz anschrift = angaben.anschriftGelesen;
+    if (!SpeichereMeldeanschrift(ctx, anschrift, angaben.anschrift)) {
+        ZeigeMeldung(textMeldeanschriftNichtGespeichert(), 1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, true);
+        anschrift = mitMeldeanschrift(anschrift, angaben.anschrift);
+    }
+    angaben.anschriftGelesen = anschrift;
     QList<std::pair<QString, QByteArray>> dateien;
-    dateien.append({QStringLiteral("M_Verein.dat"), alsBytes(std::vector<TransferVereinssatz>{LiesMeldeanschrift(ctx)})});
+    dateien.append({QStringLiteral("M_Verein.dat"), alsBytes(std::vector<TransferVereinssatz>{anschrift})});
     dateien.append({QStringLiteral("Veranst.Tit"), alsBytes(std::vector<VeranstaltungTitSatz>{meet.titelSatz()})});
     const auto wks = meet.wkTitelDatei().readAll();
     const auto konserven = meet.wertungDatei().exists() ? meet.wertungDatei().readAll() : std::vector<Wertungskonservensatz>{};

@@ -169,7 +169,8 @@ TExportMeldeprogramm::TExportMeldeprogramm(Meet& meet, char variante, const Meld
         CheckZip->setVisible(false);
         GruppeZiel->setEnabled(false);
     }
-    zeigeAnschrift(meldeanschriftAus(LiesMeldeanschrift(meet_.ctx())));
+    anschriftGelesen_ = LiesMeldeanschrift(meet_.ctx());
+    zeigeAnschrift(meldeanschriftAus(anschriftGelesen_));
     Meldeschluss->setText(labels_.Meldeschluss);
     MeldeUhrzeit->setText(labels_.MeldeUhrzeit);
     Ausschreibung->setText(labels_.Ausschreibung);
@@ -241,6 +242,7 @@ Meldeanschrift TExportMeldeprogramm::anschrift() const {
 MeldeprogrammAngaben TExportMeldeprogramm::angaben() const {
     MeldeprogrammAngaben a;
     a.anschrift = anschrift();
+    a.anschriftGelesen = anschriftGelesen_;
     a.schluss.Meldeschluss = Meldeschluss->angezeigt();
     a.schluss.MeldeUhrzeit = MeldeUhrzeit->angezeigt();
     a.schluss.Ausschreibung = Ausschreibung->text();

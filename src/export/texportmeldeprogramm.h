@@ -100,6 +100,8 @@ private:
     Meldeanschrift anschrift() const;
 
     Meet& meet_;
+    // Record 0 of M_Verein_2.dat as shown when the dialog opened: the address is saved over it.
+    TransferVereinssatz anschriftGelesen_ = leererTransferVereinssatz();
     MeldeschlussTexte labels_;
     // The texts as shown: OK writes only the ones changed from these.
     MeldeschlussTexte schlussGezeigt_;

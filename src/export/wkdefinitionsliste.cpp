@@ -286,7 +286,8 @@ QStringList wkDefinitionslistenZeilen(Meet& meet, const MeldeprogrammAngaben& an
 WkDefinitionslistenErgebnis ErstelleWkAusschreibungsdatei_DSV(Meet& meet, MeldeprogrammAngaben& angaben, const QString& ordner,
                                                               const AbschnittsbeginnFrage& frage) {
     WkDefinitionslistenErgebnis e;
-    SpeichereMeldeanschrift(meet.ctx(), angaben.anschrift);
+    if (!SpeichereMeldeanschrift(meet.ctx(), angaben.anschriftGelesen, angaben.anschrift))
+        ZeigeMeldung(textMeldeanschriftNichtGespeichert(), 1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, true);
     e.pfad = resolvePath(joinPath(ordner, wkDefinitionslistenName(meet)));
     if (QFileInfo::exists(e.pfad) &&
         ZeigeMeldung(QStringLiteral("Eine gleichnamige Datei besteht bereits !\n\nÜberschreiben ?"), 2, 1, skJa, skNein, 0, 0, 'W', 3,

@@ -6,6 +6,8 @@
 #include "hinweis.h"
 #include "meet.h"
 #include "paths.h"
+#include "satzbenennung.h"
+#include "satzrueckschrieb.h"
 #include "satzvergabe.h"
 #include "satzzugriff.h"
 #include "staffelbeine.h"
@@ -158,15 +160,22 @@ bool legeNachschwimmerAn(Meet& meet, int event, int name, const NachschwimmerAnz
         // The record becomes free again, and the legs it got are emptied as a deleted
         // entry leaves them.
         const WkTitelSatz wk = meet.wkTitelDatei().read(event);
+        // Another station changed the new record meanwhile: it stays with that change,
+        // and the user learns which record is left standing.
+        QString bleibt;
         if (datei.exists() && n < datei.count()) {
             Meldesatz gelesen = wieGelesen;
             Meldesatz frei = datei.read(0);
-            if (schreibeUeberGelesenes(datei, n, gelesen, frei, aufbauGeleerteMeldung()) != Rueckschrieb::Abgewiesen &&
-                wk.Staffelteilnehmer > 0)
+            Meldesatz jetzt{};
+            if (schreibeUeberGelesenes(datei, n, gelesen, frei, aufbauGeleerteMeldung(), &jetzt) == Rueckschrieb::Abgewiesen)
+                bleibt = QStringLiteral("\n\n") +
+                         textSatzInzwischenGeaendert(QStringLiteral("Nicht freigegeben: ") + benenneMeldung(meet, event, jetzt));
+            else if (wk.Staffelteilnehmer > 0)
                 gibStaffelbeineFrei(staffeldatei(meet, event), wieGelesen, wk.Staffelteilnehmer,
                                     meet.puffer().titel.Freiwasser);
         }
-        ZeigeMeldung(QStringLiteral("Dieser Nachschwimmer wurde\nn i c h t   angelegt !"), 1, 1, skOK, 0, 0, 0, 'W', 3, 0, true);
+        ZeigeMeldung(QStringLiteral("Dieser Nachschwimmer wurde\nn i c h t   angelegt !") + bleibt, 1, 1, skOK, 0, 0, 0, 'W', 3,
+                     0, true);
     } else {
         ZeigeMeldung(QStringLiteral("Dieser Nachschwimmer wurde angelegt !"), 1, 1, skOK, 0, 0, 0, 'I', 2, 0, true);
     }

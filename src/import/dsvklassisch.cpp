@@ -511,15 +511,23 @@ void KlassischerImport::AbschnittKampfrichter(const QStringList& z) {
     // meanwhile keeps its record.
     const auto datei = meet_.kariDatei();
     datei.createIfMissing(Kampfrichtersatz{});
-    belegeSatz(datei,
-        [&](const std::vector<Kampfrichtersatz>& alle) {
-            qint64 nr = qint64(alle.size());
-            for (size_t i = 1; i < alle.size(); ++i)
-                if (TrimBlanks(alle[i].Name.text()).toUpper() == TrimBlanks(name).toUpper() && alle[i].Verein == verein_)
-                    nr = qint64(i);
-            return nr;
-        },
-        [&](qint64) { return neu; });
+    // A judge of that name and club takes the list's group and sections as it is now
+    // (a remark another station saved stays); else the judge is appended.
+    unterSatzsperre(datei, [&](const QByteArray& jetzt) {
+        const std::vector<Kampfrichtersatz> alle = RecordFile<Kampfrichtersatz>::split(jetzt);
+        qint64 nr = -1;
+        for (size_t i = 1; i < alle.size(); ++i)
+            if (TrimBlanks(alle[i].Name.text()).toUpper() == TrimBlanks(name).toUpper() && alle[i].Verein == verein_) nr = qint64(i);
+        if (nr < 0) {
+            haengeSatzAn(datei, [&](qint64) { return neu; });
+            return;
+        }
+        aendereSatz(datei, nr, [&](Satzaenderung<Kampfrichtersatz>& k) {
+            k.feld(&Kampfrichtersatz::Name) = neu.Name;
+            k.feld(&Kampfrichtersatz::Gruppe) = neu.Gruppe;
+            k.feld(&Kampfrichtersatz::Abschnitt) = neu.Abschnitt;
+        });
+    });
 }
 
 bool KlassischerImport::SucheNachPlatzhalter(int wk, int& platzhalter) {

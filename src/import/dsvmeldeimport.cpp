@@ -14,6 +14,7 @@
 #include "wktitel.h"
 #include "zeiten.h"
 
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -197,7 +198,7 @@ void DsvImport::LiesDSVAbschnitte() {
         }
         // A new section at its number, appended only while the file still ends there.
         const qint64 nr = belegeSatz(
-            datei, [&](const std::vector<Abschnittsatz>& alle) { return qint64(alle.size()) == n ? n : qint64(-1); },
+            datei, nurAnhaengen, [&](const std::vector<Abschnittsatz>& alle) { return qint64(alle.size()) == n ? n : qint64(-1); },
             [&](qint64) {
                 Abschnittsatz a{};
                 setze(a);
@@ -368,7 +369,7 @@ void DsvImport::LiesDSVTrainer() {
         t = name;
         int nr = -1;
         const qint64 neu = belegeSatz(
-            datei,
+            datei, nurAnhaengen,
             [&](const std::vector<Trainersatz>& trainer) {
                 for (size_t i = 1; i < trainer.size() && nr < 0; ++i)
                     if (TrimBlanks(trainer[i].text()).toUpper() == TrimBlanks(name)) nr = int(i);
@@ -394,7 +395,7 @@ int DsvImport::HandicapKlasseNr(const QString& name) {
     k = TrimBlanks(name).left(30);
     int gefunden = -1;
     const qint64 nr = belegeSatz(
-        meet_.schadenDatei(),
+        meet_.schadenDatei(), [&](const Klassensatz& s) { return s.text() == frei; },
         [&](const std::vector<Klassensatz>& alle) {
             const int n = std::min(int(alle.size()), kAnzahlHandicapKlassen);
             for (int i = 1; i < n; ++i) klassen_[i] = alle[size_t(i)].text();
@@ -936,11 +937,22 @@ void DsvImport::LiesDSVStaffeln() {
             }
             m = *mitBeinen;
         }
-        std::optional<Staffelsatz> s = liesStaffelbein(beine, m, teilnehmer, *strecke);
-        if (!s) return;
-        if (opt_.nurStaffelteilnehmer && !istPlatzhalter(s->Name)) return;
-        s->Name = uint16_t(*schwimmer);
-        schreibeStaffelbein(beine, m, teilnehmer, *strecke, *s);
+        // The legs read and the swimmer written in one step under the entry file's lock
+        // (taken before the leg file's, as every writer of both does), through the door:
+        // a swimmer another program puts into this leg meanwhile is not overwritten, and
+        // the line is reported.
+        const Satzsperre sperre(meet_.meldungDatei());
+        std::vector<Staffelsatz> gelesen = liesStaffelbeine(beine, m, teilnehmer);
+        if (gelesen.size() < size_t(*strecke)) return;
+        if (opt_.nachDemLesen) opt_.nachDemLesen(QFileInfo(beine.path()).fileName(), gelesen[size_t(*strecke - 1)].SatzNr);
+        if (opt_.nurStaffelteilnehmer && !istPlatzhalter(gelesen[size_t(*strecke - 1)].Name)) return;
+        std::vector<Staffelsatz> neu = gelesen;
+        neu[size_t(*strecke - 1)].Name = uint16_t(*schwimmer);
+        if (schreibeStaffelbeineUeberGelesenes(meet_.meldungDatei(), meldung, beine, m, gelesen, neu) ==
+            Rueckschrieb::Abgewiesen) {
+            const QString notiz = QStringLiteral("Meldung wurde nicht übernommen:\n") + textSatzInzwischenGeaendert(zeile_);
+            melde(notiz, notiz + kIgnorieren, k_.IgnorierdialogeZeigen, 'E', false);
+        }
     });
 }
 
@@ -960,7 +972,7 @@ void DsvImport::LiesDSVKampfrichter() {
         // adds meanwhile keeps its record.
         datei.createIfMissing(Kampfrichtersatz{});
         int nr = -1;
-        const qint64 neuNr = belegeSatz(datei,
+        const qint64 neuNr = belegeSatz(datei, nurAnhaengen,
             [&](const std::vector<Kampfrichtersatz>& karis) {
                 for (size_t i = 1; i < karis.size(); ++i)
                     if (TrimBlanks(karis[i].Name.text()).toUpper() == key && karis[i].Verein == verein_) nr = int(i);

@@ -29,7 +29,7 @@ public:
     struct Optionen {
         bool platzhalter = false;            // "Platzhalter des Vereins überschreiben"
         bool nurStaffelteilnehmer = false;   // "ausschließlich Staffelteilnehmer-Platzhalter überschreiben"
-        NachDemLesen nachDemLesen = {};      // between reading and writing back a club, person or judge
+        NachDemLesen nachDemLesen = {};      // between reading and writing back a club, person, judge or leg
     };
     DsvImport(Meet& meet, ImportFrager& frager, const DsvDatei& datei, DsvKontext& kontext, char variante,
               Optionen optionen);

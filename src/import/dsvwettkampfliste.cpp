@@ -125,11 +125,23 @@ void DsvImport::LiesDSVVeranstaltung() {
             t.AusrLand = NationTextOfCode(k_.feld(6)).left(40);
             t.AusrTelefon = k_.feld(7).left(40);
             t.AusrFax = k_.feld(8).left(40);
-            meet_.optionen().AusreMail = k_.feld(9).left(60);
-            if (meet_.optDatei().exists())
-                aendereSatz(meet_.optDatei(), 0, [&](Satzaenderung<VeranstaltungOptSatz>& o) {
-                    o.feld(&VeranstaltungOptSatz::AusreMail) = k_.feld(9).left(60);
-                });
+            // The host's e-mail over the options as this station holds them: one another
+            // station saved meanwhile is not overwritten, and the line is reported.
+            VeranstaltungOptSatz& o = meet_.optionen();
+            VeranstaltungOptSatz gelesen = o, neu = o, jetzt;
+            neu.AusreMail = k_.feld(9).left(60);
+            if (!meet_.optDatei().exists()) {
+                o = neu;
+            } else {
+                if (schreibeUeberGelesenes(meet_.optDatei(), 0, gelesen, neu,
+                                           Satzaufbau{{WELLAR_FELD(VeranstaltungOptSatz, AusreMail)}, {}},
+                                           &jetzt) == Rueckschrieb::Abgewiesen) {
+                    const QString text = textSatzInzwischenGeaendert(
+                        QStringLiteral("Nicht gespeichert: die E-Mail-Adresse des Ausrichters der Zeile\n") + zeile_);
+                    melde(text, text + kIgnorieren, k_.FehlerdialogeZeigen, 'E', false);
+                }
+                o = jetzt;
+            }
         } else if (zeile.startsWith(QStringLiteral("BANKVERBINDUNG:"))) {
             ZerlegeDSVZeile(k_, zeile, 15);
             t.IBAN = k_.feld(2).left(40);
@@ -262,7 +274,7 @@ int DsvImport::SucheWertungskonserve(const Wertungskonservensatz& k) {
     // lock, so a category another workstation added meanwhile is found, never overwritten.
     int gefunden = -1;
     const qint64 neu = belegeSatz(
-        meet_.wertungDatei(),
+        meet_.wertungDatei(), nurAnhaengen,
         [&](const std::vector<Wertungskonservensatz>& alle) {
             konserven_ = alle;
             for (size_t i = 0; i < alle.size(); ++i)

@@ -11,6 +11,8 @@
 #include "texte.h"
 #include "wertungsgeschlecht.h"
 
+#include <QFileInfo>
+
 namespace wellar {
 
 namespace {
@@ -23,7 +25,8 @@ QString jahrText(int jahr, int alter, bool offen, const char* sonst) {
 
 } // namespace
 
-LenexAusschreibungImport::LenexAusschreibungImport(Meet& meet, const LenexDokument& dok) : meet_(meet), dok_(dok) {}
+LenexAusschreibungImport::LenexAusschreibungImport(Meet& meet, const LenexDokument& dok, NachDemLesen nachDemLesen)
+    : meet_(meet), dok_(dok), nachDemLesen_(std::move(nachDemLesen)) {}
 
 int LenexAusschreibungImport::jahr(const LenexElement& e) const {
     bool ok = false;
@@ -208,6 +211,7 @@ void LenexAusschreibungImport::gebuehr(const LenexElement& e, char kontext) {
     const double betrag = e.wert(QStringLiteral("value")).toDouble() / 100.0;
     // Over the fee as this run read it: one another station set meanwhile is not overwritten.
     const auto setze = [&](qint64 n) {
+        if (nachDemLesen_) nachDemLesen_(QFileInfo(meet_.meldGeldDatei().path()).fileName(), n);
         if (!setzeMeldegeld(meet_, *geldGelesen_, n, betrag))
             throw MeetIoError(meet_.meldGeldDatei().path(),
                               textSatzInzwischenGeaendert(n == 0 ? QStringLiteral("Nicht gespeichert: die Meldegeldpauschale")
@@ -224,7 +228,7 @@ int LenexAusschreibungImport::konserve(const Wertungskonservensatz& vorlage) {
     const QByteArray soll = recordBytes(vorlage);
     int gefunden = -1;
     const qint64 neu = belegeSatz(
-        meet_.wertungDatei(),
+        meet_.wertungDatei(), nurAnhaengen,
         [&](const std::vector<Wertungskonservensatz>& alle) {
             for (size_t i = 0; i < alle.size(); ++i)
                 if (recordBytes(alle[i]) == soll) {
@@ -299,6 +303,7 @@ void LenexAusschreibungImport::beendeWettkampf() {
     z.Strecke[30] = int16_t(streckeProSchwimmer_);
     for (int s = 1; s <= wk_.Zwischenzeiten; ++s) z.Strecke[size_t(s - 1)] = int16_t(s * 100);
     // Over the split record as the event's start found it, the event as its owner.
+    if (nachDemLesen_) nachDemLesen_(QFileInfo(meet_.zZeitenDatei().path()).fileName(), nr);
     Zwischenzeitensatz gelesen = zzAngelegt_;
     if (schreibeUeberGelesenes(eignerWettkampf(meet_.wkTitelDatei(), nr, recordBytes(fertig)), meet_.zZeitenDatei(), nr,
                                gelesen, z, aufbauZwischenzeitensatz()) == Rueckschrieb::Abgewiesen)

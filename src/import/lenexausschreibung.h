@@ -8,12 +8,15 @@
 
 #include "lenexdokument.h"
 #include "meet.h"
+#include "satzaenderung.h"
 
 namespace wellar {
 
 class LenexAusschreibungImport {
 public:
-    LenexAusschreibungImport(Meet& meet, const LenexDokument& dok);
+    // `nachDemLesen` (may be empty) runs between reading a fee or split record and
+    // writing it back (tests put another station's write there).
+    LenexAusschreibungImport(Meet& meet, const LenexDokument& dok, NachDemLesen nachDemLesen = {});
 
     // Throws LenexFehler (before anything is written) for a value that must be a
     // whole number and is not, or a section the meet has no record for. False when
@@ -34,6 +37,7 @@ private:
 
     Meet& meet_;
     const LenexDokument& dok_;
+    NachDemLesen nachDemLesen_;
     QString abschnittDatum_;
     int abschnitt_ = 0;
     WkTitelSatz wk_{};

@@ -579,7 +579,7 @@ int LenexMeldeImport::handicapKlasse(char strich, const QString& wert) {
     k.setPadded(name.leftJustified(30, u' ').left(30));
     int klasse = -1;
     const qint64 neu = belegeSatz(
-        meet_.schadenDatei(),
+        meet_.schadenDatei(), [](const Klassensatz& k) { return TrimBlanks(k.text()) == u"???"; },
         [&](const std::vector<Klassensatz>& klassen) {
             const int n = std::min(int(klassen.size()), kAnzahlHandicapKlassen);
             for (int i = 0; i < n && klasse < 0; ++i)

@@ -167,7 +167,7 @@ ImportVereinErgebnis legeImportVereinAn(Meet& meet, const NeuerImportVerein& e) 
     for (auto& s : v.Speicher) s = 0.0;
     // The slot is chosen again under the file's lock: a club another workstation
     // saved meanwhile keeps its record.
-    r.satzNr = int(belegeSatz(datei,
+    r.satzNr = int(belegeSatz(datei, [](const Vereinssatz& v) { return geloescht(v); },
         [](const std::vector<Vereinssatz>& jetzt) {
             for (size_t i = 1; i < jetzt.size(); ++i)
                 if (geloescht(jetzt[i])) return qint64(i);

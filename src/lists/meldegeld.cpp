@@ -112,26 +112,26 @@ void SetzeVZweck(const Meet& meet, int verein, const QString& vzweck, double bet
         datei.createIfMissing(vorlage);
     }
     const QString zweck = vzweck.left(70);
-    // The club's record of this purpose, else a new one: chosen and written in one
-    // step under the lock, so two stations never take the same new record.
-    Verwendungszwecksatz satz{};
-    belegeSatz(
-        datei,
-        [&](const std::vector<Verwendungszwecksatz>& saetze) {
-            for (size_t i = 1; i < saetze.size(); ++i)
-                if (saetze[i].Verein.get() == verein && saetze[i].Zweck.text() == zweck) {
-                    satz = saetze[i];
-                    return qint64(i);
-                }
-            satz = saetze.at(0);
-            return qint64(saetze.size());
-        },
-        [&](qint64) {
+    // The club's record of this purpose gets the amount as it is now, else a new one
+    // is appended: found and written in one step under the lock, so two stations never
+    // add the purpose twice.
+    unterSatzsperre(datei, [&](const QByteArray& jetzt) {
+        const std::vector<Verwendungszwecksatz> saetze = RecordFile<Verwendungszwecksatz>::split(jetzt);
+        for (size_t i = 1; i < saetze.size(); ++i)
+            if (saetze[i].Verein.get() == verein && saetze[i].Zweck.text() == zweck) {
+                aendereSatz(datei, qint64(i), [&](Satzaenderung<Verwendungszwecksatz>& s) {
+                    s.feld(&Verwendungszwecksatz::Betrag).set(BetragFeld(betrag));
+                });
+                return;
+            }
+        haengeSatzAn(datei, [&](qint64) {
+            Verwendungszwecksatz satz = saetze.at(0);
             satz.Verein = verein;
             satz.Zweck.set(zweck);
             satz.Betrag.set(BetragFeld(betrag));
             return satz;
         });
+    });
 
     const std::vector<Namensatz> namen = meet.namenDatei().readAll();
     const auto namen2 = meet.namen2Datei();

@@ -75,23 +75,39 @@ public:
         const QString bisher = n > 0 && n < groesse() ? schluessel_(saetze_[size_t(n)]) : frei;
         const QString s = schluessel_(r);
         std::vector<R> jetzt;
-        const qint64 neu = belegeSatz(datei_,
-            [&](const std::vector<R>& alle) {
-                jetzt = alle;
-                const QString leer = schluessel_(alle.at(0));
-                if (bisher != frei && size_t(n) < alle.size() && schluessel_(alle[size_t(n)]) == bisher) return qint64(n);
-                qint64 freier = -1;
-                for (size_t i = 1; i < alle.size(); ++i) {
-                    const QString k = schluessel_(alle[i]);
-                    if (k == s) return qint64(i);
-                    if (freier < 0 && k == leer) freier = qint64(i);
-                }
-                return freier > 0 ? freier : qint64(alle.size());
-            },
-            [&](qint64 nr) {
-                nummer_(r, int(nr));
-                return r;
-            });
+        qint64 neu = -1;
+        const auto gebaut = [&](qint64 nr) {
+            nummer_(r, int(nr));
+            return recordBytes(r);
+        };
+        unterSatzsperre(datei_, [&](const QByteArray& bytes) {
+            jetzt = RecordFile<R>::split(bytes);
+            const QString leer = schluessel_(jetzt.at(0));
+            qint64 ziel = -1;
+            if (bisher != frei && size_t(n) < jetzt.size() && schluessel_(jetzt[size_t(n)]) == bisher) ziel = n;
+            for (size_t i = 1; ziel < 0 && i < jetzt.size(); ++i)
+                if (schluessel_(jetzt[i]) == s) ziel = qint64(i);
+            if (ziel >= 0) {
+                // The person's archive record, replaced under its key where it stands now.
+                const QString alt = schluessel_(jetzt[size_t(ziel)]);
+                neu = schreibeUnterNamenRaw(datei_, ziel, gebaut,
+                                            [&](const QByteArray& x) { return schluessel_(recordFromBytes<R>(x)) == alt; });
+                return;
+            }
+            // Else a free record or a new one.
+            const auto istFrei = [&](const R& x) { return schluessel_(x) == leer; };
+            neu = belegeSatz(
+                datei_, istFrei,
+                [&](const std::vector<R>& alle) {
+                    for (size_t i = 1; i < alle.size(); ++i)
+                        if (istFrei(alle[i])) return qint64(i);
+                    return qint64(alle.size());
+                },
+                [&](qint64 nr) {
+                    nummer_(r, int(nr));
+                    return r;
+                });
+        });
         if (size_t(neu) < jetzt.size()) jetzt[size_t(neu)] = r;
         else jetzt.push_back(r);
         lade(std::move(jetzt));
@@ -411,16 +427,27 @@ void LadeKampfrichter(Meet& meet, int vereinNr, const QList<int>& archivsaetze) 
         // Found or appended under the lock of Kari.DAT: a judge another workstation
         // adds meanwhile keeps its record.
         const QString schluessel[] = {kariSchluessel(vereinNr, name), kariSchluessel(vereinNr, gedreht)};
-        belegeSatz(kari,
-            [&](const std::vector<Kampfrichtersatz>& saetze) {
-                if (saetze.empty()) throw MeetIoError(kari.diskPath(), QStringLiteral("Satz 0 fehlt"));
-                for (size_t i = 1; i < saetze.size(); ++i) {
-                    const QString s = kariSchluessel(saetze[i].Verein, saetze[i].Name.text());
-                    if (s == schluessel[0] || s == schluessel[1]) return qint64(i);
-                }
-                return qint64(saetze.size());
-            },
-            [&](qint64) { return k; });
+        // A judge found takes the archive's fields as it is now (a remark another
+        // station saved in the meet stays).
+        unterSatzsperre(kari, [&](const QByteArray& jetzt) {
+            const std::vector<Kampfrichtersatz> saetze = RecordFile<Kampfrichtersatz>::split(jetzt);
+            if (saetze.empty()) throw MeetIoError(kari.diskPath(), QStringLiteral("Satz 0 fehlt"));
+            for (size_t i = 1; i < saetze.size(); ++i) {
+                const QString s = kariSchluessel(saetze[i].Verein, saetze[i].Name.text());
+                if (s != schluessel[0] && s != schluessel[1]) continue;
+                aendereSatz(kari, qint64(i), [&](Satzaenderung<Kampfrichtersatz>& z) {
+                    using K = Kampfrichtersatz;
+                    z.feld(&K::Name) = k.Name;
+                    z.feld(&K::Verein) = k.Verein;
+                    z.feld(&K::Gruppe) = k.Gruppe;
+                    z.feld(&K::Abschnitt) = k.Abschnitt;
+                    z.feld(&K::SatzNrArchiv) = k.SatzNrArchiv;
+                    z.feld(&K::alternativVerein) = k.alternativVerein;
+                });
+                return;
+            }
+            haengeSatzAn(kari, [&](qint64) { return k; });
+        });
     }
 }
 

@@ -112,7 +112,8 @@ bool ImportiereNamen(Meet& ziel, const std::vector<Namensatz>& quelle, const Kar
 // Each entry is written with its text and legs, texts and legs first: new records are
 // numbered where they land, under the file's lock, so records other workstations add
 // meanwhile keep theirs.
-void ImportiereWettkampf(Meet& ziel, const Meet& quelle, int k, int t, int staffelteilnehmer, const Karte& nameZiel) {
+void ImportiereWettkampf(Meet& ziel, const Meet& quelle, int k, int t, int staffelteilnehmer, const Karte& nameZiel,
+                         const std::function<void(int)>& nachDemLesen) {
     const auto qMeldung = quelle.eventFile<Meldesatz>(wkdateien::Meldung, k);
     const auto qText = quelle.eventFile<Meldetextsatz>(wkdateien::Meldtext, k);
     const auto quellMeldungen = qMeldung.readAll();
@@ -124,15 +125,20 @@ void ImportiereWettkampf(Meet& ziel, const Meet& quelle, int k, int t, int staff
     const auto zStaffel = staffeldatei(ziel, t);
     const std::vector<Meldesatz> vorhanden = zMeldung.readAll();
     if (vorhanden.empty()) throw MeetIoError(zMeldung.diskPath(), QStringLiteral("Satz 0 fehlt"));
+    const Staffelbeine zielBeine(ziel, t, staffelteilnehmer);
 
-    // Swimmer -> their entry in the target event (the first from record 1), as written.
+    // Swimmer -> their entry in the target event (the first from record 1) and its legs,
+    // as read or written.
     struct Ziel {
         qint64 satz;
         Meldesatz m;
+        std::vector<Staffelsatz> beine;
     };
     QHash<int, Ziel> index;
     for (size_t r = 1; r < vorhanden.size(); ++r)
-        if (!index.contains(vorhanden[r].Name)) index.insert(vorhanden[r].Name, Ziel{qint64(r), vorhanden[r]});
+        if (!index.contains(vorhanden[r].Name))
+            index.insert(vorhanden[r].Name, Ziel{qint64(r), vorhanden[r], zielBeine.von(vorhanden[r])});
+    if (nachDemLesen) nachDemLesen(t);
 
     for (size_t i = 1; i < quellMeldungen.size(); ++i) {
         const Meldesatz& q = quellMeldungen[i];
@@ -159,24 +165,33 @@ void ImportiereWettkampf(Meet& ziel, const Meet& quelle, int k, int t, int staff
         m.StaffelAbNr = alt ? alt->StaffelAbNr : U16(0);
         std::vector<Staffelsatz> beine = quellBeine.von(q);
         for (Staffelsatz& s : beine) s.Name = uint16_t(abbild(nameZiel, s.Name));
-        speichereStaffelbeine(zStaffel, m, beine);
+        // New legs are appended and numbered where they land; legs the target's entry has
+        // are changed only over what the import read of them.
+        if (uint16_t(m.StaffelAbNr) == 0) {
+            const qint64 ab = legeStaffelbeineAn(zStaffel, m, beine);
+            for (size_t b = 0; b < beine.size(); ++b) beine[b].SatzNr = uint16_t(ab + qint64(b));
+        }
 
         qint64 satz = alt ? it->satz : -1;
         if (alt) {
             m.SatzNr = uint16_t(satz);
-            // Over the target's entry as the import read it: the source's fields where
-            // they differ from it; one another program changed meanwhile stops the import.
-            Meldesatz gelesen = *alt, neu = m;
-            if (schreibeUeberGelesenes(zMeldung, satz, gelesen, neu, aufbauMeldesatz()) == Rueckschrieb::Abgewiesen)
+            // Over the target's entry and legs as the import read them: the source's fields
+            // where they differ; one another program changed meanwhile stops the import.
+            const bool mitBeinen = uint16_t(alt->StaffelAbNr) != 0 && !beine.empty() && it->beine.size() == beine.size();
+            Staffelmeldung gelesen{*alt, mitBeinen ? it->beine : std::vector<Staffelsatz>{}};
+            Staffelmeldung neu{m, mitBeinen ? beine : std::vector<Staffelsatz>{}};
+            if (schreibeStaffelmeldungUeberGelesenes(zMeldung, satz, zStaffel, gelesen, neu, {}) == Rueckschrieb::Abgewiesen)
                 throw MeetIoError(zMeldung.path(), textSatzInzwischenGeaendert(QStringLiteral("Nicht gespeichert: ") +
                                                                                benenneMeldung(ziel, t, *alt)));
+            m = neu.meldung;
+            if (mitBeinen) beine = neu.beine;
         } else {
             satz = haengeSatzAn(zMeldung, [&](qint64 nr) {
                 m.SatzNr = uint16_t(nr);
                 return m;
             });
         }
-        index.insert(name, Ziel{satz, m});
+        index.insert(name, Ziel{satz, m, beine});
     }
 }
 
@@ -248,7 +263,7 @@ ImportAusgang ImportiereVeranstaltung(const Schreibrecht& recht, Meet& ziel, con
     for (int k = 1; k <= wk->quellAnzahl(); ++k) {
         const int t = wk->ziel(k);
         if (t == 0) continue;
-        ImportiereWettkampf(ziel, quelle, k, t, quellTitel[size_t(k)].Staffelteilnehmer, nameZiel);
+        ImportiereWettkampf(ziel, quelle, k, t, quellTitel[size_t(k)].Staffelteilnehmer, nameZiel, fragen.nachDemLesen);
     }
     SetzeWertungenZurueck(recht, ziel);
     ZeigeMeldung(kErfolg, 1, 1, skOK, 0, 0, 0, 'I', 3, mrOK, false);

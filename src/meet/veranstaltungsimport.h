@@ -35,6 +35,9 @@ struct VeranstaltungsImportFragen {
     std::function<std::optional<ImportVereinsziel>(const Vereinssatz& quelle)> verein;
     // The event matching dialog (all events unassigned); true when closed with OK.
     std::function<bool(WkZuordnung&)> wkZuordnung;
+    // Runs between reading a target event's entries and legs and writing them (may be
+    // empty; tests put another station's write there).
+    std::function<void(int zielWk)> nachDemLesen;
 };
 
 enum class ImportAusgang {

@@ -113,7 +113,7 @@ bool speichereVorlage(const QString& pfad, const QString& eingabe, const QString
         // A free or new record is chosen and written in one step under the lock: two
         // workstations saving new templates at once never take the same one.
         const qint64 neu = belegeSatz(
-            f,
+            f, [](const TeMailIniSatz& v) { return v.Bezeichnung.text() <= QStringLiteral(" "); },
             [](const std::vector<TeMailIniSatz>& jetzt) {
                 for (size_t i = 0; i < jetzt.size(); ++i)
                     if (jetzt[i].Bezeichnung.text() <= QStringLiteral(" ")) return qint64(i);

@@ -275,7 +275,7 @@ int FindOrCreateClub(Meet& meet, const QString& name) {
     // meet get one club, and neither overwrites a club the other just added.
     int gefunden = 0;
     Vereinssatz vorlage;
-    const qint64 neu = belegeSatz(meet.vereineDatei(),
+    const qint64 neu = belegeSatz(meet.vereineDatei(), [](const Vereinssatz& v) { return v.Archiv.text().startsWith(punkte(8)); },
         [&](const std::vector<Vereinssatz>& vereine) {
             for (size_t i = 1; i < vereine.size(); ++i) {
                 if (vereine[i].Bezeichnung.trimmed() == n) {

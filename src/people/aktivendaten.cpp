@@ -465,7 +465,7 @@ AktivenAbschluss schliesseAktivenDialog(Meet& meet, int& aktivenName, const Akti
     if (nr == 0) {
         // A free record or the end, chosen and written under the lock of Namen.DAT: a
         // person another workstation saved meanwhile keeps its record.
-        nr = int(belegeSatz(namen,
+        nr = int(belegeSatz(namen, [](const Namensatz& p) { return p.Verein == 0; },
             [](const std::vector<Namensatz>& jetzt) {
                 for (size_t i = 1; i < jetzt.size(); ++i)
                     if (jetzt[i].Verein == 0) return qint64(i);

@@ -238,7 +238,9 @@ void Tauschkopien::bewegeEintrag(int quelle, int nr, int& neu, bool& ok) {
     if (mitText) satz.TextAngaben = uint16_t(meet_.meldtextDatei().append(text));
     // The target's legs (AddEntry made them) take the source's swimmers and times.
     beine.resize(size_t(std::clamp<int>(meet_.wkTitelDatei().read(ziel).Staffelteilnehmer, 0, int(beine.size()))));
-    if (satz.StaffelAbNr != 0) schreibeStaffelbeine(meet_.staffelDatei(), satz, beine);
+    // The legs AddEntry just made, in the station's own copy: written as given.
+    if (satz.StaffelAbNr != 0)
+        schreibeStaffelbeine(schreibrechtArbeitskopie(meet_, meet_.staffelDatei().path()), meet_.staffelDatei(), satz, beine);
     // The entries, lists and seeding of the exchange are the station's copies in TEMP.
     meet_.meldungDatei().writeMitRecht(schreibrechtArbeitskopie(meet_, meet_.meldungDatei().path()), neu, satz);
 

@@ -137,7 +137,7 @@ VereinSpeicherErgebnis SpeichereVerein(Meet& meet, const VereinEingabe& e, Verei
     if (neu) {
         // The slot is chosen again under the file's lock and the record built for the
         // number it gets: a club another workstation saved meanwhile keeps its record.
-        v.SatzNr = uint16_t(belegeSatz(datei,
+        v.SatzNr = uint16_t(belegeSatz(datei, [](const Vereinssatz& s) { return s.Archiv.text() == QStringLiteral("........"); },
             [](const std::vector<Vereinssatz>& jetzt) {
                 for (size_t i = 1; i < jetzt.size(); ++i)
                     if (jetzt[i].Archiv.text() == QStringLiteral("........")) return qint64(i);

@@ -1,5 +1,6 @@
 #include "abschnitte.h"
 #include "meldeergebnis.h"
+#include "satzbenennung.h"
 #include "satzrueckschrieb.h"
 #include "satzvergabe.h"
 #include "satzzugriff.h"
@@ -179,8 +180,11 @@ QStringList SpeichereFreiwasserZeitplan(Meet& meet, const std::vector<Freiwasser
                 ? schreibeUeberGelesenes(eignerWettkampf(meet.wkTitelDatei(), wk, vorher->wettkampf), datei, wk, alt, s,
                                          aufbauZeitplansatz()) == Rueckschrieb::Abgewiesen
                 : schreibeUeberGelesenes(datei, wk, alt, s, aufbauZeitplansatz()) == Rueckschrieb::Abgewiesen;
+        // Named by the event the row showed, not by its place in the plan.
         if (abgewiesen)
-            nichtGespeichert << QStringLiteral("WK %1").arg(wk);
+            nichtGespeichert << (vorher && !vorher->wettkampf.isEmpty()
+                                     ? benenneWkNummer(wk, recordFromBytes<WkTitelSatz>(vorher->wettkampf))
+                                     : benenneWkNummer(meet, wk));
     }
     return nichtGespeichert;
 }

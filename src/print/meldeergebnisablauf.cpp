@@ -4,6 +4,7 @@
 #include "hinweis.h"
 #include "meldgeld.h"
 #include "paths.h"
+#include "satzbenennung.h"
 #include "satzrueckschrieb.h"
 
 #include <QStringList>
@@ -53,7 +54,7 @@ std::vector<ZeitplanSicherung*>& offeneSicherungen() {
 
 } // namespace
 
-ZeitplanSicherung::ZeitplanSicherung(const Meet& meet) : datei_(meet.meStartDatei()) {
+ZeitplanSicherung::ZeitplanSicherung(const Meet& meet) : meet_(meet), datei_(meet.meStartDatei()) {
     offeneSicherungen().push_back(this);
 }
 
@@ -76,7 +77,7 @@ ZeitplanSicherung::~ZeitplanSicherung() {
             ME_Start_Satz gelesen = geschrieben;
             ME_Start_Satz zurueck = vorher;
             if (schreibeUeberGelesenes(datei_, wk, gelesen, zurueck, ganzeZeile) == Rueckschrieb::Abgewiesen)
-                geblieben << QStringLiteral("WK %1").arg(wk);
+                geblieben << benenneWkNummer(meet_, wk);
         }
     } catch (const MeetIoError& e) {
         zeigeFehler(QStringLiteral("Der bisherige Zeitplan konnte nicht wiederhergestellt werden.\n\n") + e.meldung());

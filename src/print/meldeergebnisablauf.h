@@ -41,6 +41,7 @@ public:
     const RecordFile<ME_Start_Satz>& datei() const { return datei_; }
 
 private:
+    const Meet& meet_;
     RecordFile<ME_Start_Satz> datei_;
     std::map<int, std::pair<ME_Start_Satz, ME_Start_Satz>> zeilen_;
     bool behalten_ = false;

@@ -440,7 +440,7 @@ void Grossmeet::baueMeldungen(uint32_t& zufall) {
                     s.Name = uint16_t(schwimmer_[size_t(st.e.mitglieder[leg])].satz);
                     if (leg < st.e.splits.size()) s.Zeiten[0].set(zeitText(st.e.splits[leg]));
                 }
-                schreibeStaffelbeine(m.staffelDatei(), r, beine);
+                schreibeStaffelbeine(Schreibrecht::fuerTests(), m.staffelDatei(), r, beine);
             }
         }
         schreibe(m.meldungDatei(), meldungen);

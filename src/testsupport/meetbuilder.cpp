@@ -230,7 +230,7 @@ int MeetBuilder::relayMember(int event, int entry, int leg, int person) {
     if (!s) return -1;  // the entry has no legs
     if (person >= 0) {
         s->Name = uint16_t(person);
-        schreibeStaffelbein(f, m, teilnehmer, leg, *s);
+        schreibeStaffelbein(Schreibrecht::fuerTests(), f, m, teilnehmer, leg, *s);
     }
     // Where the leg is stored (the legs carry their own number).
     return int(s->SatzNr);

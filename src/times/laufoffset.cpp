@@ -30,23 +30,40 @@ namespace wellar {
 
 using zeitwerkzeug::mitFehlerbox;
 
-std::array<QString, 20> ladeLaufOffsets(Meet& meet, int wk) {
+Offset_Satz ladeLaufOffsetSatz(Meet& meet, int wk) {
     const std::vector<Offset_Satz> saetze = ergaenzeOffsetsDatei(meet);
     if (wk < 0 || wk >= int(saetze.size()))
         throw MeetIoError(meet.path(kOffsetsDat), QStringLiteral("Für die WK-Nr. %1 gibt es keine Lauf-Offsets.").arg(wk));
+    return saetze[size_t(wk)];
+}
+
+std::array<QString, 20> laufOffsetTexte(const Offset_Satz& s) {
     std::array<QString, 20> o;
-    for (size_t k = 0; k < 20; ++k) o[k] = saetze[size_t(wk)].Offset[k].text();
+    for (size_t k = 0; k < 20; ++k) o[k] = s.Offset[k].text();
     return o;
 }
 
-void speichereLaufOffsets(Meet& meet, int wk, const std::array<QString, 20>& offsets) {
-    const std::vector<Offset_Satz> saetze = ergaenzeOffsetsDatei(meet);
-    if (wk < 0 || wk >= int(saetze.size()))
-        throw MeetIoError(meet.path(kOffsetsDat), QStringLiteral("Für die WK-Nr. %1 gibt es keine Lauf-Offsets.").arg(wk));
-    aendereSatz(meet.file<Offset_Satz>(kOffsetsDat), wk, [&](Satzaenderung<Offset_Satz>& s) {
-        s.feld(&Offset_Satz::WK_Nr) = int16_t(wk);
-        for (size_t k = 0; k < 20; ++k) s.feld(&Offset_Satz::Offset)[k].set(offsets[k].left(12));
-    });
+std::array<QString, 20> ladeLaufOffsets(Meet& meet, int wk) { return laufOffsetTexte(ladeLaufOffsetSatz(meet, wk)); }
+
+bool speichereLaufOffsets(Meet& meet, int wk, Offset_Satz& gelesen, const std::array<QString, 20>& offsets) {
+    ladeLaufOffsetSatz(meet, wk);  // the file completed, an event without a record refused
+    // Each heat's offset a field of its own: one another station saved meanwhile for a
+    // heat left here stays.
+    static const Satzaufbau aufbau = [] {
+        Satzaufbau a;
+        a.felder.push_back(WELLAR_FELD(Offset_Satz, WK_Nr));
+        fuegeElementeHinzu(a.felder, qint64(offsetof(Offset_Satz, Offset)), qint64(sizeof(PStr<12>)), 20);
+        return a;
+    }();
+    Offset_Satz neu = gelesen;
+    neu.WK_Nr = int16_t(wk);
+    for (size_t k = 0; k < 20; ++k)
+        if (offsets[k].left(12) != gelesen.Offset[k].text()) neu.Offset[k].set(offsets[k].left(12));
+    Offset_Satz jetzt{};
+    const bool geschrieben = schreibeUeberGelesenes(meet.file<Offset_Satz>(kOffsetsDat), wk, gelesen, neu, aufbau, &jetzt) !=
+                             Rueckschrieb::Abgewiesen;
+    gelesen = jetzt;
+    return geschrieben;
 }
 
 bool laufOffsetGueltig(const QString& t) {
@@ -338,17 +355,41 @@ void TLauf_Offset::Offsets_Laden() {
     const int wk = vonWK->currentIndex() + 1;
     if (wk < 1) return;
     mitFehlerbox([this, wk] {
-        const auto o = ladeLaufOffsets(meet_, wk);
-        for (int n = 0; n < 20; ++n) Offset[size_t(n)]->setText(n < maxLauf ? o[size_t(n)] : kKeinLaufOffset);
-        Setze_Fehlerhinweis();
-        Setze_Schalter();
+        gelesen_ = ladeLaufOffsetSatz(meet_, wk);
+        zeigeOffsets();
     });
+}
+
+void TLauf_Offset::zeigeOffsets() {
+    const auto o = laufOffsetTexte(gelesen_);
+    for (int n = 0; n < 20; ++n) {
+        gezeigt_[size_t(n)] = n < maxLauf ? o[size_t(n)] : kKeinLaufOffset;
+        Offset[size_t(n)]->setText(gezeigt_[size_t(n)]);
+    }
+    Setze_Fehlerhinweis();
+    Setze_Schalter();
 }
 
 void TLauf_Offset::Offsets_Speichern() {
     const int wk = vonWK->currentIndex() + 1;
     if (wk < 1) return;
-    mitFehlerbox([this, wk] { speichereLaufOffsets(meet_, wk, felder()); });
+    mitFehlerbox([this, wk] {
+        // Only the offsets typed here go over the record as shown; the others (a heat
+        // without swimmers shows none) keep what the file holds.
+        std::array<QString, 20> o = laufOffsetTexte(gelesen_);
+        const std::array<QString, 20> f = felder();
+        for (size_t k = 0; k < 20; ++k)
+            if (f[k] != gezeigt_[k]) o[k] = f[k];
+        if (speichereLaufOffsets(meet_, wk, gelesen_, o)) {
+            gezeigt_ = f;
+            return;
+        }
+        ZeigeMeldung(textSatzInzwischenGeaendert(QStringLiteral("Nicht gespeichert: die Lauf-Offsets von ") +
+                                                 benenneWettkampf(meet_, wk)),
+                     1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, true);
+        // What the other station saved is shown; the user types the change again.
+        zeigeOffsets();
+    });
 }
 
 void TLauf_Offset::Setze_Fehlerhinweis() { Fehlerhinweis->setVisible(laufOffsetsNichtMonoton(felder(), maxLauf)); }

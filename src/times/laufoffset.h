@@ -24,10 +24,18 @@ namespace wellar {
 
 inline const QString kKeinLaufOffset = QStringLiteral("00:00:00,00");
 
-// The offsets of event `wk` (20 texts); Offsets.dat is created or completed first.
+// The offsets record of event `wk` as read; Offsets.dat is created or completed first.
+Offset_Satz ladeLaufOffsetSatz(Meet& meet, int wk);
+// Its 20 texts.
+std::array<QString, 20> laufOffsetTexte(const Offset_Satz& satz);
+// The offsets of event `wk` (20 texts), read as ladeLaufOffsetSatz.
 std::array<QString, 20> ladeLaufOffsets(Meet& meet, int wk);
-// Writes the 20 texts of event `wk` (events above 200 have no record: MeetIoError).
-void speichereLaufOffsets(Meet& meet, int wk, const std::array<QString, 20>& offsets);
+// Writes the texts of event `wk` that differ from `gelesen` (the record as shown) over
+// the record as it is now: an offset another station saved meanwhile for a heat not
+// changed here stays. False, with nothing written, where another station changed an
+// offset changed here too. Afterwards `gelesen` holds the record as the file holds it.
+// Events above 200 have no record: MeetIoError.
+bool speichereLaufOffsets(Meet& meet, int wk, Offset_Satz& gelesen, const std::array<QString, 20>& offsets);
 // Field check "hh:mm:ss,hh" with minutes and seconds below 60.
 bool laufOffsetGueltig(const QString& text);
 // The offsets of heats 1..maxLauf do not rise strictly.
@@ -94,7 +102,11 @@ private:
     void FormActivate();
     void Setze_Schalter();
     std::array<QString, 20> felder() const;
+    void zeigeOffsets();
     Meet& meet_;
+    // The event's offsets as read, and the texts the fields showed from them.
+    Offset_Satz gelesen_{};
+    std::array<QString, 20> gezeigt_;
     bool aktiviert_ = false;
 };
 

@@ -563,7 +563,7 @@ void Laufuebersicht::speichern() {
             // is never written), and the entry names them. Legs another station gave it
             // meanwhile take the fields changed here over the empty legs shown.
             if (uint16_t(m.StaffelAbNr) == 0) {
-                if (speichereStaffelbeine(staffel, m, beine)) schreibeZeile(r, m);
+                if (legeStaffelbeineAn(staffel, m, beine) != 0) schreibeZeile(r, m);
                 beineGelesen = liesStaffelbeine(staffel, gelesen_[size_t(r)], l);
             } else if (schreibeStaffelbeineUeberGelesenes(meldung, a.SatzNr, staffel, m, beineGelesen, beine) == Rueckschrieb::Abgewiesen) {
                 nichtGespeichert << zeileNichtGespeichert(r);

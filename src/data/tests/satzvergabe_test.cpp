@@ -124,13 +124,21 @@ TEST(Satzvergabe, FreeSlotChosenUnderTheLockAndTheReadCacheFollows) {
         roh.seek(8);
         roh.write(QByteArray("\x06\x00", 2));
     }
-    EXPECT_EQ(belegeSatz(f, ersterFreier, [](qint64 n) { return U16(uint16_t(100 + n)); }), 5);
+    const auto frei = [](const U16& w) { return int(w) == 0; };
+    EXPECT_EQ(belegeSatz(f, frei, ersterFreier, [](qint64 n) { return U16(uint16_t(100 + n)); }), 5);
     std::vector<int> werte;
     for (const U16& w : f.readAll()) werte.push_back(int(w));
     EXPECT_EQ(werte, (std::vector<int>{0, 7, 5, 9, 6, 105}));
     // -1: nothing taken, nothing written.
-    EXPECT_EQ(belegeSatz(f, [](const std::vector<U16>&) { return qint64(-1); }, [](qint64) { return U16(1); }), -1);
+    EXPECT_EQ(belegeSatz(f, frei, [](const std::vector<U16>&) { return qint64(-1); }, [](qint64) { return U16(1); }), -1);
     EXPECT_EQ(f.count(), 6);
+    // A record that holds something is never taken: the file's error, nothing written.
+    const QByteArray vorher = RecordFile<U16>::join(f.readAll());
+    EXPECT_THROW(belegeSatz(f, frei, [](const std::vector<U16>&) { return qint64(1); }, [](qint64) { return U16(1); }),
+                 MeetIoError);
+    EXPECT_THROW(belegeSatz(f, nurAnhaengen, [](const std::vector<U16>&) { return qint64(3); }, [](qint64) { return U16(1); }),
+                 MeetIoError);
+    EXPECT_EQ(RecordFile<U16>::join(f.readAll()), vorher);
     // The records of an append get the number of the first.
     EXPECT_EQ(haengeSaetzeAn(f, [](qint64 n) { return std::vector<U16>{U16(uint16_t(n)), U16(uint16_t(n + 1))}; }), 6);
     EXPECT_EQ(int(f.read(7)), 7);

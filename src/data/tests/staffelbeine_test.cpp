@@ -86,7 +86,7 @@ TEST(Staffelbeine, LegsBeyondTheFileAreAFileErrorNamingIt) {
     EXPECT_TRUE(nenntDatei([&] { alle.von(a); }));
     EXPECT_TRUE(nenntDatei([&] { alle.bein(a, 4); }));
     EXPECT_TRUE(nenntDatei([&] { liesStaffelbein(s.datei(), a, 4, 4); }));
-    EXPECT_TRUE(nenntDatei([&] { schreibeStaffelbein(s.datei(), a, 4, 4, staffelVorlage()); }));
+    EXPECT_TRUE(nenntDatei([&] { schreibeStaffelbein(Schreibrecht::fuerTests(), s.datei(), a, 4, 4, staffelVorlage()); }));
     // The legs still there read, and the checks and clean-ups see what exists.
     EXPECT_EQ(int(alle.bein(a, 2)->Name), s.schwimmer[1]);
     EXPECT_EQ(namen(alle.vorhandeneVon(a)), (std::vector<int>{s.schwimmer[0], s.schwimmer[1]}));
@@ -104,15 +104,15 @@ TEST(Staffelbeine, WritesInPlaceNumberedAndNeverOverTheTemplate) {
     Meldesatz ohne = s.meldung(s.ohne);
     auto beine = leereStaffelbeine(4, s.schwimmer[0], false);
     // Writing legs of an entry without any would hit the template: refused.
-    EXPECT_THROW(schreibeStaffelbeine(s.datei(), ohne, beine), MeetIoError);
-    EXPECT_THROW(schreibeStaffelbein(s.datei(), ohne, 4, 1, beine[0]), MeetIoError);
+    EXPECT_THROW(schreibeStaffelbeine(Schreibrecht::fuerTests(), s.datei(), ohne, beine), MeetIoError);
+    EXPECT_THROW(schreibeStaffelbein(Schreibrecht::fuerTests(), s.datei(), ohne, 4, 1, beine[0]), MeetIoError);
     gibStaffelbeineFrei(s.datei(), ohne, 4, false);
     EXPECT_EQ(s.datei().readAll().size(), vorher.size());
     EXPECT_EQ(recordBytes(s.datei().read(0)), recordBytes(vorher[0]));
 
     // New legs land after the existing ones, numbered where they land.
     for (int k = 0; k < 4; ++k) beine[size_t(k)].Name = uint16_t(s.schwimmer[size_t(3 - k)]);
-    EXPECT_TRUE(speichereStaffelbeine(s.datei(), ohne, beine));
+    EXPECT_EQ(legeStaffelbeineAn(s.datei(), ohne, beine), qint64(vorher.size()));
     EXPECT_EQ(int(ohne.StaffelAbNr), int(vorher.size()));
     EXPECT_THROW(legeStaffelbeineAn(s.datei(), ohne, beine), MeetIoError);  // it has legs now
     const auto danach = s.datei().readAll();
@@ -124,7 +124,7 @@ TEST(Staffelbeine, WritesInPlaceNumberedAndNeverOverTheTemplate) {
     const Meldesatz a = s.meldung(s.a);
     Staffelsatz zweiter = *liesStaffelbein(s.datei(), a, 4, 2);
     zweiter.Zeiten[0].set(QStringLiteral(" 0:31,00"));
-    schreibeStaffelbein(s.datei(), a, 4, 2, zweiter);
+    schreibeStaffelbein(Schreibrecht::fuerTests(), s.datei(), a, 4, 2, zweiter);
     EXPECT_EQ(liesStaffelbein(s.datei(), a, 4, 2)->Zeiten[0].text(), QStringLiteral(" 0:31,00"));
     gibStaffelbeineFrei(s.datei(), a, 4, false);
     EXPECT_EQ(namen(liesStaffelbeine(s.datei(), a, 4)), std::vector<int>(4, 0));
@@ -179,14 +179,14 @@ TEST(Staffelbeine, LegsGoBackOnlyOverWhatWasRead) {
          [](Staffeln& s) {
              Staffelsatz b = *liesStaffelbein(s.datei(), s.meldung(s.a), 4, 2);
              b.Name = 77;
-             schreibeStaffelbein(s.datei(), s.meldung(s.a), 4, 2, b);
+             schreibeStaffelbein(Schreibrecht::fuerTests(), s.datei(), s.meldung(s.a), 4, 2, b);
          },
          Rueckschrieb::Uebertragen},
         {"another time in leg 4",
          [](Staffeln& s) {
              Staffelsatz b = *liesStaffelbein(s.datei(), s.meldung(s.a), 4, 4);
              b.Zeiten[0].set(QStringLiteral(" 2:05,00"));
-             schreibeStaffelbein(s.datei(), s.meldung(s.a), 4, 4, b);
+             schreibeStaffelbein(Schreibrecht::fuerTests(), s.datei(), s.meldung(s.a), 4, 4, b);
          },
          Rueckschrieb::Abgewiesen},
         {"entry did not start",
@@ -236,7 +236,7 @@ TEST(Staffelbeine, LegsAloneAreWrittenAllOrNone) {
     neu[3].Zeiten[0].set(QStringLiteral(" 2:01,00"));
     Staffelsatz anders = gelesen[3];
     anders.Zeiten[0].set(QStringLiteral(" 2:05,00"));
-    schreibeStaffelbein(s.datei(), a, 4, 4, anders);
+    schreibeStaffelbein(Schreibrecht::fuerTests(), s.datei(), a, 4, 4, anders);
     const QByteArray vorher = RecordFile<Staffelsatz>::join(s.datei().readAll());
     const auto meldungen = s.b.meet().eventFile<Meldesatz>(wkdateien::Meldung, s.wk);
     EXPECT_EQ(schreibeStaffelbeineUeberGelesenes(meldungen, s.a, s.datei(), a, gelesen, neu), Rueckschrieb::Abgewiesen);

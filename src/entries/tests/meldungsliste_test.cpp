@@ -7,6 +7,7 @@
 #include "satzrueckschrieb.h"
 #include "wktitel.h"
 
+#include "testsupport/fremdaenderungen.h"
 #include "testsupport/kindprozesse.h"
 #include "testsupport/meetbuilder.h"
 #include "testsupport/scriptedmessages.h"
@@ -511,6 +512,21 @@ TEST(KorrigiereMeldung, RelayYearGetsItsOwnNameRecord) {
     EXPECT_EQ(m.namenDatei().count(), vorher + 1);
 }
 
+namespace {
+
+// The relay entry of SV Nord with its line in the entry list and its files, as the
+// relay corrections below take it.
+struct Staffelkorrektur {
+    Verein2 v;
+    Meet& m = v.b.meet();
+    QString zeile = QStringLiteral("SV Nord I\t\t2010\t   3\t  2\t003\t") + QString::number(v.s1);
+    RecordFile<Meldesatz> meldungen = m.eventFile<Meldesatz>(wkdateien::Meldung, v.staffel);
+    RecordFile<Staffelsatz> staffel = m.eventFile<Staffelsatz>(wkdateien::Staffel, v.staffel);
+    qint64 ab = meldungen.read(v.s1).StaffelAbNr;
+};
+
+} // namespace
+
 // While the relay members are being chosen another station saves into the team's legs:
 // a time it gave leg 1 stays beside the swimmer chosen here for leg 2; where it put
 // another swimmer into leg 2 itself, nothing of the correction is written and the user
@@ -529,12 +545,8 @@ TEST(KorrigiereMeldung, RelayMembersGoOnlyOverTheLegsAsRead) {
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         ScriptedMessages msgs;
-        Verein2 v;
-        Meet& m = v.b.meet();
-        const QString zeile = QStringLiteral("SV Nord I\t\t2010\t   3\t  2\t003\t") + QString::number(v.s1);
-        const auto meldungen = m.eventFile<Meldesatz>(wkdateien::Meldung, v.staffel);
-        const auto staffel = m.eventFile<Staffelsatz>(wkdateien::Staffel, v.staffel);
-        const qint64 ab = meldungen.read(v.s1).StaffelAbNr;
+        Staffelkorrektur sk;
+        auto& [v, m, zeile, meldungen, staffel, ab] = sk;
         ASSERT_GT(ab, 0);
         QByteArray meldungVorher, beineVorher;
         const bool ok = KorrigiereMeldung(m, HubModus::Staffeln, zeile, [&](Korrekturvorgang& vg, std::optional<Stammfelder>&) {
@@ -562,4 +574,46 @@ TEST(KorrigiereMeldung, RelayMembersGoOnlyOverTheLegsAsRead) {
         EXPECT_EQ(staffel.read(ab).Zeiten[0].text(), QStringLiteral(" 0:29,00"));
         EXPECT_FALSE(msgs.anyContains(test::kopfSatzInzwischenGeaendert()));
     }
+}
+
+// The relay members are saved, then another station changes the final time the
+// correction changes too and puts a swimmer into leg 3, which this correction did not
+// touch: the correction is refused and its own leg is taken back, but the other
+// station's swimmer in leg 3 stays.
+TEST(KorrigiereMeldung, ARefusedCorrectionTakesBackOnlyItsOwnLegs) {
+    ScriptedMessages msgs;
+    Staffelkorrektur sk;
+    auto& [v, m, zeile, meldungen, staffel, ab] = sk;
+    ASSERT_GT(ab, 0);
+    const Staffelsatz zweiterVorher = staffel.read(ab + 1);
+    bool anderswo = false;
+    korrekturSchreibPruefung() = [&](const QString& pfad) {
+        // Between the legs' write and the entry's.
+        if (anderswo || QFileInfo(pfad).fileName().compare(QStringLiteral("Meldung.003"), Qt::CaseInsensitive) != 0) return;
+        anderswo = true;
+        EXPECT_EQ(test::inKindprozessen(1, [&](int) {
+                      test::aendereFremd(staffel, ab + 2, [&](Staffelsatz& s) { s.Name = uint16_t(v.carl); });
+                      test::aendereFremd(meldungen, v.s1, [](Meldesatz& e) { e.Endzeit.set(QStringLiteral(" 2:59,99")); });
+                      return 0;
+                  }),
+                  std::vector<int>{0});
+    };
+    const bool ok = KorrigiereMeldung(m, HubModus::Korrektur, zeile, [&](Korrekturvorgang& vg, std::optional<Stammfelder>&) {
+        const RecordFile<Korrektursatz> oad(vg.sperre.pfad(QStringLiteral("OAD")));
+        Korrektursatz k = oad.read(0);
+        k.Endzeit.set(QStringLiteral(" 2:22,22"));
+        oad.replaceAll({k});
+        const RecordFile<Staffelsatz> stf(vg.sperre.pfad(QStringLiteral("STF")));
+        Staffelsatz s = stf.read(2);
+        s.Name = uint16_t(v.berta);
+        stf.write(2, s);
+        return true;
+    });
+    korrekturSchreibPruefung() = nullptr;
+    ASSERT_TRUE(anderswo);
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(meldungen.read(v.s1).Endzeit.text(), QStringLiteral(" 2:59,99"));
+    EXPECT_EQ(recordBytes(staffel.read(ab + 1)), recordBytes(zweiterVorher));
+    EXPECT_EQ(int(staffel.read(ab + 2).Name), v.carl);
+    EXPECT_TRUE(msgs.anyContains(test::kopfSatzInzwischenGeaendert() + QStringLiteral("Nicht gespeichert: SV Nord I")));
 }

@@ -4,6 +4,8 @@
 #include "export/meldeprogrammpaket.h"
 #include "export/wkdefinitionsliste.h"
 
+#include "fremdaenderungen.h"
+#include "kindprozesse.h"
 #include "meetbuilder.h"
 #include "paths.h"
 #include "platform/ziparchiv.h"
@@ -111,8 +113,10 @@ TEST(Meldeanschrift, NewFileHoldsPlaceholdersAndStoringFollowsTheRules) {
     a.Land = QStringLiteral("???");
     a.eMail = QString();
     a.Verein = QStringLiteral("  SV Möwe  ");
-    SpeichereMeldeanschrift(b.ctx(), a);
+    TransferVereinssatz gelesen = leer;
+    EXPECT_TRUE(SpeichereMeldeanschrift(b.ctx(), gelesen, a));
     const auto alle = transferVereinsDatei(b.ctx()).readAll();
+    EXPECT_EQ(recordBytes(gelesen), recordBytes(alle[0]));
     ASSERT_EQ(alle.size(), 2u);
     EXPECT_EQ(alle[0].SatzNr, 0);
     EXPECT_EQ(alle[0].Verein.text(), QStringLiteral("SV Möwe"));
@@ -626,6 +630,42 @@ TEST(Meldeprogramm, PackageAsZipListsItsFilesAndLeavesNothingInTemp) {
     for (const char* fehlt : {"GORVENTHELP_E.PDF", "GORVENTHELP_F.PDF", "ssleay32.dll", "libeay32.dll", "DelZip190.dll"})
         EXPECT_TRUE(note.contains(QString::fromUtf8(fehlt))) << fehlt;
     EXPECT_FALSE(note.contains(QStringLiteral("Gorvent.exe")));
+}
+
+// Another station saves the entry address between what the dialog showed and its OK:
+// the fields typed here go over the address as shown, a field the other station saved
+// and the dialog left stays; where both changed the same field nothing is written, the
+// user is told, and the package still carries the address as typed.
+TEST(Meldeanschrift, SavingGoesOnlyOverTheAddressAsShown) {
+    for (const bool gleichesFeld : {false, true}) {
+        SCOPED_TRACE(gleichesFeld ? "the same field" : "another field");
+        ScriptedMessages msgs;
+        MeetBuilder b;
+        b.addEvent({.name = "100 m Freistil"});
+        MeldeprogrammAngaben a;
+        a.anschriftGelesen = LiesMeldeanschrift(b.ctx());
+        a.anschrift = meldeanschriftAus(a.anschriftGelesen);
+        a.anschrift.Ort = QStringLiteral("Hafenstadt");
+        a.auswahl = {false, true};
+        const auto datei = transferVereinsDatei(b.ctx());
+        ASSERT_EQ(test::inKindprozessen(1, [&](int) {
+                      test::aendereFremd(datei, 0, [&](TransferVereinssatz& t) {
+                          t.Telefon = QStringLiteral("0421 12345");
+                          if (gleichesFeld) t.Ort = QStringLiteral("Seedorf");
+                      });
+                      return 0;
+                  }),
+                  std::vector<int>{0});
+        ZaehlenderFrager f;
+        const QString ziel = joinPath(b.meetFolder(), QStringLiteral("Export/Ordner"));
+        ASSERT_TRUE(MeldeprogrammErstellen(b.meet(), a, ziel, false, f).erstellt);
+        const TransferVereinssatz jetzt = datei.read(0);
+        EXPECT_EQ(jetzt.Telefon.text(), QStringLiteral("0421 12345"));
+        EXPECT_EQ(jetzt.Ort.text(), gleichesFeld ? QStringLiteral("Seedorf") : QStringLiteral("Hafenstadt"));
+        EXPECT_EQ(msgs.anyContains(textMeldeanschriftNichtGespeichert()), gleichesFeld);
+        const auto paket = RecordFile<TransferVereinssatz>(joinPath(ziel, QStringLiteral("M_Verein.dat"))).read(0);
+        EXPECT_EQ(paket.Ort.text(), QStringLiteral("Hafenstadt"));
+    }
 }
 
 TEST(Meldeprogramm, PackageIntoAFolderAndAFailedArchive) {

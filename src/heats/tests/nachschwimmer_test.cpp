@@ -7,6 +7,7 @@
 #include "paths.h"
 #include "print/druckauftrag.h"
 #include "print/druckflaeche.h"
+#include "satzbenennung.h"
 #include "scriptedmessages.h"
 
 #include "satzvergabe.h"
@@ -170,7 +171,8 @@ TEST(Nachschwimmer, ASwimOffAnotherStationEntersMeanwhileKeepsTheFile) {
 }
 
 // The correction of a new swim-off refused (another station changed the record
-// meanwhile): no "angelegt", and the record keeps the other station's change.
+// meanwhile): no "angelegt", and the record keeps the other station's change; the
+// note names the swimmer and event whose record is left standing.
 TEST(Nachschwimmer, AbgewieseneKorrekturMeldetKeinAnlegen) {
     test::ScriptedMessages msgs;
     Meet3 m;
@@ -188,7 +190,10 @@ TEST(Nachschwimmer, AbgewieseneKorrekturMeldetKeinAnlegen) {
     EXPECT_FALSE(msgs.anyContains(QStringLiteral("Dieser Nachschwimmer wurde angelegt !")));
     EXPECT_TRUE(msgs.anyContains(QStringLiteral("n i c h t   angelegt !")));
     ASSERT_GT(satz, 0);
-    EXPECT_EQ(char(m.swimOffs(m.wk1).read(satz).Status), 'N');
+    const Meldesatz bleibt = m.swimOffs(m.wk1).read(satz);
+    EXPECT_EQ(char(bleibt.Status), 'N');
+    EXPECT_EQ(int(bleibt.Name), m.p[0]);
+    EXPECT_TRUE(msgs.anyContains(QStringLiteral("Nicht freigegeben: ") + benenneMeldung(m.meet(), m.wk1, bleibt)));
 }
 
 // Two stations create empty swim-offs in one event: the second does not take the

@@ -14,6 +14,7 @@
 #include "fields.h"
 #include "hinweis.h"
 #include "texte.h"
+#include "fremdaenderungen.h"
 #include "kindprozesse.h"
 #include "meetbuilder.h"
 #include "sperren.h"
@@ -224,6 +225,46 @@ TEST(DsvImport, EventListTitleGoesOverTheTitleAsItIsNow) {
     EXPECT_EQ(t.Veranstaltungsname.text(), QStringLiteral("Pokal der Möwen"));
     EXPECT_EQ(t.Veranstalter.text(), QStringLiteral("SV Möwe"));
     EXPECT_EQ(recordBytes(m.puffer().titel), recordBytes(t));
+}
+
+// The host's e-mail of the event list goes over the options as this station holds
+// them: an address another station saved after this one opened the meet is not
+// overwritten, and the line is named; a field it saved beside stays either way.
+TEST(DsvImport, HostMailGoesOnlyOverTheOptionsAsHeld) {
+    MeetBuilder b;
+    Meet& m = b.meet();
+    const auto opt = m.optDatei();
+    m.optionen() = opt.read(0);
+    const QString zeile = QStringLiteral("AUSRICHTER:SV Möwe;Karla Kranich;Hafenweg 1;12345;Teststadt;GER;0123;;host@example.org;");
+    const auto importiere = [&] {
+        DsvDatei d;
+        d.zeilen = dsvArbeitskopie(dsvText(QByteArray("FORMAT:Wettkampfdefinitionsliste;7;\r\n") + zeile.toUtf8() + "\r\nDATEIENDE\r\n"));
+        TestFrager f;
+        DsvKontext k;
+        DsvImport imp(m, f, d, k, 'W', {});
+        imp.LiesDSVVeranstaltung();
+    };
+    for (const bool gleichesFeld : {true, false}) {
+        SCOPED_TRACE(gleichesFeld ? "the other station saved the host's e-mail" : "the other station saved another field");
+        Antworten antworten;
+        m.optionen() = opt.read(0);
+        ASSERT_EQ(test::inKindprozessen(1, [&](int) {
+                      test::aendereFremd(opt, 0, [&](VeranstaltungOptSatz& o) {
+                          o.UhrzeitInterWK = int16_t(gleichesFeld ? 41 : 42);
+                          if (gleichesFeld) o.AusreMail = QStringLiteral("anders@example.org");
+                      });
+                      return 0;
+                  }),
+                  std::vector<int>{0});
+        importiere();
+        const VeranstaltungOptSatz o = opt.read(0);
+        EXPECT_EQ(int(o.UhrzeitInterWK), gleichesFeld ? 41 : 42);
+        EXPECT_EQ(o.AusreMail.text(), gleichesFeld ? QStringLiteral("anders@example.org") : QStringLiteral("host@example.org"));
+        EXPECT_EQ(antworten.anzahl(QStringLiteral("Nicht gespeichert: die E-Mail-Adresse des Ausrichters der Zeile\n") +
+                                   zeile),
+                  gleichesFeld ? 1 : 0);
+        EXPECT_EQ(recordBytes(m.optionen()), recordBytes(o));
+    }
 }
 
 TEST(DsvImport, ClubEntryListArrivesWithEveryRecordKindAndItsNotes) {

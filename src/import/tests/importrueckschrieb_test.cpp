@@ -13,6 +13,7 @@
 
 #include "codepages.h"
 #include "fremdaenderungen.h"
+#include "kindprozesse.h"
 #include "meetbuilder.h"
 #include "personen.h"
 #include "satzrueckschrieb.h"
@@ -155,6 +156,15 @@ void pruefeFaelle(const Fremd (&faelle)[N], L lauf) {
     }
 }
 
+// The whole run of a DSV entry list `text`, with the hook.
+bool dsvMeldelisteLauf(Ziel& z, Frager& f, NachDemLesen hook, const QByteArray& text) {
+    DsvDatei d;
+    d.zeilen = dsvArbeitskopie(dsvText(text));
+    DsvKontext k;
+    DsvImport imp(z.meet(), f, d, k, 'M', {.nachDemLesen = std::move(hook)});
+    return imp.lauf();
+}
+
 } // namespace
 
 TEST(ImportRueckschrieb, DsvEntryListCompletesOnlyWhatItRead) {
@@ -195,13 +205,45 @@ TEST(ImportRueckschrieb, DsvEntryListCompletesOnlyWhatItRead) {
              EXPECT_TRUE(gefunden);
          }},
     };
-    pruefeFaelle(faelle, [&](Ziel& z, Frager& f, NachDemLesen hook) {
-        DsvDatei d;
-        d.zeilen = dsvArbeitskopie(dsvText(text));
-        DsvKontext k;
-        DsvImport imp(z.meet(), f, d, k, 'M', {.nachDemLesen = hook});
-        return imp.lauf();
-    });
+    pruefeFaelle(faelle, [&](Ziel& z, Frager& f, NachDemLesen hook) { return dsvMeldelisteLauf(z, f, hook, text); });
+}
+
+// A relay swimmer of an entry list goes into the leg only over the legs as read: a
+// swimmer another station put into another leg meanwhile stays beside it; one it put
+// into the same leg stays, and the line is named.
+TEST(ImportRueckschrieb, DsvEntryListPutsRelaySwimmersOnlyOverTheLegsAsRead) {
+    const QByteArray text = "FORMAT:Vereinsmeldeliste;7;\r\nERZEUGER:Testprogramm;1.0;test@example.org;\r\n"
+                            "VERANSTALTUNG:Pokal der Möwen;Teststadt;25;AUTOMATISCH;\r\nABSCHNITT:1;12.05.2024;09:00;;\r\n"
+                            "WETTKAMPF:3;E;1;4;50;F;GL;X;;;\r\nVEREIN:SV Möwe;1234;09;GER;\r\n"
+                            "PNMELDUNG:Berg, Anna;123456;101;W;2010;;1;GER;;;\r\n"
+                            "STMELDUNG:1;501;JG;2004;2007;;\r\nSTARTST:501;3;00:02:10,00;\r\n"
+                            "STAFFELPERSON:501;3;101;1;\r\nDATEIENDE\r\n";
+    const auto staffel = [](Meet& m) { return m.eventFile<Staffelsatz>(wkdateien::Staffel, 3); };
+    const auto beine = [staffel](Ziel& z) {
+        const auto m3 = z.meet().eventFile<Meldesatz>(wkdateien::Meldung, 3).readAll();
+        return liesStaffelbeine(staffel(z.meet()), m3.back(), 4);
+    };
+    // Another station (a process of its own) gives leg `plus` + 1 of what was read person 99.
+    const auto anderswo = [staffel](int plus) {
+        return [staffel, plus](Meet& m, qint64 nr) {
+            EXPECT_EQ(test::inKindprozessen(1, [&](int) {
+                          test::aendereFremd(staffel(m), nr + plus, [](Staffelsatz& s) { s.Name = U16(99); });
+                          return 0;
+                      }),
+                      std::vector<int>{0});
+        };
+    };
+    const Fremd faelle[] = {
+        {"Schwimmer eines anderen Beins", [staffel](Meet& m) { return dateiname(staffel(m)); }, {}, anderswo(2), false,
+         [&](Ziel& z) {
+             const auto b = beine(z);
+             EXPECT_EQ(int(b[0].Name), int(z.person(QStringLiteral("Berg")).SatzNr));
+             EXPECT_EQ(int(b[2].Name), 99);
+         }},
+        {"Schwimmer desselben Beins", [staffel](Meet& m) { return dateiname(staffel(m)); }, {}, anderswo(0), true,
+         [&](Ziel& z) { EXPECT_EQ(int(beine(z)[0].Name), 99); }},
+    };
+    pruefeFaelle(faelle, [&](Ziel& z, Frager& f, NachDemLesen hook) { return dsvMeldelisteLauf(z, f, hook, text); });
 }
 
 TEST(ImportRueckschrieb, ClassicEntryListCompletesTheClubOnlyWhereItRead) {

@@ -1,10 +1,15 @@
 #include "import/lenexausschreibung.h"
 
+#include "fremdaenderungen.h"
+#include "kindprozesse.h"
 #include "meetbuilder.h"
+#include "paths.h"
 #include "scriptedmessages.h"
 #include "testdaten.h"
 
 #include <QDirIterator>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -108,6 +113,67 @@ TEST(LenexAusschreibung, EventsCategoriesFeesAndSplitsOfAnEmptyMeet) {
     EXPECT_DOUBLE_EQ(double(m.meldGeldDatei().read(2)), 0.0);
     EXPECT_EQ(m.abschnittDatei().read(2).Datum.text(), QStringLiteral("02.06.2024"));
     EXPECT_EQ(m.prSperreDatei().count(), 5);
+}
+
+// Another station (a process of its own) saves a fee or the split distances of the
+// new event between the import's read and its write: its value stays, the import
+// stops and names the record; a record the other station left is written.
+TEST(LenexAusschreibung, FeesAndSplitsGoOnlyOverWhatTheImportRead) {
+    struct Fall {
+        const char* name;
+        QString datei;
+        qint64 nr;
+        std::function<void(Meet&, qint64)> anderswo;
+        const char* genannt;  // nullptr: nothing refused
+        std::function<void(Meet&)> pruefe;
+    };
+    const Fall faelle[] = {
+        {"Meldegeld von WK 1", dateien::MeldGeldDat, 1,
+         [](Meet& m, qint64 nr) { test::aendereFremd(m.meldGeldDatei(), nr, [](Real48& g) { g = Real48(20.0); }); },
+         "Nicht gespeichert: das Meldegeld von WK 1 (400 m Freistil)",
+         [](Meet& m) { EXPECT_DOUBLE_EQ(double(m.meldGeldDatei().read(1)), 20.0); }},
+        {"Meldegeld von WK 2", dateien::MeldGeldDat, 1,
+         [](Meet& m, qint64) { test::aendereFremd(m.meldGeldDatei(), 2, [](Real48& g) { g = Real48(20.0); }); }, nullptr,
+         [](Meet& m) {
+             EXPECT_DOUBLE_EQ(double(m.meldGeldDatei().read(1)), 15.0);
+             EXPECT_DOUBLE_EQ(double(m.meldGeldDatei().read(2)), 20.0);
+         }},
+        {"Zwischenzeiten von WK 1", dateien::ZZeitenDat, 1,
+         [](Meet& m, qint64 nr) { test::aendereFremd(m.zZeitenDatei(), nr, [](Zwischenzeitensatz& z) { z.Strecke[0] = 50; }); },
+         "Nicht gespeichert: die Zwischenzeiten von WK 1 (400 m Freistil)",
+         [](Meet& m) { EXPECT_EQ(int(m.zZeitenDatei().read(1).Strecke[0]), 50); }},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        ScriptedMessages msgs;
+        LeeresMeet z;
+        Meet& m = z.b.meet();
+        bool geschehen = false;
+        const auto hook = [&](const QString& datei, qint64 nr) {
+            if (geschehen || datei.compare(fall.datei, Qt::CaseInsensitive) != 0 || nr != fall.nr) return;
+            geschehen = true;
+            EXPECT_EQ(test::inKindprozessen(1, [&](int) {
+                          fall.anderswo(m, nr);
+                          return 0;
+                      }),
+                      std::vector<int>{0});
+        };
+        QString fehler;
+        try {
+            LenexDokument d = liesLenexDokument(testbytes("ausschreibung.lef"));
+            LenexAusschreibungImport imp(m, d, hook);
+            EXPECT_TRUE(imp.lauf());
+        } catch (const MeetIoError& e) {
+            fehler = e.meldung();
+        }
+        ASSERT_TRUE(geschehen);
+        if (fall.genannt) {
+            EXPECT_TRUE(fehler.contains(QString::fromUtf8(fall.genannt))) << fehler.toStdString();
+        } else {
+            EXPECT_TRUE(fehler.isEmpty()) << fehler.toStdString();
+        }
+        fall.pruefe(m);
+    }
 }
 
 TEST(LenexAusschreibung, OneLineTwinGivesTheSameMeet) {

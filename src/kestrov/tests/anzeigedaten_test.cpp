@@ -284,7 +284,7 @@ TEST(Zeiten, ARelayWithoutLegRecordsShowsNoLegTime) {
     for (int k = 1; k <= 4; ++k) {
         Staffelsatz s = *liesStaffelbein(staffel, eins, 4, k);
         s.Zeiten[0].set(QStringLiteral(" 0:3%1,00").arg(k));
-        schreibeStaffelbein(staffel, eins, 4, k, s);
+        schreibeStaffelbein(Schreibrecht::fuerTests(), staffel, eins, 4, k, s);
     }
     m.setzeMeldung(wk, ohne, [](Meldesatz& s) { s.StaffelAbNr = 0; });
     Anzeigedaten d = m.daten();

@@ -5,6 +5,7 @@
 #include "kindprozesse.h"
 #include "meetbuilder.h"
 #include "recordfile.h"
+#include "satzvergabe.h"
 #include "scriptedmessages.h"
 #include "staffelbeine.h"
 #include "testdateien.h"
@@ -242,6 +243,40 @@ TEST(VeranstaltungsImport, CopiesClubsNamesEntriesAndRelayLegs) {
     EXPECT_EQ(z.eventFile<Staffelsatz>(wkdateien::Staffel, 3).count(), qint64(legs.size()));
     EXPECT_EQ(z.eventFile<Meldetextsatz>(wkdateien::Meldtext, 1).count(),
               vorher.value("Meldtext.001").size() / qint64(sizeof(Meldetextsatz)));
+}
+
+// Imported again while another station enters a relay member into the target: the
+// source's legs go over the target's legs as the import read them, so the swimmer the
+// other station put into a leg the source leaves as it is stays.
+TEST(VeranstaltungsImport, LegsGoOnlyOverTheTargetsLegsAsRead) {
+    ScriptedMessages msgs;
+    ZweiMeets m;
+    Meet& z = m.ziel.meet();
+    ASSERT_EQ(ImportiereVeranstaltung(Schreibrecht::fuerTests(), z, m.quelle.meet(), m.fragen()), ImportAusgang::Importiert);
+    const auto staffel = z.eventFile<Staffelsatz>(wkdateien::Staffel, 3);
+    const Meldesatz team = m.meldungen(3).at(1);
+    const int ada = m.ziel.addSwimmer(int(z.namenDatei().read(team.Name).Verein), "Alt", "Ada", "2009", 'W');
+    auto f = m.fragen();
+    bool anderswo = false;
+    f.nachDemLesen = [&](int wk) {
+        if (wk != 3 || anderswo) return;
+        anderswo = true;
+        EXPECT_EQ(test::inKindprozessen(1, [&](int) {
+                      const Satzsperre sperre(staffel);
+                      Staffelsatz s = *liesStaffelbein(staffel, team, 4, 3);
+                      s.Name = uint16_t(ada);
+                      staffel.write(s.SatzNr, s);
+                      return 0;
+                  }),
+                  std::vector<int>{0});
+    };
+    ASSERT_EQ(ImportiereVeranstaltung(Schreibrecht::fuerTests(), z, m.quelle.meet(), f), ImportAusgang::Importiert);
+    ASSERT_TRUE(anderswo);
+    const auto beine = liesStaffelbeine(staffel, m.meldungen(3).at(1), 4);
+    const auto namen = z.namenDatei().readAll();
+    EXPECT_EQ(namen[beine[0].Name].Vorname.text(), "Anna");
+    EXPECT_EQ(namen[beine[1].Name].Vorname.text(), "Emil");
+    EXPECT_EQ(int(beine[2].Name), ada);
 }
 
 TEST(VeranstaltungsImport, MismatchedEventListsWriteNothing) {

@@ -221,7 +221,7 @@ TEST_F(Pruefung, SwimOffEntriesAndTheirLegsAreRepairedAndReported) {
     // A swim-off leg naming a person beyond Namen.DAT is reported with its record.
     Staffelsatz bein = *liesStaffelbein(staffeldatei(meet, d.wk), d.nachschwimmer(meet), 4, 3);
     bein.Name = 0xFFFF;
-    schreibeStaffelbein(staffeldatei(meet, d.wk), d.nachschwimmer(meet), 4, 3, bein);
+    schreibeStaffelbein(Schreibrecht::fuerTests(), staffeldatei(meet, d.wk), d.nachschwimmer(meet), 4, 3, bein);
     EXPECT_EQ(BeschaedigteDaten(meet),
               QStringList{QStringLiteral("Staffel.001: die Staffelteilnehmer 11 nennen Personen, die Namen.DAT nicht enthält")});
 }

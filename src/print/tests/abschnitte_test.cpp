@@ -158,11 +158,12 @@ TEST(Abschnitte, FreiwasserZeitplanUeber99Wettkaempfe) {
 }
 
 // OK writes the rows the user changed, each over the row as read: a row another
-// station saved meanwhile and the user left stays; one both changed is named.
+// station saved meanwhile and the user left stays; one both changed is named by the
+// event's own number.
 TEST(Abschnitte, FreiwasserZeitplanSchreibtNurGeaenderteZeilenUeberDasGelesene) {
     MeetBuilder b;
     Meet& m = b.meet();
-    for (int i = 0; i < 3; ++i) b.addEvent({});
+    for (int i = 1; i <= 3; ++i) b.addEvent({.alpha = QStringLiteral("%1B").arg(i)});
     const std::vector<FreiwasserZeile> gelesen = LiesFreiwasserZeitplan(m, 3);
     std::vector<FreiwasserZeile> plan = gelesen;
     plan[0].beginn = QStringLiteral("10:00");
@@ -174,7 +175,7 @@ TEST(Abschnitte, FreiwasserZeitplanSchreibtNurGeaenderteZeilenUeberDasGelesene) 
     };
     fremd(2, "11:00:00.00");
     fremd(3, "13:00:00.00");
-    EXPECT_EQ(SpeichereFreiwasserZeitplan(m, gelesen, plan), QStringList{QStringLiteral("WK 3")});
+    EXPECT_EQ(SpeichereFreiwasserZeitplan(m, gelesen, plan), QStringList{QStringLiteral("WK 3B")});
     EXPECT_EQ(m.meStartDatei().read(1).Startzeit.text(), QStringLiteral("10:00:00.00"));
     EXPECT_EQ(m.meStartDatei().read(2).Startzeit.text(), QStringLiteral("11:00:00.00"));
     EXPECT_EQ(m.meStartDatei().read(3).Startzeit.text(), QStringLiteral("13:00:00.00"));
@@ -182,11 +183,12 @@ TEST(Abschnitte, FreiwasserZeitplanSchreibtNurGeaenderteZeilenUeberDasGelesene) 
 
 // Another station deletes event 2 while the open-water plan is open: event 3 and its
 // row move up. The time typed for event 2 goes neither into event 3's row nor anywhere
-// else; the row is named.
+// else; the row is named by the event it showed.
 TEST(Abschnitte, FreiwasserZeitplanSchreibtNichtInDieZeileEinesAnderenWettkampfs) {
     MeetBuilder b;
     Meet& m = b.meet();
-    for (int i = 1; i <= 3; ++i) b.addEvent({.name = QStringLiteral("%1 km Freiwasser").arg(i)});
+    for (int i = 1; i <= 3; ++i)
+        b.addEvent({.alpha = QString::number(10 * i), .name = QStringLiteral("%1 km Freiwasser").arg(i)});
     const std::vector<FreiwasserZeile> gelesen = LiesFreiwasserZeitplan(m, 3);
     std::vector<FreiwasserZeile> plan = gelesen;
     plan[1].beginn = QStringLiteral("10:00");
@@ -198,7 +200,7 @@ TEST(Abschnitte, FreiwasserZeitplanSchreibtNichtInDieZeileEinesAnderenWettkampfs
     m.meStartDatei().replaceAll(zeilen);
     const QByteArray vorher = RecordFile<ME_Start_Satz>::join(m.meStartDatei().readAll());
     EXPECT_EQ(SpeichereFreiwasserZeitplan(m, gelesen, std::vector<FreiwasserZeile>(plan.begin(), plan.begin() + 2)),
-              QStringList{QStringLiteral("WK 2")});
+              QStringList{QStringLiteral("WK 20")});
     EXPECT_EQ(RecordFile<ME_Start_Satz>::join(m.meStartDatei().readAll()), vorher);
 }
 

@@ -128,11 +128,12 @@ TEST(MeldeergebnisLauf, VorbereitenUndZeitplanSicherung) {
 }
 
 // Cancel undoes only the rows the dialog wrote, each only while it still holds what
-// the dialog wrote: rows another station saved meanwhile stay and are named.
+// the dialog wrote: rows another station saved meanwhile stay and are named by their
+// events' own numbers.
 TEST(MeldeergebnisLauf, ZeitplanAbbruchNimmtNurDieEigenenZeilenZurueck) {
     ScriptedMessages msgs;
     MeetBuilder b;
-    for (int i = 0; i < 3; ++i) b.addEvent({});
+    for (int i = 1; i <= 3; ++i) b.addEvent({.alpha = QString::number(10 + i)});
     Meet& m = b.meet();
     const auto zeile = [](const char* start) {
         ME_Start_Satz s = LeererZeitplansatz();
@@ -153,8 +154,8 @@ TEST(MeldeergebnisLauf, ZeitplanAbbruchNimmtNurDieEigenenZeilenZurueck) {
     EXPECT_EQ(m.meStartDatei().read(2).Startzeit.text(), QStringLiteral("11:00:00.00"));
     EXPECT_EQ(m.meStartDatei().read(3).Startzeit.text(), QStringLiteral("12:00:00.00"));
     ASSERT_EQ(msgs.shown.size(), 1u);
-    EXPECT_TRUE(msgs.anyContains(QStringLiteral("Nicht wiederhergestellt:\nWK 2")));
-    EXPECT_FALSE(msgs.anyContains(QStringLiteral("WK 3")));
+    EXPECT_TRUE(msgs.anyContains(QStringLiteral("Nicht wiederhergestellt:\nWK 12")));
+    EXPECT_FALSE(msgs.anyContains(QStringLiteral("WK 13")));
 }
 
 TEST(TAusdruckMeldeergebnis, ModiUndRegeln) {

@@ -10,6 +10,7 @@
 #include "heats/protokollsortierung.h"
 #include "kindprozesse.h"
 #include "meetbuilder.h"
+#include "fremdaenderungen.h"
 #include "print/druckauftrag.h"
 #include "print/druckflaeche.h"
 #include "satzrueckschrieb.h"
@@ -329,10 +330,39 @@ TEST(Laufoffset, OffsetsFileHasTwoHundredAndOneRecords) {
     ASSERT_EQ(datei.count(), 201);
     EXPECT_EQ(int(datei.read(200).WK_Nr), 200);
     o[1] = QStringLiteral("00:03:00,00");
-    speichereLaufOffsets(b.meet(), 5, o);
+    Offset_Satz gelesen = ladeLaufOffsetSatz(b.meet(), 5);
+    EXPECT_TRUE(speichereLaufOffsets(b.meet(), 5, gelesen, o));
     EXPECT_EQ(ladeLaufOffsets(b.meet(), 5)[1], QStringLiteral("00:03:00,00"));
     EXPECT_EQ(datei.count(), 201);
-    EXPECT_THROW(speichereLaufOffsets(b.meet(), 201, o), MeetIoError);
+    EXPECT_THROW(speichereLaufOffsets(b.meet(), 201, gelesen, o), MeetIoError);
+}
+
+// Another station saves offsets of the event between what this one showed and its
+// save: the heats changed here go over the record as shown, the other station's heat
+// stays; where both changed the same heat nothing is written.
+TEST(Laufoffset, SavingGoesOnlyOverTheOffsetsAsShown) {
+    for (const bool gleicherLauf : {false, true}) {
+        SCOPED_TRACE(gleicherLauf ? "the same heat" : "another heat");
+        MeetBuilder b;
+        Offset_Satz gelesen = ladeLaufOffsetSatz(b.meet(), 5);
+        const auto datei = b.meet().file<Offset_Satz>(kOffsetsDat);
+        ASSERT_EQ(test::inKindprozessen(1, [&](int) {
+                      test::aendereFremd(datei, 5, [](Offset_Satz& s) {
+                          s.Offset[1].set(QStringLiteral("00:01:00,00"));
+                          s.Offset[3].set(QStringLiteral("00:04:00,00"));
+                      });
+                      return 0;
+                  }),
+                  std::vector<int>{0});
+        auto o = laufOffsetTexte(gelesen);
+        o[gleicherLauf ? 1 : 2] = QStringLiteral("00:02:00,00");
+        EXPECT_EQ(speichereLaufOffsets(b.meet(), 5, gelesen, o), !gleicherLauf);
+        const auto jetzt = laufOffsetTexte(datei.read(5));
+        EXPECT_EQ(jetzt[1], QStringLiteral("00:01:00,00"));
+        EXPECT_EQ(jetzt[2], gleicherLauf ? kKeinLaufOffset : QStringLiteral("00:02:00,00"));
+        EXPECT_EQ(jetzt[3], QStringLiteral("00:04:00,00"));
+        EXPECT_EQ(laufOffsetTexte(gelesen), jetzt);
+    }
 }
 
 TEST(Laufoffset, FieldCheckAndMonotony) {

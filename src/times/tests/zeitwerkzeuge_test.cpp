@@ -460,7 +460,7 @@ TEST(Nachschwimmer, IncorporateAppendsAndRestoreFreesThem) {
     meet.eventFile<Meldesatz>(QStringLiteral("MeldungN."), leer).replaceAll({vorlage, vorlage});
     EXPECT_EQ(nachschwimmerZumEinarbeiten(meet, 0), std::vector<int>{wk});
     EXPECT_TRUE(nachschwimmerZumEinarbeiten(meet, 1).empty());  // only earlier sections
-    EXPECT_EQ(arbeiteNachschwimmerEin(meet, wk), 2);
+    EXPECT_EQ(arbeiteNachschwimmerEin(Schreibrecht::fuerTests(), meet, wk), 2);
     EXPECT_FALSE(nDatei.exists());
     const auto alle = mDatei.readAll();
     ASSERT_EQ(alle.size(), 42u);

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <cstring>
@@ -25,6 +26,8 @@ const QString kNotiz = QStringLiteral("~Vorgang.jnl");
 // Suffix of the copies. It matches no clean-up pattern of the opening ("*.???-tmp")
 // and no name of a meet file, so a copy is never taken for data or deleted unread.
 const QString kKopie = QStringLiteral("~neu");
+// Files of older versions' renumbering moved aside.
+const QString kBeiseite = QStringLiteral("~alt");
 
 // The note: a head line whose last character is the state, the name of the operation,
 // one line per file, and an end line (a note without it was cut while being written,
@@ -396,6 +399,13 @@ QString Vorgangsabschluss::text() const {
                .arg(name) +
            (abgeschlossen ? QStringLiteral("Er wurde jetzt abgeschlossen: die Veranstaltung ist im neuen Stand.")
                           : QStringLiteral("Er wurde jetzt rückgängig gemacht: die Veranstaltung ist im Stand davor."));
+}
+
+QStringList vorgangsreste(const QString& meetOrdner) {
+    const QDir dir(meetOrdner);
+    if (QFileInfo::exists(notizPfad(dir.absolutePath()))) return {};
+    return dir.entryList({QLatin1Char('*') + kKopie, QLatin1Char('*') + kBeiseite}, QDir::Files | QDir::Hidden | QDir::System,
+                         QDir::Name);
 }
 
 Vorgangsabschluss vollendeUnterbrochenenVorgang(const QString& meetOrdner, const Schreibrecht&) {

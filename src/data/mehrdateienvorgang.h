@@ -122,6 +122,13 @@ struct Vorgangsabschluss {
 // A step that fails is the standard file error and leaves the note for the next try.
 Vorgangsabschluss vollendeUnterbrochenenVorgang(const QString& meetOrdner, const Schreibrecht& recht);
 
+// Files that operations over several files of older program versions left behind when
+// they were ended midway: "<name>~neu" (a new content not yet in place) and
+// "<name>~alt" (a file moved aside), with no note naming them. Names relative to the
+// meet folder, sorted; none while a note lies in the folder (its copies are its own).
+// They may hold data the meet files lack, and they block the next operation.
+QStringList vorgangsreste(const QString& meetOrdner);
+
 // Tests: called before each step that changes the disk (the note, each copy, the mark,
 // each rename and removal, the note's removal) with its running number from 1; in a
 // completion, before each of its steps, numbered anew.

@@ -543,5 +543,48 @@ TEST(UnterbrochenerVorgang, AnOperationStillRunningIsLeftToItsStation) {
     EXPECT_EQ(v.meet.wkTitelDatei().count(), 5);  // the station's insert, whole
 }
 
+// What an operation over several files of an older version left when it was ended
+// (its copies "<name>~neu" and files moved aside as "<name>~alt", no note): the opening
+// names them and removes them only after "Ja"; after "Nein" they stay, and the meet
+// opens all the same.
+TEST(UnterbrochenerVorgang, LeftoversOfOlderVersionsAreNamedAndGoOnlyAfterYes) {
+    struct Antworten : test::ScriptedMessages {
+        bool ja = false;
+        int zeige(const Meldung& m) override {
+            shown.push_back(m);
+            if (m.text.contains("~neu")) return ja ? mrJa : mrNein;
+            for (int k : m.kinds)
+                if (k == skJa) return mrJa;
+            return m.vorgabe;
+        }
+    };
+    const QStringList reste = {"Meldung.002~neu", "WkTitel.Dat~alt"};
+    for (const bool ja : {false, true}) {
+        SCOPED_TRACE(ja ? "Ja" : "Nein");
+        Antworten msgs;
+        msgs.ja = ja;
+        Vorgangsmeet v;
+        // The meet as the opening leaves it without them.
+        ASSERT_TRUE(v.oeffne());
+        const Stand bezug = v.stand();
+        v.zurueck();
+        msgs.shown.clear();
+        for (const QString& r : reste) {
+            ASSERT_TRUE(QFile::copy(v.ordner + r.section('~', 0, 0), v.ordner + r));
+        }
+        ASSERT_TRUE(v.oeffne());
+        int gefragt = 0;
+        for (const auto& m : msgs.shown)
+            gefragt += m.text.contains(reste.join('\n')) && m.anzahlSchalter == 2 && m.text.contains("gelöscht werden?");
+        EXPECT_EQ(gefragt, 1);
+        for (const QString& r : reste) EXPECT_EQ(QFile::exists(v.ordner + r), !ja) << r.toStdString();
+        EXPECT_EQ(msgs.anyContains("Diese Dateien wurden gelöscht:\n\n" + reste.join('\n')), ja);
+        // Nothing of the meet itself went.
+        Stand ohneReste = v.stand();
+        for (const QString& r : reste) ohneReste.erase(r);
+        EXPECT_TRUE(ohneReste == bezug) << unterschiede(bezug, ohneReste).join(", ").toStdString();
+    }
+}
+
 }  // namespace
 }  // namespace wellar

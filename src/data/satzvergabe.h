@@ -59,8 +59,10 @@ qint64 belegeSatzRaw(const RawRecordFile& datei, const std::function<qint64(cons
 
 // A file that ends inside a record (`laenge` bytes, as the user was told): what an
 // append leaves when its station is ended during the write. Cuts that unfinished
-// record off under the file's lock, only while the file is still that long; true
-// when cut. The records before it stay as they are.
+// record off under the file's lock, only while the file still ends inside that record;
+// the records before it stay as they are. True when the file now ends with a whole
+// record: cut here, or by another station that met the same record (and may have
+// appended since, which stays). False, nothing cut, where it ends inside another record.
 bool schneideUnvollstaendigenSatzAb(const RawRecordFile& datei, qint64 laenge);
 
 // Writes whole records (`bytes`) from record `ab` on in one positioned write under the

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "meet.h"
+#include "sperrdateien.h"
 
 #include <functional>
 #include <vector>
@@ -81,6 +82,6 @@ bool SetzeCeremonyGeehrt(const Meet& meet, qint64 nr, const QString& key1, const
 // seconds counts as left behind; the wait is bounded and ends in MeetIoError.
 // `schreiben` gets the right to write records of the list while the lock is held.
 void mitSiegerehrungsSperre(const Meet& meet, const std::function<void(const Schreibrecht& recht)>& schreiben);
-inline const QString kSiegerehrungSperre = QStringLiteral("TEMP/Siegerehrung.lck");
+inline const QString kSiegerehrungSperre = QStringLiteral("TEMP/") + sperrdateien::Siegerehrung;
 
 } // namespace wellar

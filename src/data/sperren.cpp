@@ -1,6 +1,7 @@
 #include "sperren.h"
 #include "mehrdateienvorgang.h"
 #include "ordnersperre.h"
+#include "sperrdateien.h"
 #include "lesepuffer.h"
 
 #include "hinweis.h"
@@ -47,7 +48,7 @@ QStringList tempDateien(const QString& temp) {
     return QDir(temp).entryList(QDir::Files | QDir::NoDotAndDotDot);
 }
 
-bool isClSperre(const QString& name) { return name.compare(QStringLiteral("CLSPERRE"), Qt::CaseInsensitive) == 0; }
+bool isClSperre(const QString& name) { return name.compare(sperrdateien::Meetsperre, Qt::CaseInsensitive) == 0; }
 
 // The meet folders whose lock this program holds.
 QSet<QString>& eigeneSperren() {
@@ -100,7 +101,7 @@ bool sperreAnwenden(Meet& meet, const QString& kennung) {
     bool genommen = false;
     // An existing CLSPERRE (any spelling) counts as another workstation's file.
     if (vorher.isEmpty()) {
-        const QString sperre = joinPath(temp, QStringLiteral("CLSPERRE"));
+        const QString sperre = joinPath(temp, sperrdateien::Meetsperre);
         if (legeSperre(sperre, kennung)) {
             // Someone may have registered between the look and the create.
             const QStringList danach = tempDateien(temp);
@@ -195,7 +196,7 @@ bool unterMeetsperre(Meet& meet, const std::function<void()>& schreiben) {
     };
     const QStringList vorher = tempDateien(temp);
     if (!nurEigene(vorher) || std::any_of(vorher.begin(), vorher.end(), isClSperre)) return false;
-    const QString sperre = joinPath(temp, QStringLiteral("CLSPERRE"));
+    const QString sperre = joinPath(temp, sperrdateien::Meetsperre);
     if (!createExclusively(sperre, QByteArray(1, char(1)))) return false;
     struct Frei {
         QString pfad;
@@ -237,7 +238,7 @@ bool MeldeClientAn(Meet& meet) {
     const QStringList vorhanden = tempDateien(temp);
     QString name;
     for (int n = 1; n <= 999 && name.isEmpty(); ++n) {
-        const QString kandidat = QStringLiteral("Client.") + dreistellig(n);
+        const QString kandidat = sperrdateien::clientmarker(n);
         if (vorhanden.contains(kandidat, Qt::CaseInsensitive)) continue;
         const int f = ::openat(fd, QFile::encodeName(kandidat).constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
         if (f < 0) continue;
@@ -248,7 +249,7 @@ bool MeldeClientAn(Meet& meet) {
     if (nachClientMarkerHaken()) nachClientMarkerHaken()();
     // A meet lock taken meanwhile wins; so does a move or delete that has taken the
     // folder away under its lock (the marker then lies in the folder's new place).
-    if (hatEintrag(fd, "CLSPERRE") || !nochDort(fd, temp)) {
+    if (hatEintrag(fd, QFile::encodeName(sperrdateien::Meetsperre).constData()) || !nochDort(fd, temp)) {
         ::unlinkat(fd, QFile::encodeName(name).constData(), 0);
         ZeigeMeldung(kGesperrt, 1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, true);
         return false;
@@ -354,7 +355,7 @@ bool sondertextSperreFremd(const Meet& meet, int eigenerClient) {
     bool da = false;
     QStringList dateien = tempDateien(temp);
     for (const QString& n : dateien) {
-        if (n.compare(QStringLiteral("SDSPERRE"), Qt::CaseInsensitive) != 0) continue;
+        if (n.compare(sperrdateien::Sondertexte, Qt::CaseInsensitive) != 0) continue;
         da = true;
         QFile f(joinPath(temp, n));
         if (f.open(QIODevice::ReadOnly)) {
@@ -365,7 +366,7 @@ bool sondertextSperreFremd(const Meet& meet, int eigenerClient) {
     }
     // A lock whose station has signed off is a leftover, not a lock.
     if (!da || nummer <= 0 || nummer == eigenerClient) return false;
-    return dateien.contains(QStringLiteral("Client.") + dreistellig(nummer), Qt::CaseInsensitive);
+    return dateien.contains(sperrdateien::clientmarker(nummer), Qt::CaseInsensitive);
 }
 
 bool CheckSpecialTextsFree(const Meet& meet) {

@@ -14,6 +14,7 @@
 #include "satzzugriff.h"
 #include "sperren.h"
 #include "staffelbeine.h"
+#include "vorgabedateien.h"
 #include "zeiten.h"
 #include "events/wettkampf.h"
 #include "events/wettkampfdateien.h"
@@ -145,7 +146,7 @@ void ErneuereWerbezeile(Meet& meet, const Schreibrecht& recht) {
 
 void LegeStartzeitenDateiAn(Meet& meet) {
     const auto f = meet.meStartDatei();
-    if (f.exists()) return;
+    // Missing or emptied (made anew after the damage report's question).
     f.createIfMissing(std::vector<ME_Start_Satz>(201, LeererZeitplansatz()));
 }
 
@@ -159,7 +160,6 @@ void ErgaenzeZwischenzeitenDatei(Meet& meet) {
 
 void LegeSiegertitelDateiAn(Meet& meet) {
     const auto f = meet.siegerDatei();
-    if (f.exists()) return;
     Siegertitelsatz s;
     s.set(kOhneSiegertitel);
     f.createIfMissing(s);
@@ -872,6 +872,25 @@ std::vector<MeetSatzdatei> neuAnzulegendeDateien(const Meet& meet) {
     return n;
 }
 
+// A file of the meet that holds fewer whole records than the table says (it lost its
+// last records), with how many it holds and must hold. An empty one is named as such.
+struct VerkuerzteDatei {
+    const Satzdatei* art;
+    RawRecordFile datei;
+    qint64 ist, soll;
+};
+std::vector<VerkuerzteDatei> verkuerzteDateien(const Meet& meet) {
+    std::vector<VerkuerzteDatei> v;
+    for (const Satzdatei& art : meetSatzdateien()) {
+        const qint64 soll = mindestzahl(meet, art);
+        if (soll == 0) continue;
+        const RawRecordFile f(meet.path(art.name), art.satzlaenge);
+        const qint64 ist = f.wholeRecordsOnDisk();
+        if (ist > 0 && ist < soll) v.push_back({&art, f, ist, soll});
+    }
+    return v;
+}
+
 // A per-event file made anew with its blank record 0.
 void legeWettkampfdateiAn(const RawRecordFile& f, const Satzdatei& art) {
     if (art.name == wkdateien::Meldung) f.createIfMissingRaw(recordBytes(meldungsVorlage()));
@@ -927,6 +946,11 @@ QStringList BeschaedigteDaten(const Meet& meet, bool* abgeschnitten) {
         if (abgeschnitten && !m.art->proWettkampf && m.art->bedarf == Satzdatei::Bedarf::Daten) *abgeschnitten = true;
         probleme << name(m.datei) + QStringLiteral(": ") + fehlt;
     }
+    for (const auto& v : verkuerzteDateien(meet))
+        probleme << QStringLiteral("%1: der Datei fehlen Sätze an ihrem Ende (sie hält %2 Sätze, es gehören mindestens %3 hinein)")
+                        .arg(name(v.datei))
+                        .arg(v.ist)
+                        .arg(v.soll);
     for (const Satzdatei& art : meetSatzdateien())
         for (const auto& [wk, f] : dateienVon(art)) leereSaetze(f, art.nullAb, art.ffIstSchaden, probleme);
 
@@ -939,7 +963,7 @@ QStringList BeschaedigteDaten(const Meet& meet, bool* abgeschnitten) {
             const RawRecordFile ziel(satzdateiPfad(meet, v.nach, wk), nach.satzlaenge);
             // A missing file names nothing, and misses what it must name.
             if ((!f.exists() && !v.mussGenanntSein) || (v.nurWennZielDa && !ziel.exists())) continue;
-            const qint64 zielAnzahl = ziel.wholeRecordsOnDisk();
+            qint64 zielAnzahl = ziel.wholeRecordsOnDisk();
             const QByteArray alle = ganzeSaetzeRoh(f);
             const qint64 l = von.satzlaenge;
             QList<qint64> saetze;
@@ -953,7 +977,7 @@ QStringList BeschaedigteDaten(const Meet& meet, bool* abgeschnitten) {
                 nummern.clear();
                 v.nummern(satz, nummern);
                 for (const qint64 n : nummern)
-                    if (n < 0 || n >= zielAnzahl) {
+                    if (!liegtInDatei(ziel, zielAnzahl, n)) {
                         saetze << r;
                         break;
                     }
@@ -972,7 +996,7 @@ QStringList BeschaedigteDaten(const Meet& meet, bool* abgeschnitten) {
     // Relay legs: through the door of the legs, which alone turns an entry into leg
     // numbers; only legs an entry names are checked for their person.
     const std::vector<Namensatz> personenSaetze = ganzeSaetze(meet.namenDatei());
-    const qint64 personen = qint64(personenSaetze.size());
+    qint64 personen = qint64(personenSaetze.size());
     const QString namen = name(meet.namenDatei());
     for (int wk = 1; wk <= wkAnzahl; ++wk) {
         // A damaged event record does not say how many legs its entries have.
@@ -994,7 +1018,7 @@ QStringList BeschaedigteDaten(const Meet& meet, bool* abgeschnitten) {
                 beine.markiere(m, benutzt);
             }
             for (size_t r = 1; r < benutzt.size(); ++r)
-                if (benutzt[r] && qint64(staffel[r].Name) >= personen) mitglieder << qint64(r);
+                if (benutzt[r] && !liegtInDatei(meet.namenDatei(), personen, qint64(staffel[r].Name))) mitglieder << qint64(r);
             jenseits(name(datei), ohneBeine, QStringLiteral("die Meldungen"), QStringLiteral("Staffelteilnehmer"),
                      name(staffelDatei));
             jenseits(name(staffelDatei), mitglieder, QStringLiteral("die Staffelteilnehmer"), QStringLiteral("Personen"), namen);
@@ -1036,6 +1060,7 @@ bool MeldeBeschaedigteDaten(const Meet& meet, bool* nichtOeffnen) {
     const QString kopf = QStringLiteral("Die Datenprüfung hat beschädigte Dateien gefunden:\n\n") + probleme.join(u'\n');
     const auto unvollstaendig = unvollstaendigeDateien(meet);
     const auto neu = neuAnzulegendeDateien(meet);
+    const auto verkuerzt = verkuerzteDateien(meet);
     const auto name = [](const RawRecordFile& f) { return QFileInfo(f.diskPath()).fileName(); };
     // A file that holds the meet's data is missing or empty: nothing can be repaired.
     // The same for one of them that holds less than its record 0: cut, it would be empty.
@@ -1055,7 +1080,7 @@ bool MeldeBeschaedigteDaten(const Meet& meet, bool* nichtOeffnen) {
                true);
         return true;
     }
-    if (!unvollstaendig.empty() || !neu.empty()) {
+    if (!unvollstaendig.empty() || !neu.empty() || !verkuerzt.empty()) {
         // An unfinished last record is what an append leaves when its station is ended
         // during the write; a missing file is made anew. Both only after a "Ja": until
         // then the opening writes nothing.
@@ -1073,12 +1098,24 @@ bool MeldeBeschaedigteDaten(const Meet& meet, bool* nichtOeffnen) {
                      zeilen.join(u'\n') +
                      QStringLiteral("\n\nDiese unvollständigen Sätze werden abgeschnitten; nur sie gehen verloren.");
         }
-        if (!neu.empty()) {
-            QStringList namen;
-            for (const auto& n : neu) namen << name(n.datei);
+        QStringList namen;
+        for (const auto& n : neu) namen << name(n.datei);
+        // A file the opening makes with defaults that is cut inside its record 0 is empty
+        // once the cut record is cut off.
+        for (const auto& u : unvollstaendig)
+            if (!u.art->proWettkampf && u.art->bedarf == Satzdatei::Bedarf::Vorgabe && u.laenge < u.datei.recordSize())
+                namen << name(u.datei);
+        if (!namen.isEmpty()) {
             frage += QStringLiteral("\n\nDiese Dateien fehlen oder sind leer und werden neu angelegt (mit ihren "
                                     "Vorgabe-Sätzen):\n\n") +
                      namen.join(QStringLiteral(", "));
+        }
+        if (!verkuerzt.empty()) {
+            QStringList zeilen;
+            for (const auto& v : verkuerzt) zeilen << QStringLiteral("%1: Sätze %2 bis %3").arg(name(v.datei)).arg(v.ist).arg(v.soll - 1);
+            frage += QStringLiteral("\n\nDiesen Dateien fehlen Sätze an ihrem Ende; sie werden mit ihren Vorgabe-Sätzen "
+                                    "ergänzt\n(die Sätze, die sie halten, bleiben, wie sie sind):\n\n") +
+                     zeilen.join(u'\n');
         }
         frage += QStringLiteral("\n\nSoll das jetzt geschehen?\n\n(Bei \"Nein\" wird die Veranstaltung  n i c h t  "
                                 "geöffnet und nichts repariert.\nBitte dann die Veranstaltung aus einer Datensicherung "
@@ -1088,15 +1125,21 @@ bool MeldeBeschaedigteDaten(const Meet& meet, bool* nichtOeffnen) {
             if (nichtOeffnen) *nichtOeffnen = true;
             return true;
         }
+        // Another station may have cut a record meanwhile (and appended after it): the
+        // file is whole then and stays as it is.
         for (const auto& u : unvollstaendig) {
             if (!schneideUnvollstaendigenSatzAb(u.datei, u.laenge))
                 throw MeetIoError(u.datei.path(), QStringLiteral("Die Datei wurde inzwischen geändert: der unvollständige "
                                                                  "Satz wurde nicht abgeschnitten."));
         }
-        // Per-event files now (one that the cut left empty too); the others are made by
-        // the binding and the data check.
-        for (const auto& n : neuAnzulegendeDateien(meet))
+        // The files made anew now (one that the cut left empty too), with their default
+        // records, and the records lost at a file's end; the files whose records src/data
+        // does not keep are made by the data check.
+        for (const auto& n : neuAnzulegendeDateien(meet)) {
             if (n.art->proWettkampf) legeWettkampfdateiAn(n.datei, *n.art);
+            else ergaenzeFehlendeVorgabesaetze(meet, *n.art);
+        }
+        for (const auto& v : verkuerzteDateien(meet)) ergaenzeFehlendeVorgabesaetze(meet, *v.art);
         return true;
     }
     fehler(kopf + QStringLiteral("\n\nAusdrucke und Exporte, die diese Daten brauchen, brechen mit einer Fehlermeldung ab.\n"

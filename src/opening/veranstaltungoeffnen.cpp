@@ -52,7 +52,8 @@ QString arbeitsordner(const QString& alternativ, const QString& meetFolder, cons
 }
 
 // The files every opening reads first must hold at least one whole record; an empty
-// or cut file is named in the error instead of "Lesen hinter dem Dateiende".
+// or cut file is named in the error instead of "Lesen hinter dem Dateiende". (After a
+// choice the damage report has named such a file before.)
 void PruefeGrunddateien(const Meet& meet) {
     const auto pruefe = [](const RawRecordFile& f, bool muss) {
         const QFileInfo info(f.diskPath());
@@ -338,8 +339,6 @@ void PruefeDaten(const Oeffnung& o, bool schadenGemeldet) {
 // under the meet lock (each deletion after its question) and checks what only the user
 // can mend; its repairs and checks leave what the report named as it lies.
 void OeffneGewaehlteVeranstaltung(const Oeffnung& o) {
-    // The files every opening reads first must hold a whole record.
-    if (o.meet.isOpen()) PruefeGrunddateien(o.meet);
     // The damage report and the checks ask every event for files that mostly do not
     // exist and list the meet folder for their clean-ups: one listing serves them all
     // until the folder changes.
@@ -366,6 +365,9 @@ void OeffneGewaehlteVeranstaltung(const Oeffnung& o) {
         schadenGemeldet = MeldeBeschaedigteDaten(o.meet, &nichtOeffnen);
         if (nichtOeffnen) return LasseVeranstaltungGeschlossen(o);
     }
+    // The files every opening reads first must hold a whole record (after a choice the
+    // damage report named them, and its "Ja" made them whole).
+    if (o.meet.isOpen()) PruefeGrunddateien(o.meet);
 
     // 2. The meet is read and its files are bound.
     UebernimmTitel(o);

@@ -3,12 +3,13 @@
 #pragma once
 
 #include "mehrdateienvorgang.h"
+#include "scriptedmessages.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
-
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include <sys/wait.h>
@@ -96,5 +97,21 @@ inline int warteAufStation(pid_t pid) {
     waitpid(pid, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
+
+// Scripted answers, and another station (a child process) doing `station` while the
+// first question is on screen, before it is answered. `station` returns the child's
+// exit code, kept in `stationscode` (99 for an exception in the child).
+class FrageWaehrendStation : public ScriptedMessages {
+public:
+    explicit FrageWaehrendStation(std::function<int()> station) : station_(std::move(station)) {}
+    int zeige(const Meldung& m) override {
+        if (station_) stationscode = inKindprozessen(1, std::exchange(station_, nullptr)).front();
+        return ScriptedMessages::zeige(m);
+    }
+    int stationscode = -1;
+
+private:
+    std::function<int()> station_;
+};
 
 } // namespace wellar::test

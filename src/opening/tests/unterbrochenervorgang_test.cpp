@@ -278,9 +278,10 @@ TEST(UnterbrochenerVorgang, KilledAtEveryStepTheOpeningLeavesTheOldOrTheNewState
 
 // Two relay events of four legs with a heat each. The team to move (event 1, lane 2)
 // carries a result, its legs, a remark and no entry fee; a second team stays in
-// event 1, a third swims in event 2, and event 2 holds a pending swim-off.
+// event 1, a third swims in event 2, and event 2 holds a pending swim-off and one
+// worked in earlier.
 struct Staffelmeet {
-    int e1 = 0, e2 = 0, teamA = 0, teamB = 0, teamC = 0, teamD = 0, a = 0, b = 0, c = 0;
+    int e1 = 0, e2 = 0, teamA = 0, teamB = 0, teamC = 0, teamD = 0, teamE = 0, a = 0, b = 0, c = 0;
     std::vector<int> leute;
 };
 
@@ -301,6 +302,7 @@ void baueZweiStaffeln(MeetBuilder& b) {
     s.teamB = b.addSwimmer(club, "SV Nord II", "", "", 'S');
     s.teamC = b.addSwimmer(club, "SV Nord III", "", "", 'S');
     s.teamD = b.addSwimmer(club, "SV Nord IV", "", "", 'S');
+    s.teamE = b.addSwimmer(club, "SV Nord V", "", "", 'S');
     s.e1 = b.addEvent({.name = " 4x50 m Freistil", .bahnen = 4, .staffelteilnehmer = 4});
     s.e2 = b.addEvent({.name = " 4x50 m Lagen", .bahnen = 4, .staffelteilnehmer = 4});
     s.a = b.addEntry(s.e1, s.teamA, " 2:10,00");
@@ -331,6 +333,7 @@ void baueZweiStaffeln(MeetBuilder& b) {
     n.StaffelAbNr = 0;
     n.Nachschwimmer = true;
     meet.eventFile<Meldesatz>(wkdateien::MeldungN, s.e2).replaceAll({meldungen2.read(0), n});
+    b.changeEntry(s.e2, b.addEntry(s.e2, s.teamE, " 2:40,00"), [](Meldesatz& m) { m.Nachschwimmer = true; });
 }
 
 const Vorgang& staffelVerschieben() {
@@ -355,6 +358,13 @@ const Vorgang& staffelVerschieben() {
 const Vorgang& nachschwimmerEinarbeiten() {
     static const Vorgang v{"swim-off worked in", "Nachschwimmer einarbeiten (WK 2)", [](Meet& m) {
         ASSERT_EQ(arbeiteNachschwimmerEin(*schreibrechtDerMeetsperre(m), m, staffelmeet().e2), 1);
+    }};
+    return v;
+}
+
+const Vorgang& nachschwimmerWiederherstellen() {
+    static const Vorgang v{"swim-off restored", "Nachschwimmer wiederherstellen (WK 2)", [](Meet& m) {
+        ASSERT_EQ(stelleNachschwimmerWiederHer(*schreibrechtDerMeetsperre(m), m, staffelmeet().e2), 1);
     }};
     return v;
 }
@@ -386,16 +396,19 @@ void staffelGenauEinmal(Meet& m, bool) {
     EXPECT_EQ(gefunden, 1);
 }
 
-// The pending swim-off is in exactly one of its event's two files.
+// Each swim-off (the pending one and the one worked in earlier) is in exactly one of
+// its event's two files.
 void nachschwimmerGenauEinmal(Meet& m, bool) {
     const Staffelmeet& s = staffelmeet();
-    int gefunden = 0;
-    for (const QString& art : {wkdateien::Meldung, wkdateien::MeldungN}) {
-        const auto datei = m.eventFile<Meldesatz>(art, s.e2);
-        if (!datei.exists()) continue;
-        for (const Meldesatz& e : datei.readAll()) gefunden += int(e.Name) == s.teamD && e.Nachschwimmer;
+    for (const int team : {s.teamD, s.teamE}) {
+        int gefunden = 0;
+        for (const QString& art : {wkdateien::Meldung, wkdateien::MeldungN}) {
+            const auto datei = m.eventFile<Meldesatz>(art, s.e2);
+            if (!datei.exists()) continue;
+            for (const Meldesatz& e : datei.readAll()) gefunden += int(e.Name) == team && e.Nachschwimmer;
+        }
+        EXPECT_EQ(gefunden, 1) << team;
     }
-    EXPECT_EQ(gefunden, 1);
 }
 
 TEST(UnterbrochenerVorgang, AMoveOfEntriesOrASwimOffIncorporationKilledAtEveryStepLeavesEachEntryOnce) {
@@ -440,7 +453,8 @@ TEST(UnterbrochenerVorgang, ATimeAnotherStationSavesDuringTheOperationIsKept) {
     } faelle[] = {
         {"move, time in the source", staffelVerschieben(), staffelGenauEinmal, s.e1, 3, s.teamB},
         {"move, time in the target", staffelVerschieben(), staffelGenauEinmal, s.e2, 1, s.teamC},
-        {"swim-off, time in its event", nachschwimmerEinarbeiten(), nachschwimmerGenauEinmal, s.e2, 1, s.teamC},
+        {"swim-off worked in, time in its event", nachschwimmerEinarbeiten(), nachschwimmerGenauEinmal, s.e2, 1, s.teamC},
+        {"swim-off restored, time in its event", nachschwimmerWiederherstellen(), nachschwimmerGenauEinmal, s.e2, 1, s.teamC},
     };
     const QString zeit = QStringLiteral(" 2:01,77");
     for (const Fall& f : faelle) {

@@ -37,7 +37,10 @@
 namespace wellar {
 namespace {
 
+using test::Begegnung;
+using test::begegneBeiSchritt;
 using test::killBeiSchritt;
+using test::schritteVon;
 using test::MeetBuilder;
 using test::starteStation;
 using test::warteAufStation;
@@ -425,11 +428,13 @@ TEST(UnterbrochenerVorgang, AMoveOfEntriesOrASwimOffIncorporationKilledAtEverySt
 }
 
 // The heat overview of another station: a final time typed into lane `bahn` of heat 1
-// of event `wk` and saved. 0 when saved.
-int speichereZeit(Meet& m, int wk, int bahn, const QString& zeit) {
+// of event `wk` and saved. 0 when saved; 6 when the lane shows another entry than
+// that of person `team` (given).
+int speichereZeit(Meet& m, int wk, int bahn, const QString& zeit, int team = 0) {
     Laufuebersicht lu(m, false);
     lu.ladeWettkampf(wk);
     if (!lu.ladeLauf(1)) return 3;
+    if (team && int(lu.angaben().at(size_t(bahn - 1)).Name) != team) return 6;
     std::array<QString, 30> zz;
     zz.fill(kLeereZeit);
     QString fokus;
@@ -460,53 +465,19 @@ TEST(UnterbrochenerVorgang, ATimeAnotherStationSavesDuringTheOperationIsKept) {
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         v.zurueck();
-        int schritte = 0;
-        mehrdateienSchrittHaken() = [&](int k) { schritte = k; };
-        fuehreAus(v, f.vorgang);
-        mehrdateienSchrittHaken() = nullptr;
+        const int schritte = schritteVon([&] { fuehreAus(v, f.vorgang); });
         ASSERT_GT(schritte, 3);
         int gewartet = 0;
         for (int k = 1; k <= schritte; ++k) {
             SCOPED_TRACE(k);
             v.zurueck();
-            int hin[2], her[2];
-            ASSERT_EQ(pipe(hin), 0);
-            ASSERT_EQ(pipe(her), 0);
-            const pid_t vorgang = starteStation(
-                [&](int schritt) {
-                    if (schritt != k) return;
-                    char c = 0;
-                    (void)!write(her[1], &c, 1);
-                    (void)!read(hin[0], &c, 1);  // held until the other station has saved or waits
-                },
-                [&] { fuehreAus(v, f.vorgang); });
-            char c = 0;
-            ASSERT_EQ(read(her[0], &c, 1), 1);
-            const pid_t station = fork();
-            if (station == 0) {
-                int code = 2;
-                try {
-                    code = speichereZeit(v.meet, f.wk, f.bahn, zeit);
-                } catch (...) {
-                }
-                _exit(code);
-            }
             // The station saves at once, or waits for a lock the operation holds.
-            const RawRecordFile meldungen = v.meet.eventFile<Meldesatz>(wkdateien::Meldung, f.wk);
-            int status = 0;
-            bool fertig = false;
-            QElapsedTimer uhr;
-            uhr.start();
-            while (!(fertig = waitpid(station, &status, WNOHANG) == station) && !stationWartetAufSatzsperre(meldungen) &&
-                   uhr.elapsed() < 30000)
-                QThread::msleep(1);
-            ASSERT_TRUE(fertig || uhr.elapsed() < 30000) << "the station neither saved nor waited";
-            gewartet += !fertig;
-            (void)!write(hin[1], &c, 1);
-            for (int fd : {hin[0], hin[1], her[0], her[1]}) close(fd);
-            EXPECT_EQ(warteAufStation(vorgang), 1);
-            if (!fertig) waitpid(station, &status, 0);
-            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+            const Begegnung b = begegneBeiSchritt(
+                k, [&] { fuehreAus(v, f.vorgang); }, [&] { return speichereZeit(v.meet, f.wk, f.bahn, zeit); },
+                {v.meet.eventFile<Meldesatz>(wkdateien::Meldung, f.wk)});
+            gewartet += b.gewartet;
+            EXPECT_EQ(b.vorgang, 1);
+            EXPECT_EQ(b.andere, 0);
 
             v.meet.OeffneVeranstaltungsdateien();
             int mitZeit = 0;
@@ -516,6 +487,84 @@ TEST(UnterbrochenerVorgang, ATimeAnotherStationSavesDuringTheOperationIsKept) {
             f.pruefe(v.meet, true);
         }
         std::cout << f.name << ": " << schritte << " Schritte, davon " << gewartet << " mit wartender Station" << std::endl;
+    }
+}
+
+// Both relay events' protocols sorted (marked up to date), so a mark that another
+// station's time sets shows.
+void baueZweiStaffelnSortiert(MeetBuilder& b) {
+    baueZweiStaffeln(b);
+    for (int wk : {staffelmeet().e1, staffelmeet().e2}) b.meet().prSperreDatei().write(wk, U8(0));
+}
+
+// Operations that replace whole files under the meet lock, while the timing bridge or
+// another station saves a final time at each of their steps. Where the event keeps its
+// number the time is saved and kept, with its event's protocol marked out of date;
+// where the operation replaces the event's field the station is told, and never saves
+// into a file that then goes.
+TEST(UnterbrochenerVorgang, ATimeSavedDuringARenumberingAnEntryDeletionOrAFieldCopyIsKeptOrRefused) {
+    JaZuAllem msgs;
+    Vorgangsmeet v(baueZweiStaffelnSortiert);
+    const Staffelmeet& s = staffelmeet();
+    const struct Fall {
+        const char* name;
+        std::function<void(Meet&)> aus;
+        int wk, bahn, team;
+        bool ersetzt;  // the operation replaces the event's field
+    } faelle[] = {
+        {"event inserted before the next",
+         [](Meet& m) {
+             WkTitelSatz neu = m.wkTitelDatei().read(0);
+             neu.Name.set(" 100 m Rücken");
+             ASSERT_TRUE(fuegeWettkampfEin(m, 2, neu));
+         },
+         s.e1, 3, s.teamB, false},
+        {"the next event deleted", [](Meet& m) { ASSERT_TRUE(loescheWettkampf(m, 2)); }, s.e1, 3, s.teamB, false},
+        {"the event's entries deleted", [](Meet& m) { loescheMeldungenDesWettkampfs(m, 2); }, s.e2, 1, s.teamC, true},
+        {"a field copied onto the event",
+         [](Meet& m) { ASSERT_TRUE(kopiereMeldungsfeld(m, *schreibrechtDerMeetsperre(m), 1, {2}).ok()); }, s.e2, 1,
+         s.teamC, true},
+    };
+    const QString zeit = QStringLiteral(" 2:01,77");
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const Vorgang vorgang{f.name, QString(), f.aus};
+        v.zurueck();
+        const int schritte = schritteVon([&] { fuehreAus(v, vorgang); });
+        ASSERT_GT(schritte, 3);
+        int gewartet = 0, gespeichert = 0;
+        for (int k = 1; k <= schritte; ++k) {
+            SCOPED_TRACE(k);
+            v.zurueck();
+            // 5: the station told its user the lane was not saved; 99: a file error,
+            // which the program's handler shows; 6: it showed the event as replaced.
+            const Begegnung b = begegneBeiSchritt(
+                k, [&] { fuehreAus(v, vorgang); },
+                [&] {
+                    msgs.shown.clear();
+                    const int code = speichereZeit(v.meet, f.wk, f.bahn, zeit, f.team);
+                    return code == 0 && msgs.anyContains("Nicht gespeichert") ? 5 : code;
+                },
+                {v.meet.prSperreDatei(), v.meet.eventFile<Meldesatz>(wkdateien::Meldung, f.wk)});
+            gewartet += b.gewartet;
+            EXPECT_EQ(b.vorgang, 1);
+            v.meet.OeffneVeranstaltungsdateien();
+            int mitZeit = 0;
+            for (const Meldesatz& e : v.meet.eventFile<Meldesatz>(wkdateien::Meldung, f.wk).readAll())
+                mitZeit += int(e.Name) == f.team && e.Endzeit.text() == zeit;
+            if (!f.ersetzt) {
+                EXPECT_EQ(b.andere, 0);
+                EXPECT_EQ(mitZeit, 1);
+                EXPECT_EQ(int(v.meet.prSperreDatei().read(f.wk)), 1) << "the protocol is not marked out of date";
+            } else {
+                // Saved, it is there; else the station said so, or showed the new field.
+                EXPECT_TRUE(b.andere == 0 ? mitZeit == 1 : b.andere == 5 || b.andere == 6 || b.andere == 99)
+                    << b.andere << " " << mitZeit;
+            }
+            gespeichert += b.andere == 0;
+        }
+        std::cout << f.name << ": " << schritte << " Schritte, davon " << gewartet << " mit wartender Station, "
+                  << gespeichert << " gespeichert" << std::endl;
     }
 }
 

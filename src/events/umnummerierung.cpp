@@ -251,15 +251,17 @@ bool nummeriereWettkaempfeUm(Meet& meet, const Umnummerierung& u) {
         const auto ersetze = [&](const QString& name, const QByteArray& alt, QByteArray neu) {
             if (alt != neu) ersatz.emplace_back(name, std::move(neu));
         };
+        // The events as they are under the lock; the plan holds while their number does.
         const QByteArray titelBytes = lies(titelDatei);
-        if (titelBytes != RecordFile<WkTitelSatz>::join(alteTitel))
+        const std::vector<WkTitelSatz> titel = RecordFile<WkTitelSatz>::split(titelBytes);
+        if (titel.size() != alteTitel.size())
             fehler(titelDatei.path(), QStringLiteral("Die Wettkämpfe wurden inzwischen geändert; "
                                                      "die Wettkämpfe werden nicht umnummeriert"));
-        neueTitel = {alteTitel[0]};
+        neueTitel = {titel[0]};
         size_t j = 0;
         for (int r = 1; r <= p.m; ++r) {
             const int o = p.alt(r);
-            WkTitelSatz wk = o > 0 ? alteTitel[size_t(o)] : u.neueWettkaempfe[j++];
+            WkTitelSatz wk = o > 0 ? titel[size_t(o)] : u.neueWettkaempfe[j++];
             wk.WkNr = int16_t(r);
             const int v = wk.VorlaufVonWk;
             if (v != 0) {

@@ -267,6 +267,14 @@ std::vector<std::pair<QString, QByteArray>> leereWettkampfdateien() {
             {wkdateien::Meldtext, recordBytes(meldetextVorlage())}};
 }
 
+int wettkampfdateiSatzgroesse(const QString& art) {
+    if (art == wkdateien::MeldungN) return int(sizeof(Meldesatz));
+    if (art == wkdateien::TestProt) return int(sizeof(IndexSatz));
+    for (const auto& [a, inhalt] : leereWettkampfdateien())
+        if (a == art) return int(inhalt.size());
+    return 0;
+}
+
 void schreibeLeereWettkampfdateien(const Schreibrecht& recht, const Meet& meet, int event) {
     for (const auto& [art, inhalt] : leereWettkampfdateien())
         RawRecordFile(meet.path(Meet::eventFileName(art, event)), int(inhalt.size())).replaceAllRawMitRecht(recht, inhalt);

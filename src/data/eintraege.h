@@ -63,5 +63,8 @@ namespace wellar {
 void schreibeLeereWettkampfdateien(const Schreibrecht& recht, const Meet& meet, int event);
 // Those six files as they are written: kind word ("Meldung.") and contents.
 std::vector<std::pair<QString, QByteArray>> leereWettkampfdateien();
+// The record size of a per-event file kind ("Meldung.", "MeldungN.", "TestProt." …);
+// 0 for a kind that is no record file (the special texts).
+int wettkampfdateiSatzgroesse(const QString& art);
 
 } // namespace wellar

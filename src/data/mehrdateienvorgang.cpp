@@ -2,9 +2,11 @@
 #include "hinweis.h"
 #include "lesepuffer.h"
 #include "meet.h"
+#include "satzvergabe.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <cstring>
@@ -24,6 +26,8 @@ const QString kNotiz = QStringLiteral("~Vorgang.jnl");
 // Suffix of the copies. It matches no clean-up pattern of the opening ("*.???-tmp")
 // and no name of a meet file, so a copy is never taken for data or deleted unread.
 const QString kKopie = QStringLiteral("~neu");
+// Files of older versions' renumbering moved aside.
+const QString kBeiseite = QStringLiteral("~alt");
 
 // The note: a head line whose last character is the state, the name of the operation,
 // one line per file, and an end line (a note without it was cut while being written,
@@ -240,6 +244,25 @@ Mehrdateienvorgang::Mehrdateienvorgang(const Meet& meet, const Schreibrecht& rec
     bezeichnung_.replace(QLatin1Char('\n'), QLatin1Char(' '));
 }
 
+Mehrdateienvorgang::~Mehrdateienvorgang() { gibSperrenFrei(); }
+
+void Mehrdateienvorgang::gibSperrenFrei() {
+    // The copies' locks first: a station that found a new file waits on them, one that
+    // waited on an old file finds it replaced once it has the lock and goes to the new.
+    while (!sperren_.empty()) sperren_.pop_back();
+}
+
+QByteArray Mehrdateienvorgang::sperreUndLies(const RawRecordFile& datei) {
+    const QString ziel = pfad(QDir(ordner_).relativeFilePath(datei.path()));
+    if (!datei.exists()) return QByteArray();
+    sperren_.push_back(std::make_unique<Satzsperre>(datei));
+    gesperrt_[ziel] = datei.recordSize();
+    QByteArray jetzt;
+    // Read from the disk under the lock just taken, which the nested one shares.
+    unterSatzsperre(datei, [&](const QByteArray& bytes) { jetzt = bytes; });
+    return jetzt;
+}
+
 QString Mehrdateienvorgang::pfad(const QString& name) const {
     if (name.contains(QLatin1Char('\n')) || name.contains(QLatin1Char('\t')) || !isInsideFolder(ordner_, name))
         throw MeetIoError(name, QStringLiteral("Dieser Dateiname gehört nicht in den Veranstaltungsordner"));
@@ -250,18 +273,26 @@ QString Mehrdateienvorgang::pfad(const QString& name) const {
 }
 
 void Mehrdateienvorgang::schreibe(const QString& name, const QByteArray& inhalt) {
-    ziele_[pfad(name)] = Ziel{inhalt, QString()};
+    const QString ziel = pfad(name);
+    if (!ziele_.count(ziel)) reihenfolge_.push_back(ziel);
+    ziele_[ziel] = Ziel{inhalt, QString()};
 }
 
 void Mehrdateienvorgang::uebernimm(const QString& name, const QString& von) {
     const QString ziel = pfad(name), quelle = pfad(von);
     if (ziel == quelle) return;
+    if (!ziele_.count(ziel)) reihenfolge_.push_back(ziel);
     ziele_[ziel] = Ziel{QByteArray(), quelle};
 }
 
 void Mehrdateienvorgang::entferne(const QString& name) { weg_.insert(pfad(name)); }
 
 void Mehrdateienvorgang::fuehreAus() {
+    // The record locks end with the operation, on every way out.
+    struct Freigabe {
+        Mehrdateienvorgang& v;
+        ~Freigabe() { v.gibSperrenFrei(); }
+    } freigabe{*this};
     if (leer()) return;
     const QString notiz = notizPfad(ordner_);
     // An operation a kill interrupted is finished first: this one is planned on what
@@ -275,7 +306,8 @@ void Mehrdateienvorgang::fuehreAus() {
     // Everything checked before the first write.
     const QDir dir(ordner_);
     QStringList ziele, weg;
-    for (const auto& [ziel, z] : ziele_) {
+    for (const QString& ziel : reihenfolge_) {
+        const Ziel& z = ziele_.at(ziel);
         if (weg_.count(ziel)) throw std::logic_error("Mehrdateienvorgang: eine Datei zugleich ersetzt und entfernt");
         if (eintragArt(ziel) == Eintrag::Anderes)
             throw MeetIoError(ziel, QStringLiteral("An der Stelle der Datei steht ein Ordner oder eine Verknüpfung"));
@@ -307,11 +339,16 @@ void Mehrdateienvorgang::fuehreAus() {
             vorgangsfehler(notiz, QStringLiteral("Die Vorgangsnotiz kann nicht geschrieben werden"));
         synchronisiereOrdner(ordner_);
         // 2. The copies beside their files; the files themselves are untouched.
-        for (const auto& [ziel, z] : ziele_) {
+        for (const QString& ziel : reihenfolge_) {
+            const Ziel& z = ziele_.at(ziel);
             naechsterSchritt();
             if (z.von.isEmpty()) schreibeNeueDatei(ziel + kKopie, z.inhalt);
             else verknuepfe(z.von, ziel + kKopie);
             kopien.push_back(ziel + kKopie);
+            // Locked before it takes the name: a station that opens the new file waits
+            // until every file of the operation is in place.
+            if (const auto g = gesperrt_.find(ziel); g != gesperrt_.end())
+                sperren_.push_back(std::make_unique<Satzsperre>(RawRecordFile(ziel + kKopie, g->second)));
         }
         synchronisiereOrdner(ordner_);
         // 3. Every new content exists whole: from here on the operation is completed.
@@ -333,7 +370,7 @@ void Mehrdateienvorgang::fuehreAus() {
     }
     // 4. The copies over their files, the files that go removed. A failure leaves the
     // note; the lock ends with `sperre`, and the next taking of the meet lock completes it.
-    for (const auto& [ziel, z] : ziele_) {
+    for (const QString& ziel : reihenfolge_) {
         naechsterSchritt();
         setzeKopieEin(ziel);
     }
@@ -365,6 +402,13 @@ QString Vorgangsabschluss::text() const {
                .arg(name) +
            (abgeschlossen ? QStringLiteral("Er wurde jetzt abgeschlossen: die Veranstaltung ist im neuen Stand.")
                           : QStringLiteral("Er wurde jetzt rückgängig gemacht: die Veranstaltung ist im Stand davor."));
+}
+
+QStringList vorgangsreste(const QString& meetOrdner) {
+    const QDir dir(meetOrdner);
+    if (QFileInfo::exists(notizPfad(dir.absolutePath()))) return {};
+    return dir.entryList({QLatin1Char('*') + kKopie, QLatin1Char('*') + kBeiseite}, QDir::Files | QDir::Hidden | QDir::System,
+                         QDir::Name);
 }
 
 Vorgangsabschluss vollendeUnterbrochenenVorgang(const QString& meetOrdner, const Schreibrecht&) {

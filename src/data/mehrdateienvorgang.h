@@ -25,11 +25,14 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
+#include <vector>
 
 namespace wellar {
 
 class Meet;
+class Satzsperre;
 
 class Mehrdateienvorgang {
 public:
@@ -37,9 +40,25 @@ public:
     // WK-Nr. 2)"); a station that completes or takes back an interrupted one names it.
     // The files are written over what other stations wrote: with the meet lock's right.
     Mehrdateienvorgang(const Meet& meet, const Schreibrecht& recht, const QString& bezeichnung);
+    ~Mehrdateienvorgang();
+    Mehrdateienvorgang(const Mehrdateienvorgang&) = delete;
+    Mehrdateienvorgang& operator=(const Mehrdateienvorgang&) = delete;
+
+    // For files that other programs write record by record without the meet lock (the
+    // timing bridge its times): takes the record lock of `datei` (satzvergabe.h) and
+    // holds it until fuehreAus has ended; returns the file's bytes as they are under it
+    // (empty for a missing file, which is not locked). Plan on what it returns: a
+    // station that writes a record of the file waits, so none of its writes falls
+    // between this read and the replacement. The new content of a file locked so is
+    // locked before it takes the file's name, so a waiting station goes on only once
+    // every file of the operation is in place, with the new file. The locks are taken
+    // in the order of the calls: an event's entry file before its other files, as a
+    // station that hands over a heat takes them.
+    QByteArray sperreUndLies(const RawRecordFile& datei);
 
     // File `name` (relative to the meet folder; an existing file in the spelling on disk)
-    // gets `inhalt` as a whole; a missing one is created.
+    // gets `inhalt` as a whole; a missing one is created. The new contents take their
+    // names in the order of these calls (uebernimm's too), also when a kill interrupted it.
     void schreibe(const QString& name, const QByteArray& inhalt);
     // File `name` gets what file `von` holds now. Where `von` goes or takes another
     // content in the same operation (a move) it is linked, else copied.
@@ -62,12 +81,21 @@ private:
         QString von;  // path on disk of the file whose content it takes; empty: `inhalt`
     };
     QString pfad(const QString& name) const;
+    void gibSperrenFrei();
 
     Schreibrecht recht_;
     QString ordner_;
     QString bezeichnung_;
     std::map<QString, Ziel> ziele_;  // by path on disk
+    // The files in the order they were given, which is the order of their renames: a
+    // file whose records others name goes before those (entries before the heats), so
+    // a station that reads meanwhile never meets a number beyond a file.
+    std::vector<QString> reihenfolge_;
     std::set<QString> weg_;
+    // The record locks held (sperreUndLies), and the record size of each file locked,
+    // by path on disk: its copy is locked the same way.
+    std::vector<std::unique_ptr<Satzsperre>> sperren_;
+    std::map<QString, int> gesperrt_;
 };
 
 enum class Vorgangsstand {
@@ -93,6 +121,13 @@ struct Vorgangsabschluss {
 // meet lock's right; a running one (Laeuft) and a folder without note are left alone.
 // A step that fails is the standard file error and leaves the note for the next try.
 Vorgangsabschluss vollendeUnterbrochenenVorgang(const QString& meetOrdner, const Schreibrecht& recht);
+
+// Files that operations over several files of older program versions left behind when
+// they were ended midway: "<name>~neu" (a new content not yet in place) and
+// "<name>~alt" (a file moved aside), with no note naming them. Names relative to the
+// meet folder, sorted; none while a note lies in the folder (its copies are its own).
+// They may hold data the meet files lack, and they block the next operation.
+QStringList vorgangsreste(const QString& meetOrdner);
 
 // Tests: called before each step that changes the disk (the note, each copy, the mark,
 // each rename and removal, the note's removal) with its running number from 1; in a

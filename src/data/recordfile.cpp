@@ -887,6 +887,14 @@ void Sammelsperre::gibFrei() {
     if (sammelTiefe > 0) gibUngenutzteFrei();
 }
 
+bool stationWartetAufSatzsperre(const RawRecordFile& datei) {
+    const int fd = ::open(QFile::encodeName(datei.diskPath()).constData(), O_RDWR | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool wartet = wartetJemand(fd);
+    ::close(fd);
+    return wartet;
+}
+
 qint64 belegeSatzRaw(const RawRecordFile& datei, const std::function<qint64(const QByteArray&)>& waehle,
                      const std::function<QByteArray(qint64)>& baue) {
     const int size_ = datei.recordSize();

@@ -48,6 +48,10 @@ public:
     static void gibFrei();
 };
 
+// Whether a station waits for the record lock of `datei` now (a waiting station
+// announces itself on the file): a test that holds a lock knows the other is held.
+bool stationWartetAufSatzsperre(const RawRecordFile& datei);
+
 // Under the file's lock: `waehle` gets the file's bytes as they are now and returns
 // the record number to take (the record count appends; -1: nothing is written);
 // without `waehle` the record is appended. `baue(n)` returns the record for number n

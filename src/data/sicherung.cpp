@@ -134,7 +134,7 @@ bool ErstelleTempSicherung(Meet& meet, bool doIt, bool withSubFolders, const zip
     }
     zip::PackOptionen o;
     o.mitUnterordnern = withSubFolders;
-    o.auslassen = istSperrOderMarkerdatei;
+    o.auslassen = istSitzungsdatei;
     o.sofortLesen = [](const QString& rel) { return rel.startsWith(QLatin1String("TEMP/"), Qt::CaseInsensitive); };
     o.fortschritt = fortschritt;
     QString grund;

@@ -54,4 +54,11 @@ bool istSperrOderMarkerdatei(const QString& relName) {
     return alleArten().match(n).hasMatch();
 }
 
+bool istSitzungsdatei(const QString& relName) {
+    QString n = relName;
+    n.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    static const QRegularExpression direktInTemp(QStringLiteral("^TEMP/[^/]+$"), QRegularExpression::CaseInsensitiveOption);
+    return direktInTemp.match(n).hasMatch();
+}
+
 } // namespace wellar

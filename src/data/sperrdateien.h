@@ -1,8 +1,9 @@
 // Lock and marker files: what a station keeps in the meet's TEMP folder while it works
 // and removes when it is done ("Temp. Dateien löschen" removes what a stopped station
 // left). Every kind is named here, and its makers take their file names from here.
-// Whatever goes into a backup or comes back from one leaves every kind out: a restored
-// meet is one that no station works in, its meet lock free to take and its heats free.
+// Whatever goes into a backup or comes back from one leaves every kind out, and the work
+// files beside them (istSitzungsdatei): a restored meet is one that no station works in,
+// its meet lock free to take and its heats free.
 #pragma once
 
 #include <QString>
@@ -43,8 +44,16 @@ struct Sperrdateiart {
 const std::vector<Sperrdateiart>& sperrdateiarten();
 
 // Whether `relName` (relative to the meet folder, "TEMP/CLSPERRE", '\' or '/') is a
-// lock or marker file of any kind. Such files belong to a running session: they go into
-// no archive and come back from none.
+// lock or marker file of any kind.
 bool istSperrOderMarkerdatei(const QString& relName);
+
+// Whether `relName` is a file of a running session: any file directly in TEMP (any
+// letter case, hidden ones too). Besides the locks and markers above these are the work
+// files a station keeps there beside them while it works (the judges' work copy
+// "Kari.001.C003", the copies of a move of entries, a heat's "W001L002.STF" …). The
+// meet lock counts every such file as a station at work, so none belongs to a meet that
+// no station works in: they go into no backup and come back from none. The folders
+// below TEMP ("TEMP/Transfer") are the meet's own.
+bool istSitzungsdatei(const QString& relName);
 
 } // namespace wellar

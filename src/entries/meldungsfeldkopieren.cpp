@@ -69,25 +69,30 @@ KopierErgebnis kopiereMeldungsfeld(const Meet& meet, const Schreibrecht& recht, 
     const std::vector<WkTitelSatz> titel = meet.wkTitelDatei().readAll();
     const QString titelPfad = meet.wkTitelDatei().path();
     const auto wkTitel = [&](int n) -> const WkTitelSatz& { return satzAus(titel, n, titelPfad); };
-    // The source's files are read once; a missing one stays missing (empty).
+    Mehrdateienvorgang vorgang(meet, recht, QStringLiteral("Meldungsfeld kopieren (von WK %1)").arg(TrimBlanks(GetEventNumberText(meet, quelle))));
+    // The source's files are read once, each under its record lock held until the
+    // operation has ended (the entry file first, as a station that saves a heat takes
+    // them): the copy is one state of the field, never entries without the heats a
+    // station saved meanwhile. A missing one stays missing (empty).
     std::vector<std::pair<QString, std::optional<QByteArray>>> inhalte;
     for (const QString& art : kopierArten()) {
-        const QString pfad = meet.diskPath(Meet::eventFileName(art, quelle));
-        if (!QFileInfo(pfad).isFile()) {
-            inhalte.emplace_back(art, std::nullopt);
-            continue;
-        }
-        QFile f(pfad);
-        if (!f.open(QIODevice::ReadOnly)) throw MeetIoError(pfad, f.errorString());
-        inhalte.emplace_back(art, f.readAll());
+        const RawRecordFile datei(meet.path(Meet::eventFileName(art, quelle)), wettkampfdateiSatzgroesse(art));
+        if (!datei.exists()) inhalte.emplace_back(art, std::nullopt);
+        else inhalte.emplace_back(art, vorgang.sperreUndLies(datei));
     }
     const int plaetzeQuelle = plaetzeProLauf(wkTitel(quelle));
     // Every target's files in one operation: a kill leaves each target with its old
-    // field or the copied one, whole, never entries without their heats.
-    Mehrdateienvorgang vorgang(meet, recht, QStringLiteral("Meldungsfeld kopieren (von WK %1)").arg(TrimBlanks(GetEventNumberText(meet, quelle))));
+    // field or the copied one, whole, never entries without their heats. Each is
+    // replaced under its record lock: a station that saves into a target meanwhile
+    // waits and then meets the copied field (the write-back door refuses a lane whose
+    // entry is another one now, and says so), never writes into a file that goes unseen.
     std::vector<int> kopiert;
     for (int ziel : ziele) {
         if (ziel == quelle || ziel <= 0) continue;
+        for (const auto& [art, bytes] : inhalte) {
+            const RawRecordFile datei(meet.path(Meet::eventFileName(art, ziel)), wettkampfdateiSatzgroesse(art));
+            if (datei.exists()) vorgang.sperreUndLies(datei);
+        }
         const bool andereBahnen = plaetzeProLauf(wkTitel(ziel)) != plaetzeQuelle;
         for (const auto& [art, bytes] : inhalte) {
             const QString name = Meet::eventFileName(art, ziel);

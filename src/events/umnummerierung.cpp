@@ -238,92 +238,102 @@ bool nummeriereWettkaempfeUm(Meet& meet, const Umnummerierung& u) {
 
     if (sicherungHook()) sicherungHook()(meet);
 
-    // ---- new WkTitel.Dat
-    std::vector<WkTitelSatz> neueTitel{alteTitel[0]};
-    size_t j = 0;
-    for (int r = 1; r <= p.m; ++r) {
-        const int o = p.alt(r);
-        WkTitelSatz wk = o > 0 ? alteTitel[size_t(o)] : u.neueWettkaempfe[j++];
-        wk.WkNr = int16_t(r);
-        const int v = wk.VorlaufVonWk;
-        if (v != 0) {
-            // A link follows its event; one to a deleted or missing event is dropped.
-            const int ziel = p.neu(v);
-            wk.VorlaufVonWk = uint16_t(ziel > 0 ? ziel : 0);
-        }
-        if (u.anpassen) u.anpassen(wk, o);
-        neueTitel.push_back(wk);
-    }
-
-    // ---- the meet-level files: their new contents
+    // ---- the meet-level files: their new contents, planned in the operation below
+    // on what they hold under their record locks.
+    std::vector<WkTitelSatz> neueTitel;
     std::vector<std::pair<QString, QByteArray>> ersatz;
-    const auto ersetze = [&](const QString& name, const QByteArray& alt, QByteArray neu) {
-        if (alt != neu) ersatz.emplace_back(name, std::move(neu));
-    };
-    ersetze(dateien::WkTitelDat, RecordFile<WkTitelSatz>::join(alteTitel), RecordFile<WkTitelSatz>::join(neueTitel));
-    for (const ProWkDatei& d : proWkDateien()) {
-        RawRecordFile f(meet.path(d.name), d.groesse);
-        if (!f.exists()) continue;
-        const QByteArray alt = f.readRangeRaw(0, f.count());
-        if (alt.isEmpty()) continue;
-        ersetze(d.name, alt, ordneProWkDateiUm(alt, d, p));
-    }
-    if (u.ranglistenProfileMitnehmen) {
-        RawRecordFile f(meet.path(kRangProfDat), kRangProfSatz);
-        if (f.exists()) {
-            const QByteArray alt = f.readRangeRaw(0, f.count());
-            ersetze(kRangProfDat, alt, ordneRangProfUm(alt, p));
-        }
-    }
-    if (u.spiegelProfileAnpassen) {
-        const auto f = meet.file<SpiegelProfilSatz>(kSpiegelProfileDat);
-        if (f.exists()) {
-            const auto alt = f.readAll();
-            auto neu = alt;
-            for (SpiegelProfilSatz& s : neu)
-                for (auto& slot : s.WkTexte) {
-                    // Found in the old order, the event gives its new number.
-                    const QString t = slot.text();
-                    const int o = t.trimmed().isEmpty() ? -1 : FindEventIndex(meet, t);
-                    const int r = o > 0 ? p.neu(o) : 0;
-                    const QString nr = r > 0 ? neueTitel[size_t(r)].WkNrAlpha.text().trimmed() : QString();
-                    slot.set(nr.rightJustified(4, QLatin1Char(' ')));
-                }
-            ersetze(kSpiegelProfileDat, RecordFile<SpiegelProfilSatz>::join(alt), RecordFile<SpiegelProfilSatz>::join(neu));
-        }
-    }
-    if (meet.vereineDatei().exists()) {
-        const auto alt = meet.vereineDatei().readAll();
-        ersetze(dateien::VereineDat, RecordFile<Vereinssatz>::join(alt),
-                RecordFile<Vereinssatz>::join(ordneVereineUm(alt, p)));
-    }
-    const struct {
-        QString name;
-        int groesse, wk, satzNr, ab;
-    } listen[] = {{dateien::StartNrDat, 13, 7, -1, 0}, {dateien::MEPixelDat, 13, 2, 0, 1}, {dateien::PRPixelDat, 11, 2, 0, 1}};
-    for (const auto& l : listen) {
-        RawRecordFile f(meet.path(l.name), l.groesse);
-        if (!f.exists()) continue;
-        const QByteArray alt = f.readRangeRaw(0, f.count());
-        ersetze(l.name, alt, ordneEreignisListeUm(alt, l.groesse, l.wk, l.satzNr, l.ab, p));
-    }
-    {
-        // A new event starts without ceremonies (as its blank files would give it); the
-        // list is made for it when it is missing.
-        const auto datei = siegerehrungDatei(meet);
-        const bool da = datei.exists();
-        const auto alt = da ? datei.readAll() : std::vector<SiegerehrungSatz>{};
-        auto neu = ordneSiegerehrungUm(alt, p, neueTitel);
-        bool neuerWettkampf = false;
+    const auto planeDateien = [&](Mehrdateienvorgang& vorgang) {
+        // Each file is read under its record lock, held until the operation has ended:
+        // a station that changes a record meanwhile (the timing bridge marks an event's
+        // protocol out of date, another station enters a club) waits, and writes into
+        // the new file; it is never written into a file the copy then replaces.
+        const auto lies = [&](const RawRecordFile& f) { return vorgang.sperreUndLies(f); };
+        const auto ersetze = [&](const QString& name, const QByteArray& alt, QByteArray neu) {
+            if (alt != neu) ersatz.emplace_back(name, std::move(neu));
+        };
+        // The events as they are under the lock; the plan holds while their number does.
+        const QByteArray titelBytes = lies(titelDatei);
+        const std::vector<WkTitelSatz> titel = RecordFile<WkTitelSatz>::split(titelBytes);
+        if (titel.size() != alteTitel.size())
+            fehler(titelDatei.path(), QStringLiteral("Die Wettkämpfe wurden inzwischen geändert; "
+                                                     "die Wettkämpfe werden nicht umnummeriert"));
+        neueTitel = {titel[0]};
+        size_t j = 0;
         for (int r = 1; r <= p.m; ++r) {
-            if (p.alt(r) != 0) continue;
-            neuerWettkampf = true;
-            if (neu.empty()) neu.push_back(leereSiegerehrung());
-            leereSiegerehrungenDesWettkampfs(neu, r, neueTitel[size_t(r)].WkNrAlpha.text());
+            const int o = p.alt(r);
+            WkTitelSatz wk = o > 0 ? titel[size_t(o)] : u.neueWettkaempfe[j++];
+            wk.WkNr = int16_t(r);
+            const int v = wk.VorlaufVonWk;
+            if (v != 0) {
+                // A link follows its event; one to a deleted or missing event is dropped.
+                const int ziel = p.neu(v);
+                wk.VorlaufVonWk = uint16_t(ziel > 0 ? ziel : 0);
+            }
+            if (u.anpassen) u.anpassen(wk, o);
+            neueTitel.push_back(wk);
         }
-        if (da || neuerWettkampf)
-            ersetze(kSiegerehrungDat, RecordFile<SiegerehrungSatz>::join(alt), RecordFile<SiegerehrungSatz>::join(neu));
-    }
+        ersetze(dateien::WkTitelDat, titelBytes, RecordFile<WkTitelSatz>::join(neueTitel));
+        for (const ProWkDatei& d : proWkDateien()) {
+            const QByteArray alt = lies(RawRecordFile(meet.path(d.name), d.groesse));
+            if (alt.isEmpty()) continue;
+            ersetze(d.name, alt, ordneProWkDateiUm(alt, d, p));
+        }
+        if (u.ranglistenProfileMitnehmen) {
+            const RawRecordFile f(meet.path(kRangProfDat), kRangProfSatz);
+            if (f.exists()) {
+                const QByteArray alt = lies(f);
+                ersetze(kRangProfDat, alt, ordneRangProfUm(alt, p));
+            }
+        }
+        if (u.spiegelProfileAnpassen) {
+            const auto f = meet.file<SpiegelProfilSatz>(kSpiegelProfileDat);
+            if (f.exists()) {
+                const QByteArray alt = lies(f);
+                auto neu = RecordFile<SpiegelProfilSatz>::split(alt);
+                for (SpiegelProfilSatz& s : neu)
+                    for (auto& slot : s.WkTexte) {
+                        // Found in the old order, the event gives its new number.
+                        const QString t = slot.text();
+                        const int o = t.trimmed().isEmpty() ? -1 : FindEventIndex(meet, t);
+                        const int r = o > 0 ? p.neu(o) : 0;
+                        const QString nr = r > 0 ? neueTitel[size_t(r)].WkNrAlpha.text().trimmed() : QString();
+                        slot.set(nr.rightJustified(4, QLatin1Char(' ')));
+                    }
+                ersetze(kSpiegelProfileDat, alt, RecordFile<SpiegelProfilSatz>::join(neu));
+            }
+        }
+        if (meet.vereineDatei().exists()) {
+            const QByteArray alt = lies(meet.vereineDatei());
+            ersetze(dateien::VereineDat, alt,
+                    RecordFile<Vereinssatz>::join(ordneVereineUm(RecordFile<Vereinssatz>::split(alt), p)));
+        }
+        const struct {
+            QString name;
+            int groesse, wk, satzNr, ab;
+        } listen[] = {{dateien::StartNrDat, 13, 7, -1, 0}, {dateien::MEPixelDat, 13, 2, 0, 1}, {dateien::PRPixelDat, 11, 2, 0, 1}};
+        for (const auto& l : listen) {
+            const RawRecordFile f(meet.path(l.name), l.groesse);
+            if (!f.exists()) continue;
+            const QByteArray alt = lies(f);
+            ersetze(l.name, alt, ordneEreignisListeUm(alt, l.groesse, l.wk, l.satzNr, l.ab, p));
+        }
+        {
+            // A new event starts without ceremonies (as its blank files would give it); the
+            // list is made for it when it is missing.
+            const auto datei = siegerehrungDatei(meet);
+            const bool da = datei.exists();
+            const QByteArray alt = da ? lies(datei) : QByteArray();
+            auto neu = ordneSiegerehrungUm(RecordFile<SiegerehrungSatz>::split(alt), p, neueTitel);
+            bool neuerWettkampf = false;
+            for (int r = 1; r <= p.m; ++r) {
+                if (p.alt(r) != 0) continue;
+                neuerWettkampf = true;
+                if (neu.empty()) neu.push_back(leereSiegerehrung());
+                leereSiegerehrungenDesWettkampfs(neu, r, neueTitel[size_t(r)].WkNrAlpha.text());
+            }
+            if (da || neuerWettkampf) ersetze(kSiegerehrungDat, alt, RecordFile<SiegerehrungSatz>::join(neu));
+        }
+    };
 
     // ---- the per-event files: each number gets the files of the event that lands on
     // it, a new event blank ones; a file whose event leaves and whose number gets no
@@ -356,6 +366,7 @@ bool nummeriereWettkaempfeUm(Meet& meet, const Umnummerierung& u) {
     // moment leaves the old or the new numbering, whole (mehrdateienvorgang.h).
     const bool gesperrt = unterMeetsperre(meet, [&](const Schreibrecht& recht) {
         Mehrdateienvorgang vorgang(meet, recht, u.bezeichnung.isEmpty() ? QStringLiteral("Wettkämpfe umnummerieren") : u.bezeichnung);
+        planeDateien(vorgang);
         for (const auto& [name, inhalt] : ersatz) vorgang.schreibe(name, inhalt);
         for (const ProWk& d : proWk) {
             if (d.weg) vorgang.entferne(d.name);
@@ -413,10 +424,18 @@ void loescheMeldungenDesWettkampfs(Meet& meet, int n) {
     // stations enter into, written anew in one operation under the meet lock's right.
     const bool gesperrt = unterMeetsperre(meet, [&](const Schreibrecht& recht) {
         Mehrdateienvorgang vorgang(meet, recht, QStringLiteral("Meldungen löschen (lfd. WK-Nr. %1)").arg(n));
+        // Every file is read and replaced under its record lock, the entry file first (as
+        // a station that saves a heat takes them): a station that writes meanwhile waits
+        // and then writes into the new file; none of its writes goes into a file the copy
+        // replaces (a club's record entered meanwhile, a ceremony marked).
+        for (const QString& art : wkDateiArten(false)) {
+            const RawRecordFile datei(meet.path(Meet::eventFileName(art, n)), wettkampfdateiSatzgroesse(art));
+            if (datei.exists()) vorgang.sperreUndLies(datei);
+        }
         for (const auto& [art, inhalt] : leereWettkampfdateien()) vorgang.schreibe(Meet::eventFileName(art, n), inhalt);
         for (const QString& art : {wkdateien::MeldungN, wkdateien::TestProt}) vorgang.entferne(Meet::eventFileName(art, n));
         const auto zeremonien = siegerehrungDatei(meet);
-        const QByteArray alt = zeremonien.exists() ? zeremonien.readRangeRaw(0, zeremonien.count()) : QByteArray();
+        const QByteArray alt = zeremonien.exists() ? vorgang.sperreUndLies(zeremonien) : QByteArray();
         auto neu = RecordFile<SiegerehrungSatz>::split(alt);
         if (neu.empty()) neu.push_back(leereSiegerehrung());
         if (n < meet.wkTitelDatei().count())
@@ -424,7 +443,7 @@ void loescheMeldungenDesWettkampfs(Meet& meet, int n) {
         if (RecordFile<SiegerehrungSatz>::join(neu) != alt)
             vorgang.schreibe(kSiegerehrungDat, RecordFile<SiegerehrungSatz>::join(neu));
         if (n >= 1 && n <= kMaxEventsSpeicher && meet.vereineDatei().exists()) {
-            auto vereine = meet.vereineDatei().readAll();
+            auto vereine = RecordFile<Vereinssatz>::split(vorgang.sperreUndLies(meet.vereineDatei()));
             bool geaendert = false;
             for (size_t i = 1; i < vereine.size(); ++i) {
                 Real48& wert = vereine[i].Speicher[size_t(n - 1)];

@@ -153,7 +153,7 @@ bool stelleSicherungWiederHer(const ProgramContext& ctx, const QString& archiv, 
         }
     }
     zip::EntpackOptionen o;
-    o.auslassen = istSperrOderMarkerdatei;
+    o.auslassen = istSitzungsdatei;
     o.fortschritt = fortschritt;
     QString grund;
     if (!zip::entpacke(archiv, arbeit, o, &grund)) {

@@ -111,7 +111,7 @@ bool sichereAlsZip(const Meet& meet, SicherungsQuelle quelle, const QString& dat
         return zip::packeDateien(dateienDirektIn(sicherungsQuellordner(meet, quelle)), datei, fehler, fortschritt);
     zip::PackOptionen o;
     o.mitUnterordnern = true;
-    o.auslassen = istSperrOderMarkerdatei;
+    o.auslassen = istSitzungsdatei;
     o.fortschritt = fortschritt;
     return zip::packeOrdner(meet.folder(), datei, o, fehler);
 }
@@ -177,7 +177,7 @@ bool sicherungAktuell(const QString& quellordner) {
     QDirIterator i(wurzel, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     while (i.hasNext()) {
         const QFileInfo fi = i.nextFileInfo();
-        if (istSperrOderMarkerdatei(QDir(wurzel).relativeFilePath(fi.absoluteFilePath()))) continue;
+        if (istSitzungsdatei(QDir(wurzel).relativeFilePath(fi.absoluteFilePath()))) continue;
         if (!it->datei.isEmpty() && vergleichsform(fi.absoluteFilePath()) == it->datei) continue;
         if (fi.lastModified() >= it->beginn) return false;
     }

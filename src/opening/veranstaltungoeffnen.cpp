@@ -6,6 +6,7 @@
 #include "paths.h"
 #include "schadensduldung.h"
 #include "sperren.h"
+#include "vorgangsreste.h"
 
 #include "dialoghelfer.h"
 #include "eingabe.h"
@@ -352,6 +353,10 @@ void OeffneGewaehlteVeranstaltung(const Oeffnung& o) {
     // 0. Work over several files that a kill interrupted is made whole (the old or the
     // new state) before anything reads the meet: its half-done state looks like damage.
     if (!VollendeUnterbrochenenVorgang(o)) return LasseVeranstaltungGeschlossen(o);
+
+    // Copies that such work of an older version left without a note are named, and go
+    // after a question that names them.
+    if (o.auswahl.gewaehlt && o.meet.isOpen()) FrageNachVorgangsresten(o.meet);
 
     // 1. The damage report, its questions and the repairs they allow. Damage is named
     // as the files lie on the disk, before the binding or any repair writes to them,

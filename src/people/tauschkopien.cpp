@@ -5,6 +5,8 @@
 #include "eintraege.h"
 #include "hinweis.h"
 #include "meet.h"
+#include "mehrdateienvorgang.h"
+#include "satzbenennung.h"
 #include "satzrueckschrieb.h"
 #include "satzvergabe.h"
 #include "siegerehrung.h"
@@ -13,8 +15,11 @@
 #include "wktitel.h"
 
 #include <QApplication>
+#include <QDir>
 
 #include <algorithm>
+#include <optional>
+#include <stdexcept>
 
 namespace wellar {
 
@@ -114,62 +119,178 @@ void Tauschkopien::TempDateienAnlegen() {
     SetzeTauschWK(TauschWK);
 }
 
-void Tauschkopien::TempDateienZurueckschreiben() {
+namespace {
+
+// One per-event file of the write-back: the meet file as it is now (under its record
+// lock), the copy, what the copy was taken from (or last written back), and what the
+// meet file becomes.
+struct Rueckdatei {
+    int wk = 0;
+    const Art* art = nullptr;
+    RawRecordFile real, kopie;
+    bool da = false;
+    QByteArray jetzt, neu, vorher, ergebnis;
+    qint64 g() const { return art->groesse; }
+    qint64 anzahl(const QByteArray& b) const { return b.size() / g(); }
+    QByteArray satz(const QByteArray& b, qint64 i) const { return b.mid(i * g(), g()); }
+};
+
+// A record number of a copy's entry that points into records the rearranging
+// appended (`ab` on) moves by `um`, where another station appended meanwhile.
+template <typename F>
+bool verschiebeVerweis(F& feld, qint64 ab, qint64 um) {
+    const qint64 n = qint64(uint16_t(feld));
+    if (um == 0 || n == 0 || n < ab) return true;
+    if (n + um < 1 || n + um > 65535) return false;
+    feld = uint16_t(n + um);
+    return true;
+}
+
+} // namespace
+
+bool Tauschkopien::TempDateienZurueckschreiben() {
     WarteCursor cursor;
-    QStringList nichtGespeichert;
+    // Out of date first: a protocol marked so and sorted again is never wrong.
+    for (const QString& nnn : std::as_const(ListeWkNr)) setzeProtokollSperre(meet_, nnn.toInt(), 1);
+
+    // Every listed event in one operation over several files: a kill leaves each moved
+    // entry in its old or its new event with its legs and text, never in both or none.
+    // The files are read under their record locks, held to the end, so a time the
+    // timing bridge or a heat station writes meanwhile is planned with or waits.
+    std::optional<Mehrdateienvorgang> vorgang;
+    vorgang.emplace(meet_, recht_, QStringLiteral("Meldungen verschieben"));
+    std::vector<Rueckdatei> dateien;
+    for (const Art& a : kArten)  // every entry file first, as a heat hand-over locks them
+        for (const QString& nnn : std::as_const(ListeWkNr)) {
+            Rueckdatei d;
+            d.wk = nnn.toInt();
+            d.art = &a;
+            d.real = RawRecordFile(meet_.path(Meet::eventFileName(*a.wort, d.wk)), a.groesse);
+            d.kopie = RawRecordFile(meet_.path(kOrdner + Meet::eventFileName(*a.wort, d.wk)), a.groesse);
+            d.da = d.real.exists();
+            d.jetzt = vorgang->sperreUndLies(d.real);
+            d.neu = alles(d.kopie);
+            d.vorher = gelesen_.value(d.kopie.path());
+            dateien.push_back(std::move(d));
+        }
+    const auto datei = [&](int wk, const QString& wort) -> Rueckdatei& {
+        for (Rueckdatei& d : dateien)
+            if (d.wk == wk && d.art->wort == &wort) return d;
+        throw std::logic_error("Tauschkopien: Datei fehlt im Rückschrieb");
+    };
+
+    QStringList geaendert;
     for (const QString& nnn : std::as_const(ListeWkNr)) {
         const int wk = nnn.toInt();
-        meet_.AssignEventFiles(wk);
-        bool abgewiesen = false;
-        for (const Art& a : kArten) {
-            const RawRecordFile real(meet_.path(Meet::eventFileName(*a.wort, wk)), a.groesse);
-            const RawRecordFile kopie(meet_.path(kOrdner + Meet::eventFileName(*a.wort, wk)), a.groesse);
-            QByteArray neu = alles(kopie);
-            if (a.index || !real.exists()) {
-                // The indexes name the entries as the copies hold them: with an entry
-                // of this event not written, they stay as they are.
-                if (abgewiesen) continue;
-                if (alles(real) != neu) real.replaceAllRawMitRecht(recht_, neu);
-                gelesen_[kopie.path()] = neu;
+        Rueckdatei& meldung = datei(wk, wkdateien::Meldung);
+        const QString ereignis = QStringLiteral("WK ") + TrimBlanks(GetEventNumberText(meet_, wk));
+        // Legs and texts the rearranging appended go behind what the file holds now
+        // (the timing bridge appends disqualification texts); the entries that name
+        // them follow.
+        for (const QString* wort : {&wkdateien::Staffel, &wkdateien::Meldtext}) {
+            Rueckdatei& d = datei(wk, *wort);
+            if (!d.da) continue;
+            const qint64 ab = d.anzahl(d.vorher), um = d.anzahl(d.jetzt) - ab;
+            if (um < 0) {
+                geaendert << ereignis;
                 continue;
             }
-            const qint64 g = a.groesse;
-            const QByteArray vorher = gelesen_.value(kopie.path());
-            const qint64 nNeu = neu.size() / g;
-            const qint64 nVorher = vorher.size() / g;
+            for (qint64 i = ab; um != 0 && i < d.anzahl(d.neu); ++i)
+                if (wort == &wkdateien::Staffel) {
+                    Staffelsatz s = recordFromBytes<Staffelsatz>(d.satz(d.neu, i));
+                    if (s.SatzNr == i) s.SatzNr = uint16_t(i + um);
+                    d.neu.replace(i * d.g(), d.g(), recordBytes(s));
+                }
+            for (qint64 i = 1; um != 0 && i < meldung.anzahl(meldung.neu); ++i) {
+                const QByteArray vorher = i < meldung.anzahl(meldung.vorher) ? meldung.satz(meldung.vorher, i) : QByteArray();
+                if (meldung.satz(meldung.neu, i) == vorher) continue;
+                Meldesatz m = recordFromBytes<Meldesatz>(meldung.satz(meldung.neu, i));
+                const bool ok = wort == &wkdateien::Staffel ? verschiebeVerweis(m.StaffelAbNr, ab, um)
+                                                            : verschiebeVerweis(m.TextAngaben, ab, um);
+                if (!ok) geaendert << benenneMeldung(meet_, wk, m);
+                meldung.neu.replace(i * meldung.g(), meldung.g(), recordBytes(m));
+            }
+        }
+        for (const Art& a : kArten) {
+            Rueckdatei& d = datei(wk, *a.wort);
+            if (!d.da || (a.index && d.neu != d.vorher)) {
+                // The indexes name the entries as the copies hold them; one the
+                // rearranging did not change stays as the file holds it.
+                d.ergebnis = d.neu;
+                continue;
+            }
+            if (a.index) {
+                d.ergebnis = d.jetzt;
+                continue;
+            }
+            d.ergebnis = d.jetzt;
+            const qint64 nVorher = d.anzahl(d.vorher), nNeu = d.anzahl(d.neu), nJetzt = d.anzahl(d.jetzt);
+            const QByteArray vorlage = d.satz(d.neu, 0);
             for (qint64 i = 0; i < std::min(nNeu, nVorher); ++i) {
-                const QByteArray s = neu.mid(i * g, g);
-                const QByteArray v = vorher.mid(i * g, g);
+                const QByteArray s = d.satz(d.neu, i), v = d.satz(d.vorher, i);
                 // Untouched by the rearranging: what another program wrote there stays.
                 if (s == v) continue;
-                const RueckschriebRoh r = schreibeUeberGelesenesRaw(real, i, v, s, a.aufbau());
-                abgewiesen = abgewiesen || r.art == Rueckschrieb::Abgewiesen;
-                // The copy goes on from the record as the file holds it now, so a later
-                // write-back never sets back what the other program wrote.
-                neu.replace(i * g, g, r.jetzt);
+                const bool geleert = &a == &kArten[0] && i > 0 && s == vorlage;
+                const RueckschriebRoh r =
+                    i < nJetzt ? fuehreUeberGelesenesZusammen(d.satz(d.jetzt, i), v, s, geleert ? aufbauGeleerteMeldung() : a.aufbau())
+                               : RueckschriebRoh{};
+                if (r.art == Rueckschrieb::Abgewiesen) {
+                    geaendert << (&a == &kArten[0] ? benenneMeldung(meet_, wk, recordFromBytes<Meldesatz>(v)) : ereignis);
+                    continue;
+                }
+                d.ergebnis.replace(i * d.g(), d.g(), r.jetzt);
             }
             if (nNeu > nVorher) {
-                // Entries moved in keep the numbers the seeding copy gives them: appended
-                // only where no other station appended meanwhile.
-                const qint64 n = belegeSatzRaw(real,
-                    [&](const QByteArray& jetzt) { return jetzt.size() == nVorher * g ? nVorher : qint64(-1); },
-                    [&](qint64) { return neu.mid(nVorher * g); });
-                if (n < 0) {
-                    abgewiesen = true;
-                    neu.truncate(nVorher * g);
-                }
+                // Entries moved in keep the numbers the seeding copy gives them: only
+                // where no other station added entries meanwhile. Legs and texts were
+                // moved behind the others' above.
+                if (&a == &kArten[0] && nJetzt != nVorher) geaendert << ereignis;
+                d.ergebnis += d.neu.mid(nVorher * d.g());
             }
-            kopie.replaceAllRawMitRecht(schreibrechtArbeitskopie(meet_, kopie.path()), neu);
-            gelesen_[kopie.path()] = neu;
         }
-        if (abgewiesen) nichtGespeichert << QStringLiteral("WK ") + TrimBlanks(GetEventNumberText(meet_, wk));
-        RemoveCeremonyEntries(meet_, 'W', wk);
-        setzeProtokollSperre(meet_, wk, 1);
+    }
+    geaendert.removeDuplicates();
+    if (!geaendert.isEmpty()) {
+        // Nothing is written: every copy starts again from the meet files as they are.
+        // The locks go before the message waits for the user.
+        vorgang.reset();
+        for (const QString& nnn : std::as_const(ListeWkNr)) kopiereEvent(nnn.toInt());
+        SetzeTauschWK(TauschWK);
+        zeigeFehler(textSatzInzwischenGeaendert(
+            QStringLiteral("Inzwischen geändert:\n") + geaendert.join(u'\n') +
+            QStringLiteral("\n\nKeine Verschiebung seit dem letzten Speichern wurde übernommen; die Läufe werden so "
+                           "gezeigt, wie sie jetzt gespeichert sind.")));
+        return false;
+    }
+    // Entries, legs and texts take their names before the indexes that name them.
+    for (const Rueckdatei& d : dateien)
+        if (!d.da || d.ergebnis != d.jetzt) vorgang->schreibe(QDir(meet_.folder()).relativeFilePath(d.real.path()), d.ergebnis);
+    {
+        // Each event's victory ceremonies go with it (they name its places as they were).
+        const auto zeremonien = siegerehrungDatei(meet_);
+        if (zeremonien.exists()) {
+            const QByteArray alt = zeremonien.readRangeRaw(0, zeremonien.count());
+            auto neu = RecordFile<SiegerehrungSatz>::split(alt);
+            for (const QString& nnn : std::as_const(ListeWkNr)) {
+                const int wk = nnn.toInt();
+                if (wk < meet_.wkTitelDatei().count())
+                    leereSiegerehrungenDesWettkampfs(neu, wk, meet_.wkTitelDatei().read(wk).WkNrAlpha.text());
+            }
+            if (RecordFile<SiegerehrungSatz>::join(neu) != alt)
+                vorgang->schreibe(kSiegerehrungDat, RecordFile<SiegerehrungSatz>::join(neu));
+        }
+    }
+    vorgang->fuehreAus();
+    vorgang.reset();
+
+    // The copies go on from what the meet files hold now.
+    for (const Rueckdatei& d : dateien) {
+        if (d.neu != d.ergebnis) d.kopie.replaceAllRawMitRecht(schreibrechtArbeitskopie(meet_, d.kopie.path()), d.ergebnis);
+        gelesen_[d.kopie.path()] = d.ergebnis;
     }
     // The bindings name the copies of the event shown again.
     SetzeTauschWK(TauschWK);
-    if (!nichtGespeichert.isEmpty())
-        zeigeFehler(textSatzInzwischenGeaendert(QStringLiteral("Nicht vollständig gespeichert:\n") + nichtGespeichert.join(u'\n')));
+    return true;
 }
 
 void Tauschkopien::TempDateienLoeschen() {

@@ -48,13 +48,18 @@ public:
     // Makes sure the copies of TauschWK exist (an event shown again keeps its copies
     // with every change) and binds them; TauschWK becomes the current event.
     void TempDateienAnlegen();
-    // Writes the copies of every listed event back: index files replaced whole,
-    // entry, relay and text records written in place, each only where the
-    // rearranging changed it and only over the record as it was copied (other
-    // programs write single records of those files meanwhile: what they wrote stays;
-    // a record both changed is not written, and the user is told once). Each event
-    // loses its victory ceremony records and its results protocol counts as out of date.
-    void TempDateienZurueckschreiben();
+    // Writes the copies of every listed event back, all events in one operation over
+    // several files (a kill leaves every moved entry in its old or its new event): an
+    // entry, leg or text record only where the rearranging changed it, over the record
+    // as it was copied (other programs write single records of those files meanwhile:
+    // what they wrote stays, also when it lands during the write-back, which holds the
+    // files' record locks); legs and texts moved in go behind records appended
+    // meanwhile; the indexes where the rearranging changed them. Where another program
+    // changed a record the rearranging changed too (the time of a moved entry), nothing
+    // is written, the user is told which, and every copy starts again from the meet
+    // files: false. Each event loses its victory ceremony records and its results
+    // protocol counts as out of date.
+    bool TempDateienZurueckschreiben();
     // Erases the copies of every listed event and empties the list.
     void TempDateienLoeschen();
 

@@ -672,7 +672,8 @@ void TTauschenVonMeldungen::SchalterEinfuegenClick() {
     // The new heat and every change so far reach the meet files at once.
     DlgIsChanged = true;
     if (LaufSpeichern()) {
-        kopien_.TempDateienZurueckschreiben();
+        // Refused, the copies hold the meet files again, with every entry on its lane.
+        if (!kopien_.TempDateienZurueckschreiben()) setzeKlemmbrett({});
         DlgIsChanged = false;
     }
     WkNrChange();
@@ -697,7 +698,8 @@ void TTauschenVonMeldungen::SchalterLoeschenClick() {
     LaufNrChange();
     DlgIsChanged = true;
     if (LaufSpeichern()) {
-        kopien_.TempDateienZurueckschreiben();
+        // Refused, the copies hold the meet files again, with every entry on its lane.
+        if (!kopien_.TempDateienZurueckschreiben()) setzeKlemmbrett({});
         DlgIsChanged = false;
     }
     WkNrChange();

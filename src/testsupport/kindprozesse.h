@@ -3,7 +3,11 @@
 #pragma once
 
 #include "mehrdateienvorgang.h"
+#include "satzvergabe.h"
 #include "scriptedmessages.h"
+
+#include <QElapsedTimer>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -96,6 +100,83 @@ inline int warteAufStation(pid_t pid) {
     int status = 0;
     waitpid(pid, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// The steps of `vorgang` (an operation over several files), run through once here.
+inline int schritteVon(const std::function<void()>& vorgang) {
+    int schritte = 0;
+    mehrdateienSchrittHaken() = [&](int k) { schritte = k; };
+    vorgang();
+    mehrdateienSchrittHaken() = nullptr;
+    return schritte;
+}
+
+// How two stations met: the exit codes of the operation's station (starteStation) and
+// of the other (-1 where it did not end by itself), and whether the other waited for
+// a record lock the operation held.
+struct Begegnung {
+    int vorgang = -1;
+    int andere = -1;
+    bool gewartet = false;
+};
+
+// One station runs `vorgang` and is held before its step `schritt`; meanwhile another
+// station (a child process) does `andere` (its exit code; 99 for an exception) until it
+// ends or waits for the record lock of one of `dateien`; then the operation goes on,
+// and both are waited for.
+inline Begegnung begegneBeiSchritt(int schritt, const std::function<void()>& vorgang, const std::function<int()>& andere,
+                                  const std::vector<RawRecordFile>& dateien) {
+    Begegnung b;
+    int hin[2], her[2];
+    if (pipe(hin) != 0 || pipe(her) != 0) {
+        ADD_FAILURE() << "no pipe";
+        return b;
+    }
+    const pid_t pid = starteStation(
+        [&](int k) {
+            if (k != schritt) return;
+            char c = 0;
+            (void)!write(her[1], &c, 1);
+            (void)!read(hin[0], &c, 1); // held until the other station has saved or waits
+        },
+        vorgang);
+    // Only the station keeps these ends: one that ends before the step is seen so.
+    close(her[1]);
+    close(hin[0]);
+    char c = 0;
+    const bool gehalten = read(her[0], &c, 1) == 1;
+    EXPECT_TRUE(gehalten) << "the operation never reached step " << schritt;
+    int status = 0;
+    bool fertig = true;
+    if (gehalten) {
+        const pid_t station = fork();
+        if (station == 0) {
+            int code = 99;
+            try {
+                code = andere();
+            } catch (...) {
+            }
+            _exit(code);
+        }
+        QElapsedTimer uhr;
+        uhr.start();
+        const auto wartet = [&] {
+            for (const RawRecordFile& d : dateien)
+                if (stationWartetAufSatzsperre(d)) return true;
+            return false;
+        };
+        while (!(fertig = waitpid(station, &status, WNOHANG) == station) && !wartet() && uhr.elapsed() < 30000)
+            QThread::msleep(1);
+        EXPECT_TRUE(fertig || uhr.elapsed() < 30000) << "the other station neither ended nor waited";
+        b.gewartet = !fertig;
+        (void)!write(hin[1], &c, 1);
+        if (!fertig) waitpid(station, &status, 0);
+        b.andere = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    close(hin[1]);
+    close(her[0]);
+    b.vorgang = warteAufStation(pid);
+    return b;
 }
 
 // Scripted answers, and another station (a child process) doing `station` while the

@@ -45,64 +45,65 @@ std::vector<int> nachschwimmerZumWiederherstellen(const Meet& meet, int abschnit
     return liste;
 }
 
-int arbeiteNachschwimmerEin(Meet& meet, int wk) {
+namespace {
+
+QString wkText(const Meet& meet, int wk) { return TrimBlanks(GetEventNumberText(meet, wk)); }
+
+} // namespace
+
+int arbeiteNachschwimmerEin(const Schreibrecht& recht, Meet& meet, int wk) {
     const auto nDatei = meet.eventFile<Meldesatz>(wkdateien::MeldungN, wk);
     const auto mDatei = meet.eventFile<Meldesatz>(wkdateien::Meldung, wk);
     if (!nDatei.exists()) return 0;
+    // Both files in one operation over several files: a kill leaves every swim-off in
+    // the swim-off file or in the entry file, never in both (a second incorporation
+    // would append it again) and never in neither. Both are read under their record
+    // locks, held to the end (the entry file first, as a heat hand-over takes it): a
+    // time the timing bridge writes meanwhile waits and lands in the new entry file.
+    Mehrdateienvorgang vorgang(meet, recht, QStringLiteral("Nachschwimmer einarbeiten (WK %1)").arg(wkText(meet, wk)));
+    if (!mDatei.exists()) throw MeetIoError(mDatei.path(), QStringLiteral("Datei nicht gefunden"));
+    const QByteArray meldungen = vorgang.sperreUndLies(mDatei);
+    const std::vector<Meldesatz> offen = RecordFile<Meldesatz>::split(vorgang.sperreUndLies(nDatei));
     std::vector<Meldesatz> neu;
-    // Under the swim-off file's lock from the read to its removal: a swim-off another
-    // station enters meanwhile waits and is not removed unseen.
-    entferneUnterSatzsperre(nDatei, [&](const QByteArray& jetzt) {
-        const std::vector<Meldesatz> offen = RecordFile<Meldesatz>::split(jetzt);
-        for (size_t i = 1; i < offen.size(); ++i)
-            if (offen[i].Name != 0) neu.push_back(offen[i]);  // free swim-off records are dropped
-        // Numbered from where they really land, under the entry file's lock.
-        if (!neu.empty())
-            haengeSaetzeAn(mDatei, [&](qint64 erster) {
-                if (erster + qint64(neu.size()) > 65535)
-                    throw MeetIoError(mDatei.path(), QStringLiteral("Die Meldedatei kann nicht mehr als 65535 Meldungen aufnehmen."));
-                for (size_t i = 0; i < neu.size(); ++i) neu[i].SatzNr = uint16_t(erster + qint64(i));
-                return neu;
-            });
-        return true;
-    });
+    for (size_t i = 1; i < offen.size(); ++i)
+        if (offen[i].Name != 0) neu.push_back(offen[i]);  // free swim-off records are dropped
+    const qint64 erster = meldungen.size() / qint64(sizeof(Meldesatz));
+    if (erster + qint64(neu.size()) > 65535)
+        throw MeetIoError(mDatei.path(), QStringLiteral("Die Meldedatei kann nicht mehr als 65535 Meldungen aufnehmen."));
+    for (size_t i = 0; i < neu.size(); ++i) neu[i].SatzNr = uint16_t(erster + qint64(i));
+    if (!neu.empty()) vorgang.schreibe(Meet::eventFileName(wkdateien::Meldung, wk), meldungen + RecordFile<Meldesatz>::join(neu));
+    vorgang.entferne(Meet::eventFileName(wkdateien::MeldungN, wk));
+    vorgang.fuehreAus();
     return int(neu.size());
 }
 
 int stelleNachschwimmerWiederHer(const Schreibrecht& recht, Meet& meet, int wk) {
     const auto nDatei = meet.eventFile<Meldesatz>(wkdateien::MeldungN, wk);
     const auto mDatei = meet.eventFile<Meldesatz>(wkdateien::Meldung, wk);
-    int wiederhergestellt = 0;
-    // The entry file read and replaced under its lock: Dovrak, which writes results
-    // without the meet lock, waits with an entry it writes meanwhile and writes it into
-    // the file as replaced, never lost under a file written from an earlier read.
-    unterSatzsperre(mDatei, [&](const QByteArray& jetzt) {
-        const std::vector<Meldesatz> alle = RecordFile<Meldesatz>::split(jetzt);
-        if (alle.empty()) return;
-        std::vector<Meldesatz> n = nDatei.exists() ? nDatei.readAll() : std::vector<Meldesatz>{alle[0]};
-        if (n.empty()) n.push_back(alle[0]);
-        std::vector<size_t> frei;
-        for (size_t i = 1; i < alle.size(); ++i) {
-            if (!alle[i].Nachschwimmer) continue;
-            Meldesatz m = alle[i];
-            m.SatzNr = uint16_t(n.size());
-            n.push_back(m);
-            frei.push_back(i);
-        }
-        if (frei.empty() && nDatei.exists()) return;
-        // Both files in one operation over several files: a kill leaves every swim-off in
-        // the entry file or in the swim-off file, never in both (a second restore would
-        // take it twice) and never in neither.
-        std::vector<Meldesatz> bleiben = alle;
-        for (size_t i : frei) bleiben[i] = alle[0];
-        Mehrdateienvorgang vorgang(meet, recht,
-                                   QStringLiteral("Nachschwimmer wiederherstellen (WK %1)").arg(TrimBlanks(GetEventNumberText(meet, wk))));
-        vorgang.schreibe(Meet::eventFileName(wkdateien::MeldungN, wk), RecordFile<Meldesatz>::join(n));
-        if (!frei.empty()) vorgang.schreibe(Meet::eventFileName(wkdateien::Meldung, wk), RecordFile<Meldesatz>::join(bleiben));
-        vorgang.fuehreAus();
-        wiederhergestellt = int(frei.size());
-    });
-    return wiederhergestellt;
+    // Both files in one operation over several files: a kill leaves every swim-off in
+    // the entry file or in the swim-off file, never in both (a second restore would
+    // take it twice) and never in neither. Read under their record locks, as above.
+    Mehrdateienvorgang vorgang(meet, recht, QStringLiteral("Nachschwimmer wiederherstellen (WK %1)").arg(wkText(meet, wk)));
+    const std::vector<Meldesatz> alle = RecordFile<Meldesatz>::split(vorgang.sperreUndLies(mDatei));
+    if (alle.empty()) return 0;
+    const bool nDa = nDatei.exists();
+    std::vector<Meldesatz> n = RecordFile<Meldesatz>::split(vorgang.sperreUndLies(nDatei));
+    if (n.empty()) n.push_back(alle[0]);
+    std::vector<size_t> frei;
+    for (size_t i = 1; i < alle.size(); ++i) {
+        if (!alle[i].Nachschwimmer) continue;
+        Meldesatz m = alle[i];
+        m.SatzNr = uint16_t(n.size());
+        n.push_back(m);
+        frei.push_back(i);
+    }
+    if (frei.empty() && nDa) return 0;
+    std::vector<Meldesatz> bleiben = alle;
+    for (size_t i : frei) bleiben[i] = alle[0];
+    vorgang.schreibe(Meet::eventFileName(wkdateien::MeldungN, wk), RecordFile<Meldesatz>::join(n));
+    if (!frei.empty()) vorgang.schreibe(Meet::eventFileName(wkdateien::Meldung, wk), RecordFile<Meldesatz>::join(bleiben));
+    vorgang.fuehreAus();
+    return int(frei.size());
 }
 
 namespace {
@@ -140,7 +141,7 @@ bool fuehreAus(Meet& meet, QWidget* parent, int abschnitt, bool protokollausdruc
     const bool ok = mitFehlerbox([&] {
         for (int wk : wahl->wettkaempfe) {
             meet.AssignEventFiles(wk);
-            bewegt += einarbeiten ? arbeiteNachschwimmerEin(meet, wk) : stelleNachschwimmerWiederHer(sperre.recht(), meet, wk);
+            bewegt += einarbeiten ? arbeiteNachschwimmerEin(sperre.recht(), meet, wk) : stelleNachschwimmerWiederHer(sperre.recht(), meet, wk);
         }
     });
     // After an error the error box alone stands: no success note.

@@ -1,8 +1,8 @@
 // Incorporating swim-offs into their events and restoring them: a pending swim-off
 // (MeldungN.nnn, Name not 0) moves to the end of Meldung.nnn, where the protocol
 // sort sees it; restoring takes every entry flagged Nachschwimmer back out. Each
-// move writes its target file before it touches the source, so a crash between the
-// two can duplicate a swim-off but never lose one.
+// move is one operation over several files (mehrdateienvorgang.h): a kill leaves every
+// swim-off in exactly one of the two files.
 #pragma once
 
 #include "meet.h"
@@ -20,10 +20,11 @@ std::vector<int> nachschwimmerZumEinarbeiten(const Meet& meet, int abschnitt);
 // events of that section.
 std::vector<int> nachschwimmerZumWiederherstellen(const Meet& meet, int abschnitt);
 
-// The moves of one event; the number of swim-offs moved. Restoring rebuilds the
-// swim-off file and the entry file whole, in one operation over several files: only
-// under the exclusive meet lock.
-int arbeiteNachschwimmerEin(Meet& meet, int wk);
+// The moves of one event; the number of swim-offs moved. Each rebuilds the swim-off
+// file and the entry file whole, in one operation over several files: only under the
+// exclusive meet lock. A time another program writes into the entry file meanwhile
+// stays.
+int arbeiteNachschwimmerEin(const Schreibrecht& recht, Meet& meet, int wk);
 int stelleNachschwimmerWiederHer(const Schreibrecht& recht, Meet& meet, int wk);
 
 // The protocol run of one event after a move; false when it did not succeed.

@@ -67,6 +67,11 @@ TEST(Sicherungshelfer, NamenUndZahlen) {
         EXPECT_TRUE(istSperrOderMarkerdatei(ja)) << ja;
     for (const char* nein : {"CLSPERRE", "TEMP/Client.7", "TEMP/Client.0071", "TEMP/Lauf001.007", "Export/CLSPERRE"})
         EXPECT_FALSE(istSperrOderMarkerdatei(nein)) << nein;
+    // Every file directly in TEMP belongs to a running session; the folders below it not.
+    for (const char* ja : {"TEMP/CLSPERRE", "TEMP/Lauf001.007", "temp\\Kari.001.C003", "Temp/.verborgen"})
+        EXPECT_TRUE(istSitzungsdatei(ja)) << ja;
+    for (const char* nein : {"Lauf001.007", "TEMP", "TEMP/Transfer/a.txt", "TEMPX/a", "Export/CLSPERRE"})
+        EXPECT_FALSE(istSitzungsdatei(nein)) << nein;
 }
 
 // Every kind of lock and marker file, by a name its maker gives: in TEMP (any letter
@@ -126,7 +131,7 @@ TEST_F(TempSicherung, ErsteSicherungOhneUnterordnerUndOhneSperrdateien) {
     double fortschritt = 0;
     ASSERT_TRUE(ErstelleTempSicherung(b.meet(), true, true, [&](double x) { fortschritt = x; }));
     const QStringList tief = namen(slot(2));
-    EXPECT_TRUE(tief.contains("TEMP/Lauf001.007"));
+    EXPECT_FALSE(tief.contains("TEMP/Lauf001.007"));
     EXPECT_TRUE(tief.contains("Export/liste.txt"));
     EXPECT_FALSE(tief.contains("TEMP/CLSPERRE"));
     EXPECT_FALSE(tief.contains("TEMP/Client.003"));

@@ -14,6 +14,9 @@
 #include "meetbuilder.h"
 #include "scriptedmessages.h"
 #include "laufsperre.h"
+#include "import/fehlerliste.h"
+#include "import/leneximport.h"
+#include "judges/kampfgerichtdateien.h"
 #include "ordnerarbeit.h"
 #include "sperrdateien.h"
 #include "sperren.h"
@@ -127,7 +130,7 @@ TEST_F(Sicherung, GesicherteVeranstaltungKommtAlsKopieGleichZurueck) {
     ASSERT_TRUE(sichereAlsZip(meet, SicherungsQuelle::Veranstaltung, archiv(), {}, nullptr));
     QList<zip::Eintrag> e;
     ASSERT_TRUE(zip::listeEintraege(archiv(), e));
-    for (const auto& x : e) EXPECT_FALSE(istSperrOderMarkerdatei(x.name)) << x.name.toStdString();
+    for (const auto& x : e) EXPECT_FALSE(istSitzungsdatei(x.name)) << x.name.toStdString();
 
     const QString ziel = retourZielordner(b.ctx(), RetourZiel::Veranstaltung, "KOPIE_1");
     EXPECT_EQ(ziel, b.dataFolder() + "VERAN/KOPIE_1");
@@ -137,6 +140,7 @@ TEST_F(Sicherung, GesicherteVeranstaltungKommtAlsKopieGleichZurueck) {
     QMap<QString, QByteArray> original = abbild(b.meetFolder());
     original.remove("TEMP/CLSPERRE");
     original.remove("TEMP/Client.002");
+    original.remove("TEMP/Lauf001.001");
     EXPECT_EQ(abbild(ziel), original);
     EXPECT_GT(original.size(), 20);
     EXPECT_TRUE(verborgeneImDatenordner(b).isEmpty());
@@ -255,37 +259,47 @@ TEST_F(Sicherung, WiederherstellenNimmtKeineMarkerDesAltenOrdnersMit) {
     schreibe(b.meetFolder() + "TEMP/Client.003", "");
     schreibe(b.meetFolder() + "TEMP/W001L001.STF", "Bahnen");
     ASSERT_TRUE(stelleSicherungWiederHer(b.ctx(), archiv(), b.meetFolder(), {}, nullptr));
-    // This workstation's lock holds on; the backup's own TEMP files come back.
-    EXPECT_EQ(QDir(b.meetFolder() + "TEMP").entryList(QDir::Files, QDir::Name), (QStringList{"CLSPERRE", "Lauf001.001"}));
+    // This workstation's lock holds on; no file of TEMP comes back from the backup.
+    EXPECT_EQ(QDir(b.meetFolder() + "TEMP").entryList(QDir::Files | QDir::Hidden, QDir::Name), (QStringList{"CLSPERRE"}));
 }
 
 // A backup taken while stations work (a heat open for its times, a sort running, the
-// special texts or the ceremony being edited) holds their lock files where an earlier
-// version wrote it. Restored, the meet holds none of them: its meet lock can be taken
-// and no heat shows as in use. A backup written now leaves them out in the first place.
+// special texts or the ceremony being edited, the judges' list, an import) holds their
+// lock files and the work files beside them where an earlier version wrote it. Restored,
+// the meet holds none of them: its meet lock can be taken at once and no heat shows as
+// in use. A backup written now leaves them out in the first place; the folders below
+// TEMP come back.
 TEST_F(Sicherung, WiederhergestellteVeranstaltungHaeltKeineSperren) {
     Laufsperre lauf(meet);
     ASSERT_TRUE(lauf.nimmLauf(1, 2, "Bahnen"));
+    // Work files as the stations make them.
+    PruefeAnzahlEintraege(meet, 1, 3);
+    SchreibeInFehlerliste(meet, "Hinweis");
+    merkeStaffelAltersangaben(meet, 'D', 1, 1, "2010");
     for (const Sperrdateiart& a : sperrdateiarten()) schreibe(b.meetFolder() + "TEMP/" + a.beispiel, "x");
-    std::cout << sperrdateiarten().size() << " Arten von Sperr- und Markerdateien\n";
+    schreibe(b.meetFolder() + "TEMP/Transfer/ergebnis.txt", "bleibt");
+    // Found in TEMP, whoever made them.
+    const QStringList temp = QDir(b.meetFolder() + "TEMP").entryList(QDir::Files | QDir::Hidden);
+    std::cout << temp.size() << " Sperr-, Marker- und Arbeitsdateien: " << temp.join(", ").toStdString() << "\n";
+    EXPECT_GE(temp.size(), int(sperrdateiarten().size()) + 4);
     const QString frueher = b.dataFolder() + "Sicherungen/TESTMEET-240101-080000.zip";
     ASSERT_TRUE(zip::packeOrdner(b.meetFolder(), frueher, {}));
     ASSERT_TRUE(sichereAlsZip(meet, SicherungsQuelle::Veranstaltung, archiv(), {}, nullptr));
     QList<zip::Eintrag> e;
     ASSERT_TRUE(zip::listeEintraege(archiv(), e));
-    for (const auto& x : e) EXPECT_FALSE(x.name.startsWith("TEMP/W001L002", Qt::CaseInsensitive)) << x.name.toStdString();
+    for (const auto& x : e)
+        for (const QString& n : temp) EXPECT_NE(x.name.compare("TEMP/" + n, Qt::CaseInsensitive), 0) << n.toStdString();
 
     for (const auto& [sicherung, name] : {std::pair{frueher, QStringLiteral("FRUEHER")}, std::pair{archiv(), QStringLiteral("JETZT")}}) {
         SCOPED_TRACE(name.toStdString());
         const QString ziel = retourZielordner(b.ctx(), RetourZiel::Veranstaltung, name);
         QString fehler;
         ASSERT_TRUE(stelleSicherungWiederHer(b.ctx(), sicherung, ziel, {}, &fehler)) << fehler.toStdString();
-        // The backup's work file comes back; no lock of any kind does.
-        EXPECT_EQ(QDir(ziel + "/TEMP").entryList(QDir::Files | QDir::Hidden), QStringList{"Lauf001.001"});
+        EXPECT_EQ(QDir(ziel + "/TEMP").entryList(QDir::Files | QDir::Hidden), QStringList{});
+        EXPECT_EQ(lies(ziel + "/TEMP/Transfer/ergebnis.txt"), "bleibt");
         Meet wieder{b.ctx()};
         wieder.setFolder(ziel);
         EXPECT_FALSE(Laufsperre::uebersichtBelegt(wieder, 1, 2, false));
-        QFile::remove(ziel + "/TEMP/Lauf001.001");
         EXPECT_TRUE(SperreAnwendung(wieder));
         GibSperreFrei(wieder);
     }
@@ -411,8 +425,10 @@ TEST_F(Sicherung, DialogZeigtOrdnerWieAufDerPlatteUndMerktSichDieSicherung) {
     spaeter(b.meetFolder() + "TEMP/CLSPERRE");
     spaeter(b.meetFolder() + "TEMP/Client.002");
     EXPECT_TRUE(sicherungAktuell(meet.folder()));
-    // A heat file written after the backup is.
+    // Nor is a station's work file there; a file of the meet written after the backup is.
     spaeter(b.meetFolder() + "TEMP/Lauf001.001");
+    EXPECT_TRUE(sicherungAktuell(meet.folder()));
+    spaeter(b.meetFolder() + "Export/liste.txt");
     EXPECT_FALSE(sicherungAktuell(meet.folder()));
 }
 

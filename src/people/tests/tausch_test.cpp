@@ -177,42 +177,80 @@ TEST(Tauschkopien, MoveBetweenRelayEventsKeepsResultAndCopiesTheSmallerLegCount)
     EXPECT_TRUE(QDir(m.path(QStringLiteral("TEMP"))).entryList({QStringLiteral("Meld*")}, QDir::Files).isEmpty());
 }
 
+// The team's entries (records of `wk` whose swimmer is `team`).
+int meldungenVon(Meet& m, int wk, int team) {
+    int n = 0;
+    for (const Meldesatz& e : m.eventFile<Meldesatz>(wkdateien::Meldung, wk).readAll()) n += int(e.Name) == team;
+    return n;
+}
+
 // Another program writes entries of the meet while heats are rearranged on their
 // copies: the write-back leaves what it wrote to an entry the rearranging did not
-// touch, and does not empty a moved entry whose time it changed meanwhile; the user
-// is told which event was not saved whole.
+// touch, and a text it appended to the target (a disqualification) stays where it is,
+// the moved entry's remark going behind it; where it changed the moved entry's time,
+// nothing is moved (the entry stays where it was, once, with that time) and the user
+// is told which entry.
 TEST(Tauschkopien, WriteBackGoesOnlyOverTheEntriesAsCopied) {
+    enum class Anderes { ZeitAndererMeldung, ZeitDerBewegten, TextImZiel };
     struct Fall {
         const char* name;
-        bool bewegteAendern;  // the other program changes the moved entry, else another one
+        Anderes anderes;
         bool abgewiesen;
     };
-    const Fall faelle[] = {{"entry not moved", false, false}, {"moved entry", true, true}};
+    const Fall faelle[] = {{"time of an entry not moved", Anderes::ZeitAndererMeldung, false},
+                           {"time of the moved entry", Anderes::ZeitDerBewegten, true},
+                           {"text appended to the target", Anderes::TextImZiel, false}};
     for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
         ScriptedMessages msgs;
         Staffeln s;
         const int team2 = s.b.addSwimmer(s.nord, QStringLiteral("SV Nord II"), QString(), QString(), 'S');
         const int zweite = s.b.addEntry(s.wk4, team2, QStringLiteral(" 2:20,00"));
         s.b.setLane(s.wk4, 1, 3, zweite);
         Meet& m = s.b.meet();
+        Meldetextsatz bemerkung = meldetextVorlage();
+        bemerkung.Zeile[0].set(QStringLiteral("Bemerkung"));
+        const auto texte4 = m.eventFile<Meldetextsatz>(wkdateien::Meldtext, s.wk4);
+        const uint16_t textNr = uint16_t(texte4.append(bemerkung));
+        s.b.changeEntry(s.wk4, s.eintrag, [&](Meldesatz& e) { e.TextAngaben = textNr; });
         Tauschkopien k(m, Schreibrecht::fuerTests());
         s.verschiebeInKopien(k);
 
         const auto real = m.eventFile<Meldesatz>(wkdateien::Meldung, s.wk4);
-        const int geaendert = f.bewegteAendern ? s.eintrag : zweite;
-        Meldesatz x = real.read(geaendert);
-        x.Endzeit = QStringLiteral(" 2:01,99");
-        real.write(geaendert, x);
+        const auto texte3 = m.eventFile<Meldetextsatz>(wkdateien::Meldtext, s.wk3);
+        const int geaendert = f.anderes == Anderes::ZeitDerBewegten ? s.eintrag : zweite;
+        qint64 fremderText = -1;
+        Meldetextsatz disq = meldetextVorlage();
+        disq.Zeile[0].set(QStringLiteral("(Uhrzeit der Bekanntgabe: 10:15 Uhr)"));
+        if (f.anderes == Anderes::TextImZiel) {
+            fremderText = texte3.append(disq);
+        } else {
+            Meldesatz x = real.read(geaendert);
+            x.Endzeit = QStringLiteral(" 2:01,99");
+            real.write(geaendert, x);
+        }
 
-        k.TempDateienZurueckschreiben();
+        EXPECT_EQ(k.TempDateienZurueckschreiben(), !f.abgewiesen);
         k.TempDateienLoeschen();
-        EXPECT_EQ(QString(real.read(geaendert).Endzeit), QStringLiteral(" 2:01,99")) << f.name;
-        EXPECT_EQ(int(real.read(zweite).Name), team2) << f.name;
-        const Meldesatz quelle = real.read(s.eintrag);
-        EXPECT_EQ(int(quelle.Name), f.abgewiesen ? s.team : 0) << f.name;
-        EXPECT_EQ(msgs.anyContains(test::kopfSatzInzwischenGeaendert() + QStringLiteral("Nicht vollständig gespeichert:\nWK 1")),
-                  f.abgewiesen)
-            << f.name;
+        if (f.anderes != Anderes::TextImZiel) {
+            EXPECT_EQ(QString(real.read(geaendert).Endzeit), QStringLiteral(" 2:01,99"));
+        }
+        EXPECT_EQ(int(real.read(zweite).Name), team2);
+        // In exactly one of the two events, with its remark.
+        EXPECT_EQ(meldungenVon(m, s.wk4, s.team), f.abgewiesen ? 1 : 0);
+        EXPECT_EQ(meldungenVon(m, s.wk3, s.team), f.abgewiesen ? 0 : 1);
+        for (int wk : {s.wk4, s.wk3}) {
+            for (const Meldesatz& e : m.eventFile<Meldesatz>(wkdateien::Meldung, wk).readAll()) {
+                if (int(e.Name) != s.team) continue;
+                EXPECT_EQ(m.eventFile<Meldetextsatz>(wkdateien::Meldtext, wk).read(e.TextAngaben).Zeile[0].text(),
+                          QStringLiteral("Bemerkung"));
+            }
+        }
+        if (fremderText >= 0) {
+            EXPECT_EQ(recordBytes(texte3.read(fremderText)), recordBytes(disq));
+        }
+        EXPECT_EQ(msgs.anyContains(test::kopfSatzInzwischenGeaendert() + QStringLiteral("Inzwischen geändert:\nSV Nord I, WK 1")),
+                  f.abgewiesen);
     }
 }
 

@@ -492,7 +492,7 @@ TEST(Nachschwimmer, IncorporateAppendsAndRestoreFreesThem) {
     meet.eventFile<Meldesatz>(QStringLiteral("MeldungN."), leer).replaceAll({vorlage, vorlage});
     EXPECT_EQ(nachschwimmerZumEinarbeiten(meet, 0), std::vector<int>{wk});
     EXPECT_TRUE(nachschwimmerZumEinarbeiten(meet, 1).empty());  // only earlier sections
-    EXPECT_EQ(arbeiteNachschwimmerEin(meet, wk), 2);
+    EXPECT_EQ(arbeiteNachschwimmerEin(Schreibrecht::fuerTests(), meet, wk), 2);
     EXPECT_FALSE(nDatei.exists());
     const auto alle = mDatei.readAll();
     ASSERT_EQ(alle.size(), 42u);
@@ -535,7 +535,7 @@ TEST(Nachschwimmer, RestoreKeepsAFinalTimeWrittenMeanwhile) {
     s.Nachschwimmer = true;
     n.push_back(s);
     nDatei.replaceAll(n);
-    ASSERT_EQ(arbeiteNachschwimmerEin(meet, wk), 1);
+    ASSERT_EQ(arbeiteNachschwimmerEin(Schreibrecht::fuerTests(), meet, wk), 1);
 
     // The other program (a child started before, so it holds none of this station's
     // locks) writes entry 3's final time when the operation reaches its first step; it
@@ -563,7 +563,9 @@ TEST(Nachschwimmer, RestoreKeepsAFinalTimeWrittenMeanwhile) {
     EXPECT_EQ(stelleNachschwimmerWiederHer(Schreibrecht::fuerTests(), meet, wk), 1);
     mehrdateienSchrittHaken() = nullptr;
     ASSERT_TRUE(gestartet);
-    if (!fertig) EXPECT_EQ(warteAufStation(station), 1);
+    if (!fertig) {
+        EXPECT_EQ(warteAufStation(station), 1);
+    }
     const auto danach = mDatei.readAll();
     ASSERT_EQ(danach.size(), 8u);
     EXPECT_EQ(danach[3].Endzeit.text(), QStringLiteral(" 1:02,34"));

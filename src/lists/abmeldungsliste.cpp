@@ -1,6 +1,7 @@
 #include "abmeldungsliste.h"
 #include "laufdateinamen.h"
 
+#include "kastenliste.h"
 #include "listendruckhilfe.h"
 #include "sonderlisten.h"
 
@@ -69,20 +70,13 @@ void sortiereAbmeldungen(std::vector<AbmeldungsZeile>& z, bool sortWk, bool lang
 
 namespace {
 
-class AbmeldungsDruck {
+class AbmeldungsDruck : Kastenliste {
 public:
     AbmeldungsDruck(Druckauftraege& a, const AbmeldungsOptionen& o, const std::vector<AbmeldungsZeile>& z)
-        : auftraege(a), kit(a.kit()), meet(a.kit().meet()), o(o), zeilen(z) {}
+        : Kastenliste(a, o.Datum, 100, 2300, [this] { kopf(); }), o(o), zeilen(z) {}
 
     bool dokument(const QString& titel, const std::function<bool(const AbmeldungsZeile&)>& nimm) {
-        setzeDatum();
-        if (!auftraege.beginneAusdruck(titel, o.AbSeite)) return false;
-        if (Druckfortschritt* f = auftraege.aktuellerFortschritt()) {
-            f->setzeBereich(0, 100);
-            f->setzePosition(50);
-        }
-        y = 120;
-        kopf();
+        if (!beginne(titel, o.AbSeite)) return false;
         const int n = int(zeilen.size());
         for (int i = 1; i <= n; ++i) {
             if (auftraege.abgebrochen()) return false;
@@ -101,14 +95,11 @@ public:
             y += 45;
             if (Druckfortschritt* f = auftraege.aktuellerFortschritt()) f->setzePosition(50 + i * 50 / std::max(1, n));
         }
-        y += 45;
-        kit.PrintRoundRectangle(100, oben, 2300, y, 50);
-        if (Druckfortschritt* f = auftraege.aktuellerFortschritt()) f->setzePosition(100);
-        return auftraege.beendeAusdruck();
+        schliesseKasten();
+        return beende();
     }
 
 private:
-    void setzeDatum() { meet.puffer().wk.Datum.set(seitenDatum(meet, o.Datum)); }
     void kopf() {
         oben = y;
         const int t = y;
@@ -122,30 +113,14 @@ private:
         y = t + 145;
         kit.SetFontSizeNormal();
         kit.SetFontBoldOff();
-        kit.SetFontHeight(50);
-        kit.PrintText(1200, y - 15,
-                      QStringLiteral("( ") + kit.term(QStringLiteral("Wettkampf")) + u' ' + TrimBlanks(kit.GetEventNumberText(o.von)) +
-                          QStringLiteral(" - ") + TrimBlanks(kit.GetEventNumberText(o.bis)) + QStringLiteral(" )"));
-        kit.SetFontHeight(45);
+        wettkampfBereich(o.von, o.bis);
         kit.SetTextAlign(Textausrichtung::Links);
         kit.PrintLine(100, y + 50, 2300, y + 50);
         y = t + 245;
     }
-    void neueSeite() {
-        kit.PrintRoundRectangle(100, oben, 2300, kit.AdjustBottomY(3075), 50);
-        setzeDatum();
-        kit.StartNewPage();
-        y = 120;
-        kopf();
-    }
 
-    Druckauftraege& auftraege;
-    Druckkit& kit;
-    Meet& meet;
     const AbmeldungsOptionen& o;
     const std::vector<AbmeldungsZeile>& zeilen;
-    int y = 120;
-    int oben = 120;
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "abweisungsliste.h"
 #include "laufdateinamen.h"
 
+#include "kastenliste.h"
 #include "listendruckhilfe.h"
 #include "sonderlisten.h"
 
@@ -65,20 +66,13 @@ QString DropSgKeyField(const QString& zeile) {
 
 namespace {
 
-class AbweisungsDruck {
+class AbweisungsDruck : Kastenliste {
 public:
     AbweisungsDruck(Druckauftraege& a, const AbweisungsOptionen& o, const QStringList& z)
-        : auftraege(a), kit(a.kit()), meet(a.kit().meet()), o(o), zeilen(z) {}
+        : Kastenliste(a, o.Datum, 100, 2300, [this] { kopf(); }), o(o), zeilen(z) {}
 
     bool dokument(const QString& titel, const QString& verein) {
-        setzeDatum();
-        if (!auftraege.beginneAusdruck(titel, o.AbSeite)) return false;
-        if (Druckfortschritt* f = auftraege.aktuellerFortschritt()) {
-            f->setzeBereich(0, 100);
-            f->setzePosition(50);
-        }
-        y = 120;
-        kopf();
+        if (!beginne(titel, o.AbSeite)) return false;
         const int n = int(zeilen.size());
         for (int i = 0; i < n; ++i) {
             if (auftraege.abgebrochen()) return false;
@@ -99,14 +93,11 @@ public:
             if (Druckfortschritt* f = auftraege.aktuellerFortschritt())
                 if (n > 1) f->setzePosition(50 + i * 50 / (n - 1));
         }
-        y += 45;
-        kit.PrintRoundRectangle(100, oben, 2300, y, 50);
-        if (Druckfortschritt* f = auftraege.aktuellerFortschritt()) f->setzePosition(100);
-        return auftraege.beendeAusdruck();
+        schliesseKasten();
+        return beende();
     }
 
 private:
-    void setzeDatum() { meet.puffer().wk.Datum.set(seitenDatum(meet, o.Datum)); }
     void kopf() {
         oben = y;
         const int t = y;
@@ -126,21 +117,9 @@ private:
         kit.PrintLine(100, y + 50, 2300, y + 50);
         y = t + 245;
     }
-    void neueSeite() {
-        kit.PrintRoundRectangle(100, oben, 2300, kit.AdjustBottomY(3075), 50);
-        setzeDatum();
-        kit.StartNewPage();
-        y = 120;
-        kopf();
-    }
 
-    Druckauftraege& auftraege;
-    Druckkit& kit;
-    Meet& meet;
     const AbweisungsOptionen& o;
     const QStringList& zeilen;
-    int y = 120;
-    int oben = 120;
 };
 
 } // namespace

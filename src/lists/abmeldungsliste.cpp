@@ -138,12 +138,7 @@ void PrintWithdrawalList(Druckauftraege& auftraege, const AbmeldungsOptionen& o,
         d.dokument(QStringLiteral("Abmeldungs-Liste"), [](const AbmeldungsZeile&) { return true; });
         return;
     }
-    // The chosen clubs, looked up before the first document: a club beyond Vereine.Dat
-    // is the file's error, never a club's document left out.
-    const std::vector<Vereinssatz> vereine = meet.vereineDatei().readAll();
-    std::vector<Vereinssatz> gewaehlt;
-    for (int nr : o.vereine) gewaehlt.push_back(satzAus(vereine, nr, meet.vereineDatei().path()));
-    for (const Vereinssatz& v : gewaehlt) {
+    for (const Vereinssatz& v : gewaehlteVereine(meet, o.vereine)) {
         const QString schluessel = TrimBlanks(v.Langname.text()).left(40) + v.SGSchluessel.text();
         // Every chosen club gets its document, also without withdrawals.
         const QString titel =
@@ -208,11 +203,8 @@ bool ExportWithdrawalList(const Meet& meet, const AbmeldungsOptionen& o, const Q
         return true;
     };
     QSet<QString> gewaehlteEintraege;
-    if (proVerein) {
-        const std::vector<Vereinssatz> vereine = meet.vereineDatei().readAll();
-        // A chosen club beyond Vereine.Dat is the file's error, never a club left out.
-        for (int nr : o.vereine) gewaehlteEintraege.insert(vereinsEintrag(satzAus(vereine, nr, meet.vereineDatei().path())));
-    }
+    if (proVerein)
+        for (const Vereinssatz& v : gewaehlteVereine(meet, o.vereine)) gewaehlteEintraege.insert(vereinsEintrag(v));
     QString vorher = QStringLiteral("#");
     for (const AbmeldungsZeile& z : zeilen) {
         if (proVerein) {

@@ -10,7 +10,6 @@
 
 #include "begriffe.h"
 #include "exportdatei.h"
-#include "satzzugriff.h"
 #include "texte.h"
 
 #include <algorithm>
@@ -135,11 +134,8 @@ void PrintRejectedList(Druckauftraege& auftraege, const AbweisungsOptionen& o, i
         d.dokument(QStringLiteral("abzuweisende Meldungen"), QString());
         return;
     }
-    // The chosen clubs, looked up before the first document: a club beyond Vereine.Dat
-    // is the file's error, never a club's document left out.
-    const std::vector<Vereinssatz> vereine = meet.vereineDatei().readAll();
     QStringList schluesselListe;
-    for (int nr : o.vereine) schluesselListe << vereinsSchluessel(satzAus(vereine, nr, meet.vereineDatei().path()));
+    for (const Vereinssatz& v : gewaehlteVereine(meet, o.vereine)) schluesselListe << vereinsSchluessel(v);
     for (const QString& schluessel : schluesselListe) {
         // Every chosen club gets its document, also without lines.
         if (!d.dokument(QStringLiteral("Abweis_") + ReplaceUmlauts(schluessel), schluessel)) return;
@@ -182,11 +178,8 @@ bool ExportRejectedList(const Meet& meet, const AbweisungsOptionen& o, const QSt
     if (!o.proVerein || daten)
         return schreibe(daten ? QStringLiteral("abzuweisende-Meldungen-Daten.txt") : QStringLiteral("abzuweisende-Meldungen.txt"),
                         QString());
-    const std::vector<Vereinssatz> vereine = meet.vereineDatei().readAll();
-    // The chosen clubs, looked up before the first file: a club beyond Vereine.Dat is
-    // the file's error, never a club's file left out.
     QStringList schluesselListe;
-    for (int nr : o.vereine) schluesselListe << vereinsSchluessel(satzAus(vereine, nr, meet.vereineDatei().path()));
+    for (const Vereinssatz& v : gewaehlteVereine(meet, o.vereine)) schluesselListe << vereinsSchluessel(v);
     // Clubs whose names make the same file name keep a file each.
     Laufdateinamen vergeben;
     for (const QString& schluessel : schluesselListe) {

@@ -277,12 +277,7 @@ void PrintEnmList(Druckauftraege& auftraege, const EnmOptionen& o, int kopie, in
         d.dokument(art, [](const EnmZeile&) { return true; });
         return;
     }
-    // The chosen clubs, looked up before the first document: a club beyond Vereine.Dat
-    // is the file's error, never a club's document left out.
-    const std::vector<Vereinssatz> vereine = meet.vereineDatei().readAll();
-    std::vector<Vereinssatz> gewaehlt;
-    for (int nr : o.vereine) gewaehlt.push_back(satzAus(vereine, nr, meet.vereineDatei().path()));
-    for (const Vereinssatz& v : gewaehlt) {
+    for (const Vereinssatz& v : gewaehlteVereine(meet, o.vereine)) {
         const QString schluessel = TrimBlanks(v.Langname.text()).left(40) + v.SGSchluessel.text();
         if (std::none_of(zeilen.begin(), zeilen.end(), [&](const EnmZeile& z) { return z.schluessel() == schluessel; }))
             continue;
@@ -373,11 +368,8 @@ bool ExportEnmList(Meet& meet, const EnmOptionen& o, const QString& ordner, QStr
     };
 
     QSet<QString> gewaehlt;
-    if (proVerein) {
-        const std::vector<Vereinssatz> vereine = meet.vereineDatei().readAll();
-        // A chosen club beyond Vereine.Dat is the file's error, never a club left out.
-        for (int nr : o.vereine) gewaehlt.insert(vereinsEintrag(satzAus(vereine, nr, meet.vereineDatei().path())));
-    }
+    if (proVerein)
+        for (const Vereinssatz& v : gewaehlteVereine(meet, o.vereine)) gewaehlt.insert(vereinsEintrag(v));
     QString vorherVerein = QStringLiteral("#");
     for (const EnmZeile& z : zeilen) {
         if (proVerein) {

@@ -209,23 +209,6 @@ std::vector<int> Protokolldruck::BerechneStaffelUmbrueche() const {
     return b;
 }
 
-bool Protokolldruck::JahrgangVorhanden(const QString& jung, const QString& alt) {
-    bool ok1 = false, ok2 = false;
-    int j = jung.left(4).toInt(&ok1);
-    int a = alt.left(4).toInt(&ok2);
-    if (!ok1) j = 0;
-    if (!ok2) a = 0;
-    if (j < 1890 || j > 2110 || a < 1890 || a > 2110) {
-        jahrgaengeUngueltig_ = true;
-        ZeigeMeldung(QStringLiteral("Fehler\nbei der Bestimmung\nder vorhandenen Jahrgänge"), 1, 1, skOK, 0, 0, 0, 'E', 3,
-                     mrOK, false);
-        return true;
-    }
-    for (int y = a; y <= j; ++y)
-        if (wd_.jahre.test(size_t(y - 1890))) return true;
-    return false;
-}
-
 void Protokolldruck::DruckeTextInMeldung(const Meldesatz& m) {
     const int nr = m.TextAngaben;
     if (nr <= 0) return;
@@ -533,7 +516,7 @@ void Protokolldruck::Wertungsschleife(int n, int prStartWk, int prBisWK, int& pr
         int runden = 0;
         jahrgaengeUngueltig_ = false;
         do {
-            if (JahrgangVorhanden(GruppeJgJung, GruppeJgAlt)) {
+            if (wd_.jahrgangVorhanden(GruppeJgJung, GruppeJgAlt, jahrgaengeUngueltig_)) {
                 HandicapVon = 0;
                 HandicapBis = getrennt ? 0 : 75;
                 do {

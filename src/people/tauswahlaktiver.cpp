@@ -1,4 +1,5 @@
 #include "tauswahlaktiver.h"
+#include "weisserdialog.h"
 #include "vereinsauswahl.h"
 
 #include "auswahlaktiver.h"
@@ -40,15 +41,7 @@ QPushButton* knopf(QWidget* eltern, const char* name, const QString& text, int x
 TAuswahlAktiver::TAuswahlAktiver(Meet& meet, QWidget* parent) : QDialog(parent), meet_(meet) {
     setObjectName(QStringLiteral("AuswahlAktiver"));
     setWindowTitle(QStringLiteral("Auswahl des Aktiven"));
-    setFixedSize(625, 371);
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    setPalette(pal);
-    QFont f(QStringLiteral("Arial"));
-    f.setPixelSize(11);
-    f.setBold(true);
-    setFont(f);
+    gestalteWeissenDialog(this, 625, 371);
 
     GruppeAktive = benannt(new QGroupBox(QStringLiteral(" A&ktive "), this), "GruppeAktive");
     GruppeAktive->setGeometry(8, 16, 345, 337);

@@ -2,6 +2,8 @@
 
 #include "druckflaeche.h"
 
+#include "people/dateifehler.h"
+
 #include "benannt.h"
 #include "dialoghelfer.h"
 #include "feldart.h"
@@ -50,17 +52,6 @@ double tabFaktor() {
     case 1280: return 1.08;
     case 1600: return 1.03;
     default: return 1.0;
-    }
-}
-
-// Runs `f`; a file error ends it with the standard message. False then.
-bool mitFehlermeldung(const std::function<void()>& f) {
-    try {
-        f();
-        return true;
-    } catch (const MeetIoError& e) {
-        ZeigeMeldung(e.meldung(), 1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, true);
-        return false;
     }
 }
 
@@ -253,7 +244,7 @@ void TDruckauftragPlanen::Scalieren() {
 
 void TDruckauftragPlanen::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
-    if (!aktiviert_) mitFehlermeldung([this] { FormActivate(); });
+    if (!aktiviert_) ohneDateifehler([this] { FormActivate(); });
 }
 
 void TDruckauftragPlanen::FormActivate() {
@@ -533,7 +524,7 @@ void TDruckauftragPlanen::ProtokollClick() {
 
 void TDruckauftragPlanen::speichernClick(bool unterName) {
     titelfelderUebernehmen();
-    mitFehlermeldung([&] { modell_->speichere(unterName, EditAuftragname->text()); });
+    ohneDateifehler([&] { modell_->speichere(unterName, EditAuftragname->text()); });
     SetzeBezeichnungsliste();
     ComboBezeichnung->setCurrentIndex(qMax(0, int(modell_->aktuellePlanung.SatzNr)));
     if (!modell_->SpeichernFehler) {
@@ -543,7 +534,7 @@ void TDruckauftragPlanen::speichernClick(bool unterName) {
 }
 
 void TDruckauftragPlanen::loeschenClick() {
-    mitFehlermeldung([&] { modell_->loesche(); });
+    ohneDateifehler([&] { modell_->loesche(); });
     SetzeBezeichnungsliste();
     ComboBezeichnung->setCurrentIndex(qMax(0, int(modell_->aktuellePlanung.SatzNr)));
     ListeGeplantAktualisieren();
@@ -553,7 +544,7 @@ void TDruckauftragPlanen::loeschenClick() {
 bool TDruckauftragPlanen::darfSchliessen() {
     titelfelderUebernehmen();
     bool ok = true;
-    if (!mitFehlermeldung([&] { modell_->AbfrageSpeichern(); })) return true;
+    if (!ohneDateifehler([&] { modell_->AbfrageSpeichern(); })) return true;
     ok = !modell_->SpeichernFehler;
     if (ok) return true;
     SetzeBezeichnungsliste();

@@ -1,4 +1,5 @@
 #include "dsvmeldeimport.h"
+#include "dsvname.h"
 
 #include "eingabe.h"
 #include "codepages.h"
@@ -615,27 +616,10 @@ void DsvImport::LiesDSVPersonen() {
         such.Verein = uint16_t(verein_);
         such.ArchivNr = 0;
         such.SatzNr = 0;
-        such.Namenzusatz = QString();
-        QString name = k_.feld(1), zusatz;
-        const qsizetype raute = name.indexOf(u'#');
-        if (raute >= 0) {
-            const QString vorn = name.left(raute);
-            const qsizetype komma = vorn.indexOf(u',');
-            if (komma >= 0) {
-                // Our own writer puts the addition behind the comma: "F, Z#V".
-                zusatz = TrimBlanks(vorn.mid(komma + 1));
-                name = vorn.left(komma + 1) + name.mid(raute + 1);
-            } else {
-                zusatz = TrimBlanks(vorn);
-                name = name.mid(raute + 1);
-            }
-        }
-        such.Namenzusatz = zusatz.left(10);
-        const qsizetype komma = name.indexOf(u',');
-        const QString familie = komma < 0 ? QString() : TrimBlanks(name.left(komma)).left(25);
-        const QString vorname = TrimBlanks(komma < 0 ? name : name.mid(komma + 1)).left(25);
-        such.Vorname = RemoveForbiddenCharacters(vorname);
-        such.Familienname = RemoveForbiddenCharacters(familie);
+        const DsvName name = zerlegeDsvName(k_.feld(1));
+        such.Namenzusatz = name.zusatz;
+        such.Vorname = name.vorname;
+        such.Familienname = name.familienname;
         such.WkPass = k_.feld(2).left(25);
         such.Jahrgang = k_.feld(5).left(4);
         const QString g = k_.feld(4).toUpper();

@@ -4,6 +4,7 @@
 #include "hinweis.h"
 #include "punktewertung.h"
 #include "texte.h"
+#include "wettkampftitel.h"
 
 #include <QDialog>
 #include <QHeaderView>
@@ -164,9 +165,7 @@ void Uebersichtsseiten::klick(int seite) {
 }
 
 QString wettkampfZeile(const WkTitelSatz& wk) {
-    static const char* const formen[] = {"", " (Beine)", " (Arme)", " (Start)", " (Wende)", " (Gleiten)", " (Extras)"};
-    QString t = TrimBlanks(wk.Name.text());
-    if (wk.Ausuebung >= 1 && wk.Ausuebung <= 6) t += QString::fromLatin1(formen[int(wk.Ausuebung)]);
+    QString t = TrimBlanks(wk.Name.text()) + ausuebungsZusatz(wk.Ausuebung);
     if (wk.Geschlecht == 'M') t += QStringLiteral(", männlich");
     else if (wk.Geschlecht == 'W') t += QStringLiteral(", weiblich");
     else if (wk.Geschlecht == 'X') t += QStringLiteral(", mixed");

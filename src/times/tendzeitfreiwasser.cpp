@@ -14,6 +14,7 @@
 #include "texte.h"
 #include "werkzeughelfer.h"
 #include "zeiten.h"
+#include "wettkampftitel.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -320,7 +321,7 @@ void TEndzeitFreiwasser::WKBereichChange() {
     if (von < 1) return;
     mitFehlerbox([&] {
         const WkTitelSatz wk = meet_.wkTitelDatei().read(von);
-        Titelanzeige1->setText(TrimBlanks(wk.Name.text()) + ausuebungText(wk.Ausuebung));
+        Titelanzeige1->setText(TrimBlanks(wk.Name.text()) + ausuebungsZusatz(wk.Ausuebung));
         const char g = char(wk.Geschlecht);
         Titelanzeige2->setText(g == 'M' ? QStringLiteral("männlich") : g == 'W' ? QStringLiteral("weiblich")
                                                                    : g == 'X' ? QStringLiteral("mixed")

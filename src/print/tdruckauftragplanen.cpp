@@ -13,6 +13,7 @@
 #include "scaling.h"
 #include "tablistbox.h"
 #include "texte.h"
+#include "wkbereich.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -445,17 +446,14 @@ void TDruckauftragPlanen::vonWKChange() {
 
 void TDruckauftragPlanen::SpeedVonWKClick() {
     if (bisWK->isHidden()) return;
-    vonWK->setCurrentIndex(vonWK->currentIndex() == 0 ? bisWK->currentIndex() : 0);
+    ui::springeVonWk(vonWK, bisWK);
     vonWKChange();
-    vonWK->setFocus();
 }
 
 void TDruckauftragPlanen::SpeedBisWkClick() {
     if (bisWK->isHidden()) return;
-    const int letzte = bisWK->count() - 1;
-    bisWK->setCurrentIndex(bisWK->currentIndex() == letzte ? vonWK->currentIndex() : letzte);
+    ui::springeBisWk(vonWK, bisWK);
     vonWKChange();
-    bisWK->setFocus();
 }
 
 void TDruckauftragPlanen::SpinAbschnittClick(bool aufwaerts) {

@@ -9,6 +9,7 @@
 #include "tablistbox.h"
 #include "texte.h"
 #include "wktitel.h"
+#include "wkbereich.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -586,16 +587,13 @@ void TStartnummernDlg::bisWKChange() {
 }
 
 void TStartnummernDlg::SpeedVonWKClick() {
-    vonWK->setCurrentIndex(vonWK->currentIndex() == 0 ? bisWK->currentIndex() : 0);
+    ui::springeVonWk(vonWK, bisWK);
     WKBereichChange();
-    vonWK->setFocus();
 }
 
 void TStartnummernDlg::SpeedBisWkClick() {
-    const int letzte = bisWK->count() - 1;
-    bisWK->setCurrentIndex(bisWK->currentIndex() == letzte ? vonWK->currentIndex() : letzte);
+    ui::springeBisWk(vonWK, bisWK);
     WKBereichChange();
-    bisWK->setFocus();
 }
 
 void TStartnummernDlg::ComboWettkampfArtChange() {

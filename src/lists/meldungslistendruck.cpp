@@ -408,14 +408,7 @@ bool DruckMl::lauf(int kopieNr, int kopienZahl) {
         altersklasseEntscheiden();
         int nummer = 0;
         if (startPos == 1 && StartsNewSection(meet_, e)) {
-            Wettkampffolge folge;
-            folge.liste = 'M';
-            folge.abschnitt = wk_.Abschnitt;
-            folge.CheckWkFolge = o.CheckWkFolge;
-            folge.CheckSondertexte = o.CheckSondertexte;
-            folge.CheckUhrzeit = o.CheckUhrzeit;
-            folge.WkFlags = o.WkWahl;
-            PrintEventSequence(k_, folge);
+            PrintEventSequence(k_, abschnittsfolge('M', wk_.Abschnitt, o));
             ladeWk(e);
         }
         if (startPos == 1) k_.PrintSpecialText('M', 'V', e, nummer, true);

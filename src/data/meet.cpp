@@ -89,8 +89,8 @@ void Meet::OeffneVeranstaltungsdateien() {
         if (personen[i].Handicap[0] != 0 && !nurBytesFF(personen[i])) {
             personen[i].Handicap[0] = 0;
             // Only the slot, on the person as it is now: another station's change stays.
-            aendereSatz(namen, qint64(i), [](Namensatz& jetzt) {
-                if (!nurBytesFF(jetzt)) jetzt.Handicap[0] = 0;
+            aendereSatz(namen, qint64(i), [](Satzaenderung<Namensatz>& s) {
+                if (!nurBytesFF(s.jetzt())) s.feld(&Namensatz::Handicap)[0] = 0;
             });
         }
     }
@@ -102,9 +102,10 @@ void Meet::OeffneVeranstaltungsdateien() {
     ergaenzeFehlendeVorgabesaetze(*this, *meetSatzdatei(dateien::VeranstOpt));
     VeranstaltungOptSatz o = opt.read(0);
     if (o.SpeedMenuProfil.trimmed().isEmpty())
-        aendereSatz(opt, 0, [&](VeranstaltungOptSatz& jetzt) {
-            if (jetzt.SpeedMenuProfil.trimmed().isEmpty()) jetzt.SpeedMenuProfil.setPadded(QStringLiteral("Standard"));
-            o = jetzt;
+        aendereSatz(opt, 0, [&](Satzaenderung<VeranstaltungOptSatz>& s) {
+            if (s.jetzt().SpeedMenuProfil.trimmed().isEmpty())
+                s.feld(&VeranstaltungOptSatz::SpeedMenuProfil).setPadded(QStringLiteral("Standard"));
+            o = s.jetzt();
         });
     *optionen_ = o;
     untererBlattrand = o.untererBlattrand;

@@ -243,7 +243,10 @@ Mehrdateienvorgang::Mehrdateienvorgang(const Meet& meet, const Schreibrecht& rec
 QString Mehrdateienvorgang::pfad(const QString& name) const {
     if (name.contains(QLatin1Char('\n')) || name.contains(QLatin1Char('\t')) || !isInsideFolder(ordner_, name))
         throw MeetIoError(name, QStringLiteral("Dieser Dateiname gehört nicht in den Veranstaltungsordner"));
-    return resolvePath(QDir(ordner_).filePath(name));
+    const QString p = resolvePath(QDir(ordner_).filePath(name));
+    // A right handed out for one folder (a new meet's, a work copy's) writes nothing else.
+    if (!recht_.erlaubt(p)) throw MeetIoError(p, QStringLiteral("Kein Schreibrecht für diese Datei"));
+    return p;
 }
 
 void Mehrdateienvorgang::schreibe(const QString& name, const QByteArray& inhalt) {

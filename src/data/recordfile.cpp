@@ -4,6 +4,7 @@
 #include "ordnerpuffer.h"
 #include "satzvergabe.h"
 #include "satzweise.h"
+#include "tuerrecht.h"
 #include "hinweis.h"
 
 #include <QCoreApplication>
@@ -505,9 +506,10 @@ void RawRecordFile::writeRaw(qint64 n, const QByteArray& bytes) const {
     puffer.nachher([&](auto& a) { setzeAn(a, n * size_, bytes); });
 }
 
-void schreibeSaetzeRaw(const Schreibrecht&, const RawRecordFile& datei,
+void schreibeSaetzeRaw(const Satzschreibrecht& recht, const RawRecordFile& datei,
                        const std::vector<std::pair<qint64, QByteArray>>& saetze) {
     if (saetze.empty()) return;
+    datei.pruefeRecht(recht);
     const int size = datei.recordSize();
     auto fail = [&](const QString& detail) { throw MeetIoError(datei.path(), detail); };
     for (const auto& s : saetze)

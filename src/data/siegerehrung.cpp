@@ -62,7 +62,9 @@ QString siegerehrungsSchluessel(int event, const QString& wkNrAlpha) {
 
 // `schreiben` gets the right to write records of the ceremony file while its lock is
 // held: it reads the file afresh under the lock and writes what it computed from that.
-void mitSiegerehrungsSperre(const Meet& meet, const std::function<void(const Schreibrecht& recht)>& schreiben) {
+// A lock older than a few seconds counts as left behind; the wait is bounded and ends in
+// MeetIoError.
+static void mitSiegerehrungsSperre(const Meet& meet, const std::function<void(const Satzschreibrecht& recht)>& schreiben) {
     const QString pfad = meet.path(kSiegerehrungSperre);
     // Inside the meet folder only: a meet deleted or moved meanwhile is not made again.
     ensureSubfolder(meet.folder(), QFileInfo(kSiegerehrungSperre).path());
@@ -78,10 +80,14 @@ void mitSiegerehrungsSperre(const Meet& meet, const std::function<void(const Sch
     schreiben(Schreibrechtquelle::tuer());
 }
 
+void mitSiegerehrungsSperreFuerTests(const Meet& meet, const std::function<void()>& waehrend) {
+    mitSiegerehrungsSperre(meet, [&](const Satzschreibrecht&) { waehrend(); });
+}
+
 void EnsureCeremonyFile(const Meet& meet) {
     const auto f = siegerehrungDatei(meet);
     if (f.exists() && f.count() >= 1) return;
-    mitSiegerehrungsSperre(meet, [&](const Schreibrecht&) { sichereDatei(f); });
+    mitSiegerehrungsSperre(meet, [&](const Satzschreibrecht&) { sichereDatei(f); });
 }
 
 void RemoveCeremonyEntries(const Meet& meet, char kind, int event, const QString& key1, const QString& key2,
@@ -106,7 +112,7 @@ void RemoveCeremonyEntries(const Meet& meet, char kind, int event, const QString
         const auto alle = f.readAll();
         if (std::none_of(alle.begin() + 1, alle.end(), trifft)) return;
     }
-    mitSiegerehrungsSperre(meet, [&](const Schreibrecht& recht) {
+    mitSiegerehrungsSperre(meet, [&](const Satzschreibrecht& recht) {
         sichereDatei(f);
         if (kind == 'A') {
             entferneDateiMitRecht(recht, f);
@@ -133,7 +139,7 @@ void StoreCeremonyPlaces(const Meet& meet, const SiegerehrungEintrag& entry) {
     const QString k1 = schluessel(entry.Schluessel1), k2 = schluessel(entry.Schluessel2),
                   k3 = schluessel(entry.Schluessel3);
     const auto f = siegerehrungDatei(meet);
-    mitSiegerehrungsSperre(meet, [&](const Schreibrecht& recht) {
+    mitSiegerehrungsSperre(meet, [&](const Satzschreibrecht& recht) {
         sichereDatei(f);
         // One read of the whole list; the target is found and written under the lock.
         const auto alle = f.readAll();
@@ -177,7 +183,7 @@ void ClearCeremonyEntry(const Meet& meet, const SiegerehrungEintrag& entry) {
     const QString k1 = entry.Schluessel1.left(50);
     const QString k3 = schluessel(entry.Schluessel3);
     const auto f = siegerehrungDatei(meet);
-    mitSiegerehrungsSperre(meet, [&](const Schreibrecht& recht) {
+    mitSiegerehrungsSperre(meet, [&](const Satzschreibrecht& recht) {
         sichereDatei(f);
         const auto alle = f.readAll();
         for (size_t i = 1; i < alle.size(); ++i)
@@ -191,7 +197,7 @@ bool SetzeCeremonyGeehrt(const Meet& meet, qint64 nr, const QString& key1, const
     bool geschrieben = false;
     const QString k1 = schluessel(key1), k2 = schluessel(key2), k3 = schluessel(key3);
     const auto f = siegerehrungDatei(meet);
-    mitSiegerehrungsSperre(meet, [&](const Schreibrecht& recht) {
+    mitSiegerehrungsSperre(meet, [&](const Satzschreibrecht& recht) {
         if (!f.exists() || nr < 1 || nr >= f.count()) return;
         SiegerehrungSatz s = f.read(nr);
         if (k1.isEmpty() || s.Schluessel1.trimmed() != k1 || s.Schluessel2.trimmed() != k2 ||

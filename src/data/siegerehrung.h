@@ -77,11 +77,14 @@ void ClearCeremonyEntry(const Meet& meet, const SiegerehrungEintrag& entry);
 bool SetzeCeremonyGeehrt(const Meet& meet, qint64 nr, const QString& key1, const QString& key2,
                          const QString& key3, bool geehrt);
 
-// Every writer of the list runs under this short lock in the meet's TEMP folder,
-// so two workstations never take the same slot or record. A lock older than a few
-// seconds counts as left behind; the wait is bounded and ends in MeetIoError.
-// `schreiben` gets the right to write records of the list while the lock is held.
-void mitSiegerehrungsSperre(const Meet& meet, const std::function<void(const Schreibrecht& recht)>& schreiben);
+// Every writer of the list (the functions above) runs under a short lock in the meet's
+// TEMP folder, so two workstations never take the same slot or record.
 inline const QString kSiegerehrungSperre = QStringLiteral("TEMP/") + sperrdateien::Siegerehrung;
+
+#ifdef WELLAR_TESTZUGANG
+// Test programs only: `waehrend` runs while the list's lock is held (the lock file
+// stands in TEMP), with no right to write the list.
+void mitSiegerehrungsSperreFuerTests(const Meet& meet, const std::function<void()>& waehrend);
+#endif
 
 } // namespace wellar

@@ -214,12 +214,12 @@ bool unterMeetsperre(Meet& meet, const std::function<void()>& schreiben) {
 }
 
 bool unterMeetsperre(Meet& meet, const std::function<void(const Schreibrecht& recht)>& schreiben) {
-    return unterMeetsperre(meet, [&] { schreiben(Schreibrechtquelle::tuer()); });
+    return unterMeetsperre(meet, [&] { schreiben(Schreibrechtquelle::ganzeDatei()); });
 }
 
 std::optional<Schreibrecht> schreibrechtDerMeetsperre(const Meet& meet) {
     if (!haeltMeetsperre(meet)) return std::nullopt;
-    return Schreibrechtquelle::tuer();
+    return Schreibrechtquelle::ganzeDatei();
 }
 
 bool MeldeClientAn(Meet& meet) {
@@ -297,7 +297,7 @@ bool Meetsperre::nimm(bool still) {
 
 Schreibrecht Meetsperre::recht() const {
     if (!gehalten_) throw std::logic_error("Schreibrecht ohne gehaltene Meetsperre");
-    return Schreibrechtquelle::tuer();
+    return Schreibrechtquelle::ganzeDatei();
 }
 
 Ordnersperre::Ordnersperre(const ProgramContext& ctx, const QString& ordner) : ctx_(ctx), meet_(ctx_) {
@@ -325,7 +325,7 @@ bool Ordnersperre::schonEigen() const {
 
 Schreibrecht Ordnersperre::recht() const {
     if (!gehalten_ && !schonEigen()) throw std::logic_error("Schreibrecht ohne gehaltene Ordnersperre");
-    return Schreibrechtquelle::tuer();
+    return Schreibrechtquelle::ganzeDatei();
 }
 
 bool Ordnersperre::nimm(const QString& kennung) {

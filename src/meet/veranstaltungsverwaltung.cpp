@@ -154,8 +154,8 @@ int neueZwischenzeiten(const WkTitelSatz& wk, bool intervall50) {
 
 void zaehleZwischenzeitenNeu(const Meet& meet, bool intervall50) {
     // Each event whose count changes, in its place.
-    aendereSaetze(meet.wkTitelDatei(), [&](WkTitelSatz& wk, qint64 nr) {
-        if (nr > 0) wk.Zwischenzeiten = uint8_t(neueZwischenzeiten(wk, intervall50));
+    aendereSaetze(meet.wkTitelDatei(), [&](Satzaenderung<WkTitelSatz>& wk, qint64 nr) {
+        if (nr > 0) wk.feld(&WkTitelSatz::Zwischenzeiten) = uint8_t(neueZwischenzeiten(wk.jetzt(), intervall50));
     });
 }
 

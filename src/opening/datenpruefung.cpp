@@ -3,6 +3,7 @@
 
 #include "beschaedigtersatz.h"
 #include "eintraege.h"
+#include "ganzersatz.h"
 #include "hinweis.h"
 #include "lesepuffer.h"
 #include "meldungsbestand.h"
@@ -10,6 +11,7 @@
 #include "laufzahl.h"
 #include "meetverweise.h"
 #include "personen.h"
+#include "satzbenennung.h"
 #include "satzvergabe.h"
 #include "satzzugriff.h"
 #include "sperren.h"
@@ -118,18 +120,22 @@ QString reparaturenUebersprungenText() {
 
 void LeereVereinsvorlagenName(Meet& meet, const Schreibrecht& recht) {
     const auto f = meet.vereineDatei();
+    // Read and repaired in one step under the record lock.
+    const Satzsperre sperre(f);
     const Vereinssatz alt = f.read(0);
     // A template of bytes FF is damage the damage report named: it stays as it lies.
     if (nurBytesFF(alt)) return;
     Vereinssatz v = alt;
     v.Bezeichnung.setPadded(QString());
-    if (recordBytes(v) != recordBytes(alt)) f.writeMitRecht(recht, 0, v);
+    repariereUeberGelesenes(recht, f, 0, alt, v, QStringLiteral("die Vorlage der Vereine"));
 }
 
 void ErneuereWerbezeile(Meet& meet, const Schreibrecht& recht) {
     const auto f = meet.werbeDatei();
     if (!f.exists() || f.count() < 1) return;
-    Werbezeilensatz w = f.read(0);
+    const Satzsperre sperre(f);
+    const Werbezeilensatz gelesen = f.read(0);
+    Werbezeilensatz w = gelesen;
     bool geaendert = false;
     // Only the exact default texts are replaced; a meet's own lines stay.
     if (std::find(std::begin(kWerbezeileAdresseAlt), std::end(kWerbezeileAdresseAlt), w.ungerade_rechts.text()) !=
@@ -141,7 +147,7 @@ void ErneuereWerbezeile(Meet& meet, const Schreibrecht& recht) {
         w.gerade_rechts.set(meet::kWerbezeileSystem);
         geaendert = true;
     }
-    if (geaendert) f.writeMitRecht(recht, 0, w);
+    if (geaendert) repariereUeberGelesenes(recht, f, 0, gelesen, w, QStringLiteral("die Werbetexte für die Fußzeilen"));
 }
 
 void LegeStartzeitenDateiAn(Meet& meet) {
@@ -152,8 +158,7 @@ void LegeStartzeitenDateiAn(Meet& meet) {
 
 void ErgaenzeZwischenzeitenDatei(Meet& meet) {
     const auto f = meet.zZeitenDatei();
-    Zwischenzeitensatz leer;
-    for (auto& s : leer.Strecke) s = int16_t(-1);
+    const Zwischenzeitensatz leer = ohneZwischenzeiten();
     f.createIfMissing(leer);
     fuelleAuf(f, 201, [&](qint64) { return leer; });
 }
@@ -182,7 +187,7 @@ void TrimmeVereinsnamen(Meet& meet, const Schreibrecht& recht) {
             v.Langname.setPadded(QString());
         else
             v.Langname.set(lang);
-        if (recordBytes(v) != recordBytes(vereine[i])) f.writeMitRecht(recht, qint64(i), v);
+        repariereUeberGelesenes(recht, f, qint64(i), vereine[i], v, benenneVerein(vereine[i]));
     }
 }
 
@@ -227,7 +232,7 @@ void PruefeWettkampfdateien(Meet& meet, const Schreibrecht& recht) {
         m.SatzNr = 0;
         for (auto& z : m.ZZeit) z.set(QStringLiteral(" 0:00,00"));
         // A template as it should be stays untouched: every opening would write all of them.
-        if (recordBytes(m) != recordBytes(vorher)) meldung.writeMitRecht(recht, 0, m);
+        repariereUeberGelesenes(recht, meldung, 0, vorher, m, QStringLiteral("die Vorlage der Meldungen von ") + benenneWettkampf(meet, wk));
     }
 }
 
@@ -247,7 +252,7 @@ void PruefeWettkampfDaten(Meet& meet, const std::optional<Schreibrecht>& recht) 
             else if (c[k] < '0' || c[k] > '9')
                 c[k] = '0';
         }
-        if (recht && recordBytes(wk) != recordBytes(alle[i])) f.writeMitRecht(*recht, qint64(i), wk);
+        if (recht) repariereUeberGelesenes(*recht, f, qint64(i), alle[i], wk, QStringLiteral("das Datum von ") + benenneWettkampf(int(i), alle[i]));
         if (i == 0) continue;
         auto ziffer = [&](int k) { return int(c[k] - '0'); };
         const int tag = ziffer(0) * 10 + ziffer(1);
@@ -408,8 +413,10 @@ void RepairClubLinks(Meet& meet, const Schreibrecht& recht) {
 
     const int club = FindOrCreateClub(meet, kFehlerverein);
     for (const qint64 i : ohneVerein + vereinslos) {
-        namen[size_t(i)].Verein = uint16_t(club);
-        namenDatei.writeMitRecht(recht, i, namen[size_t(i)]);
+        Namensatz neu = namen[size_t(i)];
+        neu.Verein = uint16_t(club);
+        repariereUeberGelesenes(recht, namenDatei, i, namen[size_t(i)], neu, benennePerson(namen[size_t(i)]));
+        namen[size_t(i)] = neu;
     }
     for (auto& n : neuePersonen) {
         const qint64 ziel = haengeSatzAn(namenDatei, [&](qint64 nr) {
@@ -484,7 +491,7 @@ void CheckMeetContactData(Meet& meet, const std::optional<Schreibrecht>& recht) 
                 geaendert = true;
             }
         }
-        if (geaendert) f.writeMitRecht(*recht, qint64(i), wk);
+        if (geaendert) repariereUeberGelesenes(*recht, f, qint64(i), events[i], wk, benenneWettkampf(int(i), events[i]));
     }
 
     Vereinssatz v;
@@ -500,8 +507,10 @@ void CheckMeetContactData(Meet& meet, const std::optional<Schreibrecht>& recht) 
     v.Kennzahl.set(QStringLiteral("0000"));
     v.Meldegeld_Prozent = 100.0;
     // A template of bytes FF is damage the damage report named: it stays as it lies.
+    // Read and repaired in one step under the record lock.
+    const Satzsperre sperre(meet.vereineDatei());
     const Vereinssatz alt = meet.vereineDatei().read(0);
-    if (!nurBytesFF(alt) && recordBytes(v) != recordBytes(alt)) meet.vereineDatei().writeMitRecht(*recht, 0, v);
+    if (!nurBytesFF(alt)) repariereUeberGelesenes(*recht, meet.vereineDatei(), 0, alt, v, QStringLiteral("die Vorlage der Vereine"));
 }
 
 void CheckEventNumberCollisions(Meet& meet) {
@@ -548,7 +557,8 @@ void CheckRelayYearScoring(Meet& meet, const std::function<bool(Meet&)>& wettkam
 
 void CheckEnmLimitsAgainstFiles(Meet& meet, const Schreibrecht& recht) {
     const auto optDatei = meet.optDatei();
-    VeranstaltungOptSatz opt = optDatei.read(0);
+    const VeranstaltungOptSatz optGelesen = optDatei.read(0);
+    VeranstaltungOptSatz opt = optGelesen;
     const auto f = meet.wkTitelDatei();
     const auto events = f.readAll();
     auto ausDatei = [](const WkWertung& w) { return w.KonservenNr >= 0 && w.ENMZeit.text().contains(QLatin1String("File ")); };
@@ -562,7 +572,7 @@ void CheckEnmLimitsAgainstFiles(Meet& meet, const Schreibrecht& recht) {
                                   "nutzbar !\n\n\"negative ENM-Begrenzung\"\nwird de-aktiviert."),
                    false);
             opt.negativeENMGrenze = 'N';
-            optDatei.writeMitRecht(recht, 0, opt);
+            repariereUeberGelesenes(recht, optDatei, 0, optGelesen, opt, QStringLiteral("die Optionen der Veranstaltung (negative ENM-Begrenzung)"));
         }
     }
 
@@ -584,7 +594,7 @@ void CheckEnmLimitsAgainstFiles(Meet& meet, const Schreibrecht& recht) {
                                   "nutzbar !\n\n\"ENM-Jahrgangs-Begrenzungen\"\nwerden de-aktiviert."),
                    false);
         }
-        f.writeMitRecht(recht, qint64(i), wk);
+        repariereUeberGelesenes(recht, f, qint64(i), events[i], wk, benenneWettkampf(int(i), events[i]));
     }
 }
 
@@ -662,7 +672,8 @@ void ClearOrphanRelayMembers(Meet& meet, const Schreibrecht& recht) {
         for (const qint64 r : v.saetze) {
             Staffelsatz leer = v.vorlage;
             leer.SatzNr = uint16_t(r);
-            v.datei.writeMitRecht(recht, r, leer);
+            repariereUeberGelesenes(recht, v.datei, r, v.mitglieder[size_t(r)], leer,
+                                    QStringLiteral("%1: Staffelteilnehmer (Satz %2)").arg(QFileInfo(v.datei.path()).fileName()).arg(r));
         }
     }
 }
@@ -674,7 +685,7 @@ void SetPointsBaseDefaults(Meet& meet, const Schreibrecht& recht) {
         WkTitelSatz wk = events[i];
         for (auto& w : wk.Wertung)
             if (hatAltersPunkte(w.Punktewertung) && w.maxAltersbezPunkte == 0) w.maxAltersbezPunkte = int16_t(1250);
-        if (recordBytes(wk) != recordBytes(events[i])) f.writeMitRecht(recht, qint64(i), wk);
+        repariereUeberGelesenes(recht, f, qint64(i), events[i], wk, benenneWettkampf(int(i), events[i]));
     }
 }
 
@@ -688,7 +699,7 @@ void RenumberJudgesArchive(Meet& meet) {
         k.SatzNrArchiv = int16_t(i);
         // The archive belongs to the data folder, not to this meet: its lock keeps no
         // other meet's station out, so each record is changed under its file's lock.
-        aendereSatz(f, qint64(i), [&](Kampfrichtersatz& jetzt) { jetzt.SatzNrArchiv = int16_t(i); });
+        aendereSatz(f, qint64(i), [&](Satzaenderung<Kampfrichtersatz>& jetzt) { jetzt.feld(&Kampfrichtersatz::SatzNrArchiv) = int16_t(i); });
     }
 }
 
@@ -741,7 +752,7 @@ void NormalizeEventTimeLimits(Meet& meet, const std::optional<Schreibrecht>& rec
             else
                 feld->set(neu.left(8));
         }
-        if (recht && recordBytes(wk) != recordBytes(events[i])) f.writeMitRecht(*recht, qint64(i), wk);
+        if (recht) repariereUeberGelesenes(*recht, f, qint64(i), events[i], wk, benenneWettkampf(int(i), events[i]));
     }
 }
 

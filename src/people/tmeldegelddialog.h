@@ -3,6 +3,9 @@
 // first (group caption " Export ") and treat anything but OK as a cancellation.
 #pragma once
 
+#include "meldegeldwerte.h"
+#include "wertfeld.h"
+
 #include <QDialog>
 
 #include <vector>
@@ -42,8 +45,8 @@ public:
     void HelpBtnClick();
 
     TTabListBox* WkListe = nullptr;
-    QLineEdit* EditEuro = nullptr;
-    QLineEdit* EditPauschale = nullptr;
+    ui::Wertfeld* EditEuro = nullptr;
+    ui::Wertfeld* EditPauschale = nullptr;
     QPushButton* SchalterZuweisen = nullptr;
     QLabel* LabelWK = nullptr;
     QLabel* Label2 = nullptr;
@@ -70,6 +73,8 @@ private:
 
     Meet& meet_;
     std::vector<bool> staffel_;
+    // The fees as the list shows them: the amounts OK writes over.
+    MeldegeldListe gezeigt_;
 };
 
 // Shows the fee dialog modally (group caption `gruppenTitel` when given); true on OK.

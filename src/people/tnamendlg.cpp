@@ -34,8 +34,9 @@ namespace wellar {
 
 namespace {
 
-QLineEdit* edit(QWidget* eltern, const char* name, int max) {
-    auto* e = benannt(new QLineEdit(eltern), name);
+template <typename F = QLineEdit>
+F* edit(QWidget* eltern, const char* name, int max) {
+    auto* e = benannt(new F(eltern), name);
     e->setMaxLength(max);
     return e;
 }
@@ -53,7 +54,7 @@ TNamenDlg::TNamenDlg(Meet& meet, QWidget* parent) : QDialog(parent), meet_(meet)
     LabelFamilienname = new QLabel(QStringLiteral(" &Familienname"), this);
     EFamilienname = edit(this, "EFamilienname", 25);
     EVorname = edit(this, "EVorname", 25);
-    EJahrgang = benannt(new QLineEdit(this), "EJahrgang");
+    EJahrgang = benannt(new ui::Wertfeld(this), "EJahrgang");
     ui::deklariereFeld(EJahrgang, ui::Feldart::Jahr, QStringLiteral("####;1; "));
     ComboGeschlecht = benannt(new QComboBox(this), "ComboGeschlecht");
     // Filled only when the dialog shows: the box must take the width of its words then.
@@ -108,7 +109,7 @@ TNamenDlg::TNamenDlg(Meet& meet, QWidget* parent) : QDialog(parent), meet_(meet)
     RadioPunkte = benannt(new QRadioButton(QStringLiteral(" Punkte"), punkte), "RadioPunkte");
     RadioZeiten = benannt(new QRadioButton(QStringLiteral(" Zeiten"), punkte), "RadioZeiten");
     RadioPunkte->setChecked(true);
-    PunkteG = edit(punkte, "PunkteG", 8);
+    PunkteG = edit<ui::Wertfeld>(punkte, "PunkteG", 8);
     pl->addWidget(RadioPunkte);
     pl->addWidget(RadioZeiten);
     pl->addWidget(PunkteG);
@@ -231,7 +232,7 @@ TNamenDlg::TNamenDlg(Meet& meet, QWidget* parent) : QDialog(parent), meet_(meet)
     });
     // A control that failed a check gets its normal colour back when it is left or
     // its choice changes.
-    for (QLineEdit* f : {EFamilienname, EVorname, EJahrgang})
+    for (QLineEdit* f : std::initializer_list<QLineEdit*>{EFamilienname, EVorname, EJahrgang})
         ui::mitFeldschritten(f, {}, [f] {
             f->setPalette(QPalette());
             return true;
@@ -252,7 +253,7 @@ TNamenDlg::TNamenDlg(Meet& meet, QWidget* parent) : QDialog(parent), meet_(meet)
             return true;
         });
     // Trainers are kept in capitals.
-    ui::deklariereFeld(ComboTrainer, ui::Feldart::Text);
+    ui::deklariereFeld(ComboTrainer, ui::Textart::Text);
     connect(ComboTrainer->lineEdit(), &QLineEdit::editingFinished, this, [this] {
         const QString gross = ComboTrainer->currentText().toUpper();
         if (gross != ComboTrainer->currentText()) ComboTrainer->setEditText(gross);
@@ -461,17 +462,21 @@ void TNamenDlg::RadioPunkteClick() { zeigePunkte(); }
 void TNamenDlg::zeigePunkte() {
     const bool zeit = RadioZeiten->isChecked();
     ui::brichFeldAb(PunkteG);
+    // In time mode the field holds a time, else whole points.
+    ui::merkeFeldart(PunkteG, zeit ? ui::Feldart::Zeit : ui::Feldart::Ganzzahl);
     PunkteG->setInputMask(zeit ? QString() : ui::qtEingabemaske(QStringLiteral("0999999;1;_")));
     QString t;
     ohneDateifehler([&] { t = punkteText(meet_, AktivenName, zeit); });
     PunkteG->setText(t);
 }
 
-AktivenEingabe TNamenDlg::eingabe() const {
+std::optional<AktivenEingabe> TNamenDlg::eingabe() {
+    const auto jahrgang = EJahrgang->wert(), punkte = PunkteG->wert();
+    if (!jahrgang || !punkte) return std::nullopt;
     AktivenEingabe e;
     e.familienname = EFamilienname->text();
     e.vorname = EVorname->text();
-    e.jahrgang = EJahrgang->text();
+    e.jahrgang = *jahrgang;
     e.wkPass = EWkPass->text();
     e.namenzusatz = ENamenzusatz->text();
     e.geschlecht = ComboGeschlecht->currentIndex();
@@ -485,7 +490,7 @@ AktivenEingabe TNamenDlg::eingabe() const {
                   : RadioVerschmelzen->isChecked() ? Loeschart::Verschmelzen
                                                    : Loeschart::Reserviert;
     e.punkteAlsZeit = RadioZeiten->isChecked();
-    e.punkte = PunkteG->text();
+    e.punkte = *punkte;
     e.anonym = CheckAnonym->isChecked();
     e.wkPassDBS = EWkPassDBS->text();
     e.wkPassIPC = EWkPassIPC->text();
@@ -530,7 +535,12 @@ void TNamenDlg::schliessen(int ergebnis) {
             Neustart = false;
             return;
         }
-    const AktivenEingabe e = eingabe();
+    const auto eingelesen = eingabe();
+    if (!eingelesen) {
+        Neustart = false;
+        return;
+    }
+    const AktivenEingabe& e = *eingelesen;
     AktivenAbschluss a;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const bool ok = ohneDateifehler([&] { a = schliesseAktivenDialog(meet_, AktivenName, e, waehleUebernehmer); });

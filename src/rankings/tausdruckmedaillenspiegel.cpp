@@ -144,7 +144,7 @@ void TAusdruckMedaillenspiegel::aufbauen() {
     EditUeberschrift2 = benannt(new QLineEdit(GruppeUeberschrift), "EditUeberschrift2");
     EditUeberschrift1->setMaxLength(35);
     EditUeberschrift2->setMaxLength(35);
-    for (QLineEdit* e : {EditUeberschrift1, EditUeberschrift2}) ui::deklariereFeld(e, ui::Feldart::Text);
+    for (QLineEdit* e : {EditUeberschrift1, EditUeberschrift2}) ui::deklariereFeld(e, ui::Textart::Text);
     ue->addWidget(EditUeberschrift1);
     ue->addWidget(EditUeberschrift2);
     haupt->addWidget(GruppeUeberschrift, 2, 0);
@@ -189,7 +189,7 @@ void TAusdruckMedaillenspiegel::aufbauen() {
     LabelUrkunden = benannt(new QLabel(QStringLiteral("relative Pfadangabe:"), GruppeOptionen), "LabelUrkunden");
     EUrkunden = benannt(new QLineEdit(GruppeOptionen), "EUrkunden");
     EUrkunden->setMaxLength(70);
-    ui::deklariereFeld(EUrkunden, ui::Feldart::Text);
+    ui::deklariereFeld(EUrkunden, ui::Textart::Text);
     op->addWidget(LabelUrkunden, 4, 0);
     op->addWidget(EUrkunden, 4, 1);
     LabelMaxUrkunden = benannt(new QLabel(QStringLiteral("maximaler Urkunden-Platz"), GruppeOptionen), "LabelMaxUrkunden");
@@ -783,9 +783,9 @@ void TAusdruckMedaillenspiegel::dateiLauf() {
         // The certificate path is kept for the meet's next medal table.
         const auto opt = meet().optDatei();
         VeranstaltungOptSatz o;
-        aendereSatz(opt, 0, [&](VeranstaltungOptSatz& jetzt) {
-            jetzt.relLinkUrkunden_MedSpiegel.set(EUrkunden->text().leftJustified(70, QLatin1Char(' '), true));
-            o = jetzt;
+        aendereSatz(opt, 0, [&](Satzaenderung<VeranstaltungOptSatz>& jetzt) {
+            jetzt.feld(&VeranstaltungOptSatz::relLinkUrkunden_MedSpiegel).set(EUrkunden->text().leftJustified(70, QLatin1Char(' '), true));
+            o = jetzt.jetzt();
         });
         meet().optionen() = o;
         if (ExportMedaillenspiegelHTML(a, datei)) {

@@ -79,9 +79,9 @@ TKorrekturErgebnisseDlg::TKorrekturErgebnisseDlg(Meet& meet, QWidget* parent) : 
     auto* rechts = new QVBoxLayout;
     auto* gErg = new QGroupBox(QStringLiteral(" Ergebnis "), this);
     auto* gL = new QGridLayout(gErg);
-    EditPlatz = new QLineEdit(gErg);
+    EditPlatz = new ui::Wertfeld(gErg);
     EditPlatz->setObjectName(QStringLiteral("EditPlatz"));
-    EditPunkte = new QLineEdit(gErg);
+    EditPunkte = new ui::Wertfeld(gErg);
     EditPunkte->setObjectName(QStringLiteral("EditPunkte"));
     auto* lp = new QLabel(QStringLiteral("&Platz"), gErg);
     lp->setBuddy(EditPlatz);
@@ -125,18 +125,18 @@ TKorrekturErgebnisseDlg::TKorrekturErgebnisseDlg(Meet& meet, QWidget* parent) : 
     haupt->addLayout(rechts, 1);
 
     // Places take one to four digits, points one to five: the mask holds while the field is entered.
-    for (QLineEdit* f : {EditPlatz, EditPunkte}) {
+    for (ui::Wertfeld* f : {EditPlatz, EditPunkte}) {
         const QString maske = f == EditPlatz ? QStringLiteral("0999;0;_") : QStringLiteral("09999;0;_");
         ui::deklariereFeld(f, ui::Feldart::Ganzzahl);
         ui::mitFeldschritten(
             f,
             [f, maske] {
-                const QString t = f->text().trimmed();
+                const QString t = f->angezeigt().trimmed();
                 f->setInputMask(ui::qtEingabemaske(maske));
                 f->setText(t);
             },
             [f] {
-                const QString t = f->text().trimmed();
+                const QString t = f->angezeigt().trimmed();
                 f->setInputMask(QString());
                 f->setText(t);
                 return true;
@@ -187,11 +187,11 @@ void TKorrekturErgebnisseDlg::SetzeEditFelder() {
 void TKorrekturErgebnisseDlg::SchalterZuweisenClick() {
     const int s = Liste->currentRow();
     if (s < 0 || s >= kMaxWertungen) return;
-    for (QLineEdit* f : {EditPlatz, EditPunkte})
-        if (!ui::verlasseFeld(f)) return;
+    const auto platz = EditPlatz->wert(), punkte = EditPunkte->wert();
+    if (!platz || !punkte) return;
     MeldeWertung& w = ErgebnisVorgaben[size_t(s)];
-    w.Platz = uint16_t(std::min(ergebnisZahl(EditPlatz->text()), 9999));
-    w.Punkte = double(std::min(ergebnisZahl(EditPunkte->text()), 99999));
+    w.Platz = uint16_t(std::min(ergebnisZahl(*platz), 9999));
+    w.Punkte = double(std::min(ergebnisZahl(*punkte), 99999));
     w.ENM = CheckENM->isChecked() ? 1 : 0;
     w.Nachweis = CheckNachweis->isChecked() ? 1 : 0;
     ListenAufbau();

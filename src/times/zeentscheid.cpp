@@ -126,7 +126,7 @@ QString ZeEntscheidung::neuerEinlauf() const {
     return einlaufText(z);
 }
 
-void ZeEntscheidung::schreibeZurueck(const Schreibrecht& recht, std::vector<Angabensatz>& angaben, const QString& sperrdatei, int L, int Z) const {
+void ZeEntscheidung::schreibeZurueck(const Satzschreibrecht& recht, std::vector<Angabensatz>& angaben, const QString& sperrdatei, int L, int Z) const {
     for (size_t i = 0; i < 20 && i < angaben.size(); ++i) {
         const ZeZeile& z = zeilen_[i];
         if (!z.sichtbar) continue;
@@ -248,7 +248,7 @@ TZE_Entscheid::TZE_Entscheid(Laufuebersicht& lauf, QWidget* parent) : QDialog(pa
         e->setObjectName(QStringLiteral("Endzeit%1").arg(i + 1, 2, 10, QLatin1Char('0')));
         e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         auto* tze = new QLabel(QStringLiteral("ZE"), g);
-        auto* ze = new QLineEdit(g);
+        auto* ze = new ui::Wertfeld(g);
         ze->setObjectName(QStringLiteral("ZE%1").arg(i + 1, 2, 10, QLatin1Char('0')));
         ui::deklariereFeld(ze, ui::Feldart::Ganzzahl, QStringLiteral("0;1;_"));
         ze->setText(QStringLiteral("0"));
@@ -260,7 +260,7 @@ TZE_Entscheid::TZE_Entscheid(Laufuebersicht& lauf, QWidget* parent) : QDialog(pa
         gl->addWidget(ze);
         for (QWidget* w : std::initializer_list<QWidget*>{g, b, e, tze}) w->installEventFilter(this);
         connect(ze, &QLineEdit::textEdited, this, [this, i, ze] {
-            m_.zeilen()[size_t(i)].ze = ze->text().trimmed().toInt();
+            m_.zeilen()[size_t(i)].ze = ze->angezeigt().trimmed().toInt();
             SetzeNeuenEinlauf();
             ze->setSelection(0, 1);
         });
@@ -353,7 +353,7 @@ void TZE_Entscheid::zeigeZeilen() {
         if (!z.sichtbar) continue;
         Bahn[i]->setText(z.name);
         Endzeit[i]->setText(z.endzeit);
-        if (ZE[i]->text().trimmed().toInt() != z.ze) ZE[i]->setText(QString::number(z.ze));
+        if (ZE[i]->angezeigt().trimmed().toInt() != z.ze) ZE[i]->setText(QString::number(z.ze));
         const bool rot = z.zustand == ZeZeile::Zustand::Gewaehlt;
         const QString farbe = rot ? QStringLiteral("color: rgb(255,0,0);") : QStringLiteral("color: black;");
         Bahn[i]->setStyleSheet(farbe);

@@ -5,6 +5,8 @@
 // and the last relay leg in the heat's lock file.
 #pragma once
 
+#include "wertfeld.h"
+
 #include "laufuebersicht.h"
 
 #include <QDialog>
@@ -56,7 +58,7 @@ public:
     // OK: times and marks into the lane records; relays also into slot
     // `Zwischenzeiten` + 1 of the last leg of each row in the lock file.
     // The lock file is the station's own work copy (`recht`).
-    void schreibeZurueck(const Schreibrecht& recht, std::vector<Angabensatz>& angaben, const QString& sperrdatei, int staffelteilnehmer,
+    void schreibeZurueck(const Satzschreibrecht& recht, std::vector<Angabensatz>& angaben, const QString& sperrdatei, int staffelteilnehmer,
                          int zwischenzeiten) const;
     // The receipt on one page; false when the job could not start.
     bool druckeBeleg(Druckauftraege& auftraege, const std::vector<Angabensatz>& vorher, const QString& wk,
@@ -87,7 +89,7 @@ public:
     std::array<QFrame*, 20> Gruppe{};
     std::array<QLabel*, 20> Bahn{};
     std::array<QLabel*, 20> Endzeit{};
-    std::array<QLineEdit*, 20> ZE{};
+    std::array<ui::Wertfeld*, 20> ZE{};
     QPushButton *SchalterMitteln = nullptr, *SchalterOK = nullptr, *SchalterAbbruch = nullptr, *HelpBtn = nullptr,
                 *SchalterAusdruck = nullptr;
 

@@ -4,6 +4,7 @@
 #include "kindprozesse.h"
 #include "mehrdateienvorgang.h"
 #include "meetbuilder.h"
+#include "schreibrecht.h"
 #include "scriptedmessages.h"
 #include "sperren.h"
 
@@ -210,4 +211,18 @@ TEST(Mehrdateienvorgang, ChecksEverythingBeforeTheFirstWrite) {
         EXPECT_EQ(standVon(t.m), vorher);
     }
     QDir(t.m.path("Staffel.004")).removeRecursively();
+}
+
+// The right of a new meet or of a work copy writes the files of its own folder only: an
+// operation on another meet's files with it is refused before anything is written.
+TEST(Mehrdateienvorgang, ARightForAnotherFolderWritesNothing) {
+    Tauschmeet t;
+    t.legeAn();
+    const Stand vorher = standVon(t.m);
+    const QString leer = t.b.dataFolder() + "VERAN/NEU";
+    ASSERT_TRUE(QDir().mkpath(leer));
+    EXPECT_THROW(t.vorgang(schreibrechtNeueVeranstaltung(leer)), MeetIoError);
+    EXPECT_THROW(t.vorgang(schreibrechtArbeitskopie(t.m, t.m.folder() + "TEMP/Kari.001.C001")), MeetIoError);
+    EXPECT_EQ(standVon(t.m), vorher);
+    EXPECT_EQ(vorgangsstand(t.m.folder()), Vorgangsstand::Keiner);
 }

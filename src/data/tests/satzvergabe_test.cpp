@@ -304,12 +304,16 @@ TEST(Satzvergabe, ABatchWritingWithoutABreakLetsAWaitingStationWrite) {
     };
     {
         const Sammelsperre sammel;
-        schreibeGesperrtRaw(a, 0, "A001");
+        {
+            const Satzsperre sperre(a);
+            a.writeRaw(0, "A001");
+        }
         QFile(los).open(QIODevice::WriteOnly);
         QElapsedTimer uhr;
         uhr.start();
         for (int i = 0; fertig.size() < andere.size() && uhr.elapsed() < kHoechstensMs; ++i) {
-            schreibeGesperrtRaw(a, 0, QByteArray::number(1000 + i % 9000).right(4));
+            const Satzsperre sperre(a);
+            a.writeRaw(0, QByteArray::number(1000 + i % 9000).right(4));
             sammle();
         }
         a.appendRaw("ENDE");  // within the batch, under its kept lock

@@ -106,7 +106,7 @@ TEST(Sicherungshelfer, DieSperrenDerArbeitsplaetzeSindSperrdateien) {
         ASSERT_TRUE(bahn.nimmUebersicht(2, 4, true));
         ASSERT_TRUE(frei.nimmFrei());
         for (const QString& endung : {QStringLiteral("OAD"), QStringLiteral("OPT")}) schreibe(lauf.pfad(endung), "x");
-        mitSiegerehrungsSperre(meet, [&](const Schreibrecht&) { pruefe("Läufe, Arbeitsplatz, Siegerehrung"); });
+        mitSiegerehrungsSperreFuerTests(meet, [&] { pruefe("Läufe, Arbeitsplatz, Siegerehrung"); });
     }
     MeldeClientAb(meet);
     ASSERT_TRUE(SperreAnwendung(meet));

@@ -482,7 +482,9 @@ const std::map<QString, Ausgabe>& laufzahlDialogAusgaben() {
         {QStringLiteral("Nachmeldung eintragen"),
          [](Schadensmeet& s, const QString&) {
              // Lane 4 of heat 1 is free.
-             return trageNachmeldungEin(s.meet(), s.wkEinzel, s.personen[7], 4) == Nachmeldung::Eingetragen;
+             LeererPlatz platz;
+             platz.slot = 4;
+             return trageNachmeldungEin(s.meet(), s.wkEinzel, s.personen[7], platz) == Nachmeldung::Eingetragen;
          }},
         {QStringLiteral("Leere Läufe einfügen"),
          [](Schadensmeet& s, const QString&) { return fuegeLeereLaeufeEin(s.meet(), s.wkEinzel, 1, 1); }},
@@ -1229,7 +1231,10 @@ TEST(BeschaedigteMeet, VerweiseDerListenPruefungenUndMeldungen) {
              s.b.setLane(s.wkEinzel, 2, 4, 400);
              const qint64 vorher = s.meet().eventFile<Meldesatz>(wkdateien::Meldung, s.wkEinzel).count();
              try {
-                 trageNachmeldungEin(s.meet(), s.wkEinzel, s.personen[7], 8);
+                 LeererPlatz platz;
+                 platz.slot = 8;
+                 platz.eintrag = IndexSatz(400);
+                 trageNachmeldungEin(s.meet(), s.wkEinzel, s.personen[7], platz);
              } catch (const MeetIoError&) {
                  EXPECT_EQ(s.meet().eventFile<Meldesatz>(wkdateien::Meldung, s.wkEinzel).count(), vorher);
                  EXPECT_EQ(int(s.meet().eventFile<IndexSatz>(wkdateien::Meldeerg, s.wkEinzel).read(8)), 400);

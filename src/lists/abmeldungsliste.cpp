@@ -128,7 +128,7 @@ private:
 void PrintWithdrawalList(Druckauftraege& auftraege, const AbmeldungsOptionen& o, int kopie, int kopien) {
     Meet& meet = auftraege.kit().meet();
     if (Druckfortschritt* f = auftraege.aktuellerFortschritt())
-        f->setzeKopien(QStringLiteral("( Kopie %1 von %2 )").arg(kopie).arg(kopien));
+        f->setzeKopie(kopie, kopien);
     meet.puffer().titel = meet.titelSatz();
     if (o.von >= 1 && o.von < meet.wkTitelDatei().count()) meet.puffer().wk = meet.wkTitelDatei().read(o.von);
     std::vector<AbmeldungsZeile> zeilen = sammleAbmeldungen(meet, o.von, o.bis);

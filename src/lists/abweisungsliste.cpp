@@ -126,7 +126,7 @@ private:
 void PrintRejectedList(Druckauftraege& auftraege, const AbweisungsOptionen& o, int kopie, int kopien) {
     Meet& meet = auftraege.kit().meet();
     if (Druckfortschritt* f = auftraege.aktuellerFortschritt())
-        f->setzeKopien(QStringLiteral("( Kopie %1 von %2 )").arg(kopie).arg(kopien));
+        f->setzeKopie(kopie, kopien);
     meet.puffer().titel = meet.titelSatz();
     const QStringList zeilen = leseAbweisungen(meet);
     AbweisungsDruck d(auftraege, o, zeilen);

@@ -267,7 +267,7 @@ private:
 void PrintEnmList(Druckauftraege& auftraege, const EnmOptionen& o, int kopie, int kopien) {
     Meet& meet = auftraege.kit().meet();
     if (Druckfortschritt* f = auftraege.aktuellerFortschritt())
-        f->setzeKopien(QStringLiteral("( Kopie %1 von %2 )").arg(kopie).arg(kopien));
+        f->setzeKopie(kopie, kopien);
     std::vector<EnmZeile> zeilen = CollectEnmLines(meet, o.von, o.bis, o.nachweisliste);
     SortEnmLines(zeilen, false);
     if (o.von >= 1 && o.von < meet.wkTitelDatei().count()) meet.puffer().wk = meet.wkTitelDatei().read(o.von);

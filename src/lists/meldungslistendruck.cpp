@@ -384,7 +384,7 @@ bool DruckMl::lauf(int kopieNr, int kopienZahl) {
         if (d.exists()) summe += int(std::max<qint64>(0, d.count() - 1));
     }
     if (fort_) {
-        fort_->setzeKopien(QStringLiteral("( Kopie %1 von %2 )").arg(kopieNr).arg(kopienZahl));
+        fort_->setzeKopie(kopieNr, kopienZahl);
         fort_->setzeBereich(0, summe);
         fort_->setzePosition(0);
     }

@@ -117,7 +117,7 @@ void PrintRecordList(Druckauftraege& auftraege, const RekordOptionen& o, int kop
     Druckkit& kit = auftraege.kit();
     Meet& meet = kit.meet();
     if (Druckfortschritt* f = auftraege.aktuellerFortschritt())
-        f->setzeKopien(QStringLiteral("( Kopie %1 von %2 )").arg(kopie).arg(kopien));
+        f->setzeKopie(kopie, kopien);
     meet.puffer().titel = meet.titelSatz();
     if (o.von >= 1 && o.von < meet.wkTitelDatei().count()) meet.puffer().wk = meet.wkTitelDatei().read(o.von);
     std::vector<RekordlistenZeile> zeilen = sammleRekorde(meet, o.von, o.bis);

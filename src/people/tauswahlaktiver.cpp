@@ -158,7 +158,7 @@ void TAuswahlAktiver::FormActivate() {
     Namen->setSelectionMode(Abmeldungen ? QAbstractItemView::MultiSelection : QAbstractItemView::SingleSelection);
     // The columns grow with the view size's list factor, as the other lists' do.
     QVector<int> stopps;
-    for (int s : {0, 80, 160, 300, 340}) stopps << int(s * TabFaktor()) + 1;
+    for (int s : {0, 80, 160, 300, 340}) stopps << int(s * ui::tabFaktor()) + 1;
     Namen->SetTabStops(stopps);
     GruppeAbmeldungen->setVisible(Abmeldungen);
     SchalterVerein->setVisible(!Abmeldungen);

@@ -444,7 +444,7 @@ bool DruckLauf::lauf(int kopieNr, int kopienZahl) {
     if (!a_.beginneAusdruck(job, opt_.AbSeite)) return false;
     Druckfortschritt* fort = a_.aktuellerFortschritt();
     if (fort) {
-        fort->setzeKopien(QStringLiteral("( Kopie %1 von %2 )").arg(kopieNr).arg(kopienZahl));
+        fort->setzeKopie(kopieNr, kopienZahl);
         fort->setzeBereich(0, ErmittleMeldesumme());
         fort->setzePosition(0);
     }

@@ -44,18 +44,6 @@ int druckbreite(const QString& text) {
     return flaeche.textBreite(text);
 }
 
-// The list boxes' tab stops grow with the view size by these factors.
-double tabFaktor() {
-    switch (ui::viewWidth()) {
-    case 800: return 1.1;
-    case 1024: return 1.12;
-    case 1200: return 1.1;
-    case 1280: return 1.08;
-    case 1600: return 1.03;
-    default: return 1.0;
-    }
-}
-
 QPushButton* knopf(const QString& text, QWidget* eltern, const char* name) {
     return benannt(new QPushButton(text, eltern), name);
 }
@@ -254,7 +242,7 @@ void TDruckauftragPlanen::FormActivate() {
                             : MedaillenProfilgruppen ? Planmodus::Medaillengruppen
                                                      : Planmodus::Plan;
     modell_ = std::make_unique<Druckplanungsmodell>(*meet_, modus, druckbreite);
-    ListeGeplant->SetTabStops({int(tabFaktor() * 105) + 1});
+    ListeGeplant->SetTabStops({int(ui::tabFaktor() * 105) + 1});
     const bool plan = modus == Planmodus::Plan;
     if (!plan) {
         const bool rl = modus == Planmodus::Ranglistengruppen;

@@ -10,6 +10,7 @@
 #include "texte.h"
 #include "wktitel.h"
 #include "wkbereich.h"
+#include "people/vereinsauswahl.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -341,8 +342,7 @@ void TStartnummernDlg::FormActivate() {
     Vereinsliste->clear();
     Vereinsliste->addItems(Vereinszeilen(meet()));
     waehleAlle(Vereinsliste, 0);
-    AusgewaehltV->setText(QStringLiteral("%1 %2").arg(Vereinsliste->count()).arg(
-        Vereinsliste->count() == 1 ? QStringLiteral("Verein ausgewählt") : QStringLiteral("Vereine ausgewählt")));
+    AusgewaehltV->setText(vereineAusgewaehlt(Vereinsliste->count()));
     GruppeMeldungen->show();
     listeAktiv_ = true;
     WKBereichChange();
@@ -629,8 +629,7 @@ void TStartnummernDlg::SetzeAuswahlanzeigeM() {
 
 void TStartnummernDlg::SetzeAuswahlanzeigeV() {
     const int n = int(Vereinsliste->selectedItems().size());
-    AusgewaehltV->setText(QString::number(n) +
-                          (n == 1 ? QStringLiteral(" Verein ausgewählt") : QStringLiteral(" Vereine ausgewählt")));
+    AusgewaehltV->setText(vereineAusgewaehlt(n));
     SetzeSchwimmerliste();
 }
 

@@ -259,7 +259,7 @@ void Protokolldruck::Ausdruck(int prStartWk, int prBisWK, int& prAbWertung, QStr
     dokumentAbgebrochen_ = false;
     const int ersteSeite = k.PageNumber;
     if (Druckfortschritt* f = auftraege_->aktuellerFortschritt())
-        f->setzeKopien(QStringLiteral("( Kopie %1 von %2 )").arg(KopieNr).arg(Kopienzahl));
+        f->setzeKopie(KopieNr, Kopienzahl);
     if (!auftraege_->beginneAusdruck(QStringLiteral("Protokoll"), ersteSeite)) {
         // Nothing can be printed: the job must not go on as if this copy were done.
         k.Druckabbruch = true;

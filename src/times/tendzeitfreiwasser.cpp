@@ -8,7 +8,6 @@
 #include "hinweis.h"
 #include "laufuebersicht.h"
 #include "people/tcsvdatenfreiwasser.h"
-#include "people/vereinsauswahl.h"
 #include "scaling.h"
 #include "tablistbox.h"
 #include "texte.h"
@@ -277,7 +276,7 @@ void TEndzeitFreiwasser::showEvent(QShowEvent* e) {
 void TEndzeitFreiwasser::FormActivate() {
     SortiertNach = 'S';
     Sortiere_Sonstige = 'N';
-    const double f = TabFaktor();
+    const double f = ui::tabFaktor();
     QVector<int> stopps;
     for (int s : {5, 50, 150}) stopps << int(s * f) + 1;
     Starterliste->SetTabStops(stopps);

@@ -11,6 +11,7 @@
 #include "begriffe.h"
 #include "exportdatei.h"
 #include "texte.h"
+#include "vereinsdateiname.h"
 
 #include <algorithm>
 
@@ -134,11 +135,11 @@ void PrintRejectedList(Druckauftraege& auftraege, const AbweisungsOptionen& o, i
         d.dokument(QStringLiteral("abzuweisende Meldungen"), QString());
         return;
     }
-    QStringList schluesselListe;
-    for (const Vereinssatz& v : gewaehlteVereine(meet, o.vereine)) schluesselListe << vereinsSchluessel(v);
-    for (const QString& schluessel : schluesselListe) {
+    // The chosen clubs, looked up before the first document: a club beyond Vereine.Dat
+    // is the file's error, never a club's document left out.
+    for (const Vereinssatz& v : gewaehlteVereine(meet, o.vereine)) {
         // Every chosen club gets its document, also without lines.
-        if (!d.dokument(QStringLiteral("Abweis_") + ReplaceUmlauts(schluessel), schluessel)) return;
+        if (!d.dokument(QStringLiteral("Abweis_") + Vereinsdateiname(v), vereinsSchluessel(v))) return;
     }
 }
 
@@ -178,13 +179,14 @@ bool ExportRejectedList(const Meet& meet, const AbweisungsOptionen& o, const QSt
     if (!o.proVerein || daten)
         return schreibe(daten ? QStringLiteral("abzuweisende-Meldungen-Daten.txt") : QStringLiteral("abzuweisende-Meldungen.txt"),
                         QString());
-    QStringList schluesselListe;
-    for (const Vereinssatz& v : gewaehlteVereine(meet, o.vereine)) schluesselListe << vereinsSchluessel(v);
+    // The chosen clubs, looked up before the first file: a club beyond Vereine.Dat is
+    // the file's error, never a club's file left out.
+    const std::vector<Vereinssatz> gewaehlt = gewaehlteVereine(meet, o.vereine);
     // Clubs whose names make the same file name keep a file each.
     Laufdateinamen vergeben;
-    for (const QString& schluessel : schluesselListe) {
-        const QString name = vergeben.vergib(sichererDateiname(QStringLiteral("abzuweisende-Meldungen_") + ReplaceUmlauts(schluessel), false));
-        if (!schreibe(name + QStringLiteral(".txt"), schluessel))
+    for (const Vereinssatz& v : gewaehlt) {
+        const QString name = vergeben.vergib(sichererDateiname(QStringLiteral("abzuweisende-Meldungen_") + Vereinsdateiname(v), false));
+        if (!schreibe(name + QStringLiteral(".txt"), vereinsSchluessel(v)))
             return false;
     }
     return true;

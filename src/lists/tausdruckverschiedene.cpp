@@ -20,6 +20,7 @@
 #include "hinweis.h"
 #include "meldgeld.h"
 #include "paths.h"
+#include "vereinsdateiname.h"
 #include "scaling.h"
 #include "standard.h"
 #include "texte.h"
@@ -986,7 +987,7 @@ void TAusdruckVerschiedene::fuehreAus(AusdruckOptionen& o) {
                 const int nr = vereine_[size_t(k)].first;
                 lauf.markiert = [nr](int satz) { return satz == nr; };
                 const Vereinssatz v = meet_.vereineDatei().read(nr);
-                lauf.jobTitel = QStringLiteral("AM_") + ReplaceUmlauts(TrimBlanks(v.Langname.text()) + TrimBlanks(v.SGSchluessel.text()));
+                lauf.jobTitel = QStringLiteral("AM_") + Vereinsdateiname(v);
                 if (!lauf.ganzerBereich) lauf.jobTitel += u'_' + TrimBlanks(lauf.vonText) + u'_' + TrimBlanks(lauf.bisText);
             } else {
                 const auto vereine = vereine_;

@@ -125,8 +125,7 @@ TAusdruckGrafikseiten::TAusdruckGrafikseiten(Meet& meet, Druckauftraege& auftrae
     Kopien = new QSpinBox(drucker);
     Kopien->setObjectName(QStringLiteral("Kopien"));
     Kopien->setRange(1, 999);
-    // Each printout starts from the standard number of copies.
-    ui::nichtBehalten(Kopien);
+    ui::nichtBehalten(Kopien, QStringLiteral("jeder Ausdruck beginnt mit der üblichen Zahl der Kopien"));
     drl->addWidget(Druckername, 1);
     drl->addWidget(Druckerwechsel);
     drl->addWidget(Kopien);

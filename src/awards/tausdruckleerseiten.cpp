@@ -104,6 +104,7 @@ void TAusdruckLeerseiten::FormActivate() {
     Kopien->setValue(std::clamp(int(meet_.ctx().standard.StdKopien), 1, 999));
     const bool iso = meet_.ctx().standard.StdDatumEuropa;
     ui::deklariereFeld(EditDatum, ui::Feldart::Datum, datumsMaske(iso));
+    ui::nichtBehalten({vonSeite, bisSeite, EditDatum, Kopien}, ui::kNurFuerDiesenAusdruck);
     try {
         EditDatum->setText(datumFuerFeld(erstesWkDatum(meet_), iso));
     } catch (const MeetIoError& e) {

@@ -131,6 +131,7 @@ TAusdruckPunkteStand::TAusdruckPunkteStand(Meet& meet, Druckauftraege& auftraege
     Kopien = new QSpinBox(GruppeDrucker);
     Kopien->setObjectName(QStringLiteral("Kopien"));
     Kopien->setRange(1, 999);
+    ui::nichtBehalten({abSeite, Kopien}, ui::kNurFuerDiesenAusdruck);
     dl->addWidget(new QLabel(QStringLiteral("Start mit Seite"), GruppeDrucker), 0, 0);
     dl->addWidget(abSeite, 0, 1);
     dl->addWidget(Druckername, 1, 0);

@@ -1,4 +1,5 @@
 #include "turkundenauswk.h"
+#include "feldart.h"
 
 #include "urkundenauswahl.h"
 
@@ -61,6 +62,7 @@ TUrkundenAusWK::TUrkundenAusWK(Meet& meet, QWidget* parent) : QDialog(parent), m
     ComboBisPos = new QSpinBox(this);
     ComboBisPos->setObjectName(QStringLiteral("ComboBisPos"));
     ComboAbPos->setRange(1, 999);
+    ui::nichtBehalten({ComboAbPos, ComboBisPos}, ui::kNurFuerDiesenAusdruck);
     ComboBisPos->setRange(1, 999);
     plaetze->addWidget(new QLabel(QStringLiteral("von Platz"), this));
     plaetze->addWidget(ComboAbPos);

@@ -326,6 +326,7 @@ TEingabeMeldungen::TEingabeMeldungen(Meet& meet, QWidget* parent) : QDialog(pare
     // field keeps the focus and the entry is not stored.
     ui::mitFeldschritten(EditStartnummer, {}, [this] { return !EditStartnummer->isVisible() || EditStartnummerExit(); });
     for (QLineEdit* f : {Familienname, Vorname, ENamenzusatz, EWkPass, WkNr}) ui::deklariereFeld(f, ui::Textart::Text);
+    ui::nichtBehalten(WkNr, QStringLiteral("wählt den Wettkampf, unter dem die Meldung gespeichert wird"));
     ui::deklariereFeld(Jahrgang, ui::Feldart::Jahr, QStringLiteral("9999;1; "));
     ui::deklariereZeitfeld(Meldezeit, [this] { return meet_.zeitform(); });
     // A start number is text of up to six characters, as Start_Nr.dat keeps it.

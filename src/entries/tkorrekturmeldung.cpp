@@ -519,6 +519,8 @@ void TKorrekturMeldung::ComboStatusChange(int index) {
 
 void TKorrekturMeldung::SchalterOKClick() {
     // A time its field refuses keeps the focus there; nothing is taken.
+    // The special text is left too (OK by its access key leaves the focus in it).
+    ui::verlasseFeld(ESondertext);
     if (!ausWidgets()) return;
     // A leg, person or template beyond its file is named; the dialog stays open.
     bool gut = false;

@@ -1,4 +1,5 @@
 #include "tlaufeinfuegen.h"
+#include "feldart.h"
 
 #include "benannt.h"
 #include "people/dateifehler.h"
@@ -45,6 +46,7 @@ TLaufEinfuegen::TLaufEinfuegen(Meet& meet, QWidget* parent) : QDialog(parent), m
     SpinAnzahl = benannt(new QSpinBox(this), "SpinAnzahl");
     SpinAnzahl->setRange(1, 9);
     SpinAnzahl->setValue(1);
+    ui::nichtBehalten(SpinAnzahl, ui::kNurFuerDiesenVorgang);
     anzahlLabel->setBuddy(SpinAnzahl);
     felder->addWidget(anzahlLabel, 5, 0);
     felder->addWidget(SpinAnzahl, 5, 1);

@@ -1,4 +1,5 @@
 #include "twertungsauswahl.h"
+#include "feldart.h"
 #include "bildschirmpassung.h"
 #include "dialoghelfer.h"
 
@@ -68,6 +69,9 @@ TneueWertungskonserve::TneueWertungskonserve(QWidget* parent) : QDialog(parent) 
     jl->addRow(serientitel_);
     jl->addRow(QStringLiteral("Gruppentitel"), gruppentitel_);
     connect(serientitel_, &QCheckBox::toggled, gruppentitel_, [this](bool an) { gruppentitel_->setEnabled(!an); });
+    // A year or "u.ä." / "u.j.": no mask.
+    for (QLineEdit* j : {alt_, jung_}) ui::deklariereFeld(j, ui::Textart::Text);
+    ui::deklariereFeld(gruppentitel_, ui::Textart::Text);
     haupt->addWidget(jahre);
 
     auto* optionen = new QGroupBox(QStringLiteral(" Optionen "), this);

@@ -15,6 +15,7 @@
 #include "fields.h"
 #include "dialoghelfer.h"
 #include "feldart.h"
+#include "fensterfokus.h"
 #include "hinweis.h"
 #include "paths.h"
 #include "texte.h"
@@ -194,7 +195,14 @@ void TKampfgerichtDlg::Aufbau() {
         connect(nm, &QComboBox::activated, this, [this, n] {
             if (!fuellt_) ComboNameChange(n);
         });
-        connect(nm->lineEdit(), &QLineEdit::textEdited, this, [this, n] { getippterName_ = n; });
+        connect(nm->lineEdit(), &QLineEdit::textEdited, this, [this, n] {
+            // A window the system has not activated sends no focus-out: the name is
+            // filed when the focus moves on all the same.
+            ui::folgeFokusImInaktivenFenster(this, "wellarKampfgerichtNamen", [](QWidget* fenster, QWidget* neu) {
+                if (auto* d = qobject_cast<TKampfgerichtDlg*>(fenster)) d->nameOhneFokusereignisVerlassen(neu);
+            });
+            getippterName_ = n;
+        });
     }
     ScrollBox1->setWidget(zeilen);
     pv->addWidget(ScrollBox1, 1);
@@ -273,6 +281,8 @@ void TKampfgerichtDlg::Aufbau() {
     Kopien->setObjectName(QStringLiteral("Kopien"));
     Kopien->setRange(1, 999);
     ui::deklariereFeld(Kopien);
+    ui::nichtBehalten({AbSeite, Kopien}, ui::kNurFuerDiesenAusdruck);
+    ui::nichtBehalten({SpinNeueZeile, SpinLoescheZeile}, QStringLiteral("Zeile für \"einfügen\" und \"löschen\""));
     gd->addWidget(Kopien, 1, 1);
     ov->addWidget(GruppeDrucker, 0, 1, 3, 1);
 
@@ -501,9 +511,14 @@ void TKampfgerichtDlg::zeigeAlle() {
 void TKampfgerichtDlg::farbe(int n) {
     const bool rot = m_->unterqualifiziert(n);
     const QString stil = rot ? QStringLiteral("QComboBox { background: #FF0000; color: yellow; }") : QString();
-    ComboPos[size_t(n)]->setStyleSheet(stil);
-    ComboName[size_t(n)]->setStyleSheet(stil);
-    ScrollBox1->widget()->setStyleSheet(m_->irgendeineUnterqualifiziert() ? QStringLiteral("background: yellow;") : QString());
+    // Qt styles a widget and all it holds anew at every style sheet set, even the same
+    // one: set only when it changes, or leaving a name costs a second and more.
+    const auto setze = [](QWidget* w, const QString& s) {
+        if (w->styleSheet() != s) w->setStyleSheet(s);
+    };
+    setze(ComboPos[size_t(n)], stil);
+    setze(ComboName[size_t(n)], stil);
+    setze(ScrollBox1->widget(), m_->irgendeineUnterqualifiziert() ? QStringLiteral("background: yellow;") : QString());
 }
 
 void TKampfgerichtDlg::PruefeMehrfachEinsatz() {
@@ -555,6 +570,11 @@ void TKampfgerichtDlg::ComboNameExit(int n) {
     for (int r = 1; r <= m_->N(); ++r)
         if (r == n || (m_->zeile(r).verein == verein && m_->zeile(r).nameSichtbar())) zeigeZeile(r);
     PruefeMehrfachEinsatz();
+}
+
+void TKampfgerichtDlg::nameOhneFokusereignisVerlassen(QWidget* neu) {
+    const int n = getippterName_;
+    if (n > 0 && n < int(ComboName.size()) && ComboName[size_t(n)] && ui::verlaesst(ComboName[size_t(n)], neu)) ComboNameExit(n);
 }
 
 void TKampfgerichtDlg::DeleteVereinClick(int n) {

@@ -144,6 +144,8 @@ private:
     void Lies_QR_Text_Pos(int n, int kw, int ende);
     void Schalte_QR_Modus_ein();
     void naechstesNamensfeld(int n);
+    // The name box typed in lost the focus in a window not active (no focus-out).
+    void nameOhneFokusereignisVerlassen(QWidget* neu);
 
     Meet& meet_;
     Druckauftraege* druck_;

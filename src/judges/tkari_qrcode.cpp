@@ -8,6 +8,7 @@
 
 #include "context.h"
 #include "dialoghelfer.h"
+#include "feldart.h"
 #include "fields.h"
 #include "hinweis.h"
 #include "kalibrierung.h"
@@ -121,6 +122,8 @@ TKari_QRCode::TKari_QRCode(Druckauftraege* druck, QWidget* parent) : QDialog(par
     CheckSeitenwechsel = new QCheckBox(QStringLiteral(" Seitenwechsel bei Vereinswechsel"), this);
     Spin_Start_Nr = new QSpinBox(this);
     Spin_Start_Nr->setRange(1, 12);
+    ui::nichtBehalten(StringGrid1, QStringLiteral("Etiketten dieses Ausdrucks; gespeichert nur in eine csv-Datei, die der Benutzer wählt"));
+    ui::nichtBehalten(Spin_Start_Nr, ui::kNurFuerDiesenAusdruck);
     auto* kalibrieren = new QPushButton(QStringLiteral("kalibrieren"), this);
     auto* ende = new QPushButton(QStringLiteral("&Ende"), this);
     auto* kn = new QHBoxLayout;

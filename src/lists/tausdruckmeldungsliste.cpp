@@ -136,9 +136,7 @@ TAusdruckMeldungsliste::TAusdruckMeldungsliste(Meet& meet, Druckauftraege* auftr
     AbSeite->setRange(1, 999);
     abNr = benannt(new QSpinBox(GruppeStart), "abNr");
     abNr->setRange(1, 999);
-    // The first page and position are chosen for one printout.
-    ui::nichtBehalten(AbSeite);
-    ui::nichtBehalten(abNr);
+    for (QSpinBox* s : {AbSeite, abNr}) ui::nichtBehalten(s, QStringLiteral("erste Seite und Nummer gelten für einen Ausdruck"));
     sl->addWidget(beschriftung(QStringLiteral(" &Seite"), AbSeite, GruppeStart));
     sl->addWidget(AbSeite);
     sl->addWidget(beschriftung(QStringLiteral(" &Position"), abNr, GruppeStart));
@@ -218,8 +216,7 @@ TAusdruckMeldungsliste::TAusdruckMeldungsliste(Meet& meet, Druckauftraege* auftr
     auto* drl = new QHBoxLayout(GruppeDrucker);
     Kopien = benannt(new QSpinBox(GruppeDrucker), "Kopien");
     Kopien->setRange(1, 999);
-    // Each printout starts from the standard number of copies.
-    ui::nichtBehalten(Kopien);
+    ui::nichtBehalten(Kopien, QStringLiteral("jeder Ausdruck beginnt mit der üblichen Zahl der Kopien"));
     Druckername = benannt(new QLabel(GruppeDrucker), "Druckername");
     Druckerwechsel = benannt(new QPushButton(QStringLiteral("&ändern"), GruppeDrucker), "Druckerwechsel");
     drl->addWidget(new QLabel(QStringLiteral(" Kopien"), GruppeDrucker));

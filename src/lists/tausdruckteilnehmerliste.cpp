@@ -267,6 +267,7 @@ TAusdruckTeilnehmerliste::TAusdruckTeilnehmerliste(Meet& meet, Druckauftraege* a
     Druckername = neu<QLabel>(GruppeDrucker, "Druckername");
     Kopien = neu<QSpinBox>(GruppeDrucker, "Kopien");
     Kopien->setRange(1, 999);
+    ui::nichtBehalten(Kopien, ui::kNurFuerDiesenAusdruck);
     dr->addWidget(Druckername);
     dr->addWidget(new QLabel(QStringLiteral(" Kopien"), GruppeDrucker));
     dr->addWidget(Kopien);

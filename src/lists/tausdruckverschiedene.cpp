@@ -210,6 +210,7 @@ TAusdruckVerschiedene::TAusdruckVerschiedene(Meet& meet, Druckauftraege* auftrae
     Druckername = benannt(new QLabel(GruppeDrucker), "Druckername");
     Kopien = benannt(new QSpinBox(GruppeDrucker), "Kopien");
     Kopien->setRange(0, 999);
+    ui::nichtBehalten({AbSeite, Datum, EditOhneVerein, Kopien}, ui::kNurFuerDiesenAusdruck);
     d->addWidget(Druckername, 0, 0, 1, 2);
     d->addWidget(new QLabel(QStringLiteral(" Kopien"), GruppeDrucker), 1, 0);
     d->addWidget(Kopien, 1, 1);

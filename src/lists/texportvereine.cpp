@@ -121,6 +121,7 @@ TExportVereine::TExportVereine(Meet& meet, Druckauftraege* auftraege, QWidget* p
     SpinWmax = spin("SpinWmax");
     SpinMmin = spin("SpinMmin");
     SpinMmax = spin("SpinMmax");
+    ui::nichtBehalten({Datum, SpinWmin, SpinWmax, SpinMmin, SpinMmax}, ui::kNurFuerDiesenAusdruck);
     pl->addWidget(new QLabel(QStringLiteral("min."), PanelMixedPruefung), 0, 1);
     pl->addWidget(new QLabel(QStringLiteral("max."), PanelMixedPruefung), 0, 2);
     pl->addWidget(new QLabel(QStringLiteral(" weibliche Teilnehmer"), PanelMixedPruefung), 1, 0);
@@ -166,8 +167,7 @@ TExportVereine::TExportVereine(Meet& meet, Druckauftraege* auftraege, QWidget* p
     Druckername = benannt(new QLabel(GruppeDrucker), "Druckername");
     Kopien = benannt(new QSpinBox(GruppeDrucker), "Kopien");
     Kopien->setRange(1, 999);
-    // Each printout starts from the standard number of copies.
-    ui::nichtBehalten(Kopien);
+    ui::nichtBehalten(Kopien, QStringLiteral("jeder Ausdruck beginnt mit der üblichen Zahl der Kopien"));
     Druckerwechsel = benannt(new QPushButton(QStringLiteral("&ändern"), GruppeDrucker), "Druckerwechsel");
     dl->addWidget(Druckername, 1);
     dl->addWidget(new QLabel(QStringLiteral(" Kopien"), GruppeDrucker));

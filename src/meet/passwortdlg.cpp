@@ -129,6 +129,7 @@ TPasswortDlg::TPasswortDlg(const QString& programmOrdner, QWidget* parent) : QDi
     Eingabe = new QLineEdit;
     Eingabe->setObjectName(QStringLiteral("Eingabe"));
     Eingabe->setMaxLength(10);
+    ui::nichtBehalten(Eingabe, ui::kNurGeprueft);
     ui::deklariereFeld(Eingabe, ui::Textart::Text, QStringLiteral("LLLLllllll;0; "));
     label->setBuddy(Eingabe);
     rechts->addWidget(label);

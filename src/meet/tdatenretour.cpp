@@ -66,6 +66,7 @@ TDatenRetour::TDatenRetour(ProgramContext& ctx, QWidget* parent) : QDialog(paren
     ZielCombo = new QComboBox(ziel);
     ZielCombo->setObjectName(QStringLiteral("ZielCombo"));
     ZielCombo->setEditable(true);
+    ui::nichtBehalten(ZielCombo, ui::kNurFuerDiesenVorgang);
     ZielCombo->setInsertPolicy(QComboBox::NoInsert);
     ui::deklariereFeld(ZielCombo, ui::Textart::Text);
     // Meet folder names are typed in capitals, at most 16 of them (the entry that

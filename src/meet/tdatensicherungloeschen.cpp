@@ -1,4 +1,5 @@
 #include "tdatensicherungloeschen.h"
+#include "feldart.h"
 
 #include "hinweis.h"
 #include "platform/laufwerk.h"
@@ -34,6 +35,7 @@ TDatensicherung_loeschen::TDatensicherung_loeschen(ProgramContext& ctx, QWidget*
     Spin_Tage = new QSpinBox(this);
     Spin_Tage->setObjectName(QStringLiteral("Spin_Tage"));
     Spin_Tage->setRange(0, 999);
+    ui::nichtBehalten(Spin_Tage, ui::kNurFuerDiesenVorgang);
     L_Titel3 = new QLabel(QStringLiteral("  Tage alte Dateien: "), this);
     L_Titel3->setObjectName(QStringLiteral("L_Titel3"));
     satz->addWidget(L_Titel2);

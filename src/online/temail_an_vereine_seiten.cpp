@@ -124,6 +124,7 @@ void TeMail_an_Vereine::baueMailSeite(QWidget* seite) {
     eSubj = benannt(new QLineEdit(gt), "eSubj");
     eMessage = benannt(new QPlainTextEdit(gt), "eMessage");
     for (QLineEdit* e : {eBCC, eSubj}) ui::deklariereFeld(e, ui::Textart::Text);
+    ui::nichtBehalten(eSubj, QStringLiteral("Betreff dieser Sendung, vorbelegt mit dem Namen der Veranstaltung"));
     ui::deklariereFeld(eMessage);
     eMessage->setMinimumHeight(140);
     CheckAnredeD = benannt(new QCheckBox(QStringLiteral(" Sehr geehrte(r) <<Name>>,  "), gt), "CheckAnredeD");

@@ -1,6 +1,7 @@
 #include "tftp_upload.h"
 
 #include "benannt.h"
+#include "feldart.h"
 #include "hinweis.h"
 #include "paths.h"
 #include "scaling.h"
@@ -126,6 +127,8 @@ Tftp_Upload::Tftp_Upload(QWidget* parent) : QDialog(parent) {
     knoepfe->addWidget(SchalterAbbruch);
     haupt->addWidget(GruppeOK);
 
+    for (QLineEdit* e : {E_Host, E_User, E_Passwort, E_Verzeichnis, E_lokales_Stammverzeichnis}) ui::deklariereFeld(e, ui::Textart::Text);
+    ui::deklariereFeld(E_Port, ui::Textart::Text);
     for (QLineEdit* e : {E_Host, E_User, E_Passwort, E_Port, E_Verzeichnis})
         connect(e, &QLineEdit::textChanged, this, [this] { SetzeSchalterOK(); });
     connect(SchalterOK, &QPushButton::clicked, this, [this] { SchalterOKClick(); });
@@ -186,6 +189,9 @@ void Tftp_Upload::starte(const QStringList& ftpdaten, bool hintergrund, const QS
         exec();
         return;
     }
+    // Shown to upload, the access counts for this upload: the meet's data keep it.
+    ui::nichtBehalten({E_Host, E_User, E_Passwort, E_Port, E_Verzeichnis, E_lokales_Stammverzeichnis},
+                      QStringLiteral("Zugang für dieses Hochladen; gespeichert wird er mit den Daten der Veranstaltung"));
     if (ftpListe.isEmpty()) return;
     OKMeldungPflicht = okMeldungPflicht;
     if (hintergrund_ && SchalterOK->isEnabled()) SchalterOKClick();

@@ -29,6 +29,7 @@ TClientPasswort::TClientPasswort(QWidget* parent) : QDialog(parent) {
     Password = benannt(new QLineEdit(this), "Password");
     Password->setGeometry(26, 35, 220, 21);
     Password->setMaxLength(10);
+    ui::nichtBehalten(Password, ui::kNurGeprueft);
     Password->setEchoMode(QLineEdit::Password);
     ui::deklariereFeld(Password, ui::Textart::Text);
 

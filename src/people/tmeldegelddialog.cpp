@@ -117,8 +117,7 @@ TMeldegeldDialog::TMeldegeldDialog(Meet& meet, QWidget* parent) : QDialog(parent
             return true;
         });
     ui::deklariereFeld(EditEuro, ui::Feldart::Betrag);
-    // The amount is given to the chosen events by "zuweisen"; OK stores the list.
-    ui::nichtBehalten(EditEuro);
+    ui::nichtBehalten(EditEuro, QStringLiteral("der Betrag geht mit \"zuweisen\" an die gewählten Wettkämpfe"));
     ui::deklariereFeld(EditPauschale, ui::Feldart::Betrag);
     connect(WkListe, &QListWidget::itemSelectionChanged, this, &TMeldegeldDialog::WkListeAltClick);
     connect(SchalterZuweisen, &QPushButton::clicked, this, &TMeldegeldDialog::SchalterZuweisenClick);

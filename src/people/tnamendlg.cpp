@@ -64,6 +64,7 @@ TNamenDlg::TNamenDlg(Meet& meet, QWidget* parent) : QDialog(parent), meet_(meet)
     ENamenzusatz = edit(this, "ENamenzusatz", 10);
     ui::alsNamensfeld(EFamilienname);
     ui::alsNamensfeld(EVorname);
+    for (QLineEdit* e : {EFamilienname, EVorname, EWkPass, ENamenzusatz}) ui::deklariereFeld(e, ui::Textart::Text);
     const auto zeile = [&](int r, int c, QLabel* l, QWidget* w) {
         l->setBuddy(w);
         oben->addWidget(l, r, c);
@@ -184,6 +185,7 @@ TNamenDlg::TNamenDlg(Meet& meet, QWidget* parent) : QDialog(parent), meet_(meet)
     EWkPassDBS = edit(dseite, "EWkPassDBS", 25);
     EWkPassIPC = edit(dseite, "EWkPassIPC", 25);
     EExceptions = edit(dseite, "EExceptions", 70);
+    for (QLineEdit* e : {EVerwendungszweck, EWkPassDBS, EWkPassIPC, EExceptions}) ui::deklariereFeld(e, ui::Textart::Text);
     dl->addRow(QStringLiteral(" DBS - ID-Nr."), EWkPassDBS);
     dl->addRow(QStringLiteral(" IPC - ID-Nr."), EWkPassIPC);
     dl->addRow(QStringLiteral(" DBS - Exceptions"), EExceptions);

@@ -135,6 +135,7 @@ TDisqualifikation_aus_WK::TDisqualifikation_aus_WK(Meet& meet, QWidget* parent) 
         },
         [this] { return Wert->inputMask().isEmpty() || ui::EndTimeEdit(Wert, meet_.zeitform()); });
     ui::deklariereZeitfeld(Wert, [this] { return meet_.zeitform(); });
+    ui::nichtBehalten({Prozent, Wert}, ui::kNurFuerDiesenVorgang);
     FormActivate();
 }
 

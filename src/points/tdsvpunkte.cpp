@@ -64,6 +64,7 @@ TDSV_Punkte::TDSV_Punkte(Meet& meet, QWidget* parent) : QDialog(parent), meet_(m
     connect(hilfe, &QPushButton::clicked, this, [] { ShowHelpPage(QStringLiteral("Punkteberechnung")); });
 
     ui::deklariereZeitfeld(Zeit, [] { return Zeitform::Minuten; });
+    ui::nichtBehalten({Faktor, Zeit}, QStringLiteral("Rechner: zeigt die Punkte, speichert nichts"));
     connect(Zeit, &QLineEdit::editingFinished, this, [this] {
         if (fuellen_ || !IsValidTimeText(Zeit->angezeigt(), Zeitform::Minuten)) return;
         Berechnung();

@@ -172,6 +172,7 @@ void TLenexENMDatei::FormActivate() {
     }
     VonDatum->setText(iso ? QStringLiteral("2023-01-01") : QStringLiteral("01.01.2023"));
     BisDatum->setText(VonDatum->angezeigt());
+    ui::nichtBehalten({VonDatum, BisDatum}, ui::kNurFuerDiesenVorgang);
     QString von, bis;
     if (liesZeitraumEnm(meet_, von, bis)) {
         VonDatum->setText(von);

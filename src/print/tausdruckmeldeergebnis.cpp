@@ -79,6 +79,7 @@ TAusdruckMeldeergebnis::TAusdruckMeldeergebnis(Meet& meet, Druckauftraege& auftr
     SpinAbschnitt->setToolTip(QStringLiteral("Schnellwahl eines Veranstaltungs-Abschnittes"));
     SpinAbschnitt->setRange(-1000, 1000);
     SpinAbschnitt->setProperty("tag", 0);
+    ui::nichtBehalten(SpinAbschnitt, ui::kSchnellwahl);
     SchalterWKeinzeln = benannt(new QPushButton(QStringLiteral("WK einzeln"), GruppeWK), "SchalterWKeinzeln");
     SchalterWKeinzeln->setGeometry(10, 82, 90, 24);
     Warnung_keinLauf = benannt(new QLabel(QStringLiteral("⚠"), GruppeWK), "Warnung_keinLauf");
@@ -107,6 +108,7 @@ TAusdruckMeldeergebnis::TAusdruckMeldeergebnis(Meet& meet, Druckauftraege& auftr
     Kopien->setGeometry(10, 48, 60, 24);
     Kopien->setRange(1, 999);
     (new QLabel(QStringLiteral(" Kopien"), GruppeDrucker))->setGeometry(74, 48, 60, 24);
+    ui::nichtBehalten({AbSeite, abNr, Kopien}, ui::kNurFuerDiesenAusdruck);
     Druckerwechsel = benannt(new QPushButton(QStringLiteral("ändern"), GruppeDrucker), "Druckerwechsel");
     Druckerwechsel->setGeometry(200, 48, 90, 24);
 
@@ -221,8 +223,7 @@ TAusdruckMeldeergebnis::TAusdruckMeldeergebnis(Meet& meet, Druckauftraege& auftr
     EditAnfang->setGeometry(300, 0, 60, 22);
     // Two digits (the first may be blank), colon, two digits; the text keeps hhmm.
     ui::deklariereFeld(EditAnfang, ui::Feldart::Uhrzeit, QStringLiteral("!90:00;0;_"));
-    // The start is given for one run: what stays is the plan's times the run writes.
-    ui::nichtBehalten(EditAnfang);
+    ui::nichtBehalten(EditAnfang, QStringLiteral("Beginn eines Laufs des Zeitplans; gespeichert werden die Zeiten, die er schreibt"));
     (new QLabel(QStringLiteral("Uhr"), PanelUhrzeit))->setGeometry(366, 0, 40, 22);
     (new QLabel(QStringLiteral("zwischen Läufen"), PanelUhrzeit))->setGeometry(220, 28, 110, 22);
     EditLauf = benannt(new QSpinBox(PanelUhrzeit), "EditLauf");
@@ -233,6 +234,7 @@ TAusdruckMeldeergebnis::TAusdruckMeldeergebnis(Meet& meet, Druckauftraege& auftr
     EditWK = benannt(new QSpinBox(PanelUhrzeit), "EditWK");
     EditWK->setGeometry(330, 56, 60, 22);
     EditWK->setRange(0, 300);
+    ui::nichtBehalten({EditLauf, EditWK}, QStringLiteral("Pausen eines Laufs des Zeitplans; gespeichert werden die Zeiten, die er schreibt"));
     (new QLabel(QStringLiteral("Sekunden"), PanelUhrzeit))->setGeometry(396, 56, 70, 22);
 
     ListBoxWkFolge = benannt(new TTabListBox(g), "ListBoxWkFolge");

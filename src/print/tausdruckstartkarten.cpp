@@ -1,4 +1,5 @@
 #include "tausdruckstartkarten.h"
+#include "feldart.h"
 
 #include "sondertexte.h"
 #include "tnamenauswahl.h"
@@ -116,6 +117,7 @@ TAusdruckStartkarten::TAusdruckStartkarten(Druckauftraege& auftraege, const QStr
     SpinAbschnitt = benannt(new QSpinBox(GruppeWettkaempfe), "SpinAbschnitt");
     SpinAbschnitt->setRange(-1, 1);
     SpinAbschnitt->setToolTip(QStringLiteral("Schnellwahl eines Veranstaltungs-Abschnittes"));
+    ui::nichtBehalten(SpinAbschnitt, ui::kSchnellwahl);
     vonLauf = benannt(new QComboBox(GruppeWettkaempfe), "vonLauf");
     bisLauf = benannt(new QComboBox(GruppeWettkaempfe), "bisLauf");
     ComboWettkampfArt = benannt(new QComboBox(GruppeWettkaempfe), "ComboWettkampfArt");
@@ -150,6 +152,7 @@ TAusdruckStartkarten::TAusdruckStartkarten(Druckauftraege& auftraege, const QStr
     Druckerwechsel = benannt(new QPushButton(QStringLiteral("&ändern"), GruppeFormular), "Druckerwechsel");
     Kopien = benannt(new QSpinBox(GruppeFormular), "Kopien");
     Kopien->setRange(1, 999);
+    ui::nichtBehalten(Kopien, ui::kNurFuerDiesenAusdruck);
     LabelKopien = new QLabel(QStringLiteral(" Kopien"), GruppeFormular);
     fg->addWidget(ComboFormular, 0, 0, 1, 3);
     fg->addWidget(RadioDSVLaufArt, 1, 0, 1, 3);

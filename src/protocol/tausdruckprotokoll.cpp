@@ -208,6 +208,7 @@ TAusdruckProtokoll::TAusdruckProtokoll(Druckauftraege& auftraege, QWidget* paren
     Druckername = benannt(new QLabel(GruppeDrucker), "Druckername");
     Kopien = benannt(new QSpinBox(GruppeDrucker), "Kopien");
     Kopien->setRange(1, 999);
+    ui::nichtBehalten({AbSeite, abNr, Kopien}, ui::kNurFuerDiesenAusdruck);
     Druckerwechsel = benannt(new QPushButton(QStringLiteral("&ändern"), GruppeDrucker), "Druckerwechsel");
     gp->addWidget(Druckername, 1);
     gp->addWidget(new QLabel(QStringLiteral("Kopien"), GruppeDrucker));

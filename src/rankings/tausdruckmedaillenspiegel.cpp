@@ -249,6 +249,7 @@ void TAusdruckMedaillenspiegel::aufbauen() {
     Druckername = benannt(new QLabel(GruppeDrucker), "Druckername");
     Kopien = benannt(new QSpinBox(GruppeDrucker), "Kopien");
     Kopien->setRange(1, 999);
+    ui::nichtBehalten({AbSeite, Kopien}, ui::kNurFuerDiesenAusdruck);
     Druckerwechsel = benannt(new QPushButton(QStringLiteral("&ändern"), GruppeDrucker), "Druckerwechsel");
     dr->addWidget(Druckername, 1);
     dr->addWidget(Kopien);

@@ -89,6 +89,7 @@ void TRanglistenDlg::aufbauen() {
     SpinAbschnitt->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
     SpinAbschnitt->setFixedWidth(20);
     SpinAbschnitt->setValue(0);
+    ui::nichtBehalten(SpinAbschnitt, ui::kSchnellwahl);
     gw->addWidget(SpeedVonWK, 0, 0);
     gw->addWidget(vonWK, 0, 1);
     gw->addWidget(SpeedBisWk, 1, 0);
@@ -206,6 +207,9 @@ void TRanglistenDlg::aufbauen() {
     auto* wechsel = new QPushButton(QStringLiteral("&ändern"), Druckergruppe);
     wechsel->setObjectName(QStringLiteral("Druckerwechsel"));
     Kopien = spin(Druckergruppe, "Kopien", 1, 999);
+    // The options hold for this list; a profile keeps them when it is saved.
+    ui::nichtBehalten({vonPlatz, bisPlatz, Beste, Minimum, EditUeberschrift, AbSeite, Kopien},
+                      QStringLiteral("gilt für diese Liste; ein Profil hält es, wenn es gespeichert wird"));
     gd->addWidget(Druckername, 0, 0, 1, 2);
     gd->addWidget(wechsel, 1, 0);
     gd->addWidget(new QLabel(QStringLiteral("Kopien"), Druckergruppe), 2, 0);

@@ -126,6 +126,7 @@ TEndzeitFreiwasser::TEndzeitFreiwasser(Meet& meet, QWidget* parent) : QDialog(pa
     EditStartnummer->setMaxLength(6);
     // A start number is text (letters too, upper case), as Start_Nr.dat keeps it.
     ui::deklariereFeld(EditStartnummer, ui::Textart::Text);
+    ui::nichtBehalten(EditStartnummer, QStringLiteral("wählt den Schwimmer, dessen Zeit getippt wird"));
     auto* lNr = new QLabel(QStringLiteral("&Start-Nr."), Panel1);
     lNr->setBuddy(EditStartnummer);
     EZeit = new ui::Wertfeld(Panel1);

@@ -160,6 +160,7 @@ private:
     std::unique_ptr<Laufuebersicht> lu_;
     bool aktiviert_ = false;
     QLineEdit* inBearbeitung_ = nullptr;
+    int gezeigteZeile_ = -1;  // the lane whose times the fields show
     bool stornoVerlangt_ = false;  // the next assigning is a storno typed with "-"
     QScrollArea* zwischenzeitenBox_ = nullptr;
 };

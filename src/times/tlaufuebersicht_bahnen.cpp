@@ -77,6 +77,19 @@ private:
 int TLaufUebersicht::zeile() const { return LaufUeberblick->currentRow(); }
 
 void TLaufUebersicht::LaufUeberblickClick() {
+    const int neu = zeile();
+    // A time typed for the lane shown and not assigned yet goes to that lane before
+    // another lane is shown in its fields (as before another heat); refused, that lane
+    // stays chosen with the field in focus.
+    if (lu_ && gezeigteZeile_ >= 0 && gezeigteZeile_ < lu_->zeilenZahl()) {
+        {
+            QSignalBlocker still(LaufUeberblick);
+            LaufUeberblick->setCurrentRow(gezeigteZeile_);
+        }
+        if (!offeneZeitZuweisen()) return;
+        QSignalBlocker still(LaufUeberblick);
+        LaufUeberblick->setCurrentRow(neu);
+    }
     if (zeile() >= 0 && lu_ && zeile() < lu_->zeilenZahl()) ZeigeGewaehlteAngaben();
 }
 
@@ -85,6 +98,7 @@ void TLaufUebersicht::ZeigeGewaehlteAngaben() {
     if (r < 0 || r >= lu_->zeilenZahl()) return;
     const Angabensatz& a = lu_->angaben()[size_t(r)];
     const WkTitelSatz& wk = lu_->wkSatz();
+    gezeigteZeile_ = r;
     inBearbeitung_ = nullptr;
     for (QLineEdit* f : ZZeit) ui::brichFeldAb(f);
     ui::brichFeldAb(EZeit);

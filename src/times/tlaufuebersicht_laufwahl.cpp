@@ -154,6 +154,7 @@ bool TLaufUebersicht::LiesWkNr() {
     Titelanzeige[2]->setText(k.jahrgaenge);
     Titelanzeige[3]->setText(k.laeufe);
     LaufUeberblick->clear();
+    gezeigteZeile_ = -1;
     SchalterOK->setEnabled(false);
     versteckeLaufgruppen();
     LaufNr->clear();
@@ -190,6 +191,7 @@ bool TLaufUebersicht::LiesLaufNr(bool pruefung) {
     } freigabe{this};
     std::unique_ptr<ui::Wartecursor> warten = std::make_unique<ui::Wartecursor>();
     LaufUeberblick->clear();
+    gezeigteZeile_ = -1;
     SchalterOK->setEnabled(false);
     for (QWidget* w : std::initializer_list<QWidget*>{SchalterOptionen, SchalterZuweisen, SchalterNamenwechsel, GruppeZeiten,
                                                       GruppeZwischenzeiten, GruppeEndzeit, GruppeDisqu})

@@ -52,6 +52,9 @@ constexpr char kLetzteTaste[] = "wellarLetzteTaste";
 constexpr char kLetzteTasteTab[] = "wellarLetzteTasteTab";
 // On a window's handle: the fields follow its focus.
 constexpr char kFolgtFeldern[] = "wellarFolgtFeldern";
+// The multi-line text a window entered last, and on its handle: the texts follow its focus.
+constexpr char kBetretenerText[] = "wellarBetretenerText";
+constexpr char kFolgtTexten[] = "wellarFolgtTexten";
 
 QLineEdit* betretenesFeld(const QWidget* fenster) {
     return qobject_cast<QLineEdit*>(imFenster(fenster, kBetretenesFeld));
@@ -106,6 +109,10 @@ public:
         switch (e->type()) {
         case QEvent::FocusIn: {
             const auto grund = static_cast<QFocusEvent*>(e)->reason();
+            // The focus only passes through on its way back into a field of the window
+            // that refused its text: not entered, so this field's leaving step cannot
+            // refuse its own untouched text and take the focus back in turn.
+            if (zurueckInsAbgewiesene()) break;
             if (!offen()) {
                 const bool maus = grund == Qt::MouseFocusReason;
                 betrete(maus);
@@ -272,6 +279,11 @@ private:
 
     bool abgewiesen() const { return imFenster(feld_->window(), kAbgewiesenesFeld) == feld_; }
 
+    bool zurueckInsAbgewiesene() const {
+        auto* anderes = qobject_cast<QLineEdit*>(imFenster(feld_->window(), kAbgewiesenesFeld));
+        return anderes && anderes != feld_ && anderes->isVisible() && anderes->isEnabled();
+    }
+
     void nichtMehrAbgewiesen() {
         if (abgewiesen()) merkeImFenster(feld_->window(), kAbgewiesenesFeld, nullptr);
     }
@@ -314,7 +326,13 @@ class Textschritte : public QObject {
 public:
     Textschritte(QPlainTextEdit* feld, std::function<void(Qt::FocusReason)> betreten, std::function<void()> verlassen)
         : QObject(feld), feld_(feld), betreten_(std::move(betreten)), verlassen_(std::move(verlassen)) {
+        setObjectName(kName);
         feld->installEventFilter(this);
+    }
+
+    static Textschritte* von(const QObject* w) {
+        // Only this class names its objects so.
+        return w ? static_cast<Textschritte*>(w->findChild<QObject*>(kName, Qt::FindDirectChildrenOnly)) : nullptr;
     }
 
     bool eventFilter(QObject* obj, QEvent* e) override {
@@ -323,9 +341,8 @@ public:
         case QEvent::FocusIn: betrete(static_cast<QFocusEvent*>(e)->reason()); break;
         case QEvent::FocusOut: {
             const auto grund = static_cast<QFocusEvent*>(e)->reason();
-            if (grund == Qt::ActiveWindowFocusReason || grund == Qt::PopupFocusReason || !drin_) break;
-            drin_ = false;
-            if (verlassen_) verlassen_();
+            if (grund == Qt::ActiveWindowFocusReason || grund == Qt::PopupFocusReason) break;
+            verlasse();
             break;
         }
         case QEvent::KeyPress:
@@ -337,13 +354,32 @@ public:
         return false;
     }
 
+    // The leaving step, once per visit.
+    void verlasse() {
+        if (!drin_) return;
+        drin_ = false;
+        if (imFenster(feld_->window(), kBetretenerText) == feld_) merkeImFenster(feld_->window(), kBetretenerText, nullptr);
+        if (verlassen_) verlassen_();
+    }
+
 private:
     void betrete(Qt::FocusReason grund) {
+        // A window the system has not activated sends no FocusOut: the text is left
+        // when its focus moves on all the same.
+        folgeFokusImInaktivenFenster(feld_, kFolgtTexten, fokusGewechselt);
+        merkeImFenster(feld_->window(), kBetretenerText, feld_);
         if (drin_) return;
         drin_ = true;
         if (betreten_) betreten_(grund);
     }
 
+    static void fokusGewechselt(QWidget* fenster, QWidget* neu) {
+        auto* feld = qobject_cast<QPlainTextEdit*>(imFenster(fenster, kBetretenerText));
+        if (!feld || !verlaesst(feld, neu)) return;
+        if (auto* schritte = von(feld)) schritte->verlasse();
+    }
+
+    static inline const QString kName = QStringLiteral("wellar_textschritte");
     QPlainTextEdit* feld_;
     std::function<void(Qt::FocusReason)> betreten_;
     std::function<void()> verlassen_;
@@ -659,6 +695,10 @@ void betreteFeld(QWidget* feld) {
 }
 
 bool verlasseFeld(QWidget* feld) {
+    if (auto* text = Textschritte::von(feld)) {
+        text->verlasse();
+        return true;
+    }
     auto* schritte = Feldschritte::von(feld);
     if (!schritte || schritte->verlasse()) return true;
     feld->setFocus(Qt::OtherFocusReason);

@@ -116,7 +116,8 @@ void mitPlatzhalter(QLineEdit* feld, const QString& platzhalter, std::function<b
 // The entering and leaving step of a multi-line text, each run once per visit:
 // `betreten` learns how the text was entered (a click, Tab, the program; a first key
 // where the window system has not activated the window), `verlassen` runs when another
-// control of the window takes the focus (not another window or a popup).
+// control of the window takes the focus (not another window or a popup), also where the
+// window system has not activated the window, and at verlasseFeld.
 void mitTextschritten(QPlainTextEdit* feld, std::function<void(Qt::FocusReason)> betreten, std::function<void()> verlassen);
 // Whether a field has been given its entering and leaving step.
 bool hatFeldschritte(const QWidget* feld);
@@ -126,9 +127,9 @@ bool hatFeldschritte(const QWidget* feld);
 // editable combo box is entered as boxeingang.h says. Any widget may be
 // given; another only takes the focus.
 void betreteFeld(QWidget* feld);
-// Runs the leaving step of a field that was entered and not yet left, for OK and
-// Enter, which must not wait for a focus event. False when the step refused the
-// text; the focus is then in the field.
+// Runs the leaving step of a field (a line edit or a multi-line text) that was entered
+// and not yet left, for OK and Enter, which must not wait for a focus event. False when
+// the step refused the text; the focus is then in the field.
 bool verlasseFeld(QWidget* feld);
 // The check of a field on OK: a text its leaving step refused, with nothing typed into
 // it since, stays refused without a second message (the focus goes back into the

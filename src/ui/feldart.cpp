@@ -164,9 +164,15 @@ void deklariereFeld(QTextEdit* feld) { merke(feld, Feldart::Text); }
 
 void deklariereFeld(QPlainTextEdit* feld) { merke(feld, Feldart::Text); }
 
-void nichtBehalten(QWidget* feld) { feld->setProperty(kNichtBehalten, true); }
+void nichtBehalten(QWidget* feld, const QString& grund) { feld->setProperty(kNichtBehalten, grund); }
 
-bool wirdBehalten(const QWidget* feld) { return feld && !eigentuemer(feld)->property(kNichtBehalten).toBool(); }
+void nichtBehalten(std::initializer_list<QWidget*> felder, const QString& grund) {
+    for (QWidget* f : felder) nichtBehalten(f, grund);
+}
+
+bool wirdBehalten(const QWidget* feld) { return feld && !eigentuemer(feld)->property(kNichtBehalten).isValid(); }
+
+QString nichtBehaltenGrund(const QWidget* feld) { return feld ? eigentuemer(feld)->property(kNichtBehalten).toString() : QString(); }
 
 std::optional<Feldart> feldartVon(const QWidget* feld) {
     if (!feld) return std::nullopt;

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <functional>
+#include <initializer_list>
 #include <optional>
 
 class QAbstractItemView;
@@ -68,10 +69,18 @@ void merkeFeldart(Wertfeld* feld, Feldart art);
 void merkeFeldart(QLineEdit* feld, Feldart art) = delete;
 
 // A field whose value its dialog does not keep (a search, a filter, a one-off
-// choice): declared so beside its kind, so that a test of what the dialogs store
-// finds it at run time.
-void nichtBehalten(QWidget* feld);
+// choice): declared so beside its kind, with the reason, so that a test of what the
+// dialogs store finds it and says why at run time.
+void nichtBehalten(QWidget* feld, const QString& grund);
+void nichtBehalten(std::initializer_list<QWidget*> felder, const QString& grund);
 bool wirdBehalten(const QWidget* feld);
+QString nichtBehaltenGrund(const QWidget* feld);
+
+// The reasons most such fields share.
+inline const QString kNurFuerDiesenAusdruck = QStringLiteral("gilt für diesen Ausdruck oder Export");
+inline const QString kNurFuerDiesenVorgang = QStringLiteral("gilt für diesen Vorgang, gespeichert wird sein Ergebnis");
+inline const QString kSchnellwahl = QStringLiteral("Schnellwahl: blättert durch die Abschnitte, hält keinen Wert");
+inline const QString kNurGeprueft = QStringLiteral("wird geprüft, nicht gespeichert");
 
 // The kind a field was declared with; for the line edit of a combo or spin box,
 // the kind of its box. A spin box (whole or decimal number) and a multi-line text

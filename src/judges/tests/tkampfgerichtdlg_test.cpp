@@ -97,6 +97,91 @@ TEST(TKampfgerichtDlg, NameTypedInAWindowNotActiveIsFiledOnSave) {
     EXPECT_EQ(int(panel[1].KariNr), int(karis.size()) - 1);
 }
 
+// Names typed one after the other in a window never activated: the focus moves from box
+// to box without a focus event, and each name is filed all the same.
+TEST(TKampfgerichtDlg, NamesTypedOneAfterTheOtherInAWindowNotActiveAreAllFiled) {
+    ScriptedMessages msgs;
+    MeetBuilder b;
+    b.ctx().standard.StdKampfgerichtPositionen = 20;
+    b.addEvent({.alpha = QStringLiteral("1")});
+    b.addClub(QStringLiteral("SC Nord"), QStringLiteral("NORD"));
+    {
+        TKampfgerichtDlg d(b.meet(), nullptr);
+        d.AnzahlEintraegeKampfgericht = 20;
+        d.Aufbau();
+        d.Scalieren();
+        d.FormActivate();
+        zeigeOhneAktivierung(&d);
+        ASSERT_FALSE(d.isActiveWindow());
+        for (int n : {2, 3}) {
+            QComboBox* verein = d.ComboVerein[size_t(n)];
+            verein->setCurrentIndex(verein->findText(QStringLiteral("SC Nord")));
+            d.ComboVereinChange(n);
+        }
+        for (const auto& [n, text] : {std::pair{2, QStringLiteral("Meier, Jana")}, std::pair{3, QStringLiteral("Adam, Eva")}}) {
+            QComboBox* name = d.ComboName[size_t(n)];
+            QTest::mouseClick(name->lineEdit(), Qt::LeftButton);
+            QTest::keyClick(name, Qt::Key_Home);
+            QTest::keyClick(name, Qt::Key_End, Qt::ShiftModifier);
+            QTest::keyClicks(name, text);
+        }
+        QTest::mouseClick(d.SchalterSpeichern, Qt::LeftButton);
+    }
+    const auto panel = b.meet().file<Kampfgerichtsatz>(kariDateiname(1)).readAll();
+    const auto karis = b.meet().kariDatei().readAll();
+    QStringList namen;
+    for (int n : {2, 3}) namen << (panel[size_t(n)].KariNr > 0 ? karis.at(panel[size_t(n)].KariNr).Name.text() : QString());
+    EXPECT_EQ(namen, QStringList({QStringLiteral("Meier, Jana"), QStringLiteral("Adam, Eva")}));
+}
+
+// Leaving a name box restyles nothing whose colour stays: every style sheet set again
+// restyles the whole list of rows, which took a second and more after each name
+// while a judge of the panel was marked as under-qualified.
+TEST(TKampfgerichtDlg, LeavingANameRestylesNoRowWhoseColourStays) {
+    ScriptedMessages msgs;
+    MeetBuilder b;
+    b.ctx().standard.StdKampfgerichtPositionen = 20;
+    b.addEvent({.alpha = QStringLiteral("1")});
+    b.addClub(QStringLiteral("SC Nord"), QStringLiteral("NORD"));
+    TKampfgerichtDlg d(b.meet(), nullptr);
+    d.AnzahlEintraegeKampfgericht = 20;
+    d.Aufbau();
+    d.Scalieren();
+    d.FormActivate();
+    d.show();
+    test::aktiviere(&d);
+    for (int n : {1, 2, 3}) {
+        QComboBox* verein = d.ComboVerein[size_t(n)];
+        verein->setCurrentIndex(verein->findText(QStringLiteral("SC Nord")));
+        d.ComboVereinChange(n);
+    }
+    const auto tippe = [](QComboBox* name, const QString& text) {
+        QTest::mouseClick(name->lineEdit(), Qt::LeftButton);
+        QTest::keyClick(name, Qt::Key_Home);
+        QTest::keyClick(name, Qt::Key_End, Qt::ShiftModifier);
+        QTest::keyClicks(name, text);
+    };
+    // Line 1 is "Schiedsrichter": a judge of no group is under-qualified there.
+    tippe(d.ComboName[1], QStringLiteral("Adam, Eva"));
+    tippe(d.ComboName[3], QStringLiteral("Meier, Jana"));
+    ASSERT_TRUE(d.ComboPos[1]->styleSheet().contains(QStringLiteral("#FF0000")));
+    struct Zaehler : QObject {
+        QWidget* zeilen;
+        int n = 0;
+        bool eventFilter(QObject* o, QEvent* e) override {
+            if (e->type() == QEvent::StyleChange && o->isWidgetType() && zeilen->isAncestorOf(static_cast<QWidget*>(o))) ++n;
+            return false;
+        }
+    } zaehler;
+    zaehler.zeilen = d.ScrollBox1->widget();
+    qApp->installEventFilter(&zaehler);
+    QTest::mouseClick(d.ComboName[2]->lineEdit(), Qt::LeftButton);  // leaves the box: the judge is filed
+    qApp->removeEventFilter(&zaehler);
+    EXPECT_EQ(d.ComboName[3]->currentText(), QStringLiteral("Meier, Jana"));
+    EXPECT_EQ(zaehler.n, 0);
+    d.hide();
+}
+
 // The extra positions dialog writes only the names the user changed, over the file as
 // it is now: names another station saved while it was open stay; one changed on both
 // sides keeps the other station's name and the user is told.

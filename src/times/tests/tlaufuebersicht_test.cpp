@@ -336,6 +336,55 @@ TEST_F(Dialog, AnIncompleteTimeKeepsTheFocusAndLapsAddUp) {
     EXPECT_TRUE(d.BereichZwischenzeiten == false);
 }
 
+// A time typed for a lane and not assigned yet goes to that lane when another lane is
+// clicked or the lane list is tabbed back into (in a window not activated too, where no
+// focus event comes); it was dropped for the shown lane's record before.
+TEST_F(Dialog, ATimeTypedIsAssignedToItsLaneWhenTheLaneListIsChosen) {
+    enum class Weg { AndereBahn, ZurueckInDieListe };
+    for (const bool aktiv : {false, true})
+        for (const Weg weg : {Weg::AndereBahn, Weg::ZurueckInDieListe}) {
+            if (!aktiv && weg == Weg::ZurueckInDieListe) continue;  // Tab moves no focus there
+            SCOPED_TRACE(std::string(weg == Weg::AndereBahn ? "another lane clicked" : "Shift+Tab into the list") +
+                         (aktiv ? ", active window" : ", window not active"));
+            TLaufUebersicht d(b.meet());
+            d.Scalieren();
+            if (aktiv) {
+                d.show();
+                aktiviere(&d);
+            } else {
+                zeigeOhneAktivierung(&d);
+            }
+            QListWidget* l = d.LaufUeberblick;
+            const QPoint erste = l->visualItemRect(l->item(0)).center();
+            QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, erste);
+            QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, erste);
+            QApplication::processEvents();
+            QTest::keyClicks(d.EZeit, QStringLiteral("11112"));
+            if (weg == Weg::AndereBahn) {
+                QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(2)).center());
+                QApplication::processEvents();
+                EXPECT_EQ(l->currentRow(), 2);
+            } else {
+                for (int i = 0; i < 10 && QApplication::focusWidget() != l; ++i) {
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+                    QApplication::processEvents();
+                }
+                ASSERT_EQ(QApplication::focusWidget(), l);
+            }
+            EXPECT_TRUE(l->item(0)->text().endsWith(QStringLiteral("\t 1:11,12"))) << l->item(0)->text().toStdString();
+            ASSERT_TRUE(d.SchalterOK->isEnabled());
+            QTest::mouseClick(d.SchalterOK, Qt::LeftButton);
+            QApplication::processEvents();
+            EXPECT_EQ(meldung(meldungen[0]).Endzeit.text(), QStringLiteral(" 1:11,12"));
+            EXPECT_TRUE(msgs.shown.empty()) << msgs.shown.front().text.toStdString();
+            // The next way starts from the lane without a time.
+            Meldesatz m = meldung(meldungen[0]);
+            m.Endzeit.set(QStringLiteral(" 0:00,00"));
+            m.Status = ' ';
+            b.meet().eventFile<Meldesatz>(QStringLiteral("Meldung."), wk).write(meldungen[0], m);
+        }
+}
+
 TEST_F(Dialog, LaneModeKeepsAFixedLaneAcrossEvents) {
     const int p = b.addSwimmer(1, QStringLiteral("Zwei"), QStringLiteral("Zoe"), QStringLiteral("2010"), 'W');
     const int e2 = b.addEntry(wk2, p);

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QInputMethodEvent>
 #include <QDialog>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -579,6 +580,87 @@ TEST_F(Eingabefelder, AFieldDeletedWhileEnteredIsNotReachedAgain) {
         QTest::keyClicks(s.vorher, u8("z"));
         EXPECT_TRUE(s.vorher->text().contains(u8("z")));
         EXPECT_TRUE(meldungen.shown.empty());
+    }
+}
+
+// A multi-line text is left once per visit however the window's focus moves on: a
+// click on a button, also where the window system has not activated the window, and
+// OK's leave call without any focus change.
+TEST_F(Eingabefelder, AMultiLineTextIsLeftAlsoWithoutAFocusEvent) {
+    for (const bool aktiv : {false, true}) {
+        SCOPED_TRACE(aktiv ? "active window" : "window not active");
+        QDialog fenster;
+        auto* text = new QPlainTextEdit;
+        auto* knopf = new QPushButton(u8("OK"));
+        auto* layout = new QVBoxLayout(&fenster);
+        layout->addWidget(text);
+        layout->addWidget(knopf);
+        int betreten = 0, verlassen = 0;
+        mitTextschritten(text, [&](Qt::FocusReason) { ++betreten; }, [&] { ++verlassen; });
+        fenster.resize(300, 200);
+        if (aktiv) fenster.show();
+        else test::zeigeOhneAktivierung(&fenster);
+        QT_WARNING_PUSH
+        QT_WARNING_DISABLE_DEPRECATED
+        QApplication::setActiveWindow(aktiv ? &fenster : nullptr);
+        QT_WARNING_POP
+        ASSERT_EQ(fenster.isActiveWindow(), aktiv);
+        QTest::mouseClick(text->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::keyClicks(text, u8("Fehlstart"));
+        QTest::mouseClick(knopf, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(betreten, 1);
+        EXPECT_EQ(verlassen, 1);
+        // Entered again, then left by OK's call while the focus stays in it.
+        QTest::mouseClick(text->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::keyClicks(text, u8("x"));
+        EXPECT_TRUE(verlasseFeld(text));
+        EXPECT_TRUE(verlasseFeld(text));
+        EXPECT_EQ(betreten, 2);
+        EXPECT_EQ(verlassen, 2);
+    }
+}
+
+// Two untouched fields whose shown value their leaving step refuses (a new table of
+// zero times): a click from one into the other shows the message once and puts the
+// focus back into the first; the field clicked into is not entered, so its refusal
+// does not take the focus back in turn, message after message.
+TEST_F(Eingabefelder, AFieldRefusedTakesTheFocusBackOnceAndTheFieldClickedIsNotEntered) {
+    for (const bool aktiv : {false, true}) {
+        SCOPED_TRACE(aktiv ? "active window" : "window not active");
+        test::ScriptedMessages meldungen;
+        Formular s;
+        const auto nullVerboten = [](QLineEdit* feld) {
+            mitFeldschritten(
+                feld, [feld] { BeginTimeEdit(feld, Zeitform::Minuten); },
+                [feld] {
+                    if (!EndTimeEdit(feld, Zeitform::Minuten)) return false;
+                    if (feld->text() != u8(" 0:00,00")) return true;
+                    zeigeFehler(u8("\" 0:00,00\" ist hier nicht erlaubt !"));
+                    return false;
+                });
+        };
+        for (QLineEdit* f : std::initializer_list<QLineEdit*>{s.vorher, s.feld}) {
+            f->setText(u8(" 0:00,00"));
+            nullVerboten(f);
+        }
+        s.zeige(aktiv);
+        QTest::mouseClick(s.vorher, Qt::LeftButton, {}, QPoint(3, s.vorher->height() / 2));
+        QTest::mouseClick(s.feld, Qt::LeftButton, {}, QPoint(3, s.feld->height() / 2));
+        for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
+        ASSERT_EQ(meldungen.shown.size(), 1u);
+        EXPECT_TRUE(hatFensterfokus(s.vorher));
+        // Typed anew, the first field lets the focus go; the second is entered and
+        // takes a time.
+        QTest::keyClicks(s.vorher, u8("10000"));
+        QTest::mouseClick(s.feld, Qt::LeftButton, {}, QPoint(3, s.feld->height() / 2));
+        QTest::keyClicks(s.feld, u8("20000"));
+        QTest::mouseClick(s.ok, Qt::LeftButton);
+        for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
+        EXPECT_EQ(meldungen.shown.size(), 1u) << meldungen.shown.back().text.toStdString();
+        EXPECT_EQ(s.vorher->text(), u8(" 1:00,00"));
+        EXPECT_EQ(s.feld->angezeigt(), u8(" 2:00,00"));
+        EXPECT_EQ(s.okGeklickt, 1);
     }
 }
 

@@ -41,34 +41,6 @@ void grafikseitenDialog(TForm1& f, char version) {
     d.exec();
 }
 
-PlannedJobParamsSatz alsParameter(const EinzelAuftragSatz& e) {
-    PlannedJobParamsSatz p;
-    p.Wert1 = e.Wert1;
-    p.Wert2 = e.Wert2;
-    p.Wert3 = e.Wert3;
-    p.Wert4 = e.Wert4;
-    p.Wert5 = e.Wert5;
-    p.Text1 = e.Text1.text();
-    p.Text2 = e.Text2.text();
-    p.Text3 = e.Text3.text();
-    p.Text4 = e.Text4.text();
-    p.Text5 = e.Text5.text();
-    return p;
-}
-
-void uebernimm(EinzelAuftragSatz& e, const PlannedJobParamsSatz& p) {
-    e.Wert1 = p.Wert1;
-    e.Wert2 = p.Wert2;
-    e.Wert3 = p.Wert3;
-    e.Wert4 = p.Wert4;
-    e.Wert5 = p.Wert5;
-    e.Text1.setPadded(p.Text1);
-    e.Text2.setPadded(p.Text2);
-    e.Text3.setPadded(p.Text3);
-    e.Text4.setPadded(p.Text4);
-    e.Text5.setPadded(p.Text5);
-}
-
 } // namespace
 
 void registriereSiegerehrungsBefehle(TForm1& f) {
@@ -92,12 +64,12 @@ void registriereSiegerehrungsBefehle(TForm1& f) {
             DruckePlanenSatz satz = datei.read(0);
             const size_t eintrag = version == 'T' ? 1 : version == 'D' ? 2 : 0;
             PlannedJobParamsSatz& p = sitzungsschalter().PlannedJobParams;
-            p = alsParameter(satz.EinzelAuftrag[eintrag]);
+            setzePlanparameter(satz.EinzelAuftrag[eintrag], p);
             if (version == 'D') p.Wert1 = 0;
             grafikseitenDialog(f, version);
             // The page's settings over the record as it is now, under the file's lock.
             aendereSatz(datei, 0, [&](Satzaenderung<DruckePlanenSatz>& jetzt) {
-                uebernimm(jetzt.feld(&DruckePlanenSatz::EinzelAuftrag)[eintrag], p);
+                uebernimmPlanparameter(p, jetzt.feld(&DruckePlanenSatz::EinzelAuftrag)[eintrag]);
             });
             p.leeren();
         });

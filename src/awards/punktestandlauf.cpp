@@ -105,7 +105,7 @@ bool druckePunktestand(Druckauftraege& auftraege, Meet& meet, const PunktestandA
         kit.ladeVeranstaltung();
         if (!auftraege.beginneAusdruck(titel, seite)) return false;
         if (Druckfortschritt* f = auftraege.aktuellerFortschritt()) {
-            f->setzeKopien(QStringLiteral("( Kopie %1 von %2 )").arg(k).arg(kopien));
+            f->setzeKopie(k, kopien);
             f->setzeBereich(0, 100);
         }
         PrintPointsStanding(kit, a, QString());

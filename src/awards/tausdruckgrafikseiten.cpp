@@ -1,4 +1,6 @@
 #include "tausdruckgrafikseiten.h"
+#include "druckerwechsel.h"
+#include "schalterzeile.h"
 
 #include "eingabefelder.h"
 #include "feldart.h"
@@ -25,7 +27,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -130,15 +131,10 @@ TAusdruckGrafikseiten::TAusdruckGrafikseiten(Meet& meet, Druckauftraege& auftrae
     drl->addWidget(Kopien);
     drl->addWidget(new QLabel(QStringLiteral(" Kopien"), drucker));
     l->addWidget(drucker);
-    auto* kn = new QHBoxLayout;
-    SchalterOK = new QPushButton(QStringLiteral("&OK"), this);
-    SchalterOK->setObjectName(QStringLiteral("SchalterOK"));
-    auto* abbruch = new QPushButton(QStringLiteral("&Abbruch"), this);
-    HelpBtn = new QPushButton(QStringLiteral("&Hilfe"), this);
-    kn->addWidget(SchalterOK);
-    kn->addWidget(abbruch);
-    kn->addWidget(HelpBtn);
-    l->addLayout(kn);
+    const Schalterzeile schalter = baueSchalterzeile(this, l, false);
+    SchalterOK = schalter.ok;
+    auto* abbruch = schalter.abbruch;
+    HelpBtn = schalter.hilfe;
 
     auto kopfFuss = [this, seiteLabel, datumLabel] {
         const bool an = CheckKopfFusszeile->isChecked();
@@ -169,15 +165,7 @@ TAusdruckGrafikseiten::TAusdruckGrafikseiten(Meet& meet, Druckauftraege& auftrae
         }
     });
     connect(Bild_loeschen, &QToolButton::clicked, this, [this] { Bild_loeschenClick(); });
-    connect(Druckerwechsel, &QPushButton::clicked, this, [this] {
-        if (druckerAuswahl)
-            druckerAuswahl(this);
-        else {
-            QPrintDialog d(&aktuellerDrucker(), this);
-            d.exec();
-        }
-        Druckername->setText(druckernameOderPdf());
-    });
+    connect(Druckerwechsel, &QPushButton::clicked, this, [this] { wechsleDrucker(this, druckerAuswahl, Druckername); });
     connect(SchalterOK, &QPushButton::clicked, this, [this] {
         // The header date is printed: one that does not exist is refused, nothing printed.
         if (EditDatum->isVisibleTo(this) && (!EditDatum->wert() || !ui::pruefeDatumsfeld(EditDatum))) return;

@@ -1,4 +1,6 @@
 #include "tausdruckleerseiten.h"
+#include "druckerwechsel.h"
+#include "schalterzeile.h"
 
 #include "eingabefelder.h"
 #include "feldart.h"
@@ -18,7 +20,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QSpinBox>
@@ -69,16 +70,10 @@ TAusdruckLeerseiten::TAusdruckLeerseiten(Meet& meet, Druckauftraege& auftraege, 
     dl->addWidget(Kopien);
     dl->addWidget(new QLabel(QStringLiteral(" Kopien"), drucker));
     l->addWidget(drucker);
-    auto* kn = new QHBoxLayout;
-    SchalterOK = new QPushButton(QStringLiteral("&OK"), this);
-    SchalterOK->setObjectName(QStringLiteral("SchalterOK"));
-    SchalterOK->setDefault(true);
-    auto* abbruch = new QPushButton(QStringLiteral("&Abbruch"), this);
-    auto* hilfe = new QPushButton(QStringLiteral("&Hilfe"), this);
-    kn->addWidget(SchalterOK);
-    kn->addWidget(abbruch);
-    kn->addWidget(hilfe);
-    l->addLayout(kn);
+    const Schalterzeile schalter = baueSchalterzeile(this, l);
+    SchalterOK = schalter.ok;
+    auto* abbruch = schalter.abbruch;
+    auto* hilfe = schalter.hilfe;
 
     // From never exceeds to: each field drags the other along.
     connect(vonSeite, &QSpinBox::valueChanged, this, [this](int v) {
@@ -87,15 +82,7 @@ TAusdruckLeerseiten::TAusdruckLeerseiten(Meet& meet, Druckauftraege& auftraege, 
     connect(bisSeite, &QSpinBox::valueChanged, this, [this](int v) {
         if (vonSeite->value() > v) vonSeite->setValue(v);
     });
-    connect(Druckerwechsel, &QPushButton::clicked, this, [this] {
-        if (druckerAuswahl)
-            druckerAuswahl(this);
-        else {
-            QPrintDialog d(&aktuellerDrucker(), this);
-            d.exec();
-        }
-        Druckername->setText(druckernameOderPdf());
-    });
+    connect(Druckerwechsel, &QPushButton::clicked, this, [this] { wechsleDrucker(this, druckerAuswahl, Druckername); });
     connect(SchalterOK, &QPushButton::clicked, this, [this] {
         // The header date is printed: one that does not exist is refused, nothing printed.
         if (!EditDatum->wert() || !ui::pruefeDatumsfeld(EditDatum)) return;

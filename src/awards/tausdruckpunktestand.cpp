@@ -1,4 +1,6 @@
 #include "tausdruckpunktestand.h"
+#include "druckerwechsel.h"
+#include "schalterzeile.h"
 
 #include "punktestandlauf.h"
 
@@ -28,7 +30,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -188,16 +189,10 @@ TAusdruckPunkteStand::TAusdruckPunkteStand(Meet& meet, Druckauftraege& auftraege
     hl->addWidget(bannerKnopf, 2, 1);
     l->addWidget(GruppeHTML);
 
-    auto* kn = new QHBoxLayout;
-    SchalterOK = new QPushButton(QStringLiteral("&OK"), this);
-    SchalterOK->setObjectName(QStringLiteral("SchalterOK"));
-    SchalterOK->setDefault(true);
-    auto* abbruch = new QPushButton(QStringLiteral("&Abbruch"), this);
-    auto* hilfe = new QPushButton(QStringLiteral("&Hilfe"), this);
-    kn->addWidget(SchalterOK);
-    kn->addWidget(abbruch);
-    kn->addWidget(hilfe);
-    l->addLayout(kn);
+    const Schalterzeile schalter = baueSchalterzeile(this, l);
+    SchalterOK = schalter.ok;
+    auto* abbruch = schalter.abbruch;
+    auto* hilfe = schalter.hilfe;
 
     for (QRadioButton* r : {RadioWKbis, RadioWkEinzeln, RadioRangliste})
         connect(r, &QRadioButton::toggled, this, [this] { RadioClick(); });
@@ -229,15 +224,7 @@ TAusdruckPunkteStand::TAusdruckPunkteStand(Meet& meet, Druckauftraege& auftraege
         const QColor c = farbWahl(bannerHintergrund_);
         if (c.isValid()) bannerHintergrund_ = c;
     });
-    connect(Druckerwechsel, &QPushButton::clicked, this, [this] {
-        if (druckerAuswahl)
-            druckerAuswahl(this);
-        else {
-            QPrintDialog d(&aktuellerDrucker(), this);
-            d.exec();
-        }
-        Druckername->setText(druckernameOderPdf());
-    });
+    connect(Druckerwechsel, &QPushButton::clicked, this, [this] { wechsleDrucker(this, druckerAuswahl, Druckername); });
     connect(SchalterOK, &QPushButton::clicked, this, [this] {
         if (SchalterOKClick()) accept();
     });

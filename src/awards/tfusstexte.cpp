@@ -1,4 +1,5 @@
 #include "tfusstexte.h"
+#include "schalterzeile.h"
 #include "satzrueckschrieb.h"
 
 #include "dialoghelfer.h"
@@ -39,16 +40,10 @@ TFussTexte::TFussTexte(Meet& meet, QWidget* parent) : QDialog(parent), meet_(mee
     };
     gruppe(QStringLiteral(" gerade Seitenzahl  "), gerade_links, gerade_rechts);
     gruppe(QStringLiteral(" ungerade Seitenzahl "), ungerade_links, ungerade_rechts);
-    auto* kn = new QHBoxLayout;
-    SchalterOK = new QPushButton(QStringLiteral("&OK"), this);
-    SchalterOK->setObjectName(QStringLiteral("SchalterOK"));
-    SchalterOK->setDefault(true);
-    auto* abbruch = new QPushButton(QStringLiteral("&Abbruch"), this);
-    auto* hilfe = new QPushButton(QStringLiteral("&Hilfe"), this);
-    kn->addWidget(SchalterOK);
-    kn->addWidget(abbruch);
-    kn->addWidget(hilfe);
-    l->addLayout(kn);
+    const Schalterzeile schalter = baueSchalterzeile(this, l);
+    SchalterOK = schalter.ok;
+    auto* abbruch = schalter.abbruch;
+    auto* hilfe = schalter.hilfe;
     connect(SchalterOK, &QPushButton::clicked, this, [this] {
         if (SchalterOKClick()) accept();
     });

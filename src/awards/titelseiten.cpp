@@ -36,7 +36,7 @@ struct RahmenDatum {
 
 void kopienzeile(Druckauftraege& a, int kopie, int kopien) {
     if (Druckfortschritt* f = a.aktuellerFortschritt())
-        f->setzeKopien(QStringLiteral("( Kopie %1 von %2 )").arg(kopie).arg(kopien));
+        f->setzeKopie(kopie, kopien);
 }
 
 QString wkDatum(const Meet& meet, bool letztes) {

@@ -1,5 +1,6 @@
 #include "tmedaillendruck.h"
 
+#include "formatvorlagenwahl.h"
 #include "turkundendruck.h"
 #include "urkundenformate.h"
 
@@ -354,38 +355,32 @@ void TMedaillendruck::setzeVorlage(const TMedaillenIniSatz& v) {
     for (size_t i = 0; i < 8; ++i) farben_[i] = uint32_t(v.*kFarben[i]);
 }
 
+Formatvorlagenwahl TMedaillendruck::vorlagenwahl() const {
+    return {ComboFormatvorlagen, EditFormatname, SchalterLaden, SchalterLoeschen};
+}
+
 void TMedaillendruck::SetzeComboFormatvorlagen() {
     const Formatvorlagen<TMedaillenIniSatz> f(meet_->path(kMedaillenformateDat));
     f.sicherstellen();
-    QStringList n = uebernehmeMedaillenVorlagen(f, meet_->ctx().veranFolder() + kMedaillenformateDat);
-    n.sort(Qt::CaseInsensitive);
-    ComboFormatvorlagen->clear();
-    ComboFormatvorlagen->addItems(n);
-    ComboFormatvorlagen->setCurrentIndex(-1);
-    SchalterLoeschen->setEnabled(false);
-    SchalterLaden->setEnabled(!n.isEmpty());
+    const QStringList n = uebernehmeMedaillenVorlagen(f, meet_->ctx().veranFolder() + kMedaillenformateDat);
+    vorlagenwahl().fuelle(n, !n.isEmpty());
 }
 
 void TMedaillendruck::ladenClick() {
-    const Formatvorlagen<TMedaillenIniSatz> f(meet_->path(kMedaillenformateDat));
-    if (const auto v = ladeFormatvorlageMitMeldung(f, ComboFormatvorlagen->currentText(), true)) {
-        EditFormatname->setText(v->Bezeichnung.text());
-        setzeVorlage(*v);
-    }
+    vorlagenwahl().lade(Formatvorlagen<TMedaillenIniSatz>(meet_->path(kMedaillenformateDat)), true,
+                        [this](const TMedaillenIniSatz& v) { setzeVorlage(v); });
 }
 
 void TMedaillendruck::speichernClick() {
-    const Formatvorlagen<TMedaillenIniSatz> f(meet_->path(kMedaillenformateDat));
-    if (speichereFormatvorlageMitFragen(f, vorlage(), EditFormatname->text()) < 0) return;
-    SetzeComboFormatvorlagen();
-    ComboFormatvorlagen->setCurrentText(TrimBlanks(EditFormatname->text()));
+    vorlagenwahl().speichere(Formatvorlagen<TMedaillenIniSatz>(meet_->path(kMedaillenformateDat)), vorlage(),
+                             [this] { SetzeComboFormatvorlagen(); });
 }
 
 void TMedaillendruck::loeschenClick() {
     const Formatvorlagen<TMedaillenIniSatz> f(meet_->path(kMedaillenformateDat));
+    // A deleted medal template keeps the colours of the one it replaces.
     const auto alt = f.lade(ComboFormatvorlagen->currentText());
-    if (loescheFormatvorlageMitFragen(f, ComboFormatvorlagen->currentText(), geloeschteMedaille(alt ? *alt : TMedaillenIniSatz{})))
-        SetzeComboFormatvorlagen();
+    vorlagenwahl().loesche(f, geloeschteMedaille(alt ? *alt : TMedaillenIniSatz{}), [this] { SetzeComboFormatvorlagen(); });
 }
 
 MedaillenDruck TMedaillendruck::auftrag() const {

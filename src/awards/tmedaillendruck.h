@@ -21,6 +21,7 @@ namespace wellar {
 
 class Druckauftraege;
 class Meet;
+struct Formatvorlagenwahl;
 
 class TMedaillendruck : public QDialog {
     Q_OBJECT
@@ -36,6 +37,7 @@ public:
     void MusterClick();
     void SetzeSpinMedaillenseite();
     void SetzeComboFormatvorlagen();
+    Formatvorlagenwahl vorlagenwahl() const;
     void ladenClick();
     void speichernClick();
     void loeschenClick();

@@ -1,5 +1,6 @@
 #include "turkundendruck.h"
 
+#include "formatvorlagenwahl.h"
 #include "tdruckbedingung.h"
 #include "urkundenformate.h"
 
@@ -507,34 +508,29 @@ void TUrkundendruck::Schalter_SortierenClick() {
     setzeVorlage(v);
 }
 
+Formatvorlagenwahl TUrkundendruck::vorlagenwahl() const {
+    return {ComboFormatvorlagen, EditFormatname, SchalterLaden, SchalterLoeschen};
+}
+
 void TUrkundendruck::SetzeComboFormatvorlagen() {
+    // Emptied before the file is read: a damaged file leaves no stale names to choose.
     ComboFormatvorlagen->clear();
-    QStringList n = Formatvorlagen<TUrkundenIniSatz>(meet_->path(kUrkundenformateDat)).namen();
-    n.sort(Qt::CaseInsensitive);
-    ComboFormatvorlagen->addItems(n);
-    ComboFormatvorlagen->setCurrentIndex(-1);
-    SchalterLoeschen->setEnabled(false);
-    SchalterLaden->setEnabled(false);
+    vorlagenwahl().fuelle(Formatvorlagen<TUrkundenIniSatz>(meet_->path(kUrkundenformateDat)).namen(), false);
 }
 
 void TUrkundendruck::ladenClick() {
-    const Formatvorlagen<TUrkundenIniSatz> f(meet_->path(kUrkundenformateDat));
-    if (const auto v = ladeFormatvorlageMitMeldung(f, ComboFormatvorlagen->currentText(), false)) {
-        EditFormatname->setText(v->Bezeichnung.text());
-        setzeVorlage(*v);
-    }
+    vorlagenwahl().lade(Formatvorlagen<TUrkundenIniSatz>(meet_->path(kUrkundenformateDat)), false,
+                        [this](const TUrkundenIniSatz& v) { setzeVorlage(v); });
 }
 
 void TUrkundendruck::speichernClick() {
-    const Formatvorlagen<TUrkundenIniSatz> f(meet_->path(kUrkundenformateDat));
-    if (speichereFormatvorlageMitFragen(f, vorlage(), EditFormatname->text()) < 0) return;
-    SetzeComboFormatvorlagen();
-    ComboFormatvorlagen->setCurrentText(TrimBlanks(EditFormatname->text()));
+    vorlagenwahl().speichere(Formatvorlagen<TUrkundenIniSatz>(meet_->path(kUrkundenformateDat)), vorlage(),
+                             [this] { SetzeComboFormatvorlagen(); });
 }
 
 void TUrkundendruck::loeschenClick() {
-    const Formatvorlagen<TUrkundenIniSatz> f(meet_->path(kUrkundenformateDat));
-    if (loescheFormatvorlageMitFragen(f, ComboFormatvorlagen->currentText(), geloeschteUrkunde())) SetzeComboFormatvorlagen();
+    vorlagenwahl().loesche(Formatvorlagen<TUrkundenIniSatz>(meet_->path(kUrkundenformateDat)), geloeschteUrkunde(),
+                           [this] { SetzeComboFormatvorlagen(); });
 }
 
 std::vector<bool> TUrkundendruck::marken() const {

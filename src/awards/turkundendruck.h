@@ -23,6 +23,7 @@ namespace wellar {
 
 class Druckauftraege;
 class Meet;
+struct Formatvorlagenwahl;
 
 class TUrkundendruck : public QDialog {
     Q_OBJECT
@@ -47,6 +48,7 @@ public:
     void ladenClick();
     void loeschenClick();
     void SetzeComboFormatvorlagen();
+    Formatvorlagenwahl vorlagenwahl() const;
     void DruckenClick();
     void ProbedruckClick();
     void SetzeLabelAnzahlDatensaetze();

@@ -1,4 +1,5 @@
 #include "htmlrahmen.h"
+#include "bahnlaenge.h"
 
 #include "begriffe.h"
 #include "dsvkopf.h"
@@ -71,16 +72,8 @@ QString programmDatum(const Meet& meet) {
 }
 
 QString bahnlaenge(const Meet& meet, int laenge) {
-    QString t;
-    switch (laenge) {
-    case 16: t = QStringLiteral("16 2/3 "); break;
-    case 20: t = QStringLiteral("20 "); break;
-    case 25: t = QStringLiteral("25 "); break;
-    case 33: t = QStringLiteral("33 1/3 "); break;
-    case 50: t = QStringLiteral("50 "); break;
-    default: return QString();
-    }
-    return t + T(meet, QStringLiteral("Meter"));
+    const QString t = BahnlaengeText(laenge);
+    return t.isEmpty() ? QString() : t + T(meet, QStringLiteral("Meter"));
 }
 
 } // namespace

@@ -95,4 +95,9 @@ QString BuildEventTitle(const Meet& meet, const WkTitelSatz& wk, bool mitRunde) 
     return BuildEventTitle(wk.Name.text(), wk.Bestenliste, wk.Ausuebung, wk.WkNr, mitRunde, angaben, runden);
 }
 
+QString ausuebungsZusatz(int ausuebung) {
+    static const char* const texte[] = {" (Beine)", " (Arme)", " (Start)", " (Wende)", " (Gleiten)", " (Extras)"};
+    return ausuebung >= 1 && ausuebung <= 6 ? QString::fromLatin1(texte[ausuebung - 1]) : QString();
+}
+
 } // namespace wellar

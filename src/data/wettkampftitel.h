@@ -48,6 +48,10 @@ private:
 // text unchanged (also when `englisch` is off).
 QString TranslateStrokeName(const QString& text, bool englisch);
 
+// The practice form behind an event title: " (Beine)" for Ausuebung 1 ... " (Extras)"
+// for 6, empty for the whole stroke and any other value.
+QString ausuebungsZusatz(int ausuebung);
+
 // The title with its additions: `art` the event's Bestenliste (1 Masters ...
 // 4 Para), `ausuebung` its Ausuebung (1 legs ... 6 extras), `wkNr` the event for
 // the round word.

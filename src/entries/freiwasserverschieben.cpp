@@ -11,6 +11,7 @@
 #include "satzvergabe.h"
 #include "satzzugriff.h"
 #include "staffelbeine.h"
+#include "wettkampftitel.h"
 
 #include <QStringList>
 
@@ -241,10 +242,7 @@ std::vector<int> verschiebeFreiwasserMeldungen(const Meet& meet, int quelle, int
 }
 
 QString FreiwasserWkTitel(const WkTitelSatz& wk) {
-    static const char* const arten[] = {" (Beine)", " (Arme)", " (Start)", " (Wende)", " (Gleiten)", " (Extras)"};
-    QString t = TrimBlanks(wk.Name.text());
-    const int a = wk.Ausuebung;
-    if (a >= 1 && a <= 6) t += QString::fromLatin1(arten[a - 1]);
+    QString t = TrimBlanks(wk.Name.text()) + ausuebungsZusatz(wk.Ausuebung);
     switch (char(wk.Geschlecht)) {
     case 'M': t += QStringLiteral(", männlich"); break;
     case 'W': t += QStringLiteral(", weiblich"); break;

@@ -10,6 +10,7 @@
 #include "texte.h"
 #include "zeiten.h"
 #include "satzvergabe.h"
+#include "wettkampftitel.h"
 
 #include <QCollator>
 
@@ -133,9 +134,7 @@ WkAnzeige wkAnzeige(const Meet& meet, const QString& nummer, char g, const QStri
         return a;
     }
     const WkTitelSatz wk = meet.wkTitelDatei().read(a.wk);
-    static const char* ausuebung[] = {"", " (Beine)", " (Arme)", " (Start)", " (Wende)", " (Gleiten)", " (Extras)"};
-    a.titel = TrimBlanks(wk.Name.text());
-    if (wk.Ausuebung >= 1 && wk.Ausuebung <= 6) a.titel += QString::fromUtf8(ausuebung[int(wk.Ausuebung)]);
+    a.titel = TrimBlanks(wk.Name.text()) + ausuebungsZusatz(wk.Ausuebung);
     const char wg = wk.Geschlecht;
     a.geschlecht = wg == 'M' ? QStringLiteral("männlich") : wg == 'W' ? QStringLiteral("weiblich") : QStringLiteral("mixed");
     const QString alt = wk.AeltesterJg.text(), jung = wk.JuengsterJg.text();

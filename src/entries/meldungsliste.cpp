@@ -11,6 +11,7 @@
 #include "staffelbeine.h"
 #include "texte.h"
 #include "wktitel.h"
+#include "wettkampftitel.h"
 
 #include <QFile>
 
@@ -28,18 +29,6 @@ bool istPlatzhalter(const Namensatz& n) {
 }
 
 bool zeilenKleiner(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; }
-
-QString ausuebungText(int a) {
-    switch (a) {
-    case 1: return QStringLiteral(" (Beine)");
-    case 2: return QStringLiteral(" (Arme)");
-    case 3: return QStringLiteral(" (Start)");
-    case 4: return QStringLiteral(" (Wende)");
-    case 5: return QStringLiteral(" (Gleiten)");
-    case 6: return QStringLiteral(" (Extras)");
-    default: return QString();
-    }
-}
 
 } // namespace
 
@@ -323,7 +312,7 @@ bool bereiteKorrekturVor(Meet& meet, HubModus modus, const QString& zeile, Korre
     v.titel = (modus == HubModus::Nachschwimmer ? QStringLiteral("Korrektur der Nachschwimmer    ( WK ")
                                                 : QStringLiteral("Korrektur der Meldung    ( WK ")) +
               GetEventNumberText(meet, e) + (modus == HubModus::Nachschwimmer ? QString() : lp.text) +
-              QStringLiteral("    \"") + wk.Name.trimmed() + ausuebungText(wk.Ausuebung) + QStringLiteral("\"  )");
+              QStringLiteral("    \"") + wk.Name.trimmed() + ausuebungsZusatz(wk.Ausuebung) + QStringLiteral("\"  )");
     return true;
 }
 

@@ -12,6 +12,7 @@
 #include "hinweis.h"
 #include "scaling.h"
 #include "tablistbox.h"
+#include "wettkampftitel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -356,9 +357,7 @@ void TEingabeAbmeldungen::SetzeMeldungsliste() {
 
 QString TEingabeAbmeldungen::wkTitelText(int event) const {
     const WkTitelSatz wk = meet_.wkTitelDatei().read(event);
-    static const char* ausuebung[] = {"", " (Beine)", " (Arme)", " (Start)", " (Wende)", " (Gleiten)", " (Extras)"};
-    QString t = wk.Name.trimmed();
-    if (wk.Ausuebung >= 1 && wk.Ausuebung <= 6) t += QString::fromLatin1(ausuebung[wk.Ausuebung]);
+    QString t = wk.Name.trimmed() + ausuebungsZusatz(wk.Ausuebung);
     t += QStringLiteral(", ");
     switch (char(wk.Geschlecht)) {
     case 'M': t += QStringLiteral("männlich, "); break;

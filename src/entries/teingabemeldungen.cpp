@@ -13,7 +13,6 @@
 #include "people/handicaps.h"
 #include "people/thandicaps.h"
 #include "people/tvereinsfilter.h"
-#include "people/vereinsauswahl.h"
 #include "people/vereinsdienste.h"
 #include "personen.h"
 #include "records.h"
@@ -357,7 +356,7 @@ void TEingabeMeldungen::Scalieren() {
             Geschlecht->style()->sizeFromContents(QStyle::CT_ComboBox, &o, QSize(text + 4, fm.height()), Geschlecht).width());
     }
     // The columns of both lists at their tab stops for the view size.
-    const double faktor = TabFaktor();
+    const double faktor = ui::tabFaktor();
     const auto stopps = [faktor](std::initializer_list<int> basis) {
         QVector<int> s;
         for (int b : basis) s << int(b * faktor) + 1;

@@ -178,6 +178,10 @@ private:
     void writeAgeGroups(int wk, const WkDaten& d, bool withRankings);
     void writeHeats(int wk, const WkDaten& d, bool withDaytimes);
     QString heatLaneAttribute(const WkDaten& d, int wk, int r, QString& lane) const;
+    // The attributes of an athlete's or relay's ENTRY: the event, then the entry's id,
+    // or its time and (with heat and lane) where it swims.
+    std::vector<std::pair<QString, QString>> entryAttribute(const WkDaten& d, int wk, int r, const Meldesatz& m,
+                                                            const LenexFlags& f) const;
     void writeOfficialsPseudoClub(const QString& name);
     void writeTimeStandardList(int wk, const WkTitelSatz& wk0, char gender, const QString& zeit, const QString& x,
                                const QString& y);

@@ -187,24 +187,10 @@ void LenexSchreiber::WriteLenexAthlete(const Namensatz& n, const LenexFlags& f) 
                 const Meldesatz& m = d.meldungen[size_t(r)];
                 if (!offen) xml_.writeStartElement(QStringLiteral("ENTRIES"));
                 offen = true;
-                std::vector<std::pair<QString, QString>> en = {{QStringLiteral("eventid"), QString::number(e)}};
-                if (f.WithEntryIds) {
-                    en.emplace_back(QStringLiteral("entryid"), QString::number(r));
-                } else {
-                    en.emplace_back(QStringLiteral("entrytime"),
-                                    LenexTimeText((f.FinalTimeAsEntryTime ? m.Endzeit : m.Meldezeit).text(), freiwasser_));
-                    if (f.WithHeatLane) {
-                        QString lane;
-                        const QString heat = heatLaneAttribute(d, e, r, lane);
-                        en.emplace_back(e_.version == 2 || (lane == QStringLiteral("0") && heat == QStringLiteral("0")) ? QStringLiteral("heat")
-                                                                                                                  : QStringLiteral("heatid"),
-                                        heat);
-                        en.emplace_back(QStringLiteral("lane"), lane);
-                    }
-                    if (e_.zaehler) {
-                        ++e_.zaehler->SummeEinzelmeldungen;
-                        if (!m.keinMeldegeld) e_.zaehler->SummeMeldegeldEinzel += fee;
-                    }
+                const auto en = entryAttribute(d, e, r, m, f);
+                if (!f.WithEntryIds && e_.zaehler) {
+                    ++e_.zaehler->SummeEinzelmeldungen;
+                    if (!m.keinMeldegeld) e_.zaehler->SummeMeldegeldEinzel += fee;
                 }
                 element(QStringLiteral("ENTRY"), en, true);
             }
@@ -252,6 +238,25 @@ void LenexSchreiber::WriteLenexAthlete(const Namensatz& n, const LenexFlags& f) 
         if (offen) ende();
     }
     ende();  // ATHLETE
+}
+
+std::vector<std::pair<QString, QString>> LenexSchreiber::entryAttribute(const WkDaten& d, int e, int r, const Meldesatz& m,
+                                                                        const LenexFlags& f) const {
+    std::vector<std::pair<QString, QString>> en = {{QStringLiteral("eventid"), QString::number(e)}};
+    if (f.WithEntryIds) {
+        en.emplace_back(QStringLiteral("entryid"), QString::number(r));
+        return en;
+    }
+    en.emplace_back(QStringLiteral("entrytime"), LenexTimeText((f.FinalTimeAsEntryTime ? m.Endzeit : m.Meldezeit).text(), freiwasser_));
+    if (f.WithHeatLane) {
+        QString lane;
+        const QString heat = heatLaneAttribute(d, e, r, lane);
+        en.emplace_back(e_.version == 2 || (lane == QStringLiteral("0") && heat == QStringLiteral("0")) ? QStringLiteral("heat")
+                                                                                                  : QStringLiteral("heatid"),
+                        heat);
+        en.emplace_back(QStringLiteral("lane"), lane);
+    }
+    return en;
 }
 
 void LenexSchreiber::WriteLenexHandicap(const Namensatz& n) {
@@ -348,29 +353,13 @@ void LenexSchreiber::WriteLenexRelay(const Namensatz& n, const LenexFlags& f) {
                 const Meldesatz& m = d.meldungen[size_t(r)];
                 start(e, wk, false);
                 xml_.writeStartElement(QStringLiteral("ENTRIES"));
-                std::vector<std::pair<QString, QString>> en = {{QStringLiteral("eventid"), QString::number(e)}};
-                bool mitPositionen = false;
-                if (f.WithEntryIds) {
-                    en.emplace_back(QStringLiteral("entryid"), QString::number(r));
-                } else {
-                    en.emplace_back(QStringLiteral("entrytime"),
-                                    LenexTimeText((f.FinalTimeAsEntryTime ? m.Endzeit : m.Meldezeit).text(), freiwasser_));
-                    if (f.WithHeatLane) {
-                        QString lane;
-                        const QString heat = heatLaneAttribute(d, e, r, lane);
-                        en.emplace_back(e_.version == 2 || (lane == QStringLiteral("0") && heat == QStringLiteral("0")) ? QStringLiteral("heat")
-                                                                                                                  : QStringLiteral("heatid"),
-                                        heat);
-                        en.emplace_back(QStringLiteral("lane"), lane);
-                        mitPositionen = true;
-                    }
-                    if (e_.zaehler) {
-                        ++e_.zaehler->SummeStaffelmeldungen;
-                        if (!m.keinMeldegeld) e_.zaehler->SummeMeldegeldStaffel += fee;
-                    }
+                const auto en = entryAttribute(d, e, r, m, f);
+                if (!f.WithEntryIds && e_.zaehler) {
+                    ++e_.zaehler->SummeStaffelmeldungen;
+                    if (!m.keinMeldegeld) e_.zaehler->SummeMeldegeldStaffel += fee;
                 }
                 element(QStringLiteral("ENTRY"), en, false);
-                if (mitPositionen) positionen(d, m);
+                if (!f.WithEntryIds && f.WithHeatLane) positionen(d, m);
                 ende();  // ENTRY
                 ende();  // ENTRIES
                 ende();  // RELAY

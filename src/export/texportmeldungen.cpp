@@ -7,6 +7,7 @@
 #include "people/vereinsdienste.h"
 #include "scaling.h"
 #include "texte.h"
+#include "wkbereich.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -186,14 +187,11 @@ void TExportMeldungen::bisWKChange() {
 }
 
 void TExportMeldungen::SpeedVonWKClick() {
-    vonWK->setCurrentIndex(vonWK->currentIndex() == 0 ? bisWK->currentIndex() : 0);
-    vonWK->setFocus();
+    ui::springeVonWk(vonWK, bisWK);
 }
 
 void TExportMeldungen::SpeedBisWkClick() {
-    const int letzter = bisWK->count() - 1;
-    bisWK->setCurrentIndex(bisWK->currentIndex() == letzter ? vonWK->currentIndex() : letzter);
-    bisWK->setFocus();
+    ui::springeBisWk(vonWK, bisWK);
 }
 
 void TExportMeldungen::SpinAbschnittUpClick() {

@@ -5,6 +5,7 @@
 #include "scaling.h"
 #include "texte.h"
 #include "print/tabortdlg.h"
+#include "people/vereinsauswahl.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -331,7 +332,7 @@ void TExportWSV::ComboZeichensatzChange() {
 
 void TExportWSV::SetzeAuswahlanzeige() {
     const int n = int(Vereinsliste->selectedItems().size());
-    Ausgewaehlt->setText(QString::number(n) + (n == 1 ? QStringLiteral(" Verein ausgewählt") : QStringLiteral(" Vereine ausgewählt")));
+    Ausgewaehlt->setText(vereineAusgewaehlt(n));
     SetzeSchalterOK();
 }
 

@@ -14,24 +14,13 @@
 #include "print/druckauftrag.h"
 #include "texte.h"
 #include "wktitel.h"
+#include "wettkampftitel.h"
 
 #include <algorithm>
 
 namespace wellar {
 
 namespace {
-
-const char* ausuebungText(int a) {
-    switch (a) {
-    case 1: return " (Beine)";
-    case 2: return " (Arme)";
-    case 3: return " (Start)";
-    case 4: return " (Wende)";
-    case 5: return " (Gleiten)";
-    case 6: return " (Extras)";
-    default: return "";
-    }
-}
 
 QString statusWort(char s) {
     switch (s) {
@@ -117,7 +106,7 @@ QStringList wkAngaben(const Meet& meet, int event) {
 QString nachschwimmerTitel(const Meet& meet, int event) {
     const WkTitelSatz wk = meet.wkTitelDatei().read(event);
     return QStringLiteral("Nachschwimmer eingeben    ( WK ") + GetEventNumberText(meet, event) + QStringLiteral("    \"") +
-           wk.Name.trimmed() + QString::fromLatin1(ausuebungText(uint8_t(wk.Ausuebung))) + QStringLiteral("\"  )");
+           wk.Name.trimmed() + ausuebungsZusatz(uint8_t(wk.Ausuebung)) + QStringLiteral("\"  )");
 }
 
 bool legeNachschwimmerAn(Meet& meet, int event, int name, const NachschwimmerAnzeige& zeige) {

@@ -1,4 +1,5 @@
 #include "tbahnzahl_erweitern.h"
+#include "schalterspalte.h"
 #include "feldart.h"
 
 #include "benannt.h"
@@ -93,18 +94,10 @@ TBahnzahl_erweitern::TBahnzahl_erweitern(Meet& meet, QWidget* parent) : QDialog(
     mitte->addWidget(Feld);
     haupt->addLayout(mitte);
 
-    auto* knoepfe = new QVBoxLayout;
-    SchalterOK = benannt(new QPushButton(this), "SchalterOK");
-    SchalterCancel = benannt(new QPushButton(this), "SchalterCancel");
-    HelpBtn = benannt(new QPushButton(this), "HelpBtn");
-    ui::setzeSchalterKind(SchalterOK, skOK);
-    ui::setzeSchalterKind(SchalterCancel, skAbbruch);
-    ui::setzeSchalterKind(HelpBtn, skHilfe);
-    knoepfe->addWidget(SchalterOK);
-    knoepfe->addWidget(SchalterCancel);
-    knoepfe->addWidget(HelpBtn);
-    knoepfe->addStretch();
-    haupt->addLayout(knoepfe);
+    const Schalterspalte schalter = baueSchalterspalte(this, haupt, "SchalterCancel", "HelpBtn");
+    SchalterOK = schalter.ok;
+    SchalterCancel = schalter.abbruch;
+    HelpBtn = schalter.hilfe;
 
     connect(WKListe, &QListWidget::itemSelectionChanged, this, [this] { ohneDateifehler([this] { WKListeClick(); }); });
     connect(SchalterAlle, &QPushButton::clicked, this, [this] {

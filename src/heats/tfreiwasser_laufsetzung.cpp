@@ -10,6 +10,7 @@
 #include "scaling.h"
 #include "tablistbox.h"
 #include "takteilnehmer.h"
+#include "wettkampftitel.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -25,18 +26,6 @@
 namespace wellar {
 
 namespace {
-
-const char* ausuebungText(int a) {
-    switch (a) {
-    case 1: return " (Beine)";
-    case 2: return " (Arme)";
-    case 3: return " (Start)";
-    case 4: return " (Wende)";
-    case 5: return " (Gleiten)";
-    case 6: return " (Extras)";
-    default: return "";
-    }
-}
 
 QPushButton* knopf(QWidget* p, const char* name, const QString& text) { return benannt(new QPushButton(text, p), name); }
 
@@ -216,7 +205,7 @@ void TFreiwasser_Laufsetzung::vonWKChange() {
     vonWkInt = int16_t(wk);
     SetzeListeVon();
     const WkTitelSatz t = meet_.wkTitelDatei().read(wk);
-    QString titel = t.Name.trimmed() + QString::fromLatin1(ausuebungText(uint8_t(t.Ausuebung)));
+    QString titel = t.Name.trimmed() + ausuebungsZusatz(uint8_t(t.Ausuebung));
     const char g = char(t.Geschlecht);
     if (g == 'M') titel += QStringLiteral(", männlich");
     if (g == 'W') titel += QStringLiteral(", weiblich");

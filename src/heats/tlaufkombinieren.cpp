@@ -1,4 +1,5 @@
 #include "tlaufkombinieren.h"
+#include "schalterspalte.h"
 
 #include "benannt.h"
 #include "dialoghelfer.h"
@@ -68,18 +69,10 @@ TLaufKombinieren::TLaufKombinieren(Meet& meet, QWidget* parent) : QDialog(parent
     g->addWidget(CheckLaufNebeneinander, 11, 0, 1, 2);
     haupt->addLayout(g);
 
-    auto* knoepfe = new QVBoxLayout;
-    SchalterOK = benannt(new QPushButton(this), "SchalterOK");
-    SchalterAbbruch = benannt(new QPushButton(this), "SchalterAbbruch");
-    SchalterHilfe = benannt(new QPushButton(this), "SchalterHilfe");
-    ui::setzeSchalterKind(SchalterOK, skOK);
-    ui::setzeSchalterKind(SchalterAbbruch, skAbbruch);
-    ui::setzeSchalterKind(SchalterHilfe, skHilfe);
-    knoepfe->addWidget(SchalterOK);
-    knoepfe->addWidget(SchalterAbbruch);
-    knoepfe->addWidget(SchalterHilfe);
-    knoepfe->addStretch();
-    haupt->addLayout(knoepfe);
+    const Schalterspalte schalter = baueSchalterspalte(this, haupt, "SchalterAbbruch", "SchalterHilfe");
+    SchalterOK = schalter.ok;
+    SchalterAbbruch = schalter.abbruch;
+    SchalterHilfe = schalter.hilfe;
 
     connect(WKNrVon, &QComboBox::activated, this, [this] { ohneDateifehler([this] { LiesWkNr(); }); });
     connect(LaufNrVon, &QComboBox::activated, this, [this] { ohneDateifehler([this] { laufVonGeaendert(); }); });

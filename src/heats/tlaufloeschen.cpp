@@ -1,4 +1,5 @@
 #include "tlaufloeschen.h"
+#include "schalterspalte.h"
 
 #include "benannt.h"
 #include "dialoghelfer.h"
@@ -61,18 +62,10 @@ TLaufLoeschen::TLaufLoeschen(Meet& meet, QWidget* parent) : QDialog(parent), mee
     links->addWidget(GruppeWK);
     haupt->addLayout(links);
 
-    auto* knoepfe = new QVBoxLayout;
-    SchalterOK = benannt(new QPushButton(this), "SchalterOK");
-    SchalterAbbruch = benannt(new QPushButton(this), "SchalterAbbruch");
-    HelpBtn = benannt(new QPushButton(this), "HelpBtn");
-    ui::setzeSchalterKind(SchalterOK, skOK);
-    ui::setzeSchalterKind(SchalterAbbruch, skAbbruch);
-    ui::setzeSchalterKind(HelpBtn, skHilfe);
-    knoepfe->addWidget(SchalterOK);
-    knoepfe->addWidget(SchalterAbbruch);
-    knoepfe->addWidget(HelpBtn);
-    knoepfe->addStretch();
-    haupt->addLayout(knoepfe);
+    const Schalterspalte schalter = baueSchalterspalte(this, haupt, "SchalterAbbruch", "HelpBtn");
+    SchalterOK = schalter.ok;
+    SchalterAbbruch = schalter.abbruch;
+    HelpBtn = schalter.hilfe;
 
     connect(WkListe, &QComboBox::activated, this, [this] { ohneDateifehler([this] { LiesWkNr(); }); });
     connect(LaufListe, &QComboBox::activated, this, [this] { ohneDateifehler([this] { PruefeLaufListe(); }); });

@@ -1,4 +1,5 @@
 #include "dsvergebnisimport.h"
+#include "dsvname.h"
 #include "satzvergabe.h"
 
 #include "codepages.h"
@@ -205,24 +206,10 @@ Namensatz DsvErgebnisImport::suchname(const QString& feld, const QString& pass, 
     such.Verein = uint16_t(verein_);
     such.ArchivNr = 0;
     such.SatzNr = 0;
-    QString name = feld, zusatz;
-    const qsizetype raute = name.indexOf(u'#');
-    if (raute >= 0) {
-        const QString vorn = name.left(raute);
-        const qsizetype komma = vorn.indexOf(u',');
-        if (komma >= 0) {
-            // Our own writer puts the addition behind the comma: "F, Z#V".
-            zusatz = TrimBlanks(vorn.mid(komma + 1));
-            name = vorn.left(komma + 1) + name.mid(raute + 1);
-        } else {
-            zusatz = TrimBlanks(vorn);
-            name = name.mid(raute + 1);
-        }
-    }
-    such.Namenzusatz = zusatz.left(10);
-    const qsizetype komma = name.indexOf(u',');
-    such.Familienname = RemoveForbiddenCharacters(komma < 0 ? QString() : TrimBlanks(name.left(komma)).left(25));
-    such.Vorname = RemoveForbiddenCharacters(TrimBlanks(komma < 0 ? name : name.mid(komma + 1)).left(25));
+    const DsvName name = zerlegeDsvName(feld);
+    such.Namenzusatz = name.zusatz;
+    such.Familienname = name.familienname;
+    such.Vorname = name.vorname;
     such.WkPass = pass.left(25);
     const QString g = geschlecht.toUpper();
     such.Geschlecht.setCode(g.isEmpty() ? 0 : uint8_t(cp1252Code(g.at(0))));

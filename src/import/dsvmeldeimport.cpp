@@ -1,4 +1,5 @@
 #include "dsvmeldeimport.h"
+#include "dsvname.h"
 
 #include "eingabe.h"
 #include "codepages.h"
@@ -115,6 +116,36 @@ void DsvImport::melde(const QString& notiz, const QString& dialog, bool& schalte
     if (ZeigeMeldung(dialog, 2, 1, skOK, skIgnorieren, 0, 0, art, 3, 0, beep) == mrIgnorieren) schalter = false;
 }
 
+void DsvImport::ignoriere(const QString& fehler, const QString& dialogFehler, const QString& folge, bool& schalter) {
+    melde(fehler + u'\n' + folge, dialogFehler + QStringLiteral("\n\n") + folge + kIgnorieren, schalter, 'E', false);
+}
+
+void DsvImport::ignoriere(const QString& fehler, const QString& folge, bool& schalter) {
+    ignoriere(fehler, fehler, folge, schalter);
+}
+
+void DsvImport::meldeUnbekannt(const QString& was, const QString& folge, bool& schalter) {
+    ignoriere(QStringLiteral("Fehler bei der Identifizierung der ") + was + QStringLiteral(":\n") + zeile_,
+              QStringLiteral("Fehler bei der Identifizierung\nder ") + was + QStringLiteral(":\n") + zeile_, folge, schalter);
+}
+
+std::optional<int> DsvImport::identifiziere(const DsvSchluesselListe& liste, int feld, const QString& was, const QString& folge,
+                                            bool& schalter) {
+    const auto nr = liste.LookupDsvKey(k_.feld(feld));
+    if (!nr) meldeUnbekannt(was, folge, schalter);
+    return nr;
+}
+
+std::optional<int> DsvImport::wettkampfDerZeile(const QString& folge) {
+    const int e = FindEventIndex(meet_, k_.feld(2));
+    if (e < 1 || e > 200) {
+        meldeUnbekannt(QStringLiteral("Wettkampf-Nr."), folge, k_.IgnorierdialogeZeigen);
+        return std::nullopt;
+    }
+    if (wkAbgelehnt(e)) return std::nullopt;
+    return e;
+}
+
 void DsvImport::meldeNichtGespeichert() {
     const QString notiz = textAngabenNichtUebernommen(zeile_);
     melde(notiz, notiz + kIgnorieren, k_.IgnorierdialogeZeigen, 'E', true);
@@ -128,7 +159,7 @@ std::optional<int> DsvImport::zahl(int feld, int von, int bis) {
     if (ok && n >= von && n <= bis) return int(n);
     const QString text = QStringLiteral("Das Feld %1 liegt außerhalb des zulässigen Bereiches %2 .. %3 (>").arg(feld).arg(von).arg(bis) + t +
                          QStringLiteral("<):\n") + zeile_;
-    melde(text + u'\n' + kZeileIgnoriert, text + QStringLiteral("\n\n") + kZeileIgnoriert + kIgnorieren, k_.FehlerdialogeZeigen, 'E', false);
+    ignoriere(text, kZeileIgnoriert, k_.FehlerdialogeZeigen);
     return std::nullopt;
 }
 
@@ -138,11 +169,8 @@ std::optional<int> DsvImport::zahl(int feld) {
     if (istGanzzahl(t)) t.toInt(&ok);
     if (ok) return t.toInt();
     // A broken field costs its line, not the rest of the import.
-    melde(QStringLiteral("Das Feld %1 ist keine Zahl (>").arg(feld) + t + QStringLiteral("<):\n") + zeile_ + u'\n' +
-              kZeileIgnoriert,
-          QStringLiteral("Das Feld %1 ist keine Zahl (>").arg(feld) + t + QStringLiteral("<):\n") + zeile_ +
-              QStringLiteral("\n\n") + kZeileIgnoriert + kIgnorieren,
-          k_.FehlerdialogeZeigen, 'E', false);
+    ignoriere(QStringLiteral("Das Feld %1 ist keine Zahl (>").arg(feld) + t + QStringLiteral("<):\n") + zeile_, kZeileIgnoriert,
+              k_.FehlerdialogeZeigen);
     return std::nullopt;
 }
 
@@ -172,11 +200,11 @@ void DsvImport::LiesDSVAbschnitte() {
         const int n = f1.toInt();
         const int grenze = variante_ == 'W' ? 99 : 200;
         if (n < 1 || n > grenze) {
-            melde(QStringLiteral("Der Abschnitt >") + f1 + QStringLiteral("< liegt außerhalb des unterstützten Bereiches. (1 .. %1)\n").arg(grenze) +
-                      kZeileIgnoriert,
-                  QStringLiteral("Der Abschnitt >") + f1 + QStringLiteral("<\nliegt außerhalb des unterstützten Bereiches.\n(1 .. %1)\n\n").arg(grenze) +
-                      kZeileIgnoriert + kIgnorieren,
-                  k_.FehlerdialogeZeigen, 'E', false);
+            ignoriere(QStringLiteral("Der Abschnitt >") + f1 +
+                          QStringLiteral("< liegt außerhalb des unterstützten Bereiches. (1 .. %1)").arg(grenze),
+                      QStringLiteral("Der Abschnitt >") + f1 +
+                          QStringLiteral("<\nliegt außerhalb des unterstützten Bereiches.\n(1 .. %1)").arg(grenze),
+                      kZeileIgnoriert, k_.FehlerdialogeZeigen);
             return;
         }
         if (variante_ != 'W') {
@@ -589,41 +617,21 @@ void DsvImport::LiesDSVPersonen() {
         such.Verein = uint16_t(verein_);
         such.ArchivNr = 0;
         such.SatzNr = 0;
-        such.Namenzusatz = QString();
-        QString name = k_.feld(1), zusatz;
-        const qsizetype raute = name.indexOf(u'#');
-        if (raute >= 0) {
-            const QString vorn = name.left(raute);
-            const qsizetype komma = vorn.indexOf(u',');
-            if (komma >= 0) {
-                // Our own writer puts the addition behind the comma: "F, Z#V".
-                zusatz = TrimBlanks(vorn.mid(komma + 1));
-                name = vorn.left(komma + 1) + name.mid(raute + 1);
-            } else {
-                zusatz = TrimBlanks(vorn);
-                name = name.mid(raute + 1);
-            }
-        }
-        such.Namenzusatz = zusatz.left(10);
-        const qsizetype komma = name.indexOf(u',');
-        const QString familie = komma < 0 ? QString() : TrimBlanks(name.left(komma)).left(25);
-        const QString vorname = TrimBlanks(komma < 0 ? name : name.mid(komma + 1)).left(25);
-        such.Vorname = RemoveForbiddenCharacters(vorname);
-        such.Familienname = RemoveForbiddenCharacters(familie);
+        const DsvName name = zerlegeDsvName(k_.feld(1));
+        such.Namenzusatz = name.zusatz;
+        such.Vorname = name.vorname;
+        such.Familienname = name.familienname;
         such.WkPass = k_.feld(2).left(25);
         such.Jahrgang = k_.feld(5).left(4);
         const QString g = k_.feld(4).toUpper();
         if (g.isEmpty()) {
-            melde(QStringLiteral("Geschlecht fehlt:\n") + zeile_ + u'\n' + kZeileIgnoriert,
-                  QStringLiteral("Geschlecht fehlt:\n") + zeile_ + QStringLiteral("\n\n") + kZeileIgnoriert + kIgnorieren,
-                  k_.IgnorierdialogeZeigen, 'E', false);
+            ignoriere(QStringLiteral("Geschlecht fehlt:\n") + zeile_, kZeileIgnoriert, k_.IgnorierdialogeZeigen);
             return;
         }
         // Gender and year as the format allows them, or the person is not stored.
         const QString falsch = DsvPersonFehler(k_.feld(4), k_.feld(5));
         if (!falsch.isEmpty()) {
-            melde(falsch + zeile_ + u'\n' + kZeileIgnoriert, falsch + zeile_ + QStringLiteral("\n\n") + kZeileIgnoriert + kIgnorieren,
-                  k_.IgnorierdialogeZeigen, 'E', false);
+            ignoriere(falsch + zeile_, kZeileIgnoriert, k_.IgnorierdialogeZeigen);
             return;
         }
         such.Geschlecht.setCode(uint8_t(cp1252Code(g.at(0))));
@@ -640,11 +648,8 @@ void DsvImport::LiesDSVPersonen() {
                         opt_.nachDemLesen))
                     meldeNichtGespeichert();
             } else {
-                melde(QStringLiteral("Fehler bei der Identifizierung der Trainer-ID:\n") + zeile_ +
-                          QStringLiteral("\nDiese Verknüpfung wird ignoriert."),
-                      QStringLiteral("Fehler bei der Identifizierung\nder Trainer-ID:\n") + zeile_ +
-                          QStringLiteral("\n\nDiese Verknüpfung wird ignoriert.") + kIgnorieren,
-                      k_.FehlerdialogeZeigen, 'E', false);
+                meldeUnbekannt(QStringLiteral("Trainer-ID"), QStringLiteral("Diese Verknüpfung wird ignoriert."),
+                               k_.FehlerdialogeZeigen);
             }
         }
         if (k_.IstDSV7) {
@@ -658,14 +663,9 @@ void DsvImport::LiesDSVPersonen() {
 
     bool zuordnungGefragt = false, zuordnung = false;
     durchlaufe(QStringLiteral("HANDICAP:"), [&] {
-        const auto nr = namen_.LookupDsvKey(k_.feld(1));
-        if (!nr) {
-            melde(QStringLiteral("Fehler bei der Identifizierung der Aktiven-ID (Handicap):\n") + zeile_ + u'\n' + kMeldungIgnoriert,
-                  QStringLiteral("Fehler bei der Identifizierung\nder Aktiven-ID (Handicap):\n") + zeile_ + QStringLiteral("\n\n") +
-                      kMeldungIgnoriert + kIgnorieren,
-                  k_.IgnorierdialogeZeigen, 'E', false);
-            return;
-        }
+        const auto nr =
+            identifiziere(namen_, 1, QStringLiteral("Aktiven-ID (Handicap)"), kMeldungIgnoriert, k_.IgnorierdialogeZeigen);
+        if (!nr) return;
         if (!zuordnungGefragt) {
             zuordnungGefragt = true;
             zuordnung = LiesHandicapZuordnungen(meet_, k_, [this] { return frager_.handicapZuordnung(meet_); });
@@ -706,39 +706,26 @@ void DsvImport::LiesDSVPersonen() {
 
     if (opt_.nurStaffelteilnehmer) return;
     durchlaufe(QStringLiteral("STARTPN:"), [&] {
-        const auto nr = namen_.LookupDsvKey(k_.feld(1));
-        if (!nr) {
-            melde(QStringLiteral("Fehler bei der Identifizierung der Veranstaltungs-ID (Name):\n") + zeile_ + u'\n' + kMeldungIgnoriert,
-                  QStringLiteral("Fehler bei der Identifizierung\nder Veranstaltungs-ID (Name):\n") + zeile_ + QStringLiteral("\n\n") +
-                      kMeldungIgnoriert + kIgnorieren,
-                  k_.IgnorierdialogeZeigen, 'E', false);
-            return;
-        }
+        const auto nr =
+            identifiziere(namen_, 1, QStringLiteral("Veranstaltungs-ID (Name)"), kMeldungIgnoriert, k_.IgnorierdialogeZeigen);
+        if (!nr) return;
         const Namensatz n = meet_.namenDatei().read(*nr);
         meet_.puffer().name = n;
-        const int e = FindEventIndex(meet_, k_.feld(2));
-        if (e < 1 || e > 200) {
-            melde(QStringLiteral("Fehler bei der Identifizierung der Wettkampf-Nr.:\n") + zeile_ + u'\n' + kMeldungIgnoriert,
-                  QStringLiteral("Fehler bei der Identifizierung\nder Wettkampf-Nr.:\n") + zeile_ + QStringLiteral("\n\n") +
-                      kMeldungIgnoriert + kIgnorieren,
-                  k_.IgnorierdialogeZeigen, 'E', false);
-            return;
-        }
-        if (wkAbgelehnt(e)) return;
+        const auto wkNr = wettkampfDerZeile(kMeldungIgnoriert);
+        if (!wkNr) return;
+        const int e = *wkNr;
         const WkTitelSatz wk = meet_.wkTitelDatei().read(e);
         const QString name = TrimBlanks(n.Familienname.text()) + QStringLiteral(", ") + TrimBlanks(n.Vorname.text());
         if (wk.Staffelteilnehmer > 0) {
-            melde(QStringLiteral("Einzelmeldung zu einem Staffelwettkampf:\n") + zeile_ + u'\n' + kMeldungIgnoriert,
-                  QStringLiteral("Einzelmeldung zu einem\nStaffelwettkampf:\n") + zeile_ + QStringLiteral("\n\n") + kMeldungIgnoriert +
-                      kIgnorieren,
-                  k_.IgnorierdialogeZeigen, 'E', false);
+            ignoriere(QStringLiteral("Einzelmeldung zu einem Staffelwettkampf:\n") + zeile_,
+                      QStringLiteral("Einzelmeldung zu einem\nStaffelwettkampf:\n") + zeile_, kMeldungIgnoriert,
+                      k_.IgnorierdialogeZeigen);
             return;
         }
         if (wk.Geschlecht.toQChar() != u'X' && wk.Geschlecht.toQChar() != n.Geschlecht.toQChar()) {
             const QString t = QStringLiteral("Geschlecht-Fehler:\n") + zeile_ + QStringLiteral("\nBitte kontrollieren Sie:\n") + name +
                               QStringLiteral("\nWK: ") + wk.WkNrAlpha.text();
-            melde(t + u'\n' + kMeldungIgnoriert, t + QStringLiteral("\n\n") + kMeldungIgnoriert + kIgnorieren,
-                  k_.IgnorierdialogeZeigen, 'E', false);
+            ignoriere(t, kMeldungIgnoriert, k_.IgnorierdialogeZeigen);
             return;
         }
         const QString alt = wk.AeltesterJg.text() == u"u.ä." ? QStringLiteral("1900") : wk.AeltesterJg.text();
@@ -746,8 +733,7 @@ void DsvImport::LiesDSVPersonen() {
         if (n.Jahrgang.text() < alt || n.Jahrgang.text() > jung) {
             const QString t = QStringLiteral("Jahrgangs-Fehler:\n") + zeile_ + QStringLiteral("\nBitte kontrollieren Sie:\n") + name +
                               QStringLiteral(" (") + n.Jahrgang.text() + QStringLiteral(")\nWK: ") + wk.WkNrAlpha.text();
-            melde(t + u'\n' + kMeldungIgnoriert, t + QStringLiteral("\n\n") + kMeldungIgnoriert + kIgnorieren,
-                  k_.IgnorierdialogeZeigen, 'E', false);
+            ignoriere(t, kMeldungIgnoriert, k_.IgnorierdialogeZeigen);
             return;
         }
         const QString t = meldezeit(wk, name, true);
@@ -845,30 +831,16 @@ void DsvImport::LiesDSVStaffeln() {
 
     if (!opt_.nurStaffelteilnehmer) {
         durchlaufe(QStringLiteral("STARTST:"), [&] {
-            const auto nr = staffeln_.LookupDsvKey(k_.feld(1));
-            if (!nr) {
-                melde(QStringLiteral("Fehler bei der Identifizierung der Veranstaltungs-ID (Staffel):\n") + zeile_ + u'\n' +
-                          kMeldungIgnoriert,
-                      QStringLiteral("Fehler bei der Identifizierung\nder Veranstaltungs-ID (Staffel):\n") + zeile_ +
-                          QStringLiteral("\n\n") + kMeldungIgnoriert + kIgnorieren,
-                      k_.IgnorierdialogeZeigen, 'E', false);
-                return;
-            }
-            const int e = FindEventIndex(meet_, k_.feld(2));
-            if (e < 1 || e > 200) {
-                melde(QStringLiteral("Fehler bei der Identifizierung der Wettkampf-Nr.:\n") + zeile_ + u'\n' + kMeldungIgnoriert,
-                      QStringLiteral("Fehler bei der Identifizierung\nder Wettkampf-Nr.:\n") + zeile_ + QStringLiteral("\n\n") +
-                          kMeldungIgnoriert + kIgnorieren,
-                      k_.IgnorierdialogeZeigen, 'E', false);
-                return;
-            }
-            if (wkAbgelehnt(e)) return;
+            const auto nr = identifiziere(staffeln_, 1, QStringLiteral("Veranstaltungs-ID (Staffel)"), kMeldungIgnoriert,
+                                          k_.IgnorierdialogeZeigen);
+            if (!nr) return;
+            const auto wkNr = wettkampfDerZeile(kMeldungIgnoriert);
+            if (!wkNr) return;
+            const int e = *wkNr;
             const WkTitelSatz wk = meet_.wkTitelDatei().read(e);
             if (wk.Staffelteilnehmer == 0) {
-                melde(QStringLiteral("Staffelmeldung zu einem\nEinzelwettkampf:\n") + zeile_ + u'\n' + kMeldungIgnoriert,
-                      QStringLiteral("Staffelmeldung zu einem\nEinzelwettkampf:\n") + zeile_ + QStringLiteral("\n\n") +
-                          kMeldungIgnoriert + kIgnorieren,
-                      k_.IgnorierdialogeZeigen, 'E', false);
+                ignoriere(QStringLiteral("Staffelmeldung zu einem\nEinzelwettkampf:\n") + zeile_, kMeldungIgnoriert,
+                          k_.IgnorierdialogeZeigen);
                 return;
             }
             const Namensatz s = meet_.namenDatei().read(*nr);
@@ -878,47 +850,28 @@ void DsvImport::LiesDSVStaffeln() {
     }
 
     durchlaufe(QStringLiteral("STAFFELPERSON:"), [&] {
-        const auto staffel = staffeln_.LookupDsvKey(k_.feld(1));
-        if (!staffel) {
-            melde(QStringLiteral("Fehler bei der Identifizierung der Veranstaltungs-ID (Staffel):\n") + zeile_ + u'\n' + kZeileIgnoriert,
-                  QStringLiteral("Fehler bei der Identifizierung\nder Veranstaltungs-ID (Staffel):\n") + zeile_ +
-                      QStringLiteral("\n\n") + kZeileIgnoriert + kIgnorieren,
-                  k_.IgnorierdialogeZeigen, 'E', false);
-            return;
-        }
-        const int e = FindEventIndex(meet_, k_.feld(2));
-        if (e < 1 || e > 200) {
-            melde(QStringLiteral("Fehler bei der Identifizierung der Wettkampf-Nr.:\n") + zeile_ + u'\n' + kZeileIgnoriert,
-                  QStringLiteral("Fehler bei der Identifizierung\nder Wettkampf-Nr.:\n") + zeile_ + QStringLiteral("\n\n") +
-                      kZeileIgnoriert + kIgnorieren,
-                  k_.IgnorierdialogeZeigen, 'E', false);
-            return;
-        }
-        if (wkAbgelehnt(e)) return;
+        const auto staffel =
+            identifiziere(staffeln_, 1, QStringLiteral("Veranstaltungs-ID (Staffel)"), kZeileIgnoriert, k_.IgnorierdialogeZeigen);
+        if (!staffel) return;
+        const auto wkNr = wettkampfDerZeile(kZeileIgnoriert);
+        if (!wkNr) return;
+        const int e = *wkNr;
         meet_.AssignEventFiles(e);
         const auto meldungen = meet_.meldungDatei().readAll();
         int meldung = -1;
         for (size_t i = 1; i < meldungen.size() && meldung < 0; ++i)
             if (meldungen[i].Name == *staffel) meldung = int(i);
         if (meldung < 0) return;
-        const auto schwimmer = namen_.LookupDsvKey(k_.feld(3));
-        if (!schwimmer) {
-            melde(QStringLiteral("Fehler bei der Identifizierung der Veranstaltungs-ID (Name):\n") + zeile_ + u'\n' + kZeileIgnoriert,
-                  QStringLiteral("Fehler bei der Identifizierung\nder Veranstaltungs-ID (Name):\n") + zeile_ + QStringLiteral("\n\n") +
-                      kZeileIgnoriert + kIgnorieren,
-                  k_.IgnorierdialogeZeigen, 'E', false);
-            return;
-        }
+        const auto schwimmer =
+            identifiziere(namen_, 3, QStringLiteral("Veranstaltungs-ID (Name)"), kZeileIgnoriert, k_.IgnorierdialogeZeigen);
+        if (!schwimmer) return;
         const auto strecke = zahl(4);
         if (!strecke) return;
         const int teilnehmer = meet_.wkTitelDatei().read(e).Staffelteilnehmer;
         // Another position would overwrite the legs of another entry.
         if (*strecke < 1 || *strecke > teilnehmer) {
-            melde(QStringLiteral("Die Staffel-Position >%1< liegt außerhalb 1 .. %2:\n").arg(*strecke).arg(teilnehmer) + zeile_ + u'\n' +
-                      kZeileIgnoriert,
-                  QStringLiteral("Die Staffel-Position >%1< liegt außerhalb 1 .. %2:\n").arg(*strecke).arg(teilnehmer) + zeile_ +
-                      QStringLiteral("\n\n") + kZeileIgnoriert + kIgnorieren,
-                  k_.IgnorierdialogeZeigen, 'E', false);
+            ignoriere(QStringLiteral("Die Staffel-Position >%1< liegt außerhalb 1 .. %2:\n").arg(*strecke).arg(teilnehmer) + zeile_,
+                      kZeileIgnoriert, k_.IgnorierdialogeZeigen);
             return;
         }
         Meldesatz m = meldungen[size_t(meldung)];
@@ -983,23 +936,17 @@ void DsvImport::LiesDSVKampfrichter() {
         karis_.fuegeHinzu(k_.feld(1), nr);
     });
     durchlaufe(QStringLiteral("KARIABSCHNITT:"), [&] {
-        const auto nr = karis_.LookupDsvKey(k_.feld(1));
-        if (!nr) {
-            melde(QStringLiteral("Fehler bei der Identifizierung der Veranstaltungs-ID (Kampfrichter):\n") + zeile_ + u'\n' +
-                      kZeileIgnoriert,
-                  QStringLiteral("Fehler bei der Identifizierung\nder Veranstaltungs-ID (Kampfrichter):\n") + zeile_ +
-                      QStringLiteral("\n\n") + kZeileIgnoriert + kIgnorieren,
-                  k_.FehlerdialogeZeigen, 'E', false);
-            return;
-        }
+        const auto nr =
+            identifiziere(karis_, 1, QStringLiteral("Veranstaltungs-ID (Kampfrichter)"), kZeileIgnoriert, k_.FehlerdialogeZeigen);
+        if (!nr) return;
         const auto abschnitt = zahl(2);
         if (!abschnitt) return;
         if (*abschnitt < 0 || *abschnitt > 255) {
-            melde(QStringLiteral("Der Abschnitt >%1< liegt außerhalb des unterstützten Bereiches. (0 .. 255)\n").arg(*abschnitt) + zeile_ +
-                      u'\n' + kZeileIgnoriert,
-                  QStringLiteral("Der Abschnitt >%1< liegt außerhalb\ndes unterstützten Bereiches. (0 .. 255)\n").arg(*abschnitt) +
-                      zeile_ + QStringLiteral("\n\n") + kZeileIgnoriert + kIgnorieren,
-                  k_.FehlerdialogeZeigen, 'E', false);
+            ignoriere(QStringLiteral("Der Abschnitt >%1< liegt außerhalb des unterstützten Bereiches. (0 .. 255)\n").arg(*abschnitt) +
+                          zeile_,
+                      QStringLiteral("Der Abschnitt >%1< liegt außerhalb\ndes unterstützten Bereiches. (0 .. 255)\n").arg(*abschnitt) +
+                          zeile_,
+                      kZeileIgnoriert, k_.FehlerdialogeZeigen);
             return;
         }
         if (!aendereImportSatz(

@@ -72,6 +72,18 @@ protected:
     // Note into the error list and, while `schalter` is on, the dialog with "OK"
     // and "Ignorieren" ("Ignorieren" turns the switch off).
     void melde(const QString& notiz, const QString& dialog, bool& schalter, char art, bool beep);
+    // An error that leaves out a line or an entry: `fehler` (in the dialog broken as
+    // `dialogFehler`), then what is ignored, `folge`.
+    void ignoriere(const QString& fehler, const QString& dialogFehler, const QString& folge, bool& schalter);
+    void ignoriere(const QString& fehler, const QString& folge, bool& schalter);
+    // A key of the line that names nothing read before (`was`: "Wettkampf-Nr.", ...).
+    void meldeUnbekannt(const QString& was, const QString& folge, bool& schalter);
+    // The record that `liste` gives the key in field `feld`; without one the message and nothing.
+    std::optional<int> identifiziere(const DsvSchluesselListe& liste, int feld, const QString& was, const QString& folge,
+                                     bool& schalter);
+    // The event that field 2 names (1 .. 200) and the user has not refused; without one
+    // the message and nothing.
+    std::optional<int> wettkampfDerZeile(const QString& folge);
     // A field that must be a whole number; otherwise a note naming the line.
     std::optional<int> zahl(int feld);
     // A club, person or judge whose record another station changed meanwhile in the

@@ -5,6 +5,7 @@
 #include "print/druckkit.h"
 
 #include "begriffe.h"
+#include "bahnlaenge.h"
 #include "exportdatei.h"
 #include "hinweis.h"
 #include "htmlrahmen.h"
@@ -145,7 +146,7 @@ bool PanelDruck::drucke(const QString& titel, const QList<int>& markiert, int ko
     }
     if (!a_.beginneAusdruck(titel, o_.abSeite)) return false;
     if (Druckfortschritt* f = a_.aktuellerFortschritt()) {
-        f->setzeKopien(QStringLiteral("( Kopie %1 von %2 )").arg(kopie).arg(o_.kopien));
+        f->setzeKopie(kopie, o_.kopien);
         f->setzeBereich(0, 100);
         f->setzePosition(0);
     }
@@ -301,15 +302,7 @@ bool ExportKampfgerichtTXT(const Meet& meet, const KampfgerichtInhalt& inhalt, c
         zeile(tab + c(T(QStringLiteral("Telefon")) + u':') + tab + c(ohneFragezeichen(t.BadTelefon.text())));
         zeile(QString());
         if (!t.Freiwasser) {
-            QString laenge;
-            switch (int(t.Bahnlaenge)) {
-            case 16: laenge = QStringLiteral("16 2/3 "); break;
-            case 20: laenge = QStringLiteral("20 "); break;
-            case 25: laenge = QStringLiteral("25 "); break;
-            case 33: laenge = QStringLiteral("33 1/3 "); break;
-            case 50: laenge = QStringLiteral("50 "); break;
-            default: break;
-            }
+            const QString laenge = BahnlaengeText(int(t.Bahnlaenge));
             if (!laenge.isEmpty()) zeile(c(T(QStringLiteral("Bahnlänge")) + u':') + tab + c(laenge + T(QStringLiteral("Meter"))));
             zeile(c(T(QStringLiteral("Startbahnen")) + u':') + tab + QString::number(int(t.Bahnen)));
             zeile(c(T(QStringLiteral("Wasser")) + u':') + tab + c(QString::number(int(t.Wassertemperatur)) + QStringLiteral(" °C")));

@@ -1,6 +1,7 @@
 #include "abmeldungsliste.h"
 #include "laufdateinamen.h"
 
+#include "kastenliste.h"
 #include "listendruckhilfe.h"
 #include "sonderlisten.h"
 
@@ -70,20 +71,13 @@ void sortiereAbmeldungen(std::vector<AbmeldungsZeile>& z, bool sortWk, bool lang
 
 namespace {
 
-class AbmeldungsDruck {
+class AbmeldungsDruck : Kastenliste {
 public:
     AbmeldungsDruck(Druckauftraege& a, const AbmeldungsOptionen& o, const std::vector<AbmeldungsZeile>& z)
-        : auftraege(a), kit(a.kit()), meet(a.kit().meet()), o(o), zeilen(z) {}
+        : Kastenliste(a, o.Datum, 100, 2300, [this] { kopf(); }), o(o), zeilen(z) {}
 
     bool dokument(const QString& titel, const std::function<bool(const AbmeldungsZeile&)>& nimm) {
-        setzeDatum();
-        if (!auftraege.beginneAusdruck(titel, o.AbSeite)) return false;
-        if (Druckfortschritt* f = auftraege.aktuellerFortschritt()) {
-            f->setzeBereich(0, 100);
-            f->setzePosition(50);
-        }
-        y = 120;
-        kopf();
+        if (!beginne(titel, o.AbSeite)) return false;
         const int n = int(zeilen.size());
         for (int i = 1; i <= n; ++i) {
             if (auftraege.abgebrochen()) return false;
@@ -102,14 +96,11 @@ public:
             y += 45;
             if (Druckfortschritt* f = auftraege.aktuellerFortschritt()) f->setzePosition(50 + i * 50 / std::max(1, n));
         }
-        y += 45;
-        kit.PrintRoundRectangle(100, oben, 2300, y, 50);
-        if (Druckfortschritt* f = auftraege.aktuellerFortschritt()) f->setzePosition(100);
-        return auftraege.beendeAusdruck();
+        schliesseKasten();
+        return beende();
     }
 
 private:
-    void setzeDatum() { meet.puffer().wk.Datum.set(seitenDatum(meet, o.Datum)); }
     void kopf() {
         oben = y;
         const int t = y;
@@ -123,30 +114,14 @@ private:
         y = t + 145;
         kit.SetFontSizeNormal();
         kit.SetFontBoldOff();
-        kit.SetFontHeight(50);
-        kit.PrintText(1200, y - 15,
-                      QStringLiteral("( ") + kit.term(QStringLiteral("Wettkampf")) + u' ' + TrimBlanks(kit.GetEventNumberText(o.von)) +
-                          QStringLiteral(" - ") + TrimBlanks(kit.GetEventNumberText(o.bis)) + QStringLiteral(" )"));
-        kit.SetFontHeight(45);
+        wettkampfBereich(o.von, o.bis);
         kit.SetTextAlign(Textausrichtung::Links);
         kit.PrintLine(100, y + 50, 2300, y + 50);
         y = t + 245;
     }
-    void neueSeite() {
-        kit.PrintRoundRectangle(100, oben, 2300, kit.AdjustBottomY(3075), 50);
-        setzeDatum();
-        kit.StartNewPage();
-        y = 120;
-        kopf();
-    }
 
-    Druckauftraege& auftraege;
-    Druckkit& kit;
-    Meet& meet;
     const AbmeldungsOptionen& o;
     const std::vector<AbmeldungsZeile>& zeilen;
-    int y = 120;
-    int oben = 120;
 };
 
 } // namespace
@@ -154,7 +129,7 @@ private:
 void PrintWithdrawalList(Druckauftraege& auftraege, const AbmeldungsOptionen& o, int kopie, int kopien) {
     Meet& meet = auftraege.kit().meet();
     if (Druckfortschritt* f = auftraege.aktuellerFortschritt())
-        f->setzeKopien(QStringLiteral("( Kopie %1 von %2 )").arg(kopie).arg(kopien));
+        f->setzeKopie(kopie, kopien);
     meet.puffer().titel = meet.titelSatz();
     if (o.von >= 1 && o.von < meet.wkTitelDatei().count()) meet.puffer().wk = meet.wkTitelDatei().read(o.von);
     std::vector<AbmeldungsZeile> zeilen = sammleAbmeldungen(meet, o.von, o.bis);
@@ -164,12 +139,7 @@ void PrintWithdrawalList(Druckauftraege& auftraege, const AbmeldungsOptionen& o,
         d.dokument(QStringLiteral("Abmeldungs-Liste"), [](const AbmeldungsZeile&) { return true; });
         return;
     }
-    // The chosen clubs, looked up before the first document: a club beyond Vereine.Dat
-    // is the file's error, never a club's document left out.
-    const std::vector<Vereinssatz> vereine = meet.vereineDatei().readAll();
-    std::vector<Vereinssatz> gewaehlt;
-    for (int nr : o.vereine) gewaehlt.push_back(satzAus(vereine, nr, meet.vereineDatei().path()));
-    for (const Vereinssatz& v : gewaehlt) {
+    for (const Vereinssatz& v : gewaehlteVereine(meet, o.vereine)) {
         const QString schluessel = TrimBlanks(v.Langname.text()).left(40) + v.SGSchluessel.text();
         // Every chosen club gets its document, also without withdrawals.
         const QString titel =
@@ -234,11 +204,8 @@ bool ExportWithdrawalList(const Meet& meet, const AbmeldungsOptionen& o, const Q
         return true;
     };
     QSet<QString> gewaehlteEintraege;
-    if (proVerein) {
-        const std::vector<Vereinssatz> vereine = meet.vereineDatei().readAll();
-        // A chosen club beyond Vereine.Dat is the file's error, never a club left out.
-        for (int nr : o.vereine) gewaehlteEintraege.insert(vereinsEintrag(satzAus(vereine, nr, meet.vereineDatei().path())));
-    }
+    if (proVerein)
+        for (const Vereinssatz& v : gewaehlteVereine(meet, o.vereine)) gewaehlteEintraege.insert(vereinsEintrag(v));
     QString vorher = QStringLiteral("#");
     for (const AbmeldungsZeile& z : zeilen) {
         if (proVerein) {

@@ -1,6 +1,7 @@
 #include "abweisungsliste.h"
 #include "laufdateinamen.h"
 
+#include "kastenliste.h"
 #include "listendruckhilfe.h"
 #include "sonderlisten.h"
 
@@ -9,7 +10,6 @@
 
 #include "begriffe.h"
 #include "exportdatei.h"
-#include "satzzugriff.h"
 #include "texte.h"
 #include "vereinsdateiname.h"
 
@@ -66,20 +66,13 @@ QString DropSgKeyField(const QString& zeile) {
 
 namespace {
 
-class AbweisungsDruck {
+class AbweisungsDruck : Kastenliste {
 public:
     AbweisungsDruck(Druckauftraege& a, const AbweisungsOptionen& o, const QStringList& z)
-        : auftraege(a), kit(a.kit()), meet(a.kit().meet()), o(o), zeilen(z) {}
+        : Kastenliste(a, o.Datum, 100, 2300, [this] { kopf(); }), o(o), zeilen(z) {}
 
     bool dokument(const QString& titel, const QString& verein) {
-        setzeDatum();
-        if (!auftraege.beginneAusdruck(titel, o.AbSeite)) return false;
-        if (Druckfortschritt* f = auftraege.aktuellerFortschritt()) {
-            f->setzeBereich(0, 100);
-            f->setzePosition(50);
-        }
-        y = 120;
-        kopf();
+        if (!beginne(titel, o.AbSeite)) return false;
         const int n = int(zeilen.size());
         for (int i = 0; i < n; ++i) {
             if (auftraege.abgebrochen()) return false;
@@ -100,14 +93,11 @@ public:
             if (Druckfortschritt* f = auftraege.aktuellerFortschritt())
                 if (n > 1) f->setzePosition(50 + i * 50 / (n - 1));
         }
-        y += 45;
-        kit.PrintRoundRectangle(100, oben, 2300, y, 50);
-        if (Druckfortschritt* f = auftraege.aktuellerFortschritt()) f->setzePosition(100);
-        return auftraege.beendeAusdruck();
+        schliesseKasten();
+        return beende();
     }
 
 private:
-    void setzeDatum() { meet.puffer().wk.Datum.set(seitenDatum(meet, o.Datum)); }
     void kopf() {
         oben = y;
         const int t = y;
@@ -127,21 +117,9 @@ private:
         kit.PrintLine(100, y + 50, 2300, y + 50);
         y = t + 245;
     }
-    void neueSeite() {
-        kit.PrintRoundRectangle(100, oben, 2300, kit.AdjustBottomY(3075), 50);
-        setzeDatum();
-        kit.StartNewPage();
-        y = 120;
-        kopf();
-    }
 
-    Druckauftraege& auftraege;
-    Druckkit& kit;
-    Meet& meet;
     const AbweisungsOptionen& o;
     const QStringList& zeilen;
-    int y = 120;
-    int oben = 120;
 };
 
 } // namespace
@@ -149,7 +127,7 @@ private:
 void PrintRejectedList(Druckauftraege& auftraege, const AbweisungsOptionen& o, int kopie, int kopien) {
     Meet& meet = auftraege.kit().meet();
     if (Druckfortschritt* f = auftraege.aktuellerFortschritt())
-        f->setzeKopien(QStringLiteral("( Kopie %1 von %2 )").arg(kopie).arg(kopien));
+        f->setzeKopie(kopie, kopien);
     meet.puffer().titel = meet.titelSatz();
     const QStringList zeilen = leseAbweisungen(meet);
     AbweisungsDruck d(auftraege, o, zeilen);
@@ -159,12 +137,9 @@ void PrintRejectedList(Druckauftraege& auftraege, const AbweisungsOptionen& o, i
     }
     // The chosen clubs, looked up before the first document: a club beyond Vereine.Dat
     // is the file's error, never a club's document left out.
-    const std::vector<Vereinssatz> vereine = meet.vereineDatei().readAll();
-    std::vector<const Vereinssatz*> gewaehlt;
-    for (int nr : o.vereine) gewaehlt.push_back(&satzAus(vereine, nr, meet.vereineDatei().path()));
-    for (const Vereinssatz* v : gewaehlt) {
+    for (const Vereinssatz& v : gewaehlteVereine(meet, o.vereine)) {
         // Every chosen club gets its document, also without lines.
-        if (!d.dokument(QStringLiteral("Abweis_") + Vereinsdateiname(*v), vereinsSchluessel(*v))) return;
+        if (!d.dokument(QStringLiteral("Abweis_") + Vereinsdateiname(v), vereinsSchluessel(v))) return;
     }
 }
 
@@ -204,16 +179,14 @@ bool ExportRejectedList(const Meet& meet, const AbweisungsOptionen& o, const QSt
     if (!o.proVerein || daten)
         return schreibe(daten ? QStringLiteral("abzuweisende-Meldungen-Daten.txt") : QStringLiteral("abzuweisende-Meldungen.txt"),
                         QString());
-    const std::vector<Vereinssatz> vereine = meet.vereineDatei().readAll();
     // The chosen clubs, looked up before the first file: a club beyond Vereine.Dat is
     // the file's error, never a club's file left out.
-    std::vector<const Vereinssatz*> gewaehlt;
-    for (int nr : o.vereine) gewaehlt.push_back(&satzAus(vereine, nr, meet.vereineDatei().path()));
+    const std::vector<Vereinssatz> gewaehlt = gewaehlteVereine(meet, o.vereine);
     // Clubs whose names make the same file name keep a file each.
     Laufdateinamen vergeben;
-    for (const Vereinssatz* v : gewaehlt) {
-        const QString name = vergeben.vergib(sichererDateiname(QStringLiteral("abzuweisende-Meldungen_") + Vereinsdateiname(*v), false));
-        if (!schreibe(name + QStringLiteral(".txt"), vereinsSchluessel(*v)))
+    for (const Vereinssatz& v : gewaehlt) {
+        const QString name = vergeben.vergib(sichererDateiname(QStringLiteral("abzuweisende-Meldungen_") + Vereinsdateiname(v), false));
+        if (!schreibe(name + QStringLiteral(".txt"), vereinsSchluessel(v)))
             return false;
     }
     return true;

@@ -1,6 +1,7 @@
 #include "enmliste.h"
 #include "laufdateinamen.h"
 
+#include "kastenliste.h"
 #include "listendruckhilfe.h"
 #include "sonderlisten.h"
 
@@ -172,22 +173,14 @@ void SortEnmLines(std::vector<EnmZeile>& zeilen, bool vereinZuerst) {
 
 namespace {
 
-class EnmDruck {
+class EnmDruck : Kastenliste {
 public:
     EnmDruck(Druckauftraege& a, const EnmOptionen& o, const std::vector<EnmZeile>& z)
-        : auftraege(a), kit(a.kit()), meet(a.kit().meet()), o(o), zeilen(z) {}
+        : Kastenliste(a, o.Datum, 80, 2320, [this] { kopf(); }), o(o), zeilen(z) {}
 
     // One document of the lines that `nimm` accepts; false when the run ends.
     bool dokument(const QString& titel, const std::function<bool(const EnmZeile&)>& nimm) {
-        setzeDatum();
-        if (!auftraege.beginneAusdruck(titel, o.AbSeite)) return false;
-        if (Druckfortschritt* f = auftraege.aktuellerFortschritt()) {
-            f->setzeBereich(0, 100);
-            f->setzePosition(50);
-        }
-        kit.SetTextAlign(Textausrichtung::Links);
-        y = 120;
-        kopf();
+        if (!beginne(titel, o.AbSeite)) return false;
         int vorher = 0;
         double summe = 0;
         const int n = int(zeilen.size());
@@ -223,8 +216,7 @@ public:
             y += 45;
             if (Druckfortschritt* f = auftraege.aktuellerFortschritt()) f->setzePosition(int(i * 50.0 / n) + 50);
         }
-        y += 45;
-        kit.PrintRoundRectangle(80, oben, 2320, y, 50);
+        schliesseKasten();
         if (o.betraege && o.summe) {
             if (y > kit.AdjustBottomY(2800)) neueSeite();
             y += 90;
@@ -235,14 +227,12 @@ public:
             rechtsText(kit, 1700, y, FormatEnmAmount(summe) + QStringLiteral(" €"));
             kit.SetFontSizeNormal();
         }
-        if (Druckfortschritt* f = auftraege.aktuellerFortschritt()) f->setzePosition(100);
-        return auftraege.beendeAusdruck();
+        return beende();
     }
 
 private:
     QString T(const char* s) const { return kit.term(QString::fromUtf8(s)); }
     bool offiziell() const { return kit.titel().OffizielleVeranstaltung; }
-    void setzeDatum() { meet.puffer().wk.Datum.set(seitenDatum(meet, o.Datum)); }
 
     void kopf() {
         oben = y;
@@ -258,11 +248,7 @@ private:
         y += 100;
         kit.SetFontSizeNormal();
         kit.SetFontBoldOff();
-        kit.SetFontHeight(50);
-        kit.PrintText(1200, y - 15,
-                      QStringLiteral("( ") + T("Wettkampf") + u' ' + TrimBlanks(kit.GetEventNumberText(o.von)) + QStringLiteral(" - ") +
-                          TrimBlanks(kit.GetEventNumberText(o.bis)) + QStringLiteral(" )"));
-        kit.SetFontHeight(45);
+        wettkampfBereich(o.von, o.bis);
         kit.SetTextAlign(Textausrichtung::Rechts);
         if (o.betraege) kit.PrintText(2290, y - 15, T("Betrag"));
         kit.PrintText(2140, y - 15, T("Ergebnis"));
@@ -273,21 +259,8 @@ private:
         y += 100;
     }
 
-    void neueSeite() {
-        kit.PrintRoundRectangle(80, oben, 2320, kit.AdjustBottomY(3075), 50);
-        setzeDatum();
-        kit.StartNewPage();
-        y = 120;
-        kopf();
-    }
-
-    Druckauftraege& auftraege;
-    Druckkit& kit;
-    Meet& meet;
     const EnmOptionen& o;
     const std::vector<EnmZeile>& zeilen;
-    int y = 120;
-    int oben = 120;
 };
 
 } // namespace
@@ -295,7 +268,7 @@ private:
 void PrintEnmList(Druckauftraege& auftraege, const EnmOptionen& o, int kopie, int kopien) {
     Meet& meet = auftraege.kit().meet();
     if (Druckfortschritt* f = auftraege.aktuellerFortschritt())
-        f->setzeKopien(QStringLiteral("( Kopie %1 von %2 )").arg(kopie).arg(kopien));
+        f->setzeKopie(kopie, kopien);
     std::vector<EnmZeile> zeilen = CollectEnmLines(meet, o.von, o.bis, o.nachweisliste);
     SortEnmLines(zeilen, false);
     if (o.von >= 1 && o.von < meet.wkTitelDatei().count()) meet.puffer().wk = meet.wkTitelDatei().read(o.von);
@@ -305,12 +278,7 @@ void PrintEnmList(Druckauftraege& auftraege, const EnmOptionen& o, int kopie, in
         d.dokument(art, [](const EnmZeile&) { return true; });
         return;
     }
-    // The chosen clubs, looked up before the first document: a club beyond Vereine.Dat
-    // is the file's error, never a club's document left out.
-    const std::vector<Vereinssatz> vereine = meet.vereineDatei().readAll();
-    std::vector<Vereinssatz> gewaehlt;
-    for (int nr : o.vereine) gewaehlt.push_back(satzAus(vereine, nr, meet.vereineDatei().path()));
-    for (const Vereinssatz& v : gewaehlt) {
+    for (const Vereinssatz& v : gewaehlteVereine(meet, o.vereine)) {
         const QString schluessel = TrimBlanks(v.Langname.text()).left(40) + v.SGSchluessel.text();
         if (std::none_of(zeilen.begin(), zeilen.end(), [&](const EnmZeile& z) { return z.schluessel() == schluessel; }))
             continue;
@@ -400,11 +368,8 @@ bool ExportEnmList(Meet& meet, const EnmOptionen& o, const QString& ordner, QStr
     };
 
     QSet<QString> gewaehlt;
-    if (proVerein) {
-        const std::vector<Vereinssatz> vereine = meet.vereineDatei().readAll();
-        // A chosen club beyond Vereine.Dat is the file's error, never a club left out.
-        for (int nr : o.vereine) gewaehlt.insert(vereinsEintrag(satzAus(vereine, nr, meet.vereineDatei().path())));
-    }
+    if (proVerein)
+        for (const Vereinssatz& v : gewaehlteVereine(meet, o.vereine)) gewaehlt.insert(vereinsEintrag(v));
     QString vorherVerein = QStringLiteral("#");
     for (const EnmZeile& z : zeilen) {
         if (proVerein) {

@@ -153,7 +153,7 @@ void DruckeKampfrichterliste(Druckauftraege& auftraege, const KampfrichterOption
     const auto setzeDatum = [&] { meet.puffer().wk.Datum.set(datum); };
     setzeDatum();
     if (Druckfortschritt* f = auftraege.aktuellerFortschritt())
-        f->setzeKopien(QStringLiteral("( Kopie %1 von %2 )").arg(kopie).arg(kopien));
+        f->setzeKopie(kopie, kopien);
     if (!auftraege.beginneAusdruck(QStringLiteral("Kampfrichterliste"), o.AbSeite)) return;
     if (Druckfortschritt* f = auftraege.aktuellerFortschritt()) {
         f->setzeBereich(0, 100);

@@ -384,7 +384,7 @@ bool DruckMl::lauf(int kopieNr, int kopienZahl) {
         if (d.exists()) summe += int(std::max<qint64>(0, d.count() - 1));
     }
     if (fort_) {
-        fort_->setzeKopien(QStringLiteral("( Kopie %1 von %2 )").arg(kopieNr).arg(kopienZahl));
+        fort_->setzeKopie(kopieNr, kopienZahl);
         fort_->setzeBereich(0, summe);
         fort_->setzePosition(0);
     }
@@ -408,14 +408,7 @@ bool DruckMl::lauf(int kopieNr, int kopienZahl) {
         altersklasseEntscheiden();
         int nummer = 0;
         if (startPos == 1 && StartsNewSection(meet_, e)) {
-            Wettkampffolge folge;
-            folge.liste = 'M';
-            folge.abschnitt = wk_.Abschnitt;
-            folge.CheckWkFolge = o.CheckWkFolge;
-            folge.CheckSondertexte = o.CheckSondertexte;
-            folge.CheckUhrzeit = o.CheckUhrzeit;
-            folge.WkFlags = o.WkWahl;
-            PrintEventSequence(k_, folge);
+            PrintEventSequence(k_, abschnittsfolge('M', wk_.Abschnitt, o));
             ladeWk(e);
         }
         if (startPos == 1) k_.PrintSpecialText('M', 'V', e, nummer, true);

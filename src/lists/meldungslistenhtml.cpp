@@ -301,14 +301,7 @@ void HtmlMl::seite() {
         altersklasse();
         int nummer = 0;
         if (StartsNewSection(meet_, e)) {
-            Wettkampffolge folge;
-            folge.liste = 'M';
-            folge.abschnitt = wk_.Abschnitt;
-            folge.CheckWkFolge = o.CheckWkFolge;
-            folge.CheckSondertexte = o.CheckSondertexte;
-            folge.CheckUhrzeit = o.CheckUhrzeit;
-            folge.WkFlags = o.WkWahl;
-            ExportEventSequenceHtml(meet_, d_, {}, folge);
+            ExportEventSequenceHtml(meet_, d_, {}, abschnittsfolge('M', wk_.Abschnitt, o));
             ladeWk(e);
         }
         ExportSpecialTextHtml(meet_, d_, {}, 'M', 'V', e, nummer);

@@ -232,14 +232,7 @@ void TextMl::text() {
         altersklasseEntscheiden();
         int nummer = 0;
         if (StartsNewSection(meet_, e)) {
-            Wettkampffolge folge;
-            folge.liste = 'M';
-            folge.abschnitt = wk_.Abschnitt;
-            folge.CheckWkFolge = o.CheckWkFolge;
-            folge.CheckSondertexte = o.CheckSondertexte;
-            folge.CheckUhrzeit = o.CheckUhrzeit;
-            folge.WkFlags = o.WkWahl;
-            ExportEventSequenceTxt(meet_, d_, schreiber, folge);
+            ExportEventSequenceTxt(meet_, d_, schreiber, abschnittsfolge('M', wk_.Abschnitt, o));
             ladeWk(e);
         }
         ExportSpecialTextTxt(meet_, d_, schreiber, 'M', 'V', e, nummer);

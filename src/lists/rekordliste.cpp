@@ -1,5 +1,6 @@
 #include "rekordliste.h"
 
+#include "kastenliste.h"
 #include "listendruckhilfe.h"
 #include "sonderlisten.h"
 
@@ -116,21 +117,16 @@ void PrintRecordList(Druckauftraege& auftraege, const RekordOptionen& o, int kop
     Druckkit& kit = auftraege.kit();
     Meet& meet = kit.meet();
     if (Druckfortschritt* f = auftraege.aktuellerFortschritt())
-        f->setzeKopien(QStringLiteral("( Kopie %1 von %2 )").arg(kopie).arg(kopien));
+        f->setzeKopie(kopie, kopien);
     meet.puffer().titel = meet.titelSatz();
     if (o.von >= 1 && o.von < meet.wkTitelDatei().count()) meet.puffer().wk = meet.wkTitelDatei().read(o.von);
     std::vector<RekordlistenZeile> zeilen = sammleRekorde(meet, o.von, o.bis);
     sortiereRekorde(zeilen, o);
-    const auto setzeDatum = [&] { meet.puffer().wk.Datum.set(seitenDatum(meet, o.Datum)); };
-    setzeDatum();
-    if (!auftraege.beginneAusdruck(QStringLiteral("Rekord-Liste"), o.AbSeite)) return;
-    if (Druckfortschritt* f = auftraege.aktuellerFortschritt()) {
-        f->setzeBereich(0, 100);
-        f->setzePosition(50);
-    }
-    int y = 120, oben = 120;
-    const auto kopf = [&] {
-        oben = y;
+    std::function<void()> kopf;
+    Kastenliste liste(auftraege, o.Datum, 100, 2300, [&] { kopf(); });
+    int& y = liste.y;
+    kopf = [&] {
+        liste.oben = y;
         zeichneListenband(kit, 100, 2300, y, QColor(255, 204, 0));
         setzeTextfarbe(kit, Qt::black);
         y += 45;
@@ -141,26 +137,14 @@ void PrintRecordList(Druckauftraege& auftraege, const RekordOptionen& o, int kop
         y += 100;
         kit.SetFontSizeNormal();
         kit.SetFontBoldOff();
-        kit.SetFontHeight(50);
-        kit.PrintText(1200, y - 15,
-                      QStringLiteral("( ") + kit.term(QStringLiteral("Wettkampf")) + u' ' +
-                          TrimBlanks(kit.GetEventNumberText(o.von)) + QStringLiteral(" - ") +
-                          TrimBlanks(kit.GetEventNumberText(o.bis)) + QStringLiteral(" )"));
-        kit.SetFontHeight(45);
+        liste.wettkampfBereich(o.von, o.bis);
         rechtsText(kit, 2000, y - 15, kit.term(QStringLiteral("Ergebnis")));
         kit.SetTextAlign(Textausrichtung::Links);
         kit.PrintText(2100, y - 15, kit.term(QStringLiteral("Rekord")));
         kit.PrintLine(100, y + 50, 2300, y + 50);
         y += 100;
     };
-    const auto neueSeite = [&] {
-        kit.PrintRoundRectangle(100, oben, 2300, kit.AdjustBottomY(3075), 50);
-        setzeDatum();
-        kit.StartNewPage();
-        y = 120;
-        kopf();
-    };
-    kopf();
+    if (!liste.beginne(QStringLiteral("Rekord-Liste"), o.AbSeite)) return;
     if (zeilen.empty()) {
         kit.PrintTextFitted(150, y, 740, kit.term(QStringLiteral("--- keine ---")));
         y += 45;
@@ -168,7 +152,7 @@ void PrintRecordList(Druckauftraege& auftraege, const RekordOptionen& o, int kop
     const int n = int(zeilen.size());
     for (int i = 1; i <= n; ++i) {
         if (auftraege.abgebrochen()) return;
-        if (y > kit.AdjustBottomY(3000) || (i == n - 2 && y + 180 > kit.AdjustBottomY(3000))) neueSeite();
+        if (y > kit.AdjustBottomY(3000) || (i == n - 2 && y + 180 > kit.AdjustBottomY(3000))) liste.neueSeite();
         const RekordlistenZeile& z = zeilen[size_t(i - 1)];
         kit.SetFontSizeSmall();
         kit.PrintTextFitted(150, y, 740, z.verein);
@@ -186,10 +170,8 @@ void PrintRecordList(Druckauftraege& auftraege, const RekordOptionen& o, int kop
         y += 45;
         if (Druckfortschritt* f = auftraege.aktuellerFortschritt()) f->setzePosition(50 + i * 50 / n);
     }
-    y += 45;
-    kit.PrintRoundRectangle(100, oben, 2300, y, 50);
-    if (Druckfortschritt* f = auftraege.aktuellerFortschritt()) f->setzePosition(100);
-    auftraege.beendeAusdruck();
+    liste.schliesseKasten();
+    liste.beende();
 }
 
 // ---------------------------------------------------------------- text and HTML

@@ -4,6 +4,7 @@
 
 #include "dialoghelfer.h"
 #include "paths.h"
+#include "satzzugriff.h"
 #include "texte.h"
 
 #include <cmath>
@@ -89,6 +90,13 @@ void rechtsText(Druckkit& kit, int x, int y, const QString& text) {
 }
 
 QString vereinsEintrag(const Vereinssatz& v) { return TrimBlanks(v.Bezeichnung.text()) + v.SGSchluessel.text(); }
+
+std::vector<Vereinssatz> gewaehlteVereine(const Meet& meet, const std::vector<int>& nummern) {
+    const std::vector<Vereinssatz> vereine = meet.vereineDatei().readAll();
+    std::vector<Vereinssatz> gewaehlt;
+    for (int nr : nummern) gewaehlt.push_back(satzAus(vereine, nr, meet.vereineDatei().path()));
+    return gewaehlt;
+}
 
 int vereinZurAuswahl(const std::vector<Vereinssatz>& vereine, const QString& eintrag) {
     for (size_t i = 0; i < vereine.size(); ++i)

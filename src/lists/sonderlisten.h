@@ -49,5 +49,9 @@ void rechtsText(Druckkit& kit, int x, int y, const QString& text);
 int vereinZurAuswahl(const std::vector<Vereinssatz>& vereine, const QString& eintrag);
 // The item of the club list for a club: trimmed short name + SG key as stored.
 QString vereinsEintrag(const Vereinssatz& v);
+// The clubs chosen for documents or files of their own (record numbers), looked up
+// before the first one: a club beyond Vereine.Dat is the file's error, never a club
+// left out.
+std::vector<Vereinssatz> gewaehlteVereine(const Meet& meet, const std::vector<int>& nummern);
 
 } // namespace wellar

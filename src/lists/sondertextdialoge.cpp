@@ -52,6 +52,38 @@ void fuelleAbschnitte(const Meet& meet, QComboBox* box) {
 
 QString grau(bool an) { return an ? QString() : QStringLiteral("QGroupBox { color: gray }"); }
 
+// The place of a text as the editor and the copy dialog choose it: before a section,
+// before the start, at the beginning or at the end of an event.
+struct Druckstelle {
+    QRadioButton *abschnitt, *anfang, *beginn, *ende;
+    QLabel* labelWk;
+    QComboBox* wk;
+    QLabel* labelAbschnitt;
+    QComboBox* abschnittNr;
+
+    // The place of the text `datei`: a section's text ("ABSCHN") by its section, else
+    // by its fifth letter (A beginning, N end, else before the start) and its event.
+    void waehleAus(const QString& datei) const {
+        const int nummer = datei.mid(datei.lastIndexOf(QLatin1Char('.')) + 1).toInt();
+        if (datei.contains(QLatin1String("ABSCHN"))) {
+            abschnitt->setChecked(true);
+            abschnittNr->setCurrentIndex(nummer - 1);
+        } else {
+            const QChar f = datei.at(4);
+            (f == QLatin1Char('A') ? beginn : f == QLatin1Char('N') ? ende : anfang)->setChecked(true);
+            wk->setCurrentIndex(nummer - 1);
+        }
+    }
+    // The section's number beside "vor Abschnitt", else the event's; neither with `keine`.
+    void zeigeNummer(bool keine = false) const {
+        const bool s = abschnitt->isChecked();
+        abschnittNr->setVisible(s && !keine);
+        labelAbschnitt->setVisible(s && !keine);
+        wk->setVisible(!s && !keine);
+        labelWk->setVisible(!s && !keine);
+    }
+};
+
 } // namespace
 
 // ---------------------------------------------------------------- editor
@@ -183,7 +215,6 @@ void TBearbeitenSondertext::FormActivate(const QString& datei) {
         break;
     }
     Radio_Abschnitt->setChecked(false);
-    const int nummer = datei.mid(datei.lastIndexOf(QLatin1Char('.')) + 1).toInt();
     NeuerSondertext = datei.contains(QLatin1String("NEU"));
     Texteingabe->clear();
     if (NeuerSondertext) {
@@ -192,14 +223,7 @@ void TBearbeitenSondertext::FormActivate(const QString& datei) {
         GruppeAngaben->setEnabled(true);
         GruppeAngaben->setStyleSheet(grau(true));
     } else {
-        if (datei.contains(QLatin1String("ABSCHN"))) {
-            Radio_Abschnitt->setChecked(true);
-            EAbschnitt->setCurrentIndex(nummer - 1);
-        } else {
-            const QChar f = datei.at(4);
-            (f == QLatin1Char('A') ? Beginn : f == QLatin1Char('N') ? Ende : Anfang)->setChecked(true);
-            EWKNr->setCurrentIndex(nummer - 1);
-        }
+        Druckstelle{Radio_Abschnitt, Anfang, Beginn, Ende, LabelWk, EWKNr, LabelAbschnitt, EAbschnitt}.waehleAus(datei);
         GruppeAngaben->setEnabled(false);
         GruppeAngaben->setStyleSheet(grau(false));
         QStringList zeilen;
@@ -217,11 +241,7 @@ void TBearbeitenSondertext::FormActivate(const QString& datei) {
 }
 
 void TBearbeitenSondertext::AnfangClick() {
-    const bool abschnitt = Radio_Abschnitt->isChecked();
-    EAbschnitt->setVisible(abschnitt);
-    LabelAbschnitt->setVisible(abschnitt);
-    EWKNr->setVisible(!abschnitt);
-    LabelWk->setVisible(!abschnitt);
+    Druckstelle{Radio_Abschnitt, Anfang, Beginn, Ende, LabelWk, EWKNr, LabelAbschnitt, EAbschnitt}.zeigeNummer();
 }
 
 void TBearbeitenSondertext::TexteingabeChange() {
@@ -357,15 +377,7 @@ void TKopierenSondertext::FormActivate(const QString& quelle, const QStringList&
             ->setChecked(true);
         Beginn->setVisible(art != 'W');
         Radio_Abschnitt->setVisible(art == 'W');
-        const int nummer = quelle.mid(quelle.lastIndexOf(QLatin1Char('.')) + 1).toInt();
-        if (quelle.contains(QLatin1String("ABSCHN"))) {
-            Radio_Abschnitt->setChecked(true);
-            EAbschnitt->setCurrentIndex(nummer - 1);
-        } else {
-            const QChar f = quelle.at(4);
-            (f == QLatin1Char('A') ? Beginn : f == QLatin1Char('N') ? Ende : Anfang)->setChecked(true);
-            EWKNr->setCurrentIndex(nummer - 1);
-        }
+        Druckstelle{Radio_Abschnitt, Anfang, Beginn, Ende, LabelWk, EWKNr, LabelAbschnitt, EAbschnitt}.waehleAus(quelle);
         EWKNrChange();
     } else {
         PanelPosition->setVisible(false);
@@ -418,11 +430,7 @@ void TKopierenSondertext::PanelListeClick() {
 }
 
 void TKopierenSondertext::EWKNrChange() {
-    const bool abschnitt = Radio_Abschnitt->isChecked();
-    EAbschnitt->setVisible(abschnitt && !mehrere_);
-    LabelAbschnitt->setVisible(abschnitt && !mehrere_);
-    EWKNr->setVisible(!abschnitt && !mehrere_);
-    LabelWk->setVisible(!abschnitt && !mehrere_);
+    Druckstelle{Radio_Abschnitt, Anfang, Beginn, Ende, LabelWk, EWKNr, LabelAbschnitt, EAbschnitt}.zeigeNummer(mehrere_);
     SchalterOK->setEnabled(kopierzielErlaubt(quelle_, ziel(), mehrere_, aktuelleArt_, zeilen_));
 }
 

@@ -18,6 +18,7 @@
 #include "tablistbox.h"
 #include "texte.h"
 #include "wktitel.h"
+#include "people/vereinsauswahl.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -517,7 +518,7 @@ void TAusdruckTeilnehmerliste::FormActivate() {
 
 void TAusdruckTeilnehmerliste::SetzeAuswahlAnzeige() {
     const int n = int(Vereinsliste->selectedItems().size());
-    Ausgewaehlt->setText(QString::number(n) + (n == 1 ? QStringLiteral(" Verein ausgewählt") : QStringLiteral(" Vereine ausgewählt")));
+    Ausgewaehlt->setText(vereineAusgewaehlt(n));
     SchalterOK->setEnabled(n > 0);
     SchalterOK->setDefault(n > 0);
     SchalterAbbruch->setDefault(n == 0);

@@ -769,7 +769,7 @@ void TAusdruckVerschiedene::CheckVereineseparatClick() {
 
 void TAusdruckVerschiedene::SetzeAuswahlAnzeige() {
     const int n = int(Vereinsliste->selectedItems().size());
-    Ausgewaehlt->setText(QString::number(n) + (n == 1 ? QStringLiteral(" Verein ausgewählt") : QStringLiteral(" Vereine ausgewählt")));
+    Ausgewaehlt->setText(vereineAusgewaehlt(n));
     if (GruppeVereine->isVisibleTo(this)) {
         SchalterOK->setEnabled(n > 0 && schreiberVorhanden(Druckvariante, AusgabeAufDrucker));
         SchalterOK->setDefault(n > 0);

@@ -222,18 +222,20 @@ void meldeFehler(const QString& fehler) {
     if (!fehler.isEmpty()) zeigeFehler(fehler);
 }
 
-void meldeDateienAngelegt() {
+// The files of a list that writes one per club (or one for all).
+void meldeDateien(bool angelegt, const QString& fehler) {
+    if (!angelegt) return meldeFehler(fehler);
     ZeigeMeldung(QStringLiteral("Die Datei(en) wurde(n) erfolgreich angelegt !"), 1, 1, skOK, 0, 0, 0, 'I', 3, mrOK, false);
 }
 
-AbmeldungsOptionen abmeldungsOptionen(const AusdruckLauf& l) {
-    const AusdruckOptionen& o = l.o;
-    AbmeldungsOptionen a;
-    a.von = o.von;
-    a.bis = o.bis;
+// What the lists by club (withdrawals, rejected entries, ENM) take alike from the
+// dialog: one list per club and the clubs chosen, the SG key, page date and first
+// page, character set and kind of file.
+template <typename Optionen>
+Optionen listeJeVerein(const AusdruckOptionen& o) {
+    Optionen a;
     a.proVerein = o.an("CheckVereineseparat");
     a.sgSchluessel = o.an("CheckSGSchluessel");
-    a.sortWk = o.an("CheckSortWK");
     a.vereine = o.vereine;
     a.Datum = o.Datum;
     a.AbSeite = o.AbSeite;
@@ -242,18 +244,15 @@ AbmeldungsOptionen abmeldungsOptionen(const AusdruckLauf& l) {
     return a;
 }
 
-AbweisungsOptionen abweisungsOptionen(const AusdruckLauf& l) {
-    const AusdruckOptionen& o = l.o;
-    AbweisungsOptionen a;
-    a.proVerein = o.an("CheckVereineseparat");
-    a.sgSchluessel = o.an("CheckSGSchluessel");
-    a.vereine = o.vereine;
-    a.Datum = o.Datum;
-    a.AbSeite = o.AbSeite;
-    a.zeichensatz = o.zeichensatz;
-    a.dateiArt = o.dateiArt;
+AbmeldungsOptionen abmeldungsOptionen(const AusdruckLauf& l) {
+    auto a = listeJeVerein<AbmeldungsOptionen>(l.o);
+    a.von = l.o.von;
+    a.bis = l.o.bis;
+    a.sortWk = l.o.an("CheckSortWK");
     return a;
 }
+
+AbweisungsOptionen abweisungsOptionen(const AusdruckLauf& l) { return listeJeVerein<AbweisungsOptionen>(l.o); }
 
 bool rankingErrDa(const Meet& meet) {
     if (rankingErrVorhanden(meet)) return true;
@@ -282,19 +281,12 @@ RekordOptionen rekordOptionen(const AusdruckLauf& l) {
 
 EnmOptionen enmOptionen(const AusdruckLauf& l) {
     const AusdruckOptionen& o = l.o;
-    EnmOptionen e;
+    auto e = listeJeVerein<EnmOptionen>(o);
     e.von = o.von;
     e.bis = o.bis;
     e.nachweisliste = o.art == 'N';
-    e.proVerein = o.an("CheckVereineseparat");
     e.betraege = o.art == 'E' && o.an("CheckENMBetraege");
     e.summe = e.betraege && o.an("CheckENMSumme");
-    e.sgSchluessel = o.an("CheckSGSchluessel");
-    e.vereine = o.vereine;
-    e.Datum = o.Datum;
-    e.AbSeite = o.AbSeite;
-    e.zeichensatz = o.zeichensatz;
-    e.dateiArt = o.dateiArt;
     return e;
 }
 
@@ -307,8 +299,7 @@ void registriereEigeneAusdruckSchreiber() {
     };
     s['B'].datei = [](AusdruckLauf& l) {
         QString fehler;
-        if (ExportWithdrawalList(l.meet, abmeldungsOptionen(l), withSlash(l.datei), nullptr, &fehler)) meldeDateienAngelegt();
-        else meldeFehler(fehler);
+        meldeDateien(ExportWithdrawalList(l.meet, abmeldungsOptionen(l), withSlash(l.datei), nullptr, &fehler), fehler);
     };
     s['F'].drucken = [](AusdruckLauf& l) {
         if (l.auftraege && rankingErrDa(l.meet)) PrintRejectedList(*l.auftraege, abweisungsOptionen(l), l.kopie, l.kopien);
@@ -316,8 +307,7 @@ void registriereEigeneAusdruckSchreiber() {
     s['F'].datei = [](AusdruckLauf& l) {
         if (!rankingErrDa(l.meet)) return;
         QString fehler;
-        if (ExportRejectedList(l.meet, abweisungsOptionen(l), withSlash(l.datei), nullptr, &fehler)) meldeDateienAngelegt();
-        else meldeFehler(fehler);
+        meldeDateien(ExportRejectedList(l.meet, abweisungsOptionen(l), withSlash(l.datei), nullptr, &fehler), fehler);
     };
     s['R'].drucken = [](AusdruckLauf& l) {
         if (l.auftraege) PrintRecordList(*l.auftraege, rekordOptionen(l), l.kopie, l.kopien);
@@ -375,8 +365,7 @@ void registriereEigeneAusdruckSchreiber() {
         };
         s[art].datei = [](AusdruckLauf& l) {
             QString fehler;
-            if (ExportEnmList(l.meet, enmOptionen(l), withSlash(l.datei), nullptr, &fehler)) meldeDateienAngelegt();
-            else meldeFehler(fehler);
+            meldeDateien(ExportEnmList(l.meet, enmOptionen(l), withSlash(l.datei), nullptr, &fehler), fehler);
         };
     }
     s['K'].drucken = [](AusdruckLauf& l) {

@@ -45,7 +45,7 @@ bool Teilnehmerlistendruck::AusdruckNeu(const std::vector<int>& vereine, int kop
     for (size_t i = 0; i < vereine.size(); ++i) {
         if (!druckeVerein(vereine[i])) return false;
         if (Druckfortschritt* f = a_.aktuellerFortschritt()) {
-            f->setzeKopien(QStringLiteral("( Kopie %1 von %2 )").arg(kopie).arg(kopien));
+            f->setzeKopie(kopie, kopien);
             f->setzePosition(int((i + 1) * 100 / vereine.size()));
         }
     }

@@ -13,17 +13,6 @@
 
 namespace wellar {
 
-QString BahnlaengeText(int code) {
-    switch (code) {
-    case 16: return QStringLiteral("16 2/3 ");
-    case 20: return QStringLiteral("20 ");
-    case 25: return QStringLiteral("25 ");
-    case 33: return QStringLiteral("33 1/3 ");
-    case 50: return QStringLiteral("50 ");
-    default: return QString();
-    }
-}
-
 QString ZeitmessungText(int code, bool englisch) {
     static const char* const texte[] = {"Handzeitnahme", "automatische Zeitmessung", "halbautomatische Zeitmessung"};
     if (code < 0 || code > 2) return QString();

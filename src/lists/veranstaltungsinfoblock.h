@@ -5,6 +5,7 @@
 // and the timing.
 #pragma once
 
+#include "bahnlaenge.h"
 #include "records.h"
 
 #include <QString>
@@ -16,9 +17,6 @@ namespace wellar {
 class Druckkit;
 class Meet;
 
-// "16 2/3 ", "20 ", "25 ", "33 1/3 " or "50 " for the pool-length codes; empty for
-// any other code.
-QString BahnlaengeText(int code);
 // "Handzeitnahme", "automatische Zeitmessung", "halbautomatische Zeitmessung" for
 // the timing codes 0, 1, 2 (in the meet's language); empty for any other code.
 QString ZeitmessungText(int code, bool englisch);

@@ -129,7 +129,7 @@ void AusdruckWettkampfEinstellungen(Druckauftraege& auftraege, const Einstellung
         konservenDatei.exists() ? konservenDatei.readAll() : std::vector<Wertungskonservensatz>{};
     const int von = std::max(1, o.von), bis = std::min(o.bis, int(wks.size()) - 1);
     if (Druckfortschritt* f = auftraege.aktuellerFortschritt())
-        f->setzeKopien(QStringLiteral("( Kopie %1 von %2 )").arg(kopie).arg(kopien));
+        f->setzeKopie(kopie, kopien);
     const int gebunden = meet.aktuellerWk();
     struct Bindung {
         Meet& m;

@@ -161,7 +161,7 @@ void PrintEventOrder(Druckauftraege& auftraege, const WettkampffolgeOptionen& o,
     meet.puffer().wk = erster;
     if (!auftraege.beginneAusdruck(QStringLiteral("Wettkampffolge"), o.AbSeite)) return;
     if (Druckfortschritt* f = auftraege.aktuellerFortschritt()) {
-        f->setzeKopien(QStringLiteral("( Kopie %1 von %2 )").arg(kopie).arg(kopien));
+        f->setzeKopie(kopie, kopien);
         f->setzeBereich(0, 100);
         f->setzePosition(0);
     }

@@ -365,7 +365,7 @@ void AusdruckZahlDerMeldungen(Druckauftraege& auftraege, const MeldezahlDruck& d
     Druckkit& kit = auftraege.kit();
     Meet& meet = kit.meet();
     if (Druckfortschritt* f = auftraege.aktuellerFortschritt())
-        f->setzeKopien(QStringLiteral("( Kopie %1 von %2 )").arg(kopie).arg(kopien));
+        f->setzeKopie(kopie, kopien);
     Druck p{auftraege, kit, d, d.a, {}, false, false, 120, 120, d.Datum};
     if (meet.ctx().standard.StdDatumEuropa && p.datum.size() >= 10)
         p.datum = p.datum.mid(8, 2) + u'.' + p.datum.mid(5, 2) + u'.' + p.datum.left(4);

@@ -3,6 +3,7 @@
 
 #include "people/aktivendaten.h"
 #include "vereinsdateiname.h"
+#include "bahnlaenge.h"
 #include "begriffe.h"
 #include "exportdatei.h"
 #include "hinweis.h"
@@ -46,15 +47,7 @@ void allgemeineAngaben(const Lauf& l, ExportDatei& f) {
     f.SchreibeInDatei(u'\t' + l.T("Telefon") + QStringLiteral(":\t") + wert(t.BadTelefon.text()));
     f.SchreibeInDatei(QString());
     if (!t.Freiwasser) {
-        QString laenge;
-        switch (int(t.Bahnlaenge)) {
-        case 16: laenge = QStringLiteral("16 2/3 "); break;
-        case 20: laenge = QStringLiteral("20 "); break;
-        case 25: laenge = QStringLiteral("25 "); break;
-        case 33: laenge = QStringLiteral("33 1/3 "); break;
-        case 50: laenge = QStringLiteral("50 "); break;
-        default: break;
-        }
+        const QString laenge = BahnlaengeText(int(t.Bahnlaenge));
         if (!laenge.isEmpty()) f.SchreibeInDatei(l.T("Bahnlänge") + QStringLiteral(":\t") + laenge + l.T("Meter"));
         f.SchreibeInDatei(l.T("Startbahnen") + QStringLiteral(":\t") + QString::number(int(t.Bahnen)));
     }

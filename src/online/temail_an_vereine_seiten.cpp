@@ -249,16 +249,19 @@ void TeMail_an_Vereine::baueMailSeite(QWidget* seite) {
     connect(CheckListBoxOffizielle, &QListWidget::currentRowChanged, this,
             [this](int r) { SchalterOffizielleBearbeiten->setEnabled(r >= 0); });
     connect(SchalterOffizielleBearbeiten, &QPushButton::clicked, this, &TeMail_an_Vereine::SchalterOffizielleBearbeitenClick);
-    connect(adrLaden, &QPushButton::clicked, this, [this] {
-        const QString ordner = datenPfad(kMailAdressenOrdner);
+    // A .txt file of a folder of the data folder; empty when none (or another kind) was chosen.
+    const auto textdateiWaehlen = [this](const QString& ordnerName, char art) {
+        const QString ordner = datenPfad(ordnerName);
         QDir().mkpath(ordner);
         const QString datei = QFileDialog::getOpenFileName(this, QString(), ordner,
                                                            QStringLiteral("Textdateien (*.TXT *.txt);;alle Dateien (*)"));
+        if (datei.isEmpty() || QFileInfo(datei).suffix().toUpper() == QLatin1String("TXT")) return datei;
+        ZeigeMeldung(QStringLiteral("Es werden nur txt-Dateien geladen !"), 1, 1, skOK, 0, 0, 0, art, 3, mrOK, true);
+        return QString();
+    };
+    connect(adrLaden, &QPushButton::clicked, this, [this, textdateiWaehlen] {
+        const QString datei = textdateiWaehlen(kMailAdressenOrdner, 'W');
         if (datei.isEmpty()) return;
-        if (QFileInfo(datei).suffix().toUpper() != QLatin1String("TXT")) {
-            ZeigeMeldung(QStringLiteral("Es werden nur txt-Dateien geladen !"), 1, 1, skOK, 0, 0, 0, 'W', 3, mrOK, true);
-            return;
-        }
         mitFehlermeldung([&] {
             bool zuViele = false;
             const QStringList l = leseAdressliste(datei, &zuViele);
@@ -297,16 +300,9 @@ void TeMail_an_Vereine::baueMailSeite(QWidget* seite) {
     connect(textSpeichern, &QPushButton::clicked, this, [this, textSpeichernIn] {
         textSpeichernIn(kMailTexteOrdner, eMessage->toPlainText().split(QLatin1Char('\n')), true);
     });
-    connect(textLaden, &QPushButton::clicked, this, [this] {
-        const QString ordner = datenPfad(kMailTexteOrdner);
-        QDir().mkpath(ordner);
-        const QString datei = QFileDialog::getOpenFileName(this, QString(), ordner,
-                                                           QStringLiteral("Textdateien (*.TXT *.txt);;alle Dateien (*)"));
+    connect(textLaden, &QPushButton::clicked, this, [this, textdateiWaehlen] {
+        const QString datei = textdateiWaehlen(kMailTexteOrdner, 'E');
         if (datei.isEmpty()) return;
-        if (QFileInfo(datei).suffix().toUpper() != QLatin1String("TXT")) {
-            ZeigeMeldung(QStringLiteral("Es werden nur txt-Dateien geladen !"), 1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, true);
-            return;
-        }
         mitFehlermeldung([&] {
             eMessage->setPlainText(leseMailText(datei).join(QLatin1Char('\n')));
             eMessage->moveCursor(QTextCursor::Start);

@@ -3,6 +3,7 @@
 #include "meldepruefungen.h"
 #include "pruefzustand.h"
 #include "sanduhr.h"
+#include "vereinsnamen.h"
 
 #include "print/druckauftrag.h"
 
@@ -42,13 +43,6 @@ bool istAuswahl(const Vereinssatz& v) { return v.Verband.text().startsWith(QStri
 // Clubs whose swimmers need IDs.
 bool geprueft(const Vereinssatz& v) { return istDsv(v) || v.Verband.text().startsWith(kAuswahlDsv); }
 bool aktiv(char g) { return g == 'D' || g == 'M' || g == 'W'; }
-
-QString schluessel(const Vereinssatz& v, const QString& name) {
-    const QString sg = TrimBlanks(v.SGSchluessel.text());
-    return TrimBlanks(name) + (sg.isEmpty() ? QString() : QStringLiteral(" [") + sg + u']');
-}
-QString vereinKurz(const Vereinssatz& v) { return schluessel(v, v.Bezeichnung.text()); }
-QString vereinLang(const Vereinssatz& v) { return schluessel(v, v.Langname.text()).left(100); }
 
 // A printed value: empty as "-----fehlt-----", blanks and control characters as dots.
 QString druckwert(const QString& t) {
@@ -391,7 +385,7 @@ void PrintIdCheckComplaints(Meet& meet, Pruefzustand& z, bool perClub) {
             if (fehler[f].verband)
                 liste->zeile({}, vereinKurz(v), QStringLiteral("Verband-Fehler:"), druckwert(TrimBlanks(v.Verband.text())));
             else
-                liste->zeile({}, vereinLang(v), QStringLiteral("fehlerhafte ID:"), druckwert(v.Kennzahl.text()));
+                liste->zeile({}, vereinLang(v).left(100), QStringLiteral("fehlerhafte ID:"), druckwert(v.Kennzahl.text()));
         }
         liste->umbruch(3050);
     }
@@ -447,8 +441,8 @@ void PrintIdCheckComplaints(Meet& meet, Pruefzustand& z, bool perClub) {
         return liste->beginne(QStringLiteral("SL_") + Vereinsdateiname(v));
     };
     const auto swimmerZeile = [&](const Namensatz& s, const QString& art) {
-        liste->zeile(FormatPersonName(meet, s, false), vereinLang(satzAus(vereine, s.Verein, meet.vereineDatei().path())), art,
-                     idText(s.WkPass.text()));
+        const QString verein = vereinLang(satzAus(vereine, s.Verein, meet.vereineDatei().path())).left(100);
+        liste->zeile(FormatPersonName(meet, s, false), verein, art, idText(s.WkPass.text()));
     };
     for (size_t c = 1; c < vereine.size(); ++c) {
         const Vereinssatz& v = vereine[c];
@@ -560,7 +554,7 @@ void WriteIdCheckComplaintsHtml(Meet& meet, Pruefzustand& z) {
     const std::vector<Vereinsfehler> vf = vereinsDurchlauf(meet, vereine, false, nullptr);
     for (const Vereinsfehler& f : vf) {
         const Vereinssatz& v = vereine[size_t(f.nr)];
-        zeile({}, vereinLang(v), QStringLiteral("fehlerhafte ID:"), druckwert(v.Kennzahl.text()));
+        zeile({}, vereinLang(v).left(100), QStringLiteral("fehlerhafte ID:"), druckwert(v.Kennzahl.text()));
     }
     if (vf.empty()) einzeiler(QStringLiteral("----- Keine Beanstandungen -----"));
     spacer();
@@ -573,8 +567,8 @@ void WriteIdCheckComplaintsHtml(Meet& meet, Pruefzustand& z) {
     std::map<int, std::vector<int>> nachVerein;
     for (int p = 1; p < int(namen.size()); ++p) nachVerein[namen[size_t(p)].Verein].push_back(p);
     const auto swimmerZeile = [&](const Namensatz& s, const QString& art) {
-        zeile(FormatPersonName(meet, s, false), vereinLang(satzAus(vereine, s.Verein, meet.vereineDatei().path())), art,
-              idText(s.WkPass.text()));
+        const QString verein = vereinLang(satzAus(vereine, s.Verein, meet.vereineDatei().path())).left(100);
+        zeile(FormatPersonName(meet, s, false), verein, art, idText(s.WkPass.text()));
     };
     for (size_t c = 1; c < vereine.size(); ++c) {
         const Vereinssatz& v = vereine[c];

@@ -1,6 +1,7 @@
 #include "meldepruefungen.h"
 
 #include "sanduhr.h"
+#include "vereinsnamen.h"
 #include "wettkampfkurzcode.h"
 #include "hinweis.h"
 #include "meet.h"
@@ -31,11 +32,6 @@ int tabellenJahr(const QString& text, int ohneZahl) {
     bool ok = false;
     const int j = t.toInt(&ok);
     return std::clamp(ok ? j : ohneZahl, kErstesJahr, kLetztesJahr);
-}
-
-QString vereinMitSchluessel(const Vereinssatz& v) {
-    const QString sg = TrimBlanks(v.SGSchluessel.text());
-    return TrimBlanks(v.Bezeichnung.text()) + (sg.isEmpty() ? QString() : QStringLiteral(" [") + sg + u']');
 }
 
 // A club beyond Vereine.Dat (`pfad`) is the file's error, never a swimmer without a club.
@@ -80,7 +76,7 @@ void CheckEventYearCoverage(Meet& meet) {
             if (m.Status.code() < uint8_t(' ')) continue;
             const Namensatz& p = personVon(namen, m.Name, meet.namenDatei().path());
             if (jahre[size_t(tabellenJahr(p.Jahrgang.text(), 2101) - kErstesJahr)]) continue;
-            const QString verein = vereinMitSchluessel(vereinVon(vereine, p.Verein, meet.vereineDatei().path()));
+            const QString verein = vereinKurz(vereinVon(vereine, p.Verein, meet.vereineDatei().path()));
             const QString kopf = QStringLiteral("Im Wettkampf ") + wk.WkNrAlpha.text() + QStringLiteral(" wird mindestens \n\n");
             const QString text = wk.Staffelteilnehmer > 0
                 ? kopf + TrimBlanks(p.Familienname.text()) + u'\n' + verein +

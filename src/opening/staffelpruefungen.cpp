@@ -2,6 +2,7 @@
 
 #include "beanstandungsliste.h"
 #include "pruefzustand.h"
+#include "vereinsnamen.h"
 
 #include "beschaedigtersatz.h"
 #include "ganzersatz.h"
@@ -19,11 +20,6 @@
 namespace wellar {
 
 namespace {
-
-QString vereinLang(const Vereinssatz& v) {
-    const QString sg = TrimBlanks(v.SGSchluessel.text());
-    return TrimBlanks(v.Langname.text()) + (sg.isEmpty() ? QString() : QStringLiteral(" [") + sg + u']');
-}
 
 // The club of a team or swimmer that a check names or prints: beyond Vereine.Dat the
 // file's error, never a blank club.

@@ -3,6 +3,7 @@
 #include "beanstandungsliste.h"
 #include "meldepruefungen.h"
 #include "pruefzustand.h"
+#include "vereinsnamen.h"
 
 #include "meet/startlimits.h"
 
@@ -91,11 +92,6 @@ void zaehle(const Meet& meet, const meet::StartLimitSatz& regel, const std::vect
             }
         }
     }
-}
-
-QString vereinLang(const Vereinssatz& v) {
-    const QString sg = TrimBlanks(v.SGSchluessel.text());
-    return TrimBlanks(v.Langname.text()) + (sg.isEmpty() ? QString() : QStringLiteral(" [") + sg + u']');
 }
 
 void druckeListe(Meet& meet, Beanstandungsliste& liste, const meet::StartLimitSatz& regel, const std::vector<Namensatz>& namen,

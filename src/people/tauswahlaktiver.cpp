@@ -1,4 +1,5 @@
 #include "tauswahlaktiver.h"
+#include "weisserdialog.h"
 #include "vereinsauswahl.h"
 
 #include "auswahlaktiver.h"
@@ -40,15 +41,7 @@ QPushButton* knopf(QWidget* eltern, const char* name, const QString& text, int x
 TAuswahlAktiver::TAuswahlAktiver(Meet& meet, QWidget* parent) : QDialog(parent), meet_(meet) {
     setObjectName(QStringLiteral("AuswahlAktiver"));
     setWindowTitle(QStringLiteral("Auswahl des Aktiven"));
-    setFixedSize(625, 371);
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    setPalette(pal);
-    QFont f(QStringLiteral("Arial"));
-    f.setPixelSize(11);
-    f.setBold(true);
-    setFont(f);
+    gestalteWeissenDialog(this, 625, 371);
 
     GruppeAktive = benannt(new QGroupBox(QStringLiteral(" A&ktive "), this), "GruppeAktive");
     GruppeAktive->setGeometry(8, 16, 345, 337);
@@ -165,7 +158,7 @@ void TAuswahlAktiver::FormActivate() {
     Namen->setSelectionMode(Abmeldungen ? QAbstractItemView::MultiSelection : QAbstractItemView::SingleSelection);
     // The columns grow with the view size's list factor, as the other lists' do.
     QVector<int> stopps;
-    for (int s : {0, 80, 160, 300, 340}) stopps << int(s * TabFaktor()) + 1;
+    for (int s : {0, 80, 160, 300, 340}) stopps << int(s * ui::tabFaktor()) + 1;
     Namen->SetTabStops(stopps);
     GruppeAbmeldungen->setVisible(Abmeldungen);
     SchalterVerein->setVisible(!Abmeldungen);

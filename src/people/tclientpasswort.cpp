@@ -1,5 +1,6 @@
 #include "tclientpasswort.h"
 
+#include "weisserdialog.h"
 #include "benannt.h"
 #include "feldart.h"
 #include "hinweis.h"
@@ -17,15 +18,7 @@ TClientPasswort::TClientPasswort(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("ZUV-Wellar"));
     // No close box: the prompt ends only through its two buttons, Enter or Escape.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setFixedSize(276, 141);
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    setPalette(pal);
-    QFont f(QStringLiteral("Arial"));
-    f.setPixelSize(12);
-    f.setBold(true);
-    setFont(f);
+    gestalteWeissenDialog(this, 276, 141, 12);
 
     EingabeUeberschrift = benannt(new QLabel(QStringLiteral("Passwort eingeben:"), this), "EingabeUeberschrift");
     EingabeUeberschrift->setGeometry(8, 13, 260, 16);
@@ -46,7 +39,7 @@ TClientPasswort::TClientPasswort(QWidget* parent) : QDialog(parent) {
     OKBtn = benannt(new QPushButton(this), "OKBtn");
     ui::setzeSchalterKind(OKBtn, skOK);
     OKBtn->setGeometry(51, 96, 77, 31);
-    QFont kf = f;
+    QFont kf = font();
     kf.setPixelSize(11);
     OKBtn->setFont(kf);
     OKBtn->setDefault(true);

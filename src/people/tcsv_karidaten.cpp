@@ -1,5 +1,6 @@
 #include "tcsv_karidaten.h"
 
+#include "weisserdialog.h"
 #include "archivcsv.h"
 #include "csvdatei.h"
 #include "benannt.h"
@@ -50,15 +51,7 @@ QString& letzterImportOrdner() {
 Tcsv_KariDaten::Tcsv_KariDaten(Meet& meet, QWidget* parent) : QDialog(parent), meet_(meet) {
     setObjectName(QStringLiteral("csv_KariDaten"));
     setWindowTitle(QStringLiteral("Import von Kampfrichterdaten"));
-    setFixedSize(625, 401);
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    setPalette(pal);
-    QFont f(QStringLiteral("Arial"));
-    f.setPixelSize(11);
-    f.setBold(true);
-    setFont(f);
+    gestalteWeissenDialog(this, 625, 401);
 
     SchalterDatei = benannt(new QPushButton(QStringLiteral("csv-Datei"), this), "SchalterDatei");
     SchalterDatei->setGeometry(16, 16, 97, 25);

@@ -1,4 +1,5 @@
 #include "tmeldegelddialog.h"
+#include "weisserdialog.h"
 #include "feldart.h"
 
 #include "benannt.h"
@@ -65,15 +66,7 @@ void beendeEingabe(QLineEdit* feld) {
 TMeldegeldDialog::TMeldegeldDialog(Meet& meet, QWidget* parent) : QDialog(parent), meet_(meet) {
     setObjectName(QStringLiteral("MeldegeldDialog"));
     setWindowTitle(QStringLiteral("Meldegeld"));
-    setFixedSize(417, 345);
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    setPalette(pal);
-    QFont f(QStringLiteral("Arial"));
-    f.setPixelSize(11);
-    f.setBold(true);
-    setFont(f);
+    gestalteWeissenDialog(this, 417, 345);
 
     GruppeWK = benannt(new QGroupBox(this), "GruppeWK");
     GruppeWK->setGeometry(8, 8, 281, 329);

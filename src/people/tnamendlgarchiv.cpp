@@ -1,5 +1,6 @@
 #include "tnamendlgarchiv.h"
 
+#include "weisserdialog.h"
 #include "aktivenarchiv.h"
 #include "benannt.h"
 #include "dateifehler.h"
@@ -77,15 +78,7 @@ Aktivenarchivsatz archivSatzAusEingabe(const ArchivEingabe& e, int satzNr) {
 TNamenDlgArchiv::TNamenDlgArchiv(const ProgramContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
     setObjectName(QStringLiteral("NamenDlgArchiv"));
     setWindowTitle(QStringLiteral("Datenstamm des Aktiven"));
-    setFixedSize(346, 359);
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    setPalette(pal);
-    QFont f(QStringLiteral("Arial"));
-    f.setPixelSize(11);
-    f.setBold(true);
-    setFont(f);
+    gestalteWeissenDialog(this, 346, 359);
 
     GroupBox2 = benannt(new QGroupBox(this), "GroupBox2");
     GroupBox2->setGeometry(32, 8, 281, 177);

@@ -30,17 +30,10 @@ int vereinsNummer(const QString& zeile) {
     return ok ? n : -1;
 }
 
-double TabFaktor() {
-    switch (ui::viewWidth()) {
-    case 800: return 1.1;
-    case 1024: return 1.12;
-    case 1200: return 1.1;
-    case 1280: return 1.08;
-    case 1600: return 1.03;
-    default: return 1.0;
-    }
-}
+int vereinsTabStopp() { return int(ui::tabFaktor() * 300) + 1; }
 
-int vereinsTabStopp() { return int(TabFaktor() * 300) + 1; }
+QString vereineAusgewaehlt(int n) {
+    return QString::number(n) + (n == 1 ? QStringLiteral(" Verein ausgewählt") : QStringLiteral(" Vereine ausgewählt"));
+}
 
 } // namespace wellar

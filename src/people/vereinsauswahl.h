@@ -21,9 +21,9 @@ QStringList vereinsZeilen(const Meet& meet, const std::function<bool(const Verei
 // not a whole number.
 int vereinsNummer(const QString& zeile);
 
-// Tab stop factor of the current view size (640: 1.0 ... 1600: 1.03) and the one tab
-// stop of the picker lines: Trunc(factor x 300) + 1.
-double TabFaktor();
+// The one tab stop of the picker lines: Trunc(ui::tabFaktor() x 300) + 1.
 int vereinsTabStopp();
+// "1 Verein ausgewählt", "3 Vereine ausgewählt" beside a club picker.
+QString vereineAusgewaehlt(int n);
 
 } // namespace wellar

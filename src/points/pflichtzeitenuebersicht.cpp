@@ -1,6 +1,4 @@
 #include "pflichtzeitenuebersicht.h"
-#include "ganzersatz.h"
-#include "satzbenennung.h"
 
 #include "events/wettkampf.h"
 #include "hinweis.h"
@@ -42,24 +40,12 @@ bool Pflichtzeitenuebersicht::istENM(const WkWertung& w) const {
 
 void Pflichtzeitenuebersicht::lade() {
     if (meet_.optDatei().exists()) meet_.optionen() = meet_.optionenSatz();
-    const std::vector<WkTitelSatz> alle = meet_.wkTitelDatei().readAll();
-    konserven_ = meet_.wertungDatei().readAll();
-    wettkaempfe.assign(alle.size() > 1 ? alle.begin() + 1 : alle.end(), alle.end());
-    QStringList labels, koepfe;
-    for (const WkTitelSatz& wk : wettkaempfe) {
-        koepfe << PadLeft(wk.WkNrAlpha.text(), 5);
-        for (int k = 1; k <= kMaxWertungen; ++k)
-            if (istENM(wk.wertung(k))) labels << kategorieLabel(konserven_[size_t(int(wk.wertung(k).KonservenNr))]);
-    }
-    raster.init(int(wettkaempfe.size()), sortierteLabels(labels), 6, koepfe);
-    for (int r = 0; r < raster.zeilen(); ++r)
-        for (int k = 1; k <= kMaxWertungen; ++k) {
-            const WkWertung& w = wettkaempfe[size_t(r)].wertung(k);
-            if (!istENM(w)) continue;
-            const int c = labelSpalte(raster.labels(), kategorieLabel(konserven_[size_t(int(w.KonservenNr))]));
+    ladeWertungsraster(
+        meet_, raster, 6, wettkaempfe, konserven_, [this](const WkWertung& w) { return istENM(w); },
+        [this](const WkTitelSatz&, const WkWertung& w, int r, int c) {
             const ENMRegel regel = regelAusFeld(w);
             for (int s = 0; s < 6; ++s) raster.setzeZelle(s, r, c, zelltext(s, regel));
-        }
+        });
 }
 
 ENMRegel Pflichtzeitenuebersicht::regelAusFeld(const WkWertung& w) const {
@@ -210,28 +196,11 @@ void Pflichtzeitenuebersicht::regelInFeld(const ENMRegel& r, WkWertung& w) const
 }
 
 int Pflichtzeitenuebersicht::speichere() {
-    const auto datei = meet_.wkTitelDatei();
-    int n = 0;
-    for (int z = 0; z < raster.zeilen(); ++z) {
-        if (!raster.markiert(z)) continue;
-        const int nr = z + 1;
-        // The record as read at opening: the meet lock keeps it unchanged meanwhile.
-        WkTitelSatz wk = wettkaempfe[size_t(z)];
-        for (int k = 1; k <= kMaxWertungen; ++k) {
-            WkWertung& w = wk.wertung(k);
-            if (!istENM(w)) continue;
-            const int c = labelSpalte(raster.labels(), kategorieLabel(konserven_[size_t(int(w.KonservenNr))]));
-            if (c < 0 || !raster.gueltig(z, c)) continue;
-            regelInFeld(regel(z, c), w);
-        }
-        // Through the write-back door over the record as read: never refused while the
-        // meet lock is held, and never over another station's change without it.
-        schreibeGanzUeberGelesenes(datei, nr, wettkaempfe[size_t(z)], wk, benenneWettkampf(meet_, int(nr)));
-        wettkaempfe[size_t(z)] = wk;
-        verwirfErgebnisse(meet_, nr);
-        ++n;
-    }
-    return n;
+    return speichereMarkierteWettkaempfe(
+        meet_, raster, wettkaempfe, konserven_, [this](const WkWertung& w) { return istENM(w); },
+        [this](WkTitelSatz&, WkWertung& w, int z, int c) {
+            if (raster.gueltig(z, c)) regelInFeld(regel(z, c), w);
+        });
 }
 
 void meldePflichtzeitenGespeichert() {

@@ -1,6 +1,4 @@
 #include "punkteuebersicht.h"
-#include "ganzersatz.h"
-#include "satzbenennung.h"
 
 #include "events/wettkampf.h"
 #include "hinweis.h"
@@ -15,30 +13,16 @@ bool Punkteuebersicht::zaehlt(const WkWertung& w) const {
 }
 
 void Punkteuebersicht::lade() {
-    const std::vector<WkTitelSatz> alle = meet_.wkTitelDatei().readAll();
-    konserven_ = meet_.wertungDatei().readAll();
-    wettkaempfe.assign(alle.size() > 1 ? alle.begin() + 1 : alle.end(), alle.end());
-    QStringList labels, koepfe;
-    for (const WkTitelSatz& wk : wettkaempfe) {
-        koepfe << PadLeft(wk.WkNrAlpha.text(), 5);
-        for (int k = 1; k <= kMaxWertungen; ++k)
-            if (zaehlt(wk.wertung(k))) labels << kategorieLabel(konserven_[size_t(int(wk.wertung(k).KonservenNr))]);
-    }
-    raster.init(int(wettkaempfe.size()), sortierteLabels(labels), 4, koepfe);
     alteDSVTabelle = false;
-    for (int r = 0; r < raster.zeilen(); ++r) {
-        const WkTitelSatz& wk = wettkaempfe[size_t(r)];
-        for (int k = 1; k <= kMaxWertungen; ++k) {
-            const WkWertung& w = wk.wertung(k);
-            if (!zaehlt(w)) continue;
-            const int c = labelSpalte(raster.labels(), kategorieLabel(konserven_[size_t(int(w.KonservenNr))]));
+    ladeWertungsraster(
+        meet_, raster, 4, wettkaempfe, konserven_, [this](const WkWertung& w) { return zaehlt(w); },
+        [this](const WkTitelSatz& wk, const WkWertung& w, int r, int c) {
             raster.setzeZelle(Methode, r, c, methodenZelltext(wk, w));
             raster.setzeZelle(Faktor, r, c, faktorZelltext(w.PunkteFaktor));
             raster.setzeZelle(GrenzeWertung, r, c, wertungsGrenzeZelltext(w.BegrenzungWertung));
             raster.setzeZelle(GrenzeVerein, r, c, vereinsGrenzeZelltext(w.BegrenzungVerein));
             if (w.Punktewertung == 'D') alteDSVTabelle = true;
-        }
-    }
+        });
 }
 
 bool Punkteuebersicht::altersMethodeErlaubt(int zeile) const {
@@ -72,31 +56,14 @@ int Punkteuebersicht::zuweisenOffiziell(const Zellbereich& b, char methode) {
 }
 
 int Punkteuebersicht::speichere() {
-    const auto datei = meet_.wkTitelDatei();
-    int n = 0;
-    for (int r = 0; r < raster.zeilen(); ++r) {
-        if (!raster.markiert(r)) continue;
-        const int nr = r + 1;
-        // The record as read at opening: the meet lock keeps it unchanged meanwhile.
-        WkTitelSatz wk = wettkaempfe[size_t(r)];
-        for (int k = 1; k <= kMaxWertungen; ++k) {
-            WkWertung& w = wk.wertung(k);
-            if (!zaehlt(w)) continue;
-            const int c = labelSpalte(raster.labels(), kategorieLabel(konserven_[size_t(int(w.KonservenNr))]));
-            if (c < 0) continue;
+    return speichereMarkierteWettkaempfe(
+        meet_, raster, wettkaempfe, konserven_, [this](const WkWertung& w) { return zaehlt(w); },
+        [this](WkTitelSatz& wk, WkWertung& w, int r, int c) {
             liesMethodenZelltext(raster.zelle(Methode, r, c), wk, w);
             liesFaktorZelltext(raster.zelle(Faktor, r, c), w);
             w.BegrenzungWertung = uint8_t(liesGrenzeZelltext(raster.zelle(GrenzeWertung, r, c)));
             w.BegrenzungVerein = uint8_t(liesGrenzeZelltext(raster.zelle(GrenzeVerein, r, c)));
-        }
-        // Through the write-back door over the record as read: never refused while the
-        // meet lock is held, and never over another station's change without it.
-        schreibeGanzUeberGelesenes(datei, nr, wettkaempfe[size_t(r)], wk, benenneWettkampf(meet_, int(nr)));
-        wettkaempfe[size_t(r)] = wk;
-        verwirfErgebnisse(meet_, nr);
-        ++n;
-    }
-    return n;
+        });
 }
 
 void meldePunkteGespeichert() {

@@ -241,24 +241,9 @@ void TPunkteUebersicht::showEvent(QShowEvent* e) {
 void TPunkteUebersicht::FormActivate() {
     if (gefuellt_) return;
     gefuellt_ = true;
-    try {
-        daten_.lade();
-    } catch (const MeetIoError& f) {
-        zeigeFehler(f.meldung());
-        reject();
+    if (!seiten_->oeffne(this, [this] { daten_.lade(); }, daten_.raster, TitelAnzeige,
+                         QStringLiteral("Keine Punktewertungen in dieser Veranstaltung!"), [this](int s) { lies(s); }))
         return;
-    }
-    seiten_->fuelle(daten_.raster);
-    if (daten_.raster.spalten() == 0) {
-        seiten_->hide();
-        TitelAnzeige->setText(QStringLiteral("Keine Punktewertungen in dieser Veranstaltung!"));
-        TitelAnzeige->setStyleSheet(QStringLiteral("color: red"));
-        if (auto* a = findChild<QPushButton*>(QStringLiteral("SchalterAbbruch"))) a->setFocus();
-    } else {
-        seiten_->setCurrentIndex(0);
-        lies(0);
-        seiten_->grid(0)->setFocus();
-    }
     SchalterOK->setEnabled(false);
     if (daten_.alteDSVTabelle) warneDSV();
 }
@@ -273,20 +258,9 @@ void TPunkteUebersicht::versteckeParameter() {
 }
 
 void TPunkteUebersicht::SetzeWkTitelAnzeige() {
-    const Zellbereich b = seiten_->bereich();
-    const int z = seiten_->zeile();
-    if (b.zeilen() != 1 || z < 0 || z >= daten_.raster.zeilen()) {
-        TitelAnzeige->clear();
-        return;
-    }
-    const WkTitelSatz& wk = daten_.wk(z);
-    static const char* const formen[] = {"", " (Beine)", " (Arme)", " (Start)", " (Wende)", " (Gleiten)", " (Extras)"};
-    QString t = TrimBlanks(wk.Name.text());
-    if (wk.Ausuebung >= 1 && wk.Ausuebung <= 6) t += QString::fromLatin1(formen[int(wk.Ausuebung)]);
-    if (wk.Geschlecht == 'M') t += QStringLiteral(", männlich");
-    else if (wk.Geschlecht == 'W') t += QStringLiteral(", weiblich");
-    else if (wk.Geschlecht == 'X') t += QStringLiteral(", mixed");
-    TitelAnzeige->setText(t);
+    const int z = seiten_->einzelneZeile();
+    if (z < 0 || z >= daten_.raster.zeilen()) TitelAnzeige->clear();
+    else TitelAnzeige->setText(wettkampfZeile(daten_.wk(z)));
 }
 
 void TPunkteUebersicht::lies(int seite) {

@@ -8,6 +8,7 @@
 #include "scaling.h"
 #include "texte.h"
 #include "wktitel.h"
+#include "wettkampftitel.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -229,9 +230,7 @@ void TRekordDatei_Bearbeiten::ZeigeWkTitel(int zeile) {
     const auto datei = meet_.wkTitelDatei();
     if (n >= datei.count()) return;
     const WkTitelSatz wk = datei.read(n);
-    static const char* const kAusuebung[] = {" (Beine)", " (Arme)", " (Start)", " (Wende)", " (Gleiten)", " (Extras)"};
-    QString t = wk.Name.text().trimmed();
-    if (wk.Ausuebung >= 1 && wk.Ausuebung <= 6) t += QString::fromUtf8(kAusuebung[wk.Ausuebung - 1]);
+    QString t = wk.Name.text().trimmed() + ausuebungsZusatz(wk.Ausuebung);
     switch (char(wk.Geschlecht)) {
     case 'M': t += QStringLiteral(", männlich"); break;
     case 'W': t += QStringLiteral(", weiblich"); break;

@@ -1,4 +1,6 @@
 #include "uebersichtsraster.h"
+#include "ganzersatz.h"
+#include "satzbenennung.h"
 #include "satzvergabe.h"
 #include "heats/indexdatei.h"
 
@@ -64,6 +66,58 @@ QStringList sortierteLabels(const QStringList& alle) {
         if (labelSpalte(l, s) < 0) l << s;
     std::sort(l.begin(), l.end(), textVor);
     return l;
+}
+
+void ladeWertungsraster(
+    const Meet& meet, Uebersichtsraster& raster, int seiten, std::vector<WkTitelSatz>& wettkaempfe,
+    std::vector<Wertungskonservensatz>& konserven, const std::function<bool(const WkWertung&)>& zaehlt,
+    const std::function<void(const WkTitelSatz& wk, const WkWertung& wertung, int zeile, int spalte)>& fuelle) {
+    const std::vector<WkTitelSatz> alle = meet.wkTitelDatei().readAll();
+    konserven = meet.wertungDatei().readAll();
+    wettkaempfe.assign(alle.size() > 1 ? alle.begin() + 1 : alle.end(), alle.end());
+    QStringList labels, koepfe;
+    for (const WkTitelSatz& wk : wettkaempfe) {
+        koepfe << PadLeft(wk.WkNrAlpha.text(), 5);
+        for (int k = 1; k <= kMaxWertungen; ++k)
+            if (zaehlt(wk.wertung(k))) labels << kategorieLabel(konserven[size_t(int(wk.wertung(k).KonservenNr))]);
+    }
+    raster.init(int(wettkaempfe.size()), sortierteLabels(labels), seiten, koepfe);
+    for (int r = 0; r < raster.zeilen(); ++r) {
+        const WkTitelSatz& wk = wettkaempfe[size_t(r)];
+        for (int k = 1; k <= kMaxWertungen; ++k) {
+            const WkWertung& w = wk.wertung(k);
+            if (!zaehlt(w)) continue;
+            fuelle(wk, w, r, labelSpalte(raster.labels(), kategorieLabel(konserven[size_t(int(w.KonservenNr))])));
+        }
+    }
+}
+
+int speichereMarkierteWettkaempfe(
+    const Meet& meet, const Uebersichtsraster& raster, std::vector<WkTitelSatz>& wettkaempfe,
+    const std::vector<Wertungskonservensatz>& konserven, const std::function<bool(const WkWertung&)>& zaehlt,
+    const std::function<void(WkTitelSatz& wk, WkWertung& wertung, int zeile, int spalte)>& aendere) {
+    const auto datei = meet.wkTitelDatei();
+    int n = 0;
+    for (int r = 0; r < raster.zeilen(); ++r) {
+        if (!raster.markiert(r)) continue;
+        const int nr = r + 1;
+        // The record as read at opening: the meet lock keeps it unchanged meanwhile.
+        WkTitelSatz wk = wettkaempfe[size_t(r)];
+        for (int k = 1; k <= kMaxWertungen; ++k) {
+            WkWertung& w = wk.wertung(k);
+            if (!zaehlt(w)) continue;
+            const int c = labelSpalte(raster.labels(), kategorieLabel(konserven[size_t(int(w.KonservenNr))]));
+            if (c < 0) continue;
+            aendere(wk, w, r, c);
+        }
+        // Through the write-back door over the record as read: never refused while the
+        // meet lock is held, and never over another station's change without it.
+        schreibeGanzUeberGelesenes(datei, nr, wettkaempfe[size_t(r)], wk, benenneWettkampf(meet, int(nr)));
+        wettkaempfe[size_t(r)] = wk;
+        verwirfErgebnisse(meet, nr);
+        ++n;
+    }
+    return n;
 }
 
 void verwirfErgebnisse(const Meet& meet, int wk) {

@@ -63,4 +63,22 @@ QStringList sortierteLabels(const QStringList& alle);
 // changed record).
 void verwirfErgebnisse(const Meet& meet, int wk);
 
+// Reads the events (record 0 left out) and the categories of an overview and lays out
+// `raster`: a row per event, a column per category label of the ratings that `zaehlt`,
+// `seiten` pages; then `fuelle(wk, wertung, zeile, spalte)` for each such rating.
+void ladeWertungsraster(
+    const Meet& meet, Uebersichtsraster& raster, int seiten, std::vector<WkTitelSatz>& wettkaempfe,
+    std::vector<Wertungskonservensatz>& konserven, const std::function<bool(const WkWertung&)>& zaehlt,
+    const std::function<void(const WkTitelSatz& wk, const WkWertung& wertung, int zeile, int spalte)>& fuelle);
+
+// Stores the marked rows of an overview: each marked row's event (`wettkaempfe[r]`, the
+// record as read at opening) gets `aendere(wk, wertung, zeile, spalte)` for every
+// rating that `zaehlt` and whose category has a column, is written back over the
+// record as read and loses its results (verwirfErgebnisse). Returns the number of
+// stored events.
+int speichereMarkierteWettkaempfe(
+    const Meet& meet, const Uebersichtsraster& raster, std::vector<WkTitelSatz>& wettkaempfe,
+    const std::vector<Wertungskonservensatz>& konserven, const std::function<bool(const WkWertung&)>& zaehlt,
+    const std::function<void(WkTitelSatz& wk, WkWertung& wertung, int zeile, int spalte)>& aendere);
+
 } // namespace wellar

@@ -3,8 +3,13 @@
 #include "benannt.h"
 #include "hinweis.h"
 #include "punktewertung.h"
+#include "texte.h"
+#include "wettkampftitel.h"
 
+#include <QDialog>
 #include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -64,6 +69,29 @@ void Uebersichtsseiten::fuelle(const Uebersichtsraster& r) {
     if (r.zeilen() > 0 && r.spalten() > 0) waehle({0, 0, 0, 0});
 }
 
+bool Uebersichtsseiten::oeffne(QDialog* dialog, const std::function<void()>& lade, const Uebersichtsraster& r,
+                               QLabel* titel, const QString& leer, const std::function<void(int)>& lies) {
+    try {
+        lade();
+    } catch (const MeetIoError& f) {
+        zeigeFehler(f.meldung());
+        dialog->reject();
+        return false;
+    }
+    fuelle(r);
+    if (r.spalten() == 0) {
+        hide();
+        titel->setText(leer);
+        titel->setStyleSheet(QStringLiteral("color: red"));
+        if (auto* a = dialog->findChild<QPushButton*>(QStringLiteral("SchalterAbbruch"))) a->setFocus();
+    } else {
+        setCurrentIndex(0);
+        lies(0);
+        grid(0)->setFocus();
+    }
+    return true;
+}
+
 void Uebersichtsseiten::aktualisiere(const Uebersichtsraster& r) {
     raster_ = &r;
     sync_ = true;
@@ -99,6 +127,8 @@ Zellbereich Uebersichtsseiten::bereich() const {
 int Uebersichtsseiten::zeile() const { return grids_[size_t(std::max(0, currentIndex()))]->currentRow(); }
 int Uebersichtsseiten::spalte() const { return grids_[size_t(std::max(0, currentIndex()))]->currentColumn(); }
 
+int Uebersichtsseiten::einzelneZeile() const { return bereich().zeilen() == 1 ? zeile() : -1; }
+
 void Uebersichtsseiten::waehle(const Zellbereich& b) {
     sync_ = true;
     for (QTableWidget* g : grids_) {
@@ -132,6 +162,14 @@ void Uebersichtsseiten::klick(int seite) {
     }
     uebertrageAuswahl(g);
     emit zelleGewaehlt(seite);
+}
+
+QString wettkampfZeile(const WkTitelSatz& wk) {
+    QString t = TrimBlanks(wk.Name.text()) + ausuebungsZusatz(wk.Ausuebung);
+    if (wk.Geschlecht == 'M') t += QStringLiteral(", männlich");
+    else if (wk.Geschlecht == 'W') t += QStringLiteral(", weiblich");
+    else if (wk.Geschlecht == 'X') t += QStringLiteral(", mixed");
+    return t;
 }
 
 } // namespace wellar

@@ -6,8 +6,11 @@
 
 #include <QTabWidget>
 
+#include <functional>
 #include <vector>
 
+class QDialog;
+class QLabel;
 class QTableWidget;
 class QVBoxLayout;
 
@@ -26,6 +29,12 @@ public:
 
     // Fills every grid from the raster (headers, cells).
     void fuelle(const Uebersichtsraster& r);
+    // The first showing of an overview dialog: reads its data through `lade` (a file
+    // error ends `dialog` with its message; false then), fills every grid from `r` and
+    // shows page 1 with its current cell through `lies`. Without columns the pages give
+    // way to `leer`, red, in `titel`, and the focus goes to the dialog's "Abbruch".
+    bool oeffne(QDialog* dialog, const std::function<void()>& lade, const Uebersichtsraster& r, QLabel* titel,
+                const QString& leer, const std::function<void(int)>& lies);
     // Refreshes cells and row headers after an assignment.
     void aktualisiere(const Uebersichtsraster& r);
 
@@ -33,6 +42,8 @@ public:
     Zellbereich bereich() const;
     int zeile() const;
     int spalte() const;
+    // The current row when the selection spans that one row only, else -1.
+    int einzelneZeile() const;
     // Selects a rectangle in every grid and makes its top-left cell current.
     void waehle(const Zellbereich& b);
 
@@ -50,5 +61,9 @@ private:
     const Uebersichtsraster* raster_ = nullptr;
     bool sync_ = false;
 };
+
+// The line above the grids for the one event chosen: its name with the practice form
+// and the sex.
+QString wettkampfZeile(const WkTitelSatz& wk);
 
 } // namespace wellar

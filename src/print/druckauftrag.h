@@ -44,6 +44,8 @@ public:
     virtual void setzePosition(int position) = 0;
     // The line under the bar ("Kopie 1 von 2", "Wettkampf 7").
     virtual void setzeKopien(const QString& text) = 0;
+    // "( Kopie 1 von 2 )"
+    void setzeKopie(int kopie, int kopien) { setzeKopien(QStringLiteral("( Kopie %1 von %2 )").arg(kopie).arg(kopien)); }
     virtual void schliesse() = 0;
 };
 

@@ -5,14 +5,13 @@
 #include "recordfile.h"
 #include "staffelbeine.h"
 #include "texte.h"
+#include "wettkampftitel.h"
 
 #include <cmath>
 
 namespace wellar {
 
 namespace {
-
-const char* const kAusuebungen[] = {"", " (Beine)", " (Arme)", " (Start)", " (Wende)", " (Gleiten)", " (Extras)"};
 
 bool hatSchwimmer(const Startkarte& k) { return k.person && int(k.person->SatzNr) != 0; }
 
@@ -53,8 +52,7 @@ int mm(double wert) { return int(std::lround(wert * kEinheitenProMm)); }
 QString TitelMitAusuebung(const WkTitelSatz& wk, bool trimmen) {
     QString t = wk.Name.text().left(70);
     if (trimmen) t = TrimBlanks(t);
-    const int a = int(uint8_t(wk.Ausuebung));
-    if (a >= 1 && a <= 6) t += QString::fromLatin1(kAusuebungen[a]);
+    t += ausuebungsZusatz(uint8_t(wk.Ausuebung));
     return t.left(70);
 }
 

@@ -445,7 +445,7 @@ bool DruckLauf::lauf(int kopieNr, int kopienZahl) {
     if (!a_.beginneAusdruck(job, opt_.AbSeite)) return false;
     Druckfortschritt* fort = a_.aktuellerFortschritt();
     if (fort) {
-        fort->setzeKopien(QStringLiteral("( Kopie %1 von %2 )").arg(kopieNr).arg(kopienZahl));
+        fort->setzeKopie(kopieNr, kopienZahl);
         fort->setzeBereich(0, ErmittleMeldesumme());
         fort->setzePosition(0);
     }
@@ -472,14 +472,7 @@ bool DruckLauf::lauf(int kopieNr, int kopienZahl) {
         altersklasseEntscheiden();
         int nummer = 0;
         if (abLauf_ == 1 && StartsNewSection(meet_, e)) {
-            Wettkampffolge folge;
-            folge.liste = 'S';
-            folge.abschnitt = wk_.Abschnitt;
-            folge.CheckWkFolge = opt_.CheckWkFolge;
-            folge.CheckUhrzeit = opt_.CheckUhrzeit;
-            folge.CheckSondertexte = opt_.CheckSondertexte;
-            folge.WkFlags = opt_.WkWahl;
-            PrintEventSequence(k_, folge);
+            PrintEventSequence(k_, abschnittsfolge('S', wk_.Abschnitt, opt_));
         }
         meet_.AssignEventFiles(e);
         meet_.puffer().wk = wk_;

@@ -332,14 +332,7 @@ void HtmlLauf::seite() {
         uhrWkBeginn();
         altersklasseEntscheiden();
         if (F == 1 && StartsNewSection(meet_, n) && !ergebnisse) {
-            Wettkampffolge folge;
-            folge.liste = 'S';
-            folge.abschnitt = wk_.Abschnitt;
-            folge.CheckWkFolge = opt_.CheckWkFolge;
-            folge.CheckUhrzeit = opt_.CheckUhrzeit;
-            folge.CheckSondertexte = opt_.CheckSondertexte;
-            folge.WkFlags = opt_.WkWahl;
-            ExportEventSequenceHtml(meet_, d_, {}, folge);
+            ExportEventSequenceHtml(meet_, d_, {}, abschnittsfolge('S', wk_.Abschnitt, opt_));
         }
         int minuten = 0;
         if (F == 1 && !ergebnisse) ExportSpecialTextHtml(meet_, d_, {}, 'S', 'V', n, minuten);

@@ -244,14 +244,7 @@ bool TextLauf::lauf() {
         altersklasseEntscheiden();
         int nummer = 0;
         if (abLauf == 1 && StartsNewSection(meet_, e)) {
-            Wettkampffolge folge;
-            folge.liste = 'S';
-            folge.abschnitt = wk_.Abschnitt;
-            folge.CheckWkFolge = opt_.CheckWkFolge;
-            folge.CheckUhrzeit = opt_.CheckUhrzeit;
-            folge.CheckSondertexte = opt_.CheckSondertexte;
-            folge.WkFlags = opt_.WkWahl;
-            ExportEventSequenceTxt(meet_, datei_, schreiber(), folge);
+            ExportEventSequenceTxt(meet_, datei_, schreiber(), abschnittsfolge('S', wk_.Abschnitt, opt_));
         }
         if (abLauf == 1) {
             ExportSpecialTextTxt(meet_, datei_, schreiber(), 'S', 'V', e, nummer);

@@ -4,6 +4,8 @@
 #include "tausdruckstartkarten.h"
 #include "twkohnelauf.h"
 
+#include "people/dateifehler.h"
+
 #include "hinweis.h"
 #include "recordfile.h"
 #include "texte.h"
@@ -15,19 +17,6 @@
 #include <QSpinBox>
 
 namespace wellar {
-
-namespace {
-
-// A file error ends the printout with the standard error box.
-void mitFehlermeldung(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const MeetIoError& e) {
-        ZeigeMeldung(e.meldung(), 1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, true);
-    }
-}
-
-} // namespace
 
 StartreihenfolgeOptionen startreihenfolgeOptionen(const TAusdruckStartkarten& d) {
     StartreihenfolgeOptionen o;
@@ -58,7 +47,7 @@ ZielrichterOptionen zielrichterOptionen(const TAusdruckStartkarten& d) {
 void StartreihenfolgeAusDialog(TAusdruckStartkarten& d) {
     const StartreihenfolgeOptionen o = startreihenfolgeOptionen(d);
     d.setEnabled(false);
-    mitFehlermeldung([&] { DruckeStartreihenfolge(d.auftraege(), o); });
+    ohneDateifehler([&] { DruckeStartreihenfolge(d.auftraege(), o); });
     d.setEnabled(true);
 }
 
@@ -80,7 +69,7 @@ void ZielrichterZettelAusDialog(TAusdruckStartkarten& d) {
     Druckauftraege& a = d.auftraege();
     Druckkit& kit = a.kit();
     d.setEnabled(false);
-    mitFehlermeldung([&] {
+    ohneDateifehler([&] {
         const Zielrichterzettel z = BereiteZielrichterZettel(kit.meet(), o, [&d](const QString& wkNrAlpha) {
             TWkOhneLauf w(&d);
             w.Scalieren();

@@ -15,6 +15,7 @@
 #include "scaling.h"
 #include "texte.h"
 #include "wktitel.h"
+#include "wkbereich.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -397,16 +398,13 @@ void TAusdruckStartkarten::PruefeLaufUeberschneidung() {
 }
 
 void TAusdruckStartkarten::SpeedVonWkClick() {
-    vonWK->setCurrentIndex(vonWK->currentIndex() == 0 ? bisWK->currentIndex() : 0);
+    ui::springeVonWk(vonWK, bisWK);
     vonWKChange();
-    vonWK->setFocus();
 }
 
 void TAusdruckStartkarten::SpeedBisWkClick() {
-    const int letzte = bisWK->count() - 1;
-    bisWK->setCurrentIndex(bisWK->currentIndex() == letzte ? vonWK->currentIndex() : letzte);
+    ui::springeBisWk(vonWK, bisWK);
     bisWKChange();
-    bisWK->setFocus();
 }
 
 void TAusdruckStartkarten::SpinAbschnittClick(bool hoch) {

@@ -206,7 +206,7 @@ void TAusdruckStartnummern::SchalterOKClick() {
             if (Druckfortschritt* f = a.aktuellerFortschritt()) {
                 f->setzeBereich(1, kopien);
                 f->setzePosition(n);
-                f->setzeKopien(QStringLiteral("( Kopie %1 von %2 )").arg(n).arg(kopien));
+                f->setzeKopie(n, kopien);
             }
             DruckeStartnummernliste(a, rows, kopf);
         }

@@ -2,6 +2,8 @@
 
 #include "druckflaeche.h"
 
+#include "people/dateifehler.h"
+
 #include "benannt.h"
 #include "dialoghelfer.h"
 #include "feldart.h"
@@ -11,6 +13,7 @@
 #include "scaling.h"
 #include "tablistbox.h"
 #include "texte.h"
+#include "wkbereich.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -39,29 +42,6 @@ int druckbreite(const QString& text) {
     s.hoehe = 45;
     flaeche.setzeSchrift(s);
     return flaeche.textBreite(text);
-}
-
-// The list boxes' tab stops grow with the view size by these factors.
-double tabFaktor() {
-    switch (ui::viewWidth()) {
-    case 800: return 1.1;
-    case 1024: return 1.12;
-    case 1200: return 1.1;
-    case 1280: return 1.08;
-    case 1600: return 1.03;
-    default: return 1.0;
-    }
-}
-
-// Runs `f`; a file error ends it with the standard message. False then.
-bool mitFehlermeldung(const std::function<void()>& f) {
-    try {
-        f();
-        return true;
-    } catch (const MeetIoError& e) {
-        ZeigeMeldung(e.meldung(), 1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, true);
-        return false;
-    }
 }
 
 QPushButton* knopf(const QString& text, QWidget* eltern, const char* name) {
@@ -253,7 +233,7 @@ void TDruckauftragPlanen::Scalieren() {
 
 void TDruckauftragPlanen::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
-    if (!aktiviert_) mitFehlermeldung([this] { FormActivate(); });
+    if (!aktiviert_) ohneDateifehler([this] { FormActivate(); });
 }
 
 void TDruckauftragPlanen::FormActivate() {
@@ -262,7 +242,7 @@ void TDruckauftragPlanen::FormActivate() {
                             : MedaillenProfilgruppen ? Planmodus::Medaillengruppen
                                                      : Planmodus::Plan;
     modell_ = std::make_unique<Druckplanungsmodell>(*meet_, modus, druckbreite);
-    ListeGeplant->SetTabStops({int(tabFaktor() * 105) + 1});
+    ListeGeplant->SetTabStops({int(ui::tabFaktor() * 105) + 1});
     const bool plan = modus == Planmodus::Plan;
     if (!plan) {
         const bool rl = modus == Planmodus::Ranglistengruppen;
@@ -454,17 +434,14 @@ void TDruckauftragPlanen::vonWKChange() {
 
 void TDruckauftragPlanen::SpeedVonWKClick() {
     if (bisWK->isHidden()) return;
-    vonWK->setCurrentIndex(vonWK->currentIndex() == 0 ? bisWK->currentIndex() : 0);
+    ui::springeVonWk(vonWK, bisWK);
     vonWKChange();
-    vonWK->setFocus();
 }
 
 void TDruckauftragPlanen::SpeedBisWkClick() {
     if (bisWK->isHidden()) return;
-    const int letzte = bisWK->count() - 1;
-    bisWK->setCurrentIndex(bisWK->currentIndex() == letzte ? vonWK->currentIndex() : letzte);
+    ui::springeBisWk(vonWK, bisWK);
     vonWKChange();
-    bisWK->setFocus();
 }
 
 void TDruckauftragPlanen::SpinAbschnittClick(bool aufwaerts) {
@@ -533,7 +510,7 @@ void TDruckauftragPlanen::ProtokollClick() {
 
 void TDruckauftragPlanen::speichernClick(bool unterName) {
     titelfelderUebernehmen();
-    mitFehlermeldung([&] { modell_->speichere(unterName, EditAuftragname->text()); });
+    ohneDateifehler([&] { modell_->speichere(unterName, EditAuftragname->text()); });
     SetzeBezeichnungsliste();
     ComboBezeichnung->setCurrentIndex(qMax(0, int(modell_->aktuellePlanung.SatzNr)));
     if (!modell_->SpeichernFehler) {
@@ -543,7 +520,7 @@ void TDruckauftragPlanen::speichernClick(bool unterName) {
 }
 
 void TDruckauftragPlanen::loeschenClick() {
-    mitFehlermeldung([&] { modell_->loesche(); });
+    ohneDateifehler([&] { modell_->loesche(); });
     SetzeBezeichnungsliste();
     ComboBezeichnung->setCurrentIndex(qMax(0, int(modell_->aktuellePlanung.SatzNr)));
     ListeGeplantAktualisieren();
@@ -553,7 +530,7 @@ void TDruckauftragPlanen::loeschenClick() {
 bool TDruckauftragPlanen::darfSchliessen() {
     titelfelderUebernehmen();
     bool ok = true;
-    if (!mitFehlermeldung([&] { modell_->AbfrageSpeichern(); })) return true;
+    if (!ohneDateifehler([&] { modell_->AbfrageSpeichern(); })) return true;
     ok = !modell_->SpeichernFehler;
     if (ok) return true;
     SetzeBezeichnungsliste();

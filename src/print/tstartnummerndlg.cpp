@@ -9,6 +9,8 @@
 #include "tablistbox.h"
 #include "texte.h"
 #include "wktitel.h"
+#include "wkbereich.h"
+#include "people/vereinsauswahl.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -340,8 +342,7 @@ void TStartnummernDlg::FormActivate() {
     Vereinsliste->clear();
     Vereinsliste->addItems(Vereinszeilen(meet()));
     waehleAlle(Vereinsliste, 0);
-    AusgewaehltV->setText(QStringLiteral("%1 %2").arg(Vereinsliste->count()).arg(
-        Vereinsliste->count() == 1 ? QStringLiteral("Verein ausgewählt") : QStringLiteral("Vereine ausgewählt")));
+    AusgewaehltV->setText(vereineAusgewaehlt(Vereinsliste->count()));
     GruppeMeldungen->show();
     listeAktiv_ = true;
     WKBereichChange();
@@ -586,16 +587,13 @@ void TStartnummernDlg::bisWKChange() {
 }
 
 void TStartnummernDlg::SpeedVonWKClick() {
-    vonWK->setCurrentIndex(vonWK->currentIndex() == 0 ? bisWK->currentIndex() : 0);
+    ui::springeVonWk(vonWK, bisWK);
     WKBereichChange();
-    vonWK->setFocus();
 }
 
 void TStartnummernDlg::SpeedBisWkClick() {
-    const int letzte = bisWK->count() - 1;
-    bisWK->setCurrentIndex(bisWK->currentIndex() == letzte ? vonWK->currentIndex() : letzte);
+    ui::springeBisWk(vonWK, bisWK);
     WKBereichChange();
-    bisWK->setFocus();
 }
 
 void TStartnummernDlg::ComboWettkampfArtChange() {
@@ -631,8 +629,7 @@ void TStartnummernDlg::SetzeAuswahlanzeigeM() {
 
 void TStartnummernDlg::SetzeAuswahlanzeigeV() {
     const int n = int(Vereinsliste->selectedItems().size());
-    AusgewaehltV->setText(QString::number(n) +
-                          (n == 1 ? QStringLiteral(" Verein ausgewählt") : QStringLiteral(" Vereine ausgewählt")));
+    AusgewaehltV->setText(vereineAusgewaehlt(n));
     SetzeSchwimmerliste();
 }
 

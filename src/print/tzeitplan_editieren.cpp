@@ -7,6 +7,7 @@
 #include "hinweis.h"
 #include "satzrueckschrieb.h"
 #include "scaling.h"
+#include "wettkampftitel.h"
 
 #include <QEvent>
 #include <QHeaderView>
@@ -133,9 +134,7 @@ void TZeitplan_editieren::SetzeWkTitelAnzeige() {
         return;
     }
     const WkTitelSatz& wk = wks_[size_t(zeile + 1)];
-    static const char* const kAusuebung[] = {" (Beine)", " (Arme)", " (Start)", " (Wende)", " (Gleiten)", " (Extras)"};
-    QString t = wk.Name.trimmed();
-    if (wk.Ausuebung >= 1 && wk.Ausuebung <= 6) t += QString::fromUtf8(kAusuebung[wk.Ausuebung - 1]);
+    QString t = wk.Name.trimmed() + ausuebungsZusatz(wk.Ausuebung);
     switch (char(wk.Geschlecht)) {
     case 'M': t += QStringLiteral(", männlich"); break;
     case 'W': t += QStringLiteral(", weiblich"); break;

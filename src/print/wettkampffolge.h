@@ -27,6 +27,20 @@ struct Wettkampffolge {
     std::vector<bool> WkFlags;
 };
 
+// The sequence of a list whose dialog offers the event sequence, its clock times, its
+// special texts and a choice of events (start list 'S', entry list 'M').
+template <typename Optionen>
+Wettkampffolge abschnittsfolge(char liste, int abschnitt, const Optionen& o) {
+    Wettkampffolge folge;
+    folge.liste = liste;
+    folge.abschnitt = abschnitt;
+    folge.CheckWkFolge = o.CheckWkFolge;
+    folge.CheckUhrzeit = o.CheckUhrzeit;
+    folge.CheckSondertexte = o.CheckSondertexte;
+    folge.WkFlags = o.WkWahl;
+    return folge;
+}
+
 // The estimated start of an event: its planned start plus the pause (minutes) of
 // the start list's special text before it, as hours (two places, a blank before a
 // single digit) and minutes.

@@ -7,14 +7,13 @@
 #include "recordfile.h"
 #include "texte.h"
 #include "wktitel.h"
+#include "wettkampftitel.h"
 
 #include <cmath>
 
 namespace wellar {
 
 namespace {
-
-const char* const kAusuebungen[] = {"", " (Beine)", " (Arme)", " (Start)", " (Wende)", " (Gleiten)", " (Extras)"};
 
 int plaetzeVon(const WkTitelSatz& wk) { return int(uint8_t(wk.Bahnen)) * (bool(wk.Doppelbelegung) ? 2 : 1); }
 
@@ -29,8 +28,7 @@ Zielrichterposten gekuerzt(Zielrichterposten p) {
 
 QString ZielrichterTitel(const WkTitelSatz& wk) {
     QString t = TrimBlanks(wk.Name.text()).left(70);
-    const int a = int(uint8_t(wk.Ausuebung));
-    if (a >= 1 && a <= 6) t += QString::fromLatin1(kAusuebungen[a]);
+    t += ausuebungsZusatz(uint8_t(wk.Ausuebung));
     switch (char(wk.Geschlecht)) {
     case 'M': t += QStringLiteral(", männlich"); break;
     case 'W': t += QStringLiteral(", weiblich"); break;

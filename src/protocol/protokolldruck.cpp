@@ -208,23 +208,6 @@ std::vector<int> Protokolldruck::BerechneStaffelUmbrueche() const {
     return b;
 }
 
-bool Protokolldruck::JahrgangVorhanden(const QString& jung, const QString& alt) {
-    bool ok1 = false, ok2 = false;
-    int j = jung.left(4).toInt(&ok1);
-    int a = alt.left(4).toInt(&ok2);
-    if (!ok1) j = 0;
-    if (!ok2) a = 0;
-    if (j < 1890 || j > 2110 || a < 1890 || a > 2110) {
-        jahrgaengeUngueltig_ = true;
-        ZeigeMeldung(QStringLiteral("Fehler\nbei der Bestimmung\nder vorhandenen Jahrgänge"), 1, 1, skOK, 0, 0, 0, 'E', 3,
-                     mrOK, false);
-        return true;
-    }
-    for (int y = a; y <= j; ++y)
-        if (wd_.jahre.test(size_t(y - 1890))) return true;
-    return false;
-}
-
 void Protokolldruck::DruckeTextInMeldung(const Meldesatz& m) {
     const int nr = m.TextAngaben;
     if (nr <= 0) return;
@@ -275,7 +258,7 @@ void Protokolldruck::Ausdruck(int prStartWk, int prBisWK, int& prAbWertung, QStr
     dokumentAbgebrochen_ = false;
     const int ersteSeite = k.PageNumber;
     if (Druckfortschritt* f = auftraege_->aktuellerFortschritt())
-        f->setzeKopien(QStringLiteral("( Kopie %1 von %2 )").arg(KopieNr).arg(Kopienzahl));
+        f->setzeKopie(KopieNr, Kopienzahl);
     if (!auftraege_->beginneAusdruck(QStringLiteral("Protokoll"), ersteSeite)) {
         // Nothing can be printed: the job must not go on as if this copy were done.
         k.Druckabbruch = true;
@@ -526,7 +509,7 @@ void Protokolldruck::Wertungsschleife(int n, int prStartWk, int prBisWK, int& pr
         int runden = 0;
         jahrgaengeUngueltig_ = false;
         do {
-            if (JahrgangVorhanden(GruppeJgJung, GruppeJgAlt)) {
+            if (wd_.jahrgangVorhanden(GruppeJgJung, GruppeJgAlt, jahrgaengeUngueltig_)) {
                 HandicapVon = 0;
                 HandicapBis = getrennt ? 0 : 75;
                 do {

@@ -199,7 +199,6 @@ private:
                           int KopieNr);
     void Gruppe(int n, int prStartWk, int prAbWertung, int prBisNr);
     void Position(int pos, int prBisNr);
-    bool JahrgangVorhanden(const QString& jung, const QString& alt);
     // The category's years are no years (a damaged template): reported once, one group.
     bool jahrgaengeUngueltig_ = false;
     void DruckeTextInMeldung(const Meldesatz& m);

@@ -399,7 +399,7 @@ public:
         int runden = 0;
         jahrgaengeUngueltig = false;
         do {
-            if (JahrgangVorhanden(GruppeJgJung, GruppeJgAlt)) {
+            if (wd.jahrgangVorhanden(GruppeJgJung, GruppeJgAlt, jahrgaengeUngueltig)) {
                 HandicapVon = 0;
                 HandicapBis = getrennt ? 0 : 75;
                 do {
@@ -452,23 +452,6 @@ public:
             meet.puffer().wk = wd.titel;
         }
         return true;
-    }
-
-    bool JahrgangVorhanden(const QString& jung, const QString& alt) {
-        bool ok1 = false, ok2 = false;
-        int j = jung.left(4).toInt(&ok1);
-        int a = alt.left(4).toInt(&ok2);
-        if (!ok1) j = 0;
-        if (!ok2) a = 0;
-        if (j < 1890 || j > 2110 || a < 1890 || a > 2110) {
-            jahrgaengeUngueltig = true;
-            ZeigeMeldung(QStringLiteral("Fehler\nbei der Bestimmung\nder vorhandenen Jahrgänge"), 1, 1, skOK, 0, 0, 0, 'E', 3,
-                         mrOK, false);
-            return true;
-        }
-        for (int y = a; y <= j; ++y)
-            if (wd.jahre.test(size_t(y - 1890))) return true;
-        return false;
     }
 
     // The category's years are no years (a damaged template): reported once, one group.

@@ -4,6 +4,7 @@
 
 #include "begriffe.h"
 #include "eintraege.h"
+#include "hinweis.h"
 #include "texte.h"
 #include "wertungsgeschlecht.h"
 
@@ -116,6 +117,23 @@ ProtokollWkDaten ProtokollWkDaten::lade(const Meet& meet, const ProtokollMeetDat
 }
 
 const Meldetextsatz& ProtokollWkDaten::text(int nr) const { return satzAus(texte, nr, textePfad); }
+
+bool ProtokollWkDaten::jahrgangVorhanden(const QString& jung, const QString& alt, bool& ungueltig) const {
+    bool ok1 = false, ok2 = false;
+    int j = jung.left(4).toInt(&ok1);
+    int a = alt.left(4).toInt(&ok2);
+    if (!ok1) j = 0;
+    if (!ok2) a = 0;
+    if (j < 1890 || j > 2110 || a < 1890 || a > 2110) {
+        ungueltig = true;
+        ZeigeMeldung(QStringLiteral("Fehler\nbei der Bestimmung\nder vorhandenen Jahrgänge"), 1, 1, skOK, 0, 0, 0, 'E', 3,
+                     mrOK, false);
+        return true;
+    }
+    for (int y = a; y <= j; ++y)
+        if (jahre.test(size_t(y - 1890))) return true;
+    return false;
+}
 
 Meldesatz ProtokollWkDaten::eintrag(int satz) const {
     // -1: a position beyond the protocol order, which holds no entry.

@@ -77,6 +77,10 @@ struct ProtokollWkDaten {
     // The entry's remark `nr` (above 0); beyond Meldtext.NNN it throws MeetIoError.
     const Meldetextsatz& text(int nr) const;
     int positionen() const { return int(protokoll.size()); }
+    // Whether a swimmer of the years alt..jung (their first four characters) takes part.
+    // Years outside 1890..2110 are a damaged category: the message, `ungueltig` set and
+    // true, so the category prints as one group.
+    bool jahrgangVorhanden(const QString& jung, const QString& alt, bool& ungueltig) const;
 };
 
 // ---- small decisions ------------------------------------------------------------

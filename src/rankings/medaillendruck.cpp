@@ -67,7 +67,7 @@ bool Druck::lauf(int abSeite, int kopie, int kopien) {
     int wkAnzahl = 0;
     for (bool b : o_.wkWahl) wkAnzahl += b;
     if (Druckfortschritt* f = a_.aktuellerFortschritt()) {
-        f->setzeKopien(QStringLiteral("( Kopie %1 von %2 )").arg(kopie).arg(kopien));
+        f->setzeKopie(kopie, kopien);
         f->setzeBereich(0, wkAnzahl);
         f->setzePosition(0);
     }

@@ -162,12 +162,12 @@ bool Druck::lauf(int kopie, int kopien) {
     const auto wkDatei = meet.wkTitelDatei();
     if (o_.prBisWK > 0 && o_.prBisWK < wkDatei.count()) meet.puffer().wk = wkDatei.read(o_.prBisWK);
     if (Druckfortschritt* f = a_.aktuellerFortschritt()) {
-        f->setzeKopien(QStringLiteral("( Kopie %1 von %2 )").arg(kopie).arg(kopien));
+        f->setzeKopie(kopie, kopien);
         f->setzePosition(50);
     }
     if (!a_.beginneAusdruck(TrimBlanks(d_.ausgabe.ueberschrift), d_.AbSeite)) return false;
     if (Druckfortschritt* f = a_.aktuellerFortschritt()) {
-        f->setzeKopien(QStringLiteral("( Kopie %1 von %2 )").arg(kopie).arg(kopien));
+        f->setzeKopie(kopie, kopien);
         f->setzePosition(50);
     }
     k_.ResetPrintFont();

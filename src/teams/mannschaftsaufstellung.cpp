@@ -8,6 +8,7 @@
 #include "satzzugriff.h"
 #include "texte.h"
 #include "wktitel.h"
+#include "wettkampftitel.h"
 
 #include <algorithm>
 
@@ -182,8 +183,7 @@ QStringList speichereAufstellung(Meet& meet, const std::vector<AufstellungsZeile
 
 QString aufstellungsTitel(const WkTitelSatz& wk) {
     QString t = wk.Name.trimmed();
-    static const char* const ausuebung[] = {" (Beine)", " (Arme)", " (Start)", " (Wende)", " (Gleiten)", " (Extras)"};
-    if (wk.Ausuebung >= 1 && wk.Ausuebung <= 6) t += QString::fromLatin1(ausuebung[wk.Ausuebung - 1]);
+    t += ausuebungsZusatz(wk.Ausuebung);
     if (wk.Geschlecht == 'M') t += QStringLiteral("     männlich");
     else if (wk.Geschlecht == 'W') t += QStringLiteral("     weiblich");
     else if (wk.Geschlecht == 'X') t += QStringLiteral("     mixed");

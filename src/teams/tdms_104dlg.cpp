@@ -8,6 +8,7 @@
 #include "dialoghelfer.h"
 #include "hinweis.h"
 #include "scaling.h"
+#include "people/vereinsauswahl.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -148,7 +149,7 @@ void TDMS_104Dlg::SetzeVereinsliste() {
 
 void TDMS_104Dlg::SetzeAuswahlAnzeige() {
     const int n = int(Vereinsliste->selectedItems().size());
-    Ausgewaehlt->setText(QString::number(n) + (n == 1 ? QStringLiteral(" Verein ausgewählt") : QStringLiteral(" Vereine ausgewählt")));
+    Ausgewaehlt->setText(vereineAusgewaehlt(n));
     const bool ok = n > 0 && !EditLiga->text().trimmed().isEmpty();
     SchalterOK->setEnabled(ok);
     SchalterOK->setDefault(ok);
@@ -182,7 +183,7 @@ void TDMS_104Dlg::SchalterOKClick() {
         DruckeDmsBoegen(*auftraege_, meet_, gewaehlteVereine(), Kopien->value(), optionen(),
                         [this](int kopie, int kopien, int schritt, int gesamt) {
                             if (Druckfortschritt* f = auftraege_->aktuellerFortschritt()) {
-                                f->setzeKopien(QStringLiteral("( Kopie %1 von %2 )").arg(kopie).arg(kopien));
+                                f->setzeKopie(kopie, kopien);
                                 f->setzeBereich(0, gesamt);
                                 f->setzePosition(schritt);
                             }

@@ -7,6 +7,7 @@
 #include "dialoghelfer.h"
 #include "hinweis.h"
 #include "scaling.h"
+#include "people/vereinsauswahl.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -147,7 +148,7 @@ void TDMS_111Dlg::SetzeVereinsliste() {
 
 void TDMS_111Dlg::SetzeAuswahlAnzeige() {
     const int n = int(Vereinsliste->selectedItems().size());
-    Ausgewaehlt->setText(QString::number(n) + (n == 1 ? QStringLiteral(" Verein ausgewählt") : QStringLiteral(" Vereine ausgewählt")));
+    Ausgewaehlt->setText(vereineAusgewaehlt(n));
     const bool ok = (n > 0 || CheckAlleMannschaften->isChecked()) && !EditLiga->text().trimmed().isEmpty();
     SchalterOK->setEnabled(ok);
     SchalterOK->setDefault(ok);
@@ -178,7 +179,7 @@ bool TDMS_111Dlg::druckeMannschaften() {
     return DruckeDmsjBoegen(*auftraege_, meet_, optionen(), gewaehlteVereine(), Kopien->value(),
                      [this](int kopie, int kopien, int schritt, int gesamt) {
                          if (Druckfortschritt* f = auftraege_->aktuellerFortschritt()) {
-                             f->setzeKopien(QStringLiteral("( Kopie %1 von %2 )").arg(kopie).arg(kopien));
+                             f->setzeKopie(kopie, kopien);
                              f->setzeBereich(0, gesamt);
                              f->setzePosition(schritt);
                          }

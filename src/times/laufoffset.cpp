@@ -14,6 +14,7 @@
 #include "werkzeughelfer.h"
 #include "wktitel.h"
 #include "zeiten.h"
+#include "wettkampftitel.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -336,7 +337,7 @@ void TLauf_Offset::vonWKChange() {
         const WkTitelSatz t = meet_.wkTitelDatei().read(wk);
         meet_.puffer().wk = t;
         const char g = char(t.Geschlecht);
-        TitelAnzeige->setText(TrimBlanks(t.Name.text()) + ausuebungText(t.Ausuebung) +
+        TitelAnzeige->setText(TrimBlanks(t.Name.text()) + ausuebungsZusatz(t.Ausuebung) +
                               (g == 'M' ? QStringLiteral(", männlich") : g == 'W' ? QStringLiteral(", weiblich")
                                                                          : g == 'X' ? QStringLiteral(", mixed")
                                                                                     : QString()));

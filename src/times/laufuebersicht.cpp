@@ -11,6 +11,7 @@
 #include "staffelbeine.h"
 #include "wktitel.h"
 #include "satzvergabe.h"
+#include "wettkampftitel.h"
 
 #include <QHash>
 
@@ -76,16 +77,11 @@ QString statusText(char status, const QString& endzeit, int ze) {
     }
 }
 
-QString ausuebungText(int ausuebung) {
-    static const char* const texte[] = {"", " (Beine)", " (Arme)", " (Start)", " (Wende)", " (Gleiten)", " (Extras)"};
-    return ausuebung >= 1 && ausuebung <= 6 ? QString::fromUtf8(texte[ausuebung]) : QString();
-}
-
 Wettkampfkopf wettkampfkopf(const WkTitelSatz& wk, int anzahlLaeufe) {
     Wettkampfkopf k;
     QString name = wk.Name.text();
     while (name.startsWith(u' ')) name.remove(0, 1);
-    k.titel = name + ausuebungText(wk.Ausuebung);
+    k.titel = name + ausuebungsZusatz(wk.Ausuebung);
     switch (char(wk.Geschlecht)) {
     case 'M': k.geschlecht = QStringLiteral("männlich"); break;
     case 'W': k.geschlecht = QStringLiteral("weiblich"); break;

@@ -25,8 +25,6 @@ inline const QString kStornoZeit = QStringLiteral("-0:00,00");
 // Status column of a lane row.
 QString statusText(char status, const QString& endzeit, int ze);
 
-// Practice form appended to an event title (" (Beine)" ...).
-QString ausuebungText(int ausuebung);
 
 // Title lines of an event.
 struct Wettkampfkopf {

@@ -8,12 +8,12 @@
 #include "hinweis.h"
 #include "laufuebersicht.h"
 #include "people/tcsvdatenfreiwasser.h"
-#include "people/vereinsauswahl.h"
 #include "scaling.h"
 #include "tablistbox.h"
 #include "texte.h"
 #include "werkzeughelfer.h"
 #include "zeiten.h"
+#include "wettkampftitel.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -277,7 +277,7 @@ void TEndzeitFreiwasser::showEvent(QShowEvent* e) {
 void TEndzeitFreiwasser::FormActivate() {
     SortiertNach = 'S';
     Sortiere_Sonstige = 'N';
-    const double f = TabFaktor();
+    const double f = ui::tabFaktor();
     QVector<int> stopps;
     for (int s : {5, 50, 150}) stopps << int(s * f) + 1;
     Starterliste->SetTabStops(stopps);
@@ -322,7 +322,7 @@ void TEndzeitFreiwasser::WKBereichChange() {
     if (von < 1) return;
     mitFehlerbox([&] {
         const WkTitelSatz wk = meet_.wkTitelDatei().read(von);
-        Titelanzeige1->setText(TrimBlanks(wk.Name.text()) + ausuebungText(wk.Ausuebung));
+        Titelanzeige1->setText(TrimBlanks(wk.Name.text()) + ausuebungsZusatz(wk.Ausuebung));
         const char g = char(wk.Geschlecht);
         Titelanzeige2->setText(g == 'M' ? QStringLiteral("männlich") : g == 'W' ? QStringLiteral("weiblich")
                                                                    : g == 'X' ? QStringLiteral("mixed")

@@ -10,7 +10,6 @@
 #include "hinweis.h"
 #include "laufuebersichthaken.h"
 #include "people/tauswahlaktiver.h"
-#include "people/vereinsauswahl.h"
 #include "scaling.h"
 #include "tablistbox.h"
 #include "texte.h"
@@ -415,7 +414,7 @@ TLaufUebersicht::TLaufUebersicht(Meet& meet, QWidget* parent) : QDialog(parent),
 TLaufUebersicht::~TLaufUebersicht() = default;
 
 void TLaufUebersicht::setzeMasse() {
-    const double f = TabFaktor();
+    const double f = ui::tabFaktor();
     QVector<int> stopps;
     for (int s : {5, 20, 103, 188, 207, 285, 325, 350}) stopps << int(s * f) + 1;
     LaufUeberblick->SetTabStops(stopps);

@@ -18,6 +18,7 @@
 #include "texte.h"
 #include "tfehlerdiagnose.h"
 #include "wktitel.h"
+#include "wettkampftitel.h"
 
 #include <QApplication>
 #include <QSignalBlocker>
@@ -254,7 +255,7 @@ void TLaufUebersicht::SchalterOptionenClick() {
     const QString titel = QStringLiteral("Optionen zur Eingabe der Endzeit    ( WK ") + GetEventNumberText(meet_, DlgWK) +
                           QStringLiteral("  Lauf ") + (EinzelneBahnen ? label : lauf) + QStringLiteral("  Bahn ") +
                           (EinzelneBahnen ? lauf : label) + QStringLiteral("    \"") + wk.Name.trimmed() +
-                          ausuebungText(wk.Ausuebung) + QStringLiteral("\"  )");
+                          ausuebungsZusatz(wk.Ausuebung) + QStringLiteral("\"  )");
     bool ok = false;
     mitLaufFehlermeldung([&] {
         // The heat lock's work copy in TEMP, this station's own.

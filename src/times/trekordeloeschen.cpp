@@ -19,21 +19,9 @@ namespace wellar {
 
 namespace {
 
-// Tab stops grow a little less than the view in the larger views.
-double tabFaktor() {
-    switch (ui::viewWidth()) {
-    case 800: return 1.1;
-    case 1024: return 1.12;
-    case 1200: return 1.1;
-    case 1280: return 1.08;
-    case 1600: return 1.03;
-    default: return 1.0;
-    }
-}
-
 QVector<int> tabs(std::initializer_list<int> stops) {
     QVector<int> out;
-    for (int s : stops) out << int(s * tabFaktor()) + 1;
+    for (int s : stops) out << int(s * ui::tabFaktor()) + 1;
     return out;
 }
 

@@ -18,22 +18,6 @@
 
 namespace wellar {
 
-namespace {
-
-// Text columns grow a little less than the view in the larger views.
-double textFaktor() {
-    switch (ui::viewWidth()) {
-    case 800: return 1.1;
-    case 1024: return 1.12;
-    case 1200: return 1.1;
-    case 1280: return 1.08;
-    case 1600: return 1.03;
-    default: return 1.0;
-    }
-}
-
-} // namespace
-
 TFehlerAutoZeit::TFehlerAutoZeit(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("TFehlerAutoZeit"));
     setWindowTitle(QStringLiteral("Fehler bei den automatischen Zeiten"));
@@ -99,7 +83,7 @@ TFehlerAutoZeit::TFehlerAutoZeit(QWidget* parent) : QDialog(parent) {
 
 void TFehlerAutoZeit::Scalieren() {
     ui::Scalieren(this);
-    const double t = textFaktor();
+    const double t = ui::tabFaktor();
     Fehlerliste->SetTabStops({int(35 * t) + 1, int(80 * t) + 1});
 }
 

@@ -96,6 +96,18 @@ QIcon eingebautesBild(int kind) {
 
 int viewWidth() { return zustand().viewWidth; }
 
+double tabFaktor() {
+    switch (viewWidth()) {
+    case 800: return 1.1;
+    case 1024: return 1.12;
+    case 1200: return 1.1;
+    case 1280: return 1.08;
+    case 1600: return 1.03;
+    default: return 1.0;
+    }
+}
+
+
 bool setViewWidth(int breite) {
     switch (breite) {
     case 640:

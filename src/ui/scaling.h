@@ -45,6 +45,9 @@ int skaliert(int wert, int breite);
 inline int skaliert(int wert) { return skaliert(wert, viewWidth()); }
 // The main window's font size: view width / 640 x 8 points, truncated.
 int hauptfensterSchriftgroesse();
+// Tab stops and text columns of list boxes grow a little less than the view in the
+// larger views: 1.1 (800), 1.12 (1024), 1.1 (1200), 1.08 (1280), 1.03 (1600), else 1.
+double tabFaktor();
 
 // ---- scaling ----
 

@@ -107,6 +107,14 @@ TEST(Wettkampftitel, Zusaetze) {
     EXPECT_EQ(TranslateStrokeName(u8("Brust"), false), u8("Brust"));
 }
 
+// The practice form that lists, cards and dialogs put behind a title.
+TEST(Wettkampftitel, AusuebungsZusatz) {
+    const char* const erwartet[] = {"", " (Beine)", " (Arme)", " (Start)", " (Wende)", " (Gleiten)", " (Extras)", ""};
+    for (int a = 0; a <= 7; ++a) EXPECT_EQ(ausuebungsZusatz(a), u8(erwartet[a])) << a;
+    EXPECT_EQ(ausuebungsZusatz(-1), QString());
+    EXPECT_EQ(ausuebungsZusatz(255), QString());
+}
+
 TEST(Wertungslabel, Jahrgaenge) {
     auto konserve = [](const char* alt, const char* jung, bool serie, const char* gruppe = "") {
         Wertungskonservensatz k;

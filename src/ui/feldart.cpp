@@ -56,6 +56,17 @@ int ziffernstellenVon(const QLineEdit* feld) {
     return n;
 }
 
+// The leave step of a whole number. Without a mask a letter stays in the text; under a
+// digit mask a key the mask refuses still deletes what entering selected (a letter
+// typed over a finish-judge mark leaves its place empty). Either is refused, never
+// taken as 0; a masked field the user has not typed into passes as the program set it.
+bool pruefeGanzzahlfeld(QLineEdit* feld) {
+    static const QRegularExpression ganz(QStringLiteral("^[+-]?\\d*$"));
+    const bool maskiert = !feld->inputMask().isEmpty();
+    const bool gut = maskiert ? !feld->isModified() || feld->hasAcceptableInput() : ganz.match(TrimBlanks(feld->text())).hasMatch();
+    return gut || weiseZurueck(feld, kMeldungGanzzahl);
+}
+
 // The box a line edit belongs to, or the line edit itself.
 const QWidget* eigentuemer(const QWidget* w) {
     if (qobject_cast<const QLineEdit*>(w) && w->parentWidget() &&
@@ -106,6 +117,7 @@ void deklariereFeld(QLineEdit* feld, Feldart art, const QString& maske) {
     case Feldart::Datum:
         if (ziffernstellenVon(feld) == 8) mitFeldschritten(feld, {}, [feld] { return pruefeDatumsfeld(feld, 1900, 2099, true); });
         break;
+    case Feldart::Ganzzahl: mitFeldschritten(feld, {}, [feld] { return pruefeGanzzahlfeld(feld); }); break;
     default: break;
     }
 }

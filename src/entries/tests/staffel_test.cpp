@@ -909,6 +909,64 @@ TEST(TKorrekturMeldung, AClickIntoTheDisqualificationTemplateTypesIntoItsFirstPl
     k.zeige(r, QStringLiteral("Korrektur der Meldung"));
 }
 
+// The correction of a swum entry: a letter typed over its finish-judge mark (the mask
+// refuses it, and the mark is gone) is refused when OK is clicked, nothing is stored;
+// the digit typed then is what the entry holds.
+TEST(TKorrekturMeldung, ALetterTypedOverTheFinishJudgeMarkIsRefusedAndNeverStoredAsZero) {
+    ScriptedMessages msgs;
+    Staffelfall f;
+    const int solo = f.b.addEvent({});
+    {
+        auto titel = f.m().wkTitelDatei();
+        WkTitelSatz t = titel.read(solo);
+        t.minimalZeit.set(QStringLiteral(" 0:10,00"));
+        t.maximalZeit.set(QStringLiteral("59:59,98"));
+        titel.write(solo, t);
+    }
+    const int nr = f.b.addEntry(solo, f.anna);
+    f.b.setResult(solo, nr, 'A', QStringLiteral(" 1:05,00"), 3);
+    const QString zeile = QStringLiteral("x\tx\tx\t   2\t  1\t") + dreistellig(solo) + u'\t' + QString::number(nr);
+    TKorrekturMeldung k(f.m());
+    k.Scalieren();
+    bool abgewiesen = false;
+    bool ok = false;
+    test::bedieneModal<TKorrekturMeldung>(
+        [&](TKorrekturMeldung* d) {
+            test::aktiviere(d);
+            const auto schliesse = [d] {
+                if (d->isVisible()) d->done(QDialog::Rejected);
+            };
+            if (!d->ZE->isEnabled() || d->ZE->text() != QStringLiteral("3")) {
+                ADD_FAILURE() << "ZE " << d->ZE->isEnabled() << " " << d->ZE->text().toStdString();
+                return schliesse();
+            }
+            QTest::mouseClick(d->ZE, Qt::LeftButton);
+            QTest::keyClicks(d->ZE, QStringLiteral("a"));
+            QTest::mouseClick(d->SchalterOK, Qt::LeftButton);
+            QApplication::processEvents();
+            abgewiesen = d->isVisible() && msgs.anyContains(QStringLiteral("Bitte geben Sie eine ganze Zahl ein !"));
+            if (!d->isVisible()) return;
+            EXPECT_EQ(d->focusWidget(), d->ZE);
+            QTest::keyClicks(d->ZE, QStringLiteral("5"));
+            QTest::mouseClick(d->SchalterOK, Qt::LeftButton);
+            schliesse();
+        },
+        [&] {
+            ok = KorrigiereMeldung(f.m(), HubModus::Korrektur, zeile, [&](Korrekturvorgang& v, std::optional<Stammfelder>& stamm) {
+                KorrekturRahmen r;
+                r.arbeitsname = v.sperre.name();
+                r.datenstammpflege = true;
+                if (!k.zeige(r, v.titel)) return false;
+                stamm = k.korrektur()->stammfelder();
+                return true;
+            });
+        });
+    EXPECT_TRUE(ok);
+    EXPECT_TRUE(abgewiesen);
+    f.m().AssignEventFiles(solo);
+    EXPECT_EQ(int(f.m().meldungDatei().read(nr).ZE), 5);
+}
+
 TEST(TFormulierungen, EditChooseAndSaveOnClose) {
     ScriptedMessages msgs;
     MeetBuilder b;

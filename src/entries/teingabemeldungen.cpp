@@ -662,8 +662,7 @@ void TEingabeMeldungen::MeldezeitEnter() {
 bool TEingabeMeldungen::MeldezeitExit() {
     {
         // The digits typed under the mask, or a text the program put in.
-        const QString roh = Meldezeit->text();
-        Meldezeit->setInputMask(QString());
+        const QString roh = ui::nimmZiffern(Meldezeit);
         Meldezeit->setText(roh);
     }
     if (meet_.puffer().wk.EndzeitIstDezimal) {

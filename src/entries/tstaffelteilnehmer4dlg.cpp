@@ -452,8 +452,7 @@ bool TStaffelteilnehmer4Dlg::verlasseFeld(QLineEdit* feld) {
         modell_.zeiten[size_t(i)][size_t(j)] = feld->text();
         return true;
     }
-    const QString eingabe = feld->text();
-    feld->setInputMask(QString());
+    const QString eingabe = ui::nimmZiffern(feld);
     QString text;
     const bool gueltig = verlasseZeitfeld(z, eingabe, text);
     feld->setText(text);

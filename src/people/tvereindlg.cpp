@@ -360,9 +360,7 @@ void TVereinDlg::richteFeldschritteEin() {
         ui::mitFeldschritten(
             f, [f, maske] { ui::BeginAmountEdit(f, maske); },
             [f] {
-                const QString ziffern = f->text();
-                f->setInputMask(QString());
-                f->setText(betragAusZiffern(ziffern));
+                f->setText(betragAusZiffern(ui::nimmZiffern(f)));
                 // Entering and leaving counts as a change, even with the same value.
                 f->setModified(true);
                 return true;
@@ -452,7 +450,6 @@ void TVereinDlg::leereFelder() {
     Check_Vormerkung->setChecked(false);
     const QString null = RadioZeiten->isChecked() ? QStringLiteral(" 0:00,00") : QStringLiteral("0");
     for (QLineEdit* e : {PunkteM, PunkteW, PunkteG}) {
-        e->setInputMask(QString());
         e->setValidator(RadioZeiten->isChecked() ? nullptr : ziffern(e, kPunkteMuster));
         e->setText(null);
     }
@@ -680,7 +677,8 @@ void TVereinDlg::zeigePunkte(const Vereinssatz& v) {
     const double werte[3] = {v.PunkteM, v.PunkteW, v.PunkteG};
     QLineEdit* felder[3] = {PunkteM, PunkteW, PunkteG};
     for (int i = 0; i < 3; ++i) {
-        felder[i]->setInputMask(QString());
+        // Shown anew: a visit under way ends, and with it a time's digit mask.
+        ui::brichFeldAb(felder[i]);
         felder[i]->setValidator(zeit ? nullptr : ziffern(felder[i], kPunkteMuster));
         felder[i]->setText(punkteText(werte[i], zeit));
         punkteKopie_[i] = felder[i]->text();

@@ -32,13 +32,6 @@ const QString kQtMaskenzeichen = QStringLiteral("AaNnXx90Dd#HhBb><!\\[]{};");
 
 QString qtLiteral(QChar c) { return kQtMaskenzeichen.contains(c) ? QStringLiteral("\\") + c : QString(c); }
 
-// The digits a masked field holds; Qt leaves the unfilled places out.
-QString ziffernOhneMaske(QLineEdit* feld) {
-    const QString t = feld->text();
-    feld->setInputMask(QString());
-    return t;
-}
-
 // The field a window entered last: its visit lasts until another control of the
 // window takes a key or a click, or the field is left. A window the window system
 // has not activated gets no focus events, so a key or click is how entering and
@@ -582,13 +575,11 @@ void BeginTimeEdit(QLineEdit* feld, Zeitform form) {
     // shown without it (" 0:00,00" trimmed) would lose digits and be refused on leaving.
     QString zeit = feld->text();
     if (zeit.contains(u',')) zeit = zeit.rightJustified(form == Zeitform::Minuten ? 8 : 11, u' ');
-    const QString ziffern = StripTimeSeparators(zeit, form);
-    feld->setInputMask(qtEingabemaske(form == Zeitform::Minuten ? kZeitmaskeMinuten : kZeitmaskeStunden));
-    feld->setText(ziffern);
+    zeigeZiffern(feld, form == Zeitform::Minuten ? kZeitmaskeMinuten : kZeitmaskeStunden, StripTimeSeparators(zeit, form));
 }
 
 bool EndTimeEdit(QLineEdit* feld, Zeitform form) {
-    QString zeit = ziffernOhneMaske(feld);
+    QString zeit = nimmZiffern(feld);
     // Unfilled places are blanks, so a field without digits stays the empty time.
     if (TrimBlanks(zeit).isEmpty()) zeit = QString(form == Zeitform::Minuten ? 6 : 8, u' ');
     const bool gueltig = FormatTimeInput(zeit, form);
@@ -596,13 +587,21 @@ bool EndTimeEdit(QLineEdit* feld, Zeitform form) {
     return gueltig;
 }
 
-void BeginAmountEdit(QLineEdit* feld, const QString& maske) {
-    const QString ziffern = betragsziffern(feld->text());
+void zeigeZiffern(QLineEdit* feld, const QString& maske, const QString& ziffern) {
     feld->setInputMask(qtEingabemaske(maske));
     feld->setText(ziffern);
 }
 
-void EndAmountEdit(QLineEdit* feld) { feld->setText(betragstext(ziffernOhneMaske(feld))); }
+QString nimmZiffern(QLineEdit* feld) {
+    // Qt leaves the unfilled places out of the text.
+    const QString t = feld->text();
+    feld->setInputMask(QString());
+    return t;
+}
+
+void BeginAmountEdit(QLineEdit* feld, const QString& maske) { zeigeZiffern(feld, maske, betragsziffern(feld->text())); }
+
+void EndAmountEdit(QLineEdit* feld) { feld->setText(betragstext(nimmZiffern(feld))); }
 
 bool hatFensterfokus(const QWidget* w) { return w && w->window()->focusWidget() == w; }
 

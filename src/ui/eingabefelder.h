@@ -75,6 +75,13 @@ bool istLeer(const QLineEdit* feld);
 // The width that shows `muster` whole in the field, frame and margins included.
 int feldbreite(const QLineEdit* feld, const QString& muster);
 
+// A field edited as digits while it is entered (a time, an amount, a place): its
+// entering step shows `ziffern` under `maske` (the dialogs' notation), its leave step
+// takes what was typed with nimmZiffern, which removes the mask again. Above src/ui a
+// mask is set only so or with the field's declaration (feldart.h).
+void zeigeZiffern(QLineEdit* feld, const QString& maske, const QString& ziffern);
+QString nimmZiffern(QLineEdit* feld);
+
 // Time field entered: the time text becomes its digits under the digit mask.
 void BeginTimeEdit(QLineEdit* feld, Zeitform form);
 // Time field left: the digits become the time text, the mask is removed. Returns

@@ -122,6 +122,17 @@ void deklariereFeld(QLineEdit* feld, Feldart art, const QString& maske) {
     }
 }
 
+void deklariereZiffernfeld(QLineEdit* feld, const QString& maske) {
+    merke(feld, Feldart::Ganzzahl);
+    mitFeldschritten(
+        feld, [feld, maske] { zeigeZiffern(feld, maske, TrimBlanks(feld->text())); },
+        [feld] {
+            if (!pruefeGanzzahlfeld(feld)) return false;
+            feld->setText(TrimBlanks(nimmZiffern(feld)));
+            return true;
+        });
+}
+
 void deklariereZeitfeld(QLineEdit* feld, std::function<Zeitform()> form) {
     merke(feld, Feldart::Zeit);
     delete feld->findChild<QObject*>(QStringLiteral("wellar_zeitform"), Qt::FindDirectChildrenOnly);

@@ -42,6 +42,10 @@ QString feldartName(Feldart art);
 // date is checked when the field is left (a date may stay empty); a decimal result
 // is edited as digits. A field with field steps of its dialog keeps them.
 void deklariereFeld(QLineEdit* feld, Feldart art, const QString& maske = {});
+// A whole number under `maske` only while it is entered, shown without it otherwise:
+// entered, its text (trimmed) goes under the mask; left, the mask goes again, and a
+// field whose required places are empty after typing is refused.
+void deklariereZiffernfeld(QLineEdit* feld, const QString& maske);
 // A time field: `form` is asked at every visit, so the open meet decides.
 void deklariereZeitfeld(QLineEdit* feld, std::function<Zeitform()> form);
 // An editable combo box's text, a spin box, a multi-line text.

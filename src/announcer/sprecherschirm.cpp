@@ -367,13 +367,13 @@ std::optional<Satz> schalteMarke(const Datei& datei, int wk, int seite, int y) {
     // The next mark from the record as it is now, under the file's lock: other stations
     // mark in the same file.
     Satz s = saetze[size_t(r)];
-    aendereSatz(datei, r, [&](Satz& jetzt) {
-        bool markiert = jetzt.Markiert;
-        int farbe = jetzt.Farbe;
+    aendereSatz(datei, r, [&](Satzaenderung<Satz>& jetzt) {
+        bool markiert = jetzt.jetzt().Markiert;
+        int farbe = jetzt.jetzt().Farbe;
         SprecherNaechsteMarke(markiert, farbe);
-        jetzt.Markiert = markiert;
-        jetzt.Farbe = uint16_t(farbe);
-        s = jetzt;
+        jetzt.feld(&Satz::Markiert) = markiert;
+        jetzt.feld(&Satz::Farbe) = uint16_t(farbe);
+        s = jetzt.jetzt();
     });
     return s;
 }

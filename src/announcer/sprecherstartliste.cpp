@@ -379,10 +379,10 @@ void Startliste::zeichne() {
                 if (k == 1 && !o_.InfoDesk) {
                     // The two positions over the record as it is now, under the file's lock:
                     // other stations mark heats in the same file.
-                    aendereSatz(pixelDatei, r, [&](auto& jetzt) {
-                        jetzt.SeitenPos = uint16_t(seitenzaehler_);
-                        jetzt.ZeilenPos = uint16_t(a_.y());
-                        pixel_ = jetzt;
+                    aendereSatz(pixelDatei, r, [&](Satzaenderung<MEPixelSatz>& jetzt) {
+                        jetzt.feld(&MEPixelSatz::SeitenPos) = uint16_t(seitenzaehler_);
+                        jetzt.feld(&MEPixelSatz::ZeilenPos) = uint16_t(a_.y());
+                        pixel_ = jetzt.jetzt();
                     });
                     pixel[size_t(h)] = pixel_;
                 }

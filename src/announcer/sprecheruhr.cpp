@@ -69,9 +69,9 @@ void UhrzeitUebernehmen(const Meet& meet, int vonWk, const UhrEingabe& e, Announ
     if (!e.CheckUhrzeit || e.CheckUhrzeitWieZuletzt) return;
 
     const auto optDatei = meet.optDatei();
-    aendereSatz(optDatei, 0, [&](VeranstaltungOptSatz& opt) {
-        opt.UhrzeitInterLauf = int16_t(e.felder.EditLauf);
-        if (!e.ZeitEinzeln) opt.UhrzeitInterWK = int16_t(e.felder.EditWK);
+    aendereSatz(optDatei, 0, [&](Satzaenderung<VeranstaltungOptSatz>& opt) {
+        opt.feld(&VeranstaltungOptSatz::UhrzeitInterLauf) = int16_t(e.felder.EditLauf);
+        if (!e.ZeitEinzeln) opt.feld(&VeranstaltungOptSatz::UhrzeitInterWK) = int16_t(e.felder.EditWK);
     });
 
     Startuhr start;

@@ -39,7 +39,7 @@ int CheckEntryGenderAndYear(Meet& meet) {
             const Meldesatz& m = meldungen[i];
             if (m.Name == 0) continue;
             if (m.SatzNr != i) {
-                aendereSatz(datei, qint64(i), [&](Meldesatz& neu) { neu.SatzNr = uint16_t(i); });
+                aendereSatz(datei, qint64(i), [&](Satzaenderung<Meldesatz>& neu) { neu.feld(&Meldesatz::SatzNr) = uint16_t(i); });
             }
             const Namensatz& p = satzAus(namen, m.Name, meet.namenDatei().path());
             if (char(wk.Geschlecht) != 'X' && char(wk.Geschlecht) != char(p.Geschlecht)) {

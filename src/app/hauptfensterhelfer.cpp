@@ -1,4 +1,5 @@
 #include "hauptfensterhelfer.h"
+#include "satzrueckschrieb.h"
 #include "satzvergabe.h"
 
 #include "meet.h"
@@ -21,9 +22,9 @@ void ClearUnusedWinnerTitles(Meet& meet) {
         if (text.isEmpty() || text == QStringLiteral(" ")) continue;
         if (i < benutzt.size() && benutzt[i]) continue;
         // Emptied where it still holds the unused title: one another station wrote stays.
-        aendereSatz(sieger, qint64(i), [&](Siegertitelsatz& jetzt) {
-            if (jetzt.text() == text) jetzt.len = 0;
-        });
+        Siegertitelsatz leer = titel[i];
+        leer.len = 0;
+        schreibeTextUeberGelesenen(sieger, qint64(i), text, leer);
     }
 }
 

@@ -3,6 +3,8 @@
 #include "dateientfernen.h"
 #include "hinweis.h"
 #include "recordfile.h"
+#include "satzbenennung.h"
+#include "satzrueckschrieb.h"
 
 #include <QFile>
 
@@ -18,22 +20,40 @@ bool warnfrage(const QString& text) {
     return ZeigeMeldung(text, 2, 2, skJa, skNein, 0, 0, 'W', 3, mrNein, false) == mrJa;
 }
 
-// Writes the records of `geaendert` (index, new record); when one write fails, the
-// records already written get their old contents back before the error goes on.
-void schreibeGeaenderte(const Schreibrecht& recht, const RecordFile<Namensatz>& datei, const std::vector<Namensatz>& alt,
-                        const std::vector<std::pair<qint64, Namensatz>>& geaendert) {
+// Writes the records of `geaendert` (index, new record) over the records as read
+// (`alt`): only the changed field, so what another program saved in the person meanwhile
+// stays; a person whose addition was changed there too keeps it (named in the result).
+// When one write fails, the records already written get their old contents back through
+// the same door before the error goes on.
+QStringList schreibeGeaenderte(const RecordFile<Namensatz>& datei, const std::vector<Namensatz>& alt,
+                               const std::vector<std::pair<qint64, Namensatz>>& geaendert) {
     size_t k = 0;
+    QStringList abgewiesen;
+    std::vector<size_t> geschrieben;
     try {
-        for (; k < geaendert.size(); ++k) datei.writeMitRecht(recht, geaendert[k].first, geaendert[k].second);
+        for (; k < geaendert.size(); ++k) {
+            Namensatz gelesen = alt[size_t(geaendert[k].first)], neu = geaendert[k].second;
+            if (schreibeUeberGelesenes(datei, geaendert[k].first, gelesen, neu, aufbauNamensatz()) == Rueckschrieb::Abgewiesen)
+                abgewiesen << benennePerson(gelesen);
+            else
+                geschrieben.push_back(k);
+        }
     } catch (const MeetIoError&) {
-        for (size_t j = 0; j < k; ++j) {
+        for (size_t j : geschrieben) {
             try {
-                datei.writeMitRecht(recht, geaendert[j].first, alt[size_t(geaendert[j].first)]);
+                Namensatz neu = geaendert[j].second, vorher = alt[size_t(geaendert[j].first)];
+                schreibeUeberGelesenes(datei, geaendert[j].first, neu, vorher, aufbauNamensatz());
             } catch (const MeetIoError&) {
             }
         }
         throw;
     }
+    return abgewiesen;
+}
+
+void meldeAbgewiesene(const QStringList& abgewiesen) {
+    if (!abgewiesen.isEmpty())
+        zeigeFehler(textSatzInzwischenGeaendert(QStringLiteral("Nicht gespeichert:\n") + abgewiesen.join(u'\n')));
 }
 
 } // namespace
@@ -62,8 +82,9 @@ void ClearNameAdditions(const Meet& meet, const Schreibrecht& recht) {
         return;
     // The copy first, complete; only then the additions go.
     sicherung.replaceAllMitRecht(recht, alle);
-    schreibeGeaenderte(recht, namen, alle, geaendert);
-    zeigeHinweis(QStringLiteral("Die Namenzusätze wurden gelöscht !"));
+    const QStringList abgewiesen = schreibeGeaenderte(namen, alle, geaendert);
+    if (abgewiesen.isEmpty()) zeigeHinweis(QStringLiteral("Die Namenzusätze wurden gelöscht !"));
+    meldeAbgewiesene(abgewiesen);
 }
 
 void RestoreNameAdditions(const Meet& meet, const Schreibrecht& recht) {
@@ -87,9 +108,10 @@ void RestoreNameAdditions(const Meet& meet, const Schreibrecht& recht) {
         s.Namenzusatz = gesichert[i].Namenzusatz;
         geaendert.emplace_back(qint64(i), s);
     }
-    schreibeGeaenderte(recht, namen, alle, geaendert);
+    const QStringList abgewiesen = schreibeGeaenderte(namen, alle, geaendert);
     entferneDateiMitRecht(recht, sicherung);
-    zeigeHinweis(QStringLiteral("Die Namenzusätze wurden wieder hergestellt !"));
+    if (abgewiesen.isEmpty()) zeigeHinweis(QStringLiteral("Die Namenzusätze wurden wieder hergestellt !"));
+    meldeAbgewiesene(abgewiesen);
 }
 
 } // namespace wellar

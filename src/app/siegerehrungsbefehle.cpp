@@ -96,7 +96,9 @@ void registriereSiegerehrungsBefehle(TForm1& f) {
             if (version == 'D') p.Wert1 = 0;
             grafikseitenDialog(f, version);
             // The page's settings over the record as it is now, under the file's lock.
-            aendereSatz(datei, 0, [&](DruckePlanenSatz& jetzt) { uebernimm(jetzt.EinzelAuftrag[eintrag], p); });
+            aendereSatz(datei, 0, [&](Satzaenderung<DruckePlanenSatz>& jetzt) {
+                uebernimm(jetzt.feld(&DruckePlanenSatz::EinzelAuftrag)[eintrag], p);
+            });
             p.leeren();
         });
     });

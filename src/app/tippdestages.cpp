@@ -37,7 +37,7 @@ int ShowTipOfTheDay(const QString& programmOrdner) {
         }
     }
     // Only the counter, over the record as it is now, under the file's lock.
-    aendereSatz(datei, 0, [&](Tippsatz& t) { t.Nummer = int16_t(a); });
+    aendereSatz(datei, 0, [&](Satzaenderung<Tippsatz>& t) { t.feld(&Tippsatz::Nummer) = int16_t(a); });
     return gezeigt;
 }
 

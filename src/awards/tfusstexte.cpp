@@ -1,5 +1,5 @@
 #include "tfusstexte.h"
-#include "satzvergabe.h"
+#include "satzrueckschrieb.h"
 
 #include "dialoghelfer.h"
 #include "feldart.h"
@@ -63,16 +63,20 @@ void TFussTexte::Scalieren() { ui::Scalieren(this); }
 
 bool TFussTexte::FormActivate() {
     try {
-        Werbezeilen = meet_.werbeDatei().read(0);
+        Werbezeilen = gelesen = meet_.werbeDatei().read(0);
     } catch (const MeetIoError& e) {
         zeigeFehler(e.meldung());
         return false;
     }
+    zeige();
+    return true;
+}
+
+void TFussTexte::zeige() {
     gerade_links->setText(Werbezeilen.gerade_links.text());
     gerade_rechts->setText(Werbezeilen.gerade_rechts.text());
     ungerade_links->setText(Werbezeilen.ungerade_links.text());
     ungerade_rechts->setText(Werbezeilen.ungerade_rechts.text());
-    return true;
 }
 
 bool TFussTexte::SchalterOKClick() {
@@ -81,8 +85,26 @@ bool TFussTexte::SchalterOKClick() {
     Werbezeilen.ungerade_links.set(ungerade_links->text().left(50));
     Werbezeilen.ungerade_rechts.set(ungerade_rechts->text().left(50));
     try {
-        // The dialog sets every field of the record: written in its place under the file's lock.
-        aendereSatz(meet_.werbeDatei(), 0, [&](Werbezeilensatz& jetzt) { jetzt = Werbezeilen; });
+        // Over the record as shown: only the texts this user changed are written.
+        Werbezeilensatz jetzt;
+        if (schreibeUeberGelesenes(meet_.werbeDatei(), 0, gelesen, Werbezeilen, aufbauWerbezeilensatz(), &jetzt) ==
+            Rueckschrieb::Abgewiesen) {
+            // The texts this user and another station both changed, as the dialog names them.
+            QStringList nicht;
+            const auto pruefe = [&](const char* seite, const char* rand, PStr<50> Werbezeilensatz::*f) {
+                if ((Werbezeilen.*f).text() != (gelesen.*f).text() && (jetzt.*f).text() != (gelesen.*f).text())
+                    nicht << QStringLiteral("Fußtext %1 Seitenzahl %2").arg(QLatin1String(seite), QLatin1String(rand));
+            };
+            pruefe("gerade", "links", &Werbezeilensatz::gerade_links);
+            pruefe("gerade", "rechts", &Werbezeilensatz::gerade_rechts);
+            pruefe("ungerade", "links", &Werbezeilensatz::ungerade_links);
+            pruefe("ungerade", "rechts", &Werbezeilensatz::ungerade_rechts);
+            if (nicht.isEmpty()) nicht << windowTitle();
+            zeigeFehler(textSatzInzwischenGeaendert(QStringLiteral("Nicht gespeichert:\n") + nicht.join(u'\n')));
+            Werbezeilen = gelesen = jetzt;
+            zeige();
+            return false;
+        }
     } catch (const MeetIoError& e) {
         zeigeFehler(e.meldung());
         return false;

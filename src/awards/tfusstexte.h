@@ -18,10 +18,15 @@ public:
     void Scalieren();
     // Reads record 0 of Werbe.Dat into the fields; false after a message.
     bool FormActivate();
-    // Writes the four texts (untrimmed, at most 50 characters) back as record 0.
+    // Writes the four texts (untrimmed, at most 50 characters) back as record 0, over the
+    // record as shown: a text another station saved meanwhile stays where this user left
+    // it as shown; the same text changed at both refuses the save (the dialog then shows
+    // the record as it is now).
     bool SchalterOKClick();
 
     Werbezeilensatz Werbezeilen;
+    // Record 0 as the dialog showed it.
+    Werbezeilensatz gelesen;
     QLineEdit* gerade_links = nullptr;
     QLineEdit* gerade_rechts = nullptr;
     QLineEdit* ungerade_links = nullptr;
@@ -29,6 +34,7 @@ public:
     QPushButton* SchalterOK = nullptr;
 
 private:
+    void zeige();
     Meet& meet_;
 };
 

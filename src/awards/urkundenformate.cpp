@@ -141,14 +141,11 @@ template <typename R>
 bool Formatvorlagen<R>::loesche(const QString& name, const R& geloescht) const {
     const int n = finde(name);
     if (n < 0) return false;
-    // Replaced only while the record still holds that name, under the file's lock.
-    bool ersetzt = false;
-    aendereSatz(RecordFile<R>(pfad_), n, [&](R& r) {
-        if (r.Bezeichnung.text() != name) return;
-        r = geloescht;
-        ersetzt = true;
-    });
-    return ersetzt;
+    // A named record: the free one written where that name stands now (at n while it
+    // stands there), found under the file's lock; nothing while none carries it.
+    return speichereUnterNamenRaw(RecordFile<R>(pfad_), n, recordBytes(geloescht), [&](const QByteArray& r) {
+               return recordFromBytes<R>(r).Bezeichnung.text() == name;
+           }) >= 0;
 }
 
 template class Formatvorlagen<TUrkundenIniSatz>;

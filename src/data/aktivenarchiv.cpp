@@ -1,6 +1,7 @@
 #include "aktivenarchiv.h"
 #include "dateientfernen.h"
 #include "tuerrecht.h"
+#include "satzweise.h"
 
 #include "paths.h"
 #include "personen.h"
@@ -108,7 +109,7 @@ bool Aktivenarchiv::loesche(int n, const Aktivenarchivsatz& gelesen) const {
     if (n < 1 || n >= f.count()) throw MeetIoError(pfad_, QStringLiteral("Satz %1 existiert nicht").arg(n));
     const QByteArray vorlage = recordBytes(f.read(0));
     bool frei = false;
-    unterSatzsperreSatz(f, n, [&](const QByteArray& jetzt, const Schreibrecht& recht) {
+    unterSatzsperreSatz(f, n, [&](const QByteArray& jetzt, const Satzschreibrecht& recht) {
         if (jetzt != recordBytes(gelesen)) return;
         schreibeSaetzeRaw(recht, f, {{n, vorlage}});
         frei = true;
@@ -124,7 +125,7 @@ int Aktivenarchiv::ersetzeInhalt(const std::vector<Aktivenarchivsatz>& neu) cons
     const size_t anzahl = std::min(neu.size(), size_t(kMaxArchiveintraege));
     // The template as it is now and the new content in one step under the archive's
     // lock: an entry another station is adding waits and then lands in the new file.
-    unterSatzsperre(f, [&](const QByteArray& jetzt, const Schreibrecht& recht) {
+    unterSatzsperre(f, [&](const QByteArray& jetzt, const Satzschreibrecht& recht) {
         if (jetzt.size() < qsizetype(sizeof(Aktivenarchivsatz))) throw MeetIoError(pfad_, QStringLiteral("Satz 0 fehlt"));
         std::vector<Aktivenarchivsatz> alle;
         alle.reserve(anzahl + 1);
@@ -158,10 +159,11 @@ int Aktivenarchiv::entferneVerweise(int nr) const {
             if (std::find(betroffen.begin(), betroffen.end(), int(p.Verein)) == betroffen.end()) continue;
             // Only the link of this record changes, on the record as it is now under the
             // file's lock: what another station saved for the swimmer meanwhile stays.
-            const bool weg = aendereSatz(namen, qint64(i), [&](Namensatz& x) {
+            const bool weg = aendereSatz(namen, qint64(i), [&](Satzaenderung<Namensatz>& s) {
+                const Namensatz& x = s.jetzt();
                 if (x.ArchivNr == 0 || (nr != 0 && x.ArchivNr != nr)) return;
                 if (std::find(betroffen.begin(), betroffen.end(), int(x.Verein)) == betroffen.end()) return;
-                x.ArchivNr = 0;
+                s.feld(&Namensatz::ArchivNr) = 0;
             });
             if (weg) ++geaendert;
         }

@@ -50,8 +50,12 @@ public:
     // Stores a new entry in the first free record from 1 on, else at the end; returns
     // its number (also set in the stored SatzNr).
     int fuegeHinzu(Aktivenarchivsatz eintrag) const;
-    // Frees entry n (copy of record 0) and clears the links to it in every meet.
+#if defined(WELLAR_TESTZUGANG) || defined(WELLAR_MEETDATA_INTERN)
+    // Frees entry n (copy of record 0) whatever it holds and clears the links to it in
+    // every meet: the test programs' other station. Above src/data an entry is freed only
+    // over the entry as shown (the form below).
     void loesche(int n) const;
+#endif
     // The same for the entry shown, read as `gelesen` from record n: freed under the
     // archive's lock only while it is exactly as read, since another station may have
     // freed it and put another swimmer there. False when it was not (nothing freed, no

@@ -46,8 +46,9 @@ bool CheckMeetDashboardProfile(const QString& dataFolder, const RecordFile<Veran
                  1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, false);
     // Only the profile field, on the options as they are now under the file's lock.
     const QStringList profile = dashboardProfile(dataFolder);
-    aendereSatz(opt, 0, [&](VeranstaltungOptSatz& jetzt) {
-        if (!profile.contains(jetzt.SpeedMenuProfil.trimmed())) jetzt.SpeedMenuProfil.setPadded(kStandardProfil);
+    aendereSatz(opt, 0, [&](Satzaenderung<VeranstaltungOptSatz>& s) {
+        if (!profile.contains(s.jetzt().SpeedMenuProfil.trimmed()))
+            s.feld(&VeranstaltungOptSatz::SpeedMenuProfil).setPadded(kStandardProfil);
     });
     return true;
 }

@@ -1,4 +1,5 @@
 #include "eintraege.h"
+#include "satzweise.h"
 #include "tuerrecht.h"
 
 #include "hinweis.h"
@@ -125,7 +126,7 @@ void DeleteEntriesOfNames(Meet& meet, const std::set<int>& personen, const std::
             std::set<uint16_t> frei;
             if (nurWennDa && !meldungen.exists()) return frei;
             std::vector<Meldesatz> weg;
-            unterSatzsperre(meldungen, [&](const QByteArray& jetzt, const Schreibrecht& recht) {
+            unterSatzsperre(meldungen, [&](const QByteArray& jetzt, const Satzschreibrecht& recht) {
                 const auto alle = RecordFile<Meldesatz>::split(jetzt);
                 if (alle.empty()) return;
                 std::vector<std::pair<qint64, Meldesatz>> leer;
@@ -151,8 +152,12 @@ void DeleteEntriesOfNames(Meet& meet, const std::set<int>& personen, const std::
         // Each index as it is now (a sort may have replaced it meanwhile), under its lock.
         for (const auto& index : {meet.meldlistDatei(), meet.meldeergDatei(), meet.protokolDatei()}) {
             if (!index.exists()) continue;
-            aendereSaetze(index, [&](IndexSatz& wert, qint64 k) {
-                if (k >= 1 && geloescht.count(uint16_t(wert))) wert = U16(0);
+            unterSatzsperre(index, [&](const QByteArray& jetzt, const Satzschreibrecht& recht) {
+                const std::vector<IndexSatz> werte = RecordFile<IndexSatz>::split(jetzt);
+                std::vector<std::pair<qint64, IndexSatz>> frei;
+                for (size_t k = 1; k < werte.size(); ++k)
+                    if (geloescht.count(uint16_t(werte[k]))) frei.emplace_back(qint64(k), U16(0));
+                schreibeSaetze(recht, index, frei);
             });
         }
         setzeProtokollSperre(meet, e, 1);
@@ -251,13 +256,19 @@ uint8_t IsStatusShown(const Meet& meet, char status, uint8_t value, bool wholeMe
 
 namespace wellar {
 
+std::vector<std::pair<QString, QByteArray>> leereWettkampfdateien() {
+    const QByteArray index = recordBytes(U16(0));
+    return {{wkdateien::Meldung, recordBytes(meldungsVorlage())},
+            {wkdateien::Staffel, recordBytes(staffelVorlage())},
+            {wkdateien::Meldlist, index},
+            {wkdateien::Meldeerg, index},
+            {wkdateien::Protokol, index},
+            {wkdateien::Meldtext, recordBytes(meldetextVorlage())}};
+}
+
 void schreibeLeereWettkampfdateien(const Schreibrecht& recht, const Meet& meet, int event) {
-    meet.eventFile<Meldesatz>(wkdateien::Meldung, event).createWithMitRecht(recht, meldungsVorlage());
-    meet.eventFile<Staffelsatz>(wkdateien::Staffel, event).createWithMitRecht(recht, staffelVorlage());
-    meet.eventFile<IndexSatz>(wkdateien::Meldlist, event).createWithMitRecht(recht, U16(0));
-    meet.eventFile<IndexSatz>(wkdateien::Meldeerg, event).createWithMitRecht(recht, U16(0));
-    meet.eventFile<IndexSatz>(wkdateien::Protokol, event).createWithMitRecht(recht, U16(0));
-    meet.eventFile<Meldetextsatz>(wkdateien::Meldtext, event).createWithMitRecht(recht, meldetextVorlage());
+    for (const auto& [art, inhalt] : leereWettkampfdateien())
+        RawRecordFile(meet.path(Meet::eventFileName(art, event)), int(inhalt.size())).replaceAllRawMitRecht(recht, inhalt);
 }
 
 } // namespace wellar

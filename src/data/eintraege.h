@@ -6,6 +6,8 @@
 
 #include <functional>
 #include <set>
+#include <utility>
+#include <vector>
 
 namespace wellar {
 
@@ -59,5 +61,7 @@ namespace wellar {
 // whatever other stations wrote into them, hence with the right of the meet lock or
 // of a new meet.
 void schreibeLeereWettkampfdateien(const Schreibrecht& recht, const Meet& meet, int event);
+// Those six files as they are written: kind word ("Meldung.") and contents.
+std::vector<std::pair<QString, QByteArray>> leereWettkampfdateien();
 
 } // namespace wellar

@@ -16,4 +16,20 @@ void schreibeGanzUeberGelesenes(const RecordFile<R>& datei, qint64 nr, R gelesen
         throw MeetIoError(datei.path(), textSatzInzwischenGeaendert(QStringLiteral("Nicht gespeichert: ") + welche));
 }
 
+// The opening's repair of one record (a template's field, a name trimmed, a date put
+// right, a link mended): while no other station has the meet open (the exclusive meet
+// lock's right is the proof), over the record as the check read it, whole. Written only
+// while the file still holds what was read: another program (Dovrak, say) that changed
+// it meanwhile keeps its change, the standard file error says so, and the next opening
+// repairs it again; `welche` names the record there. Nothing is written where the repair
+// changes nothing. True when written.
+template <typename R>
+bool repariereUeberGelesenes(const Schreibrecht& meetsperre, const RecordFile<R>& datei, qint64 nr, const R& gelesen,
+                             const R& neu, const QString& welche) {
+    (void)meetsperre;
+    if (recordBytes(neu) == recordBytes(gelesen)) return false;
+    schreibeGanzUeberGelesenes(datei, nr, gelesen, neu, welche);
+    return true;
+}
+
 } // namespace wellar

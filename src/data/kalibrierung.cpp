@@ -1,6 +1,8 @@
 #include "kalibrierung.h"
 
 #include "satzvergabe.h"
+#include "satzweise.h"
+#include "tuerrecht.h"
 
 #include "codepages.h"
 #include "paths.h"
@@ -133,7 +135,7 @@ void speichereKalibrierung(const QString& datei, Kalibrierart art, const QString
     // it still is that printer's, else the first of that printer), only its shifts
     // changed: other printers' records and what another station wrote stay.
     bool geschrieben = false;
-    unterSatzsperre(f, [&](const QByteArray& jetzt, const Schreibrecht& recht) {
+    unterSatzsperre(f, [&](const QByteArray& jetzt, const Satzschreibrecht& recht) {
         const auto alle = RecordFile<StartkartenInitSatz>::split(jetzt);
         const auto traegt = [&](qint64 i) {
             return !schluessel.isEmpty() && i >= 0 && i < qint64(alle.size()) &&

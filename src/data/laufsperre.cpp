@@ -1,6 +1,7 @@
 #include "laufsperre.h"
 
 #include "sperren.h"
+#include "sperrdateien.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,6 +22,8 @@ QString uebersichtsname(int event, int pos, bool bahnweise) {
 
 namespace {
 
+const QString kStf = QStringLiteral("STF");
+
 // A visible lock file of the other kind for the event; name filters ignore case.
 bool andereArtBelegt(const QString& temp, int event, bool bahnweise) {
     const QString muster = QStringLiteral("W") + dreistellig(event) + (bahnweise ? QStringLiteral("L") : QStringLiteral("B")) +
@@ -38,7 +41,7 @@ QString tempVon(const Meet& meet) {
 
 bool Laufsperre::uebersichtBelegt(const Meet& meet, int event, int pos, bool bahnweise) {
     const QString temp = tempVon(meet);
-    return QFileInfo::exists(resolvePath(joinPath(temp, uebersichtsname(event, pos, bahnweise) + QStringLiteral(".STF")))) ||
+    return QFileInfo::exists(resolvePath(joinPath(temp, sperrdateien::laufdatei(uebersichtsname(event, pos, bahnweise), kStf)))) ||
            andereArtBelegt(temp, event, bahnweise);
 }
 
@@ -47,7 +50,7 @@ bool Laufsperre::nimmUebersicht(int event, int pos, bool bahnweise, const QByteA
     const QString temp = tempVon(meet_);
     if (uebersichtBelegt(meet_, event, pos, bahnweise)) return false;
     const QString name = uebersichtsname(event, pos, bahnweise);
-    const QString stfPfad = joinPath(temp, name + QStringLiteral(".STF"));
+    const QString stfPfad = joinPath(temp, sperrdateien::laufdatei(name, kStf));
     for (int versuch = 0; versuch < 5; ++versuch) {
         if (!nimm(name, stf)) return false;
         if (!andereArtBelegt(temp, event, bahnweise)) return true;
@@ -70,13 +73,13 @@ Laufsperre::~Laufsperre() {
 }
 
 QString Laufsperre::pfad(const QString& endung) const {
-    return resolvePath(joinPath(ordner_, name_ + QLatin1Char('.') + endung));
+    return resolvePath(joinPath(ordner_, sperrdateien::laufdatei(name_, endung)));
 }
 
 bool Laufsperre::nimm(const QString& name, const QByteArray& stf) {
     const QString temp = meet_.diskPath(dateien::Temp);
     if (!QFileInfo(temp).isDir()) throw MeetIoError(temp, QStringLiteral("Ordner nicht gefunden"));
-    const QString stfPfad = joinPath(temp, name + QStringLiteral(".STF"));
+    const QString stfPfad = joinPath(temp, sperrdateien::laufdatei(name, kStf));
     // A lock written by another workstation may differ in case.
     if (QFileInfo::exists(resolvePath(stfPfad))) return false;
     if (!createExclusively(stfPfad, stf)) {

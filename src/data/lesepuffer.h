@@ -10,9 +10,14 @@ namespace wellar {
 // from memory. Every write through a record file goes to disk as before and then into
 // the copy in memory; a file replaced through writeFileAtomically is loaded anew.
 //
-// Other workstations' changes made while it lives are not seen. So a guard spans one
-// operation that holds its lock (or reads only), never a lock release: code that
-// takes a short lock of its own inside such a run reads under a Lesepufferpause.
+// Other workstations' changes made while it lives are not seen, with one exception: a
+// record number met beyond a copy (read by number, or named by a record that the link
+// check looks at) may be a record another station added since the copy was taken, named
+// by a record copied after it. The file is then copied anew where it changed on the disk
+// (erneuere), and every later read of the run sees the new copy: one state for the run,
+// never a file error for a record that exists. So a guard spans one operation that holds
+// its lock (or reads only), never a lock release: code that takes a short lock of its own
+// inside such a run reads under a Lesepufferpause.
 // Every event the application delivers on this thread meanwhile (the run waiting in
 // processEvents) drops all copies, so code run from the event loop reads the disk.
 // Guards nest; the outermost one holds the copies.
@@ -32,6 +37,11 @@ public:
     static bool aktiv();
     // Forgets the copy of `path` (a file changed other than through a record file).
     static void vergiss(const QString& path);
+    // Forgets the copy of `path` where the file on the disk is no longer as copied
+    // (another station appended to it, created or removed it); true then, and the next
+    // read copies it anew. For a number met beyond the copy; without an active guard,
+    // or for a file read directly, false.
+    static bool erneuere(const QString& path);
 
     struct Daten;
 

@@ -3,6 +3,7 @@
 #include "beschaedigtersatz.h"
 #include "satzvergabe.h"
 #include "satzzugriff.h"
+#include "vorgabedateien.h"
 
 #include <QDir>
 
@@ -67,57 +68,18 @@ VeranstaltungOptSatz standardOptionen() {
     return o;
 }
 
-namespace {
-
-Pfadsatz pfadSatz(const QString& text) {
-    Pfadsatz p;
-    p.set(text);
-    return p;
-}
-
-Klassensatz klasse(const QString& name) {
-    Klassensatz k;
-    k.setPadded(name);
-    return k;
-}
-
-void ensurePathList(const RecordFile<Pfadsatz>& f, int minimum) {
-    f.createIfMissing(std::vector<Pfadsatz>(5, pfadSatz(kNichtAusgewaehlt)));
-    fuelleAuf(f, minimum, [](qint64) { return pfadSatz(kNichtAusgewaehlt); });
-}
-
-} // namespace
-
 void Meet::OeffneVeranstaltungsdateien() {
     // The bindings are derived from the meet folder; there is nothing to bind here
     // beyond the per-event files, which AssignEventFiles binds.
     if (!isOpen()) return;
 
-    ensurePathList(rekFilesDatei(), 10);
-    ensurePathList(handicapPktDatei(), 0);
-    ensurePathList(sonstigePktDatei(), 0);
-    ensurePathList(enmZeitenDatei(), 0);
-
-    const auto schaden = schadenDatei();
-    if (!schaden.exists()) {
-        std::vector<Klassensatz> k{klasse(QStringLiteral("ohne")), klasse(QStringLiteral("AB"))};
-        for (const char* prefix : {"S", "SB", "SM"})
-            for (int i = 1; i <= 15; ++i) k.push_back(klasse(QString::fromLatin1(prefix) + QString::number(i)));
-        k.push_back(klasse(QStringLiteral("???")));
-        schaden.createIfMissing(k);
-    }
-    // Up to 75 classes, added under the file's lock.
-    fuelleAuf(schaden, 75, [](qint64) { return klasse(QStringLiteral("???")); });
-
-    const auto kari = kariDatei();
-    if (!kari.exists()) {
-        Kampfrichtersatz k0;
-        k0.Name.setPadded(QString());
-        kari.createIfMissing(k0);
-    }
-
-    mePixelDatei().createIfMissing(MEPixelSatz{});
-    prPixelDatei().createIfMissing(PRPixelSatz{});
+    // The files a meet may lack, with their default records; RekFiles.dat grows to its
+    // 10 records and Schaden.Kla to its 75 classes. (After a choice the opening's damage
+    // report asked before any of them was made anew or completed.)
+    for (const QString& name : {dateien::RekFilesDat, dateien::HandicapPkt, dateien::SonstigePkt, dateien::ENMZeitenDat,
+                                dateien::SchadenKla, dateien::KariDat, dateien::MEPixelDat, dateien::PRPixelDat,
+                                dateien::WerbeDat})
+        ergaenzeFehlendeVorgabesaetze(*this, *meetSatzdatei(name));
 
     // Handicap slot 0 is cleared in every person whenever the files are bound. A record
     // of bytes FF is damage, not a person: it stays as it lies for the damage check.
@@ -127,8 +89,8 @@ void Meet::OeffneVeranstaltungsdateien() {
         if (personen[i].Handicap[0] != 0 && !nurBytesFF(personen[i])) {
             personen[i].Handicap[0] = 0;
             // Only the slot, on the person as it is now: another station's change stays.
-            aendereSatz(namen, qint64(i), [](Namensatz& jetzt) {
-                if (!nurBytesFF(jetzt)) jetzt.Handicap[0] = 0;
+            aendereSatz(namen, qint64(i), [](Satzaenderung<Namensatz>& s) {
+                if (!nurBytesFF(s.jetzt())) s.feld(&Namensatz::Handicap)[0] = 0;
             });
         }
     }
@@ -137,12 +99,13 @@ void Meet::OeffneVeranstaltungsdateien() {
     puffer_->verein = vereineDatei().read(0);
 
     const auto opt = optDatei();
-    opt.createIfMissing(standardOptionen());
+    ergaenzeFehlendeVorgabesaetze(*this, *meetSatzdatei(dateien::VeranstOpt));
     VeranstaltungOptSatz o = opt.read(0);
     if (o.SpeedMenuProfil.trimmed().isEmpty())
-        aendereSatz(opt, 0, [&](VeranstaltungOptSatz& jetzt) {
-            if (jetzt.SpeedMenuProfil.trimmed().isEmpty()) jetzt.SpeedMenuProfil.setPadded(QStringLiteral("Standard"));
-            o = jetzt;
+        aendereSatz(opt, 0, [&](Satzaenderung<VeranstaltungOptSatz>& s) {
+            if (s.jetzt().SpeedMenuProfil.trimmed().isEmpty())
+                s.feld(&VeranstaltungOptSatz::SpeedMenuProfil).setPadded(QStringLiteral("Standard"));
+            o = s.jetzt();
         });
     *optionen_ = o;
     untererBlattrand = o.untererBlattrand;

@@ -1,6 +1,7 @@
 #include "meetverweise.h"
 
 #include "beschaedigtersatz.h"
+#include "lesepuffer.h"
 #include "ordnerpuffer.h"
 #include "satzzugriff.h"
 
@@ -29,6 +30,13 @@ using Bedarf = Satzdatei::Bedarf;
 template <typename R>
 Satzdatei datei(const QString& name, bool proWettkampf, bool ff, qint64 nullAb = -1, Bedarf bedarf = Bedarf::Wahl) {
     return {name, int(sizeof(R)), proWettkampf, ff, nullAb, bedarf};
+}
+
+// A file that holds at least `n` records (and with `jeWettkampf` one more per event).
+Satzdatei mindestens(Satzdatei d, qint64 n, bool jeWettkampf = false) {
+    d.mindestSaetze = n;
+    d.satzJeWettkampf = jeWettkampf;
+    return d;
 }
 
 // The links of an entry record: a blank entry names nothing.
@@ -69,11 +77,13 @@ const std::vector<Satzdatei>& meetSatzdateien() {
         datei<Namensatz>(dateien::NamenDat, false, true, -1, Bedarf::Daten),
         datei<Namen2Satz>(dateien::Namen2Dat, false, true),
         datei<Trainersatz>(dateien::TrainerDat, false, true),
-        datei<Werbezeilensatz>(dateien::WerbeDat, false, true),
+        // Every printout's footer lines: made with the default lines where they are lost.
+        datei<Werbezeilensatz>(dateien::WerbeDat, false, true, -1, Bedarf::Vorgabe),
         datei<MeldegeldSatz>(dateien::MeldGeldDat, false, true),
-        datei<U8>(dateien::PrSperre, false, false, -1, Bedarf::Vorgabe),
+        // One out-of-date mark per event: a lost mark would read as a sorted protocol.
+        mindestens(datei<U8>(dateien::PrSperre, false, false, -1, Bedarf::Vorgabe), 1, true),
         datei<ME_Start_Satz>(dateien::MEStartDat, false, true, -1, Bedarf::Vorgabe),
-        datei<Klassensatz>(dateien::SchadenKla, false, false, -1, Bedarf::Vorgabe),
+        mindestens(datei<Klassensatz>(dateien::SchadenKla, false, false, -1, Bedarf::Vorgabe), 75),
         datei<Kampfrichtersatz>(dateien::KariDat, false, true, 1, Bedarf::Vorgabe),
         datei<Klassensatz>(dateien::KariPosDat, false, false),
         // Split distances of -1 (no split) fill a record with bytes FF.
@@ -84,9 +94,11 @@ const std::vector<Satzdatei>& meetSatzdateien() {
         datei<Pfadsatz>(dateien::ENMZeitenDat, false, true, -1, Bedarf::Vorgabe),
         datei<Pfadsatz>(dateien::HandicapPkt, false, true, -1, Bedarf::Vorgabe),
         datei<Pfadsatz>(dateien::SonstigePkt, false, true, -1, Bedarf::Vorgabe),
-        datei<Pfadsatz>(dateien::RekFilesDat, false, true, -1, Bedarf::Vorgabe),
+        mindestens(datei<Pfadsatz>(dateien::RekFilesDat, false, true, -1, Bedarf::Vorgabe), 10),
         datei<Startnummernsatz>(dateien::StartNrDat, false, false),
         datei<MeldezeitGrenzenSatz>(dateien::MeldezeitGrenzenDat, false, true),
+        // Record n = section n, made by the protocol printout as it needs them.
+        datei<AbschnittEndeSatz>(dateien::AbschnittEnde, false, true),
         // Per event. A blank entry has status 31: zeros are damage.
         datei<Meldesatz>(wkdateien::Meldung, true, true, 1, Bedarf::Daten),
         datei<Meldesatz>(wkdateien::MeldungN, true, true, 1),
@@ -196,11 +208,19 @@ QString fehlendeDatei(const Meet& meet, const Satzdatei& art, int wk) {
         for (const Satzdatei& d : meetSatzdateien())
             if (d.proWettkampf && d.bedarf == Satzdatei::Bedarf::Daten && &d != &art) andere = andere || laenge(d) > 0;
         if (!andere) return {};
-    } else if (art.bedarf == Satzdatei::Bedarf::Vorgabe) {
-        // A meet without events is new: its first opening makes these files.
+    } else if (art.bedarf == Satzdatei::Bedarf::Vorgabe && l < 0) {
+        // A meet without events is new: its first opening makes these files. No meet
+        // is made with one of them empty: emptied, it lost its records.
         if (meet.wkTitelDatei().bytesOnDisk() < 2 * qint64(sizeof(WkTitelSatz))) return {};
     }
     return l < 0 ? QStringLiteral("die Datei fehlt") : QStringLiteral("die Datei ist leer (ihr fehlt der Satz 0)");
+}
+
+qint64 mindestzahl(const Meet& meet, const Satzdatei& art) {
+    if (art.proWettkampf) return 0;
+    qint64 n = art.mindestSaetze;
+    if (art.satzJeWettkampf) n += std::max<qint64>(0, meet.wkTitelDatei().wholeRecordsOnDisk() - 1);
+    return n;
 }
 
 QString satzdateiPfad(const Meet& meet, const QString& name, int wk) {
@@ -244,6 +264,13 @@ void pruefeGelesenenSatz(const QString& path, qint64 n, const void* satz, int la
     pruefeSatzUnbeschaedigt(path, *art, n, static_cast<const char*>(satz));
 }
 
+bool liegtInDatei(const RawRecordFile& f, qint64& anzahl, qint64 n) {
+    if (n >= 0 && n < anzahl) return true;
+    if (n < 0 || !Lesepuffer::erneuere(f.path())) return false;
+    anzahl = f.wholeRecordsOnDisk();
+    return n < anzahl;
+}
+
 qint64 Verweispruefung::anzahl(const QString& name, int wk) {
     const Satzdatei* d = meetSatzdatei(name);
     const QString pfad = satzdateiPfad(meet_, name, wk);
@@ -258,9 +285,12 @@ bool Verweispruefung::innerhalb(const QString& pfad, int satzlaenge, qint64 n) {
     auto it = anzahlen_.find(pfad);
     if (it != anzahlen_.end() && n < it->second) return true;
     const RawRecordFile f(pfad, satzlaenge);
-    const qint64 jetzt = f.exists() ? f.count() : 0;
-    anzahlen_[pfad] = jetzt;
-    return n < jetzt;
+    // A cut file is its own file error (count() says so). Beyond a run's copy of the
+    // file, the record may be one added since: the run copies the file anew, so what it
+    // prints next holds the record too.
+    qint64& anzahl = anzahlen_[pfad];
+    anzahl = f.exists() ? f.count() : 0;
+    return liegtInDatei(f, anzahl, n);
 }
 
 QByteArray Verweispruefung::zielsatz(const QString& pfad, int satzlaenge, qint64 n) {

@@ -35,6 +35,11 @@ struct Satzdatei {
     // that asks). `Wahl`: a file the meet may lack.
     enum class Bedarf { Wahl, Daten, Vorgabe };
     Bedarf bedarf = Bedarf::Wahl;
+    // The records the file holds at least where it holds any: `mindestSaetze`, and with
+    // `satzJeWettkampf` one more for each event (record n = event n). A file with fewer
+    // lost its last records (a copy or a crash cut it short by whole records).
+    qint64 mindestSaetze = 0;
+    bool satzJeWettkampf = false;
 };
 const std::vector<Satzdatei>& meetSatzdateien();
 // The entry for `name` (a canonical name or a kind word); null when it is no record file.
@@ -43,9 +48,15 @@ const Satzdatei* meetSatzdatei(const QString& name);
 // What a file that the meet needs (per the table) lacks as it lies on the disk:
 // "die Datei fehlt", "die Datei ist leer (ihr fehlt der Satz 0)", or empty where it
 // lacks nothing. A per-event file is asked for only while the event has any of its
-// other files (an event set up without its files lacks nothing); a `Vorgabe` file
-// only in a meet with events.
+// other files (an event set up without its files lacks nothing); a missing `Vorgabe`
+// file only in a meet with events (a new meet lacks them until its first opening; an
+// empty one no meet is made with).
 QString fehlendeDatei(const Meet& meet, const Satzdatei& art, int wk);
+
+// The number of records file `art` (not per event) holds at least where it holds any,
+// as the table says; 0 where any number is whole. Events are counted as WkTitel.Dat
+// lies on the disk.
+qint64 mindestzahl(const Meet& meet, const Satzdatei& art);
 
 // A field of records of `von` that names records of `nach`.
 struct Verweis {
@@ -83,6 +94,12 @@ struct Wettkampfwaisen {
 };
 Wettkampfwaisen verwaisteWettkampfdateien(const Meet& meet);
 
+// Whether number `n` names a record of `f`, whose whole records the caller counted as
+// `anzahl` (within a read guard: of its copy). Beyond them it may name a record another
+// station appended since, named by a record read after the count: where the file
+// changed on the disk, the guard's copy is taken anew and `anzahl` counted again.
+bool liegtInDatei(const RawRecordFile& f, qint64& anzahl, qint64 n);
+
 // The standard file error for a damaged record: bytes FF (or zero bytes where the
 // file's table entry says so) are damage, named with the file and the record.
 void pruefeSatzUnbeschaedigt(const QString& pfad, const Satzdatei& art, qint64 nr, const char* satz);
@@ -90,8 +107,9 @@ void pruefeSatzUnbeschaedigt(const QString& pfad, const Satzdatei& art, qint64 n
 // The check an output runs on the records it prints: record `nr` of file `von`
 // (a kind word: of event `wk`) is no damaged record, and every number it names (per
 // the table) lies within its file. A number beyond a file's count as first seen is
-// looked up on the disk again (another station may have added the record since);
-// beyond the file it is the standard file error naming that file and the record.
+// looked up on the disk again (another station may have added the record since; a read
+// guard's copy of the file is then taken anew, for the rest of the run); beyond the file
+// it is the standard file error naming that file and the record.
 class Verweispruefung {
 public:
     explicit Verweispruefung(const Meet& meet) : meet_(meet) {}

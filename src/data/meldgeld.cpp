@@ -1,6 +1,7 @@
 #include "meldgeld.h"
 
 #include "meet.h"
+#include "satzrueckschrieb.h"
 #include "satzvergabe.h"
 #include "satzzugriff.h"
 
@@ -11,6 +12,21 @@ void ErweitereMeldGeld(const Meet& meet) {
     geld.createIfMissing();
     // The missing records in one write under the lock.
     fuelleAuf(geld, meet.wkTitelDatei().count(), [](qint64) { return Real48(0.0); });
+}
+
+std::vector<Real48> liesMeldegeldSaetze(const Meet& meet) {
+    ErweitereMeldGeld(meet);
+    return meet.meldGeldDatei().readAll();
+}
+
+bool setzeMeldegeld(const Meet& meet, std::vector<Real48>& gelesen, qint64 n, double betrag) {
+    const auto geld = meet.meldGeldDatei();
+    if (n < 0) return false;
+    if (qint64(gelesen.size()) <= n) gelesen.resize(size_t(n) + 1, Real48(0.0));
+    geld.createIfMissing();
+    fuelleAuf(geld, n + 1, [](qint64) { return Real48(0.0); });
+    Real48 neu(betrag);
+    return schreibeUeberGelesenes(geld, n, gelesen[size_t(n)], neu, Satzaufbau{}) != Rueckschrieb::Abgewiesen;
 }
 
 std::vector<double> LiesMeldegelder(const Meet& meet) {

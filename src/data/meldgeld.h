@@ -2,6 +2,10 @@
 // number first make sure it is long enough.
 #pragma once
 
+#include "fields.h"
+
+#include <QtGlobal>
+
 #include <vector>
 
 namespace wellar {
@@ -18,6 +22,15 @@ void ErweitereMeldGeld(const Meet& meet);
 // bytes FF (a fee of -1.7e38) are the standard file error naming the file and the
 // record (MeetIoError), never an amount printed or summed.
 std::vector<double> LiesMeldegelder(const Meet& meet);
+// The fee records as they are now (after ErweitereMeldGeld), for a dialog that shows them
+// or a run that sets fees: the copy setzeMeldegeld writes over.
+std::vector<Real48> liesMeldegeldSaetze(const Meet& meet);
+// Sets fee `n` (0 the flat fee, else event n) to `betrag` over `gelesen`, the fees as
+// read (a fee beyond them was appended as 0): written while the file still holds the
+// amount read (or `betrag` already), and `gelesen` then holds it; false, nothing written,
+// where another station changed that fee meanwhile.
+bool setzeMeldegeld(const Meet& meet, std::vector<Real48>& gelesen, qint64 n, double betrag);
+
 // The fee `n` of `gebuehren` (LiesMeldegelder), 0 beyond them.
 inline double meldegeldAus(const std::vector<double>& gebuehren, int n) {
     return n >= 0 && size_t(n) < gebuehren.size() ? gebuehren[size_t(n)] : 0.0;

@@ -6,6 +6,8 @@
 // canonical spelling, so new files get the canonical name.
 #pragma once
 
+#include "sperrdateien.h"
+
 #include <QString>
 
 namespace wellar {
@@ -46,7 +48,7 @@ inline const QString TrainerDat = QStringLiteral("Trainer.dat");
 inline const QString PktTabelDat = QStringLiteral("PktTabel.DAT");
 inline const QString WerbeDat = QStringLiteral("Werbe.Dat");
 inline const QString RangWertDat = QStringLiteral("RangWert.Dat");
-inline const QString ClSperre = QStringLiteral("TEMP/CLSPERRE");
+inline const QString ClSperre = QStringLiteral("TEMP/") + sperrdateien::Meetsperre;
 inline const QString MeldGeldDat = QStringLiteral("MeldGeld.DAT");
 inline const QString PrSperre = QStringLiteral("PRSPERRE");
 inline const QString MEStartDat = QStringLiteral("ME-Start.Dat");

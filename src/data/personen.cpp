@@ -141,30 +141,40 @@ Trainersatz trainerVorlage() {
     return t;
 }
 
+namespace {
+
+// Three nationality places in every record.
+void ergaenzeNationenplaetze(decltype(Namen2Satz::Nationen)& t) {
+    // Most records have their places: seen on the bytes, without making a text.
+    const int l = t.length();
+    if (l > 0 && t.c[0] != ' ' && t.c[l - 1] != ' ' && std::count(t.c, t.c + l, uint8_t(';')) >= 3) return;
+    QString n = t.trimmed();
+    const int semikolons = int(n.count(QLatin1Char(';')));
+    if (semikolons < 3) n += QString(3 - semikolons, QLatin1Char(';'));
+    if (t.text() != n) t.set(n);
+}
+
+} // namespace
+
+Namen2Satz mitNationenplaetzen(Namen2Satz r) {
+    ergaenzeNationenplaetze(r.Nationen);
+    return r;
+}
+
 void PrepareExtraNameFiles(const Meet& meet) {
     const auto f = meet.namen2Datei();
     f.createIfMissing(namen2Vorlage());
-    // Three nationality places in every record.
-    const auto ergaenzt = [](Namen2Satz& r) {
-        // Most records have their places: seen on the bytes, without making a text.
-        const auto& t = r.Nationen;
-        const int l = t.length();
-        if (l > 0 && t.c[0] != ' ' && t.c[l - 1] != ' ' && std::count(t.c, t.c + l, uint8_t(';')) >= 3) return;
-        QString n = r.Nationen.trimmed();
-        const int semikolons = int(n.count(QLatin1Char(';')));
-        if (semikolons < 3) n += QString(3 - semikolons, QLatin1Char(';'));
-        if (r.Nationen.text() != n) r.Nationen.set(n);
-    };
+    const auto ergaenzt = ergaenzeNationenplaetze;
     // Up to 5000 records, copies of record 0, added under the file's lock.
     Namen2Satz vorlage = f.read(0);
-    ergaenzt(vorlage);
+    ergaenzt(vorlage.Nationen);
     // Filled at an earlier opening, as a rule: then neither its lock nor a read of it.
     if (f.wholeRecordsOnDisk() < 5000) fuelleAuf(f, 5000, [&](qint64) { return vorlage; });
     // Only the records that lack places are written, each in its place: never the whole
     // file over the persons other stations write meanwhile. A record of bytes FF is
     // damage the opening names: made partly blank it would no longer show as such.
-    aendereSaetze(f, [&](Namen2Satz& r, qint64) {
-        if (!nurBytesFF(r)) ergaenzt(r);
+    aendereSaetze(f, [&](Satzaenderung<Namen2Satz>& s, qint64) {
+        if (!nurBytesFF(s.jetzt())) ergaenzt(s.feld(&Namen2Satz::Nationen));
     });
 
     const auto trainer = meet.trainerDatei();
@@ -262,8 +272,8 @@ void ConvertJudgesArchive(const Meet& meet) {
         for (size_t k = 0; k < personen.size(); ++k) {
             if (personen[k].Verein == int(i) && personen[k].ArchivNr != 0)
                 // Only the link, on the person as it is now under the file's lock.
-                aendereSatz(namen, qint64(k), [&](Namensatz& n) {
-                    if (n.Verein == int(i)) n.ArchivNr = 0;
+                aendereSatz(namen, qint64(k), [&](Satzaenderung<Namensatz>& s) {
+                    if (s.jetzt().Verein == int(i)) s.feld(&Namensatz::ArchivNr) = 0;
                 });
         }
     }

@@ -4,6 +4,7 @@
 #include "ordnerpuffer.h"
 #include "satzvergabe.h"
 #include "satzweise.h"
+#include "tuerrecht.h"
 #include "hinweis.h"
 
 #include <QCoreApplication>
@@ -252,6 +253,19 @@ void Lesepuffer::vergiss(const QString& path) {
     if (aktiverLesepuffer) aktiverLesepuffer->dateien.remove(pufferSchluessel(path));
 }
 
+bool Lesepuffer::erneuere(const QString& path) {
+    Daten* d = aktiverLesepuffer;
+    if (!d || d->pausen > 0) return false;
+    const auto it = d->dateien.find(pufferSchluessel(path));
+    // A file kept open for single records is read from the disk anyway.
+    if (it == d->dateien.end() || it->offen) return false;
+    struct stat st {};
+    const bool da = ::stat(QFile::encodeName(resolvePath(path)).constData(), &st) == 0 && S_ISREG(st.st_mode);
+    if (da == it->vorhanden && (!da || st.st_size == it->bytes.size())) return false;
+    d->dateien.erase(it);
+    return true;
+}
+
 Lesepufferpause::Lesepufferpause() : d_(aktiverLesepuffer) {
     if (d_) ++d_->pausen;
 }
@@ -301,41 +315,52 @@ bool frageUnvollstaendigerSatz(const RawRecordFile& datei, qint64 laenge) {
                         2, 2, skJa, skNein, 0, 0, 'C', 3, mrNein, true) == mrJa;
 }
 
+// How often a station asks about an unfinished record of one file in one read: again
+// only where, after its "Ja", the file ends inside another record (another station cut
+// the first and was ended during its own append since).
+constexpr int kFragenJeLesen = 3;
+
 // `gesehen` bytes as the length of `datei`, once no append is half done; a length that
 // stays no whole number of records throws the damaged file's error.
 qint64 ganzeLaenge(const RawRecordFile& datei, qint64 gesehen) {
     const int size_ = datei.recordSize();
     if (gesehen % size_ == 0) return gesehen;
-    // Appends are written in one write under the record lock: once the lock is ours no
-    // append is half done, and a length that is still no whole number of records is
-    // damage. A write at the end outside the lock (writeRaw) is one write of a record
-    // too and ends within moments: a cut that stays longer is damage as well.
-    std::optional<Satzsperre> sperre;
-    try {
-        sperre.emplace(datei);
-    } catch (const MeetIoError&) {
-        // No lock on this file (read-only folder, held elsewhere): the bounded wait decides.
-    }
     const QString disk = datei.diskPath();
-    QElapsedTimer uhr;
-    uhr.start();
-    for (;;) {
-        struct stat st {};
-        const bool da = sperre ? ::fstat(sperre->fd(), &st) == 0 : ::stat(QFile::encodeName(disk).constData(), &st) == 0;
-        if (!da) throw MeetIoError(datei.path(), QStringLiteral("Datei nicht gefunden"));
-        gesehen = st.st_size;
-        if (gesehen % size_ == 0) return gesehen;
-        if (uhr.elapsed() > kHalbeSchreibMs) {
-            // Under the lock no append is under way: the last record was left unfinished
-            // by a station ended during its append. The user is told and decides whether
-            // that record goes (asked without the lock, which the cut takes again).
-            const bool gesperrt = sperre.has_value();
-            sperre.reset();
-            if (gesperrt && frageUnvollstaendigerSatz(datei, gesehen) && schneideUnvollstaendigenSatzAb(datei, gesehen))
-                return gesehen - gesehen % size_;
-            throw dateiBeschaedigt(datei.path(), gesehen, size_);
+    bool nein = false;
+    for (int frage = 0;; ++frage) {
+        // Appends are written in one write under the record lock: once the lock is ours no
+        // append is half done, and a length that is still no whole number of records is
+        // damage. A write at the end outside the lock (writeRaw) is one write of a record
+        // too and ends within moments: a cut that stays longer is damage as well.
+        std::optional<Satzsperre> sperre;
+        try {
+            sperre.emplace(datei);
+        } catch (const MeetIoError&) {
+            // No lock on this file (read-only folder, held elsewhere): the bounded wait decides.
         }
-        QThread::msleep(2);
+        QElapsedTimer uhr;
+        uhr.start();
+        for (;;) {
+            struct stat st {};
+            const bool da = sperre ? ::fstat(sperre->fd(), &st) == 0 : ::stat(QFile::encodeName(disk).constData(), &st) == 0;
+            if (!da) throw MeetIoError(datei.path(), QStringLiteral("Datei nicht gefunden"));
+            gesehen = st.st_size;
+            if (gesehen % size_ == 0) return gesehen;
+            if (uhr.elapsed() > kHalbeSchreibMs) break;
+            QThread::msleep(2);
+        }
+        // Under the lock no append is under way: the last record was left unfinished by a
+        // station ended during its append. The user is told and decides whether that
+        // record goes (asked without the lock, which the cut takes again).
+        const bool gesperrt = sperre.has_value();
+        sperre.reset();
+        if (!gesperrt || nein || frage >= kFragenJeLesen) throw dateiBeschaedigt(datei.path(), gesehen, size_);
+        // Another station may meet the same record and cut it while the question is up, and
+        // append after its cut: the file as it is after the answer decides (the next round
+        // measures it again), so a whole file is read on, never named damaged, and a "Ja"
+        // cuts only the record it named.
+        if (frageUnvollstaendigerSatz(datei, gesehen)) schneideUnvollstaendigenSatzAb(datei, gesehen);
+        else nein = true;
     }
 }
 
@@ -398,8 +423,15 @@ qint64 RawRecordFile::wholeRecordsOnDisk() const {
 
 QByteArray RawRecordFile::readRaw(qint64 n) const {
     if (const auto* a = abbild(path_); a && a->vorhanden) {
-        if (n < 0 || (n + 1) * size_ > a->bytes.size()) throw hinterDemDateiende(path_, n);
-        return a->bytes.mid(n * size_, size_);
+        if (n >= 0 && (n + 1) * size_ <= a->bytes.size()) return a->bytes.mid(n * size_, size_);
+        // Beyond the run's copy: a record another station may have added since the copy
+        // was taken. The file is copied anew where it changed; beyond that, or unchanged,
+        // it is the file's error.
+        if (n < 0 || !Lesepuffer::erneuere(path_)) throw hinterDemDateiende(path_, n);
+        if (const auto* neu = abbild(path_); neu && neu->vorhanden) {
+            if ((n + 1) * size_ > neu->bytes.size()) throw hinterDemDateiende(path_, n);
+            return neu->bytes.mid(n * size_, size_);
+        }
     }
     int fd = -1;
     if (const qint64 laenge = gehalteneLaenge(*this, fd); laenge >= 0) {
@@ -474,9 +506,10 @@ void RawRecordFile::writeRaw(qint64 n, const QByteArray& bytes) const {
     puffer.nachher([&](auto& a) { setzeAn(a, n * size_, bytes); });
 }
 
-void schreibeSaetzeRaw(const Schreibrecht&, const RawRecordFile& datei,
+void schreibeSaetzeRaw(const Satzschreibrecht& recht, const RawRecordFile& datei,
                        const std::vector<std::pair<qint64, QByteArray>>& saetze) {
     if (saetze.empty()) return;
+    datei.pruefeRecht(recht);
     const int size = datei.recordSize();
     auto fail = [&](const QString& detail) { throw MeetIoError(datei.path(), detail); };
     for (const auto& s : saetze)
@@ -812,13 +845,17 @@ qint64 belegeSatzRaw(const RawRecordFile& datei, const std::function<qint64(cons
 
 bool schneideUnvollstaendigenSatzAb(const RawRecordFile& datei, qint64 laenge) {
     const int g = datei.recordSize();
-    if (laenge % g == 0) return false;
     Satzsperre sperre(datei);
-    // Only the file as the user was told of it: another length is another state.
-    if (gesperrteLaenge(datei, sperre) != laenge) return false;
+    const qint64 jetzt = gesperrteLaenge(datei, sperre);
+    // Cut meanwhile by another station that met the same record, which may have appended
+    // whole records since: nothing of it is cut again.
+    if (jetzt % g == 0) return true;
+    // Only the record the user was told of: a file that ends inside another one now holds
+    // a record no one asked about.
+    if (laenge % g == 0 || jetzt / g != laenge / g) return false;
     Schreibvorgang puffer(datei.path());
     puffer.verwerfen();
-    if (::ftruncate(sperre.fd(), off_t(laenge - laenge % g)) != 0)
+    if (::ftruncate(sperre.fd(), off_t(jetzt - jetzt % g)) != 0)
         throw MeetIoError(datei.path(), QString::fromLocal8Bit(std::strerror(errno)));
     Lesepuffer::vergiss(datei.path());
     return true;

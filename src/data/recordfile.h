@@ -30,27 +30,55 @@ private:
     QString detail_;
 };
 
-// The proof that a whole record or a whole file may be written over what other
-// stations wrote: such a write takes one, so the compiler finds every writer. Only the
-// exclusive meet lock (sperren.h), the creation of a new meet and a station's own work
-// copies (schreibrecht.h) hand one out. A record that other stations change too is
-// written through the doors instead: the write-back door (satzrueckschrieb.h), a
-// read-modify-write under the record lock or an append (satzvergabe.h). The doors of
-// src/data take theirs from Schreibrechtquelle (tuerrecht.h), which no code above
-// src/data includes.
+// The proof that a whole file may be written over what other stations wrote: replacing,
+// creating, cutting or removing it takes one, so the compiler finds every writer. The
+// exclusive meet lock (sperren.h, ordnersperre.h) hands one out, and so do the sources of
+// a Satzschreibrecht. A whole-file write is for a file rebuilt as a whole (a sort's or
+// seeding's index list, a file replaced while no other station has the meet open, a new
+// meet's files, a station's own work copy), never for changing a record of a file from a
+// copy read earlier.
+class Satzschreibrecht;
 class Schreibrecht {
 public:
     Schreibrecht(const Schreibrecht&) = default;
     Schreibrecht& operator=(const Schreibrecht&) = default;
 #ifdef WELLAR_TESTZUGANG
     // Test programs only (their targets define the macro): fixtures write freely.
-    static Schreibrecht fuerTests() { return Schreibrecht(); }
+    static Satzschreibrecht fuerTests();
 #endif
+    // True for a file this right may write: any, or one inside the folder it was handed
+    // out for (a new meet's folder, the TEMP folder of a station's work copies).
+    bool erlaubt(const QString& pfad) const;
 
 private:
-    Schreibrecht() = default;
+    explicit Schreibrecht(const QString& bereich = QString()) : bereich_(bereich) {}
+    QString bereich_;
+    friend class Satzschreibrecht;
     friend struct Schreibrechtquelle;
 };
+
+// The proof that single records may be written in place as given: only in files no
+// other station writes, the first files of a new meet and a station's own work copies
+// (schreibrecht.h), and in the doors of src/data under the record lock (tuerrecht.h,
+// which no code above src/data can include). The exclusive meet lock gives none: a
+// record that other stations and programs change too (an entry, a lane, a person, a
+// club) is changed above src/data only through the doors: the write-back door over the
+// copy as read (satzrueckschrieb.h), named fields changed under the record lock
+// (aendereSatz, satzvergabe.h) or an append (satzvergabe.h).
+class Satzschreibrecht : public Schreibrecht {
+public:
+    Satzschreibrecht(const Satzschreibrecht&) = default;
+    Satzschreibrecht& operator=(const Satzschreibrecht&) = default;
+
+private:
+    explicit Satzschreibrecht(const QString& bereich = QString()) : Schreibrecht(bereich) {}
+    friend class Schreibrecht;
+    friend struct Schreibrechtquelle;
+};
+
+#ifdef WELLAR_TESTZUGANG
+inline Satzschreibrecht Schreibrecht::fuerTests() { return Satzschreibrecht(); }
+#endif
 
 class RawRecordFile {
 public:
@@ -87,17 +115,36 @@ public:
     // template record 0 for example) in one step under the record lock.
     void createIfMissingRaw(const QByteArray& first) const;
 
+    // Writes record n in place; n may be at most count() (writing at count() appends).
+    // Only in a file no other station writes, or by a door of src/data. A right handed
+    // out for another folder than the file's is the standard file error.
+    void writeRawMitRecht(const Satzschreibrecht& recht, qint64 n, const QByteArray& bytes) const {
+        pruefeRecht(recht);
+        writeRaw(n, bytes);
+    }
     // Over what other stations wrote, hence only with a Schreibrecht:
-    // writes record n; n may be at most count() (writing at count() appends);
-    void writeRawMitRecht(const Schreibrecht&, qint64 n, const QByteArray& bytes) const { writeRaw(n, bytes); }
     // replaces the whole file atomically with the given bytes;
-    void replaceAllRawMitRecht(const Schreibrecht&, const QByteArray& bytes) const { replaceAllRaw(bytes); }
+    void replaceAllRawMitRecht(const Schreibrecht& recht, const QByteArray& bytes) const {
+        pruefeRecht(recht);
+        replaceAllRaw(bytes);
+    }
     // creates the file empty (or empties an existing one);
-    void createMitRecht(const Schreibrecht&) const { create(); }
+    void createMitRecht(const Schreibrecht& recht) const {
+        pruefeRecht(recht);
+        create();
+    }
     // cuts the file to n records;
-    void truncateMitRecht(const Schreibrecht&, qint64 n) const { truncate(n); }
+    void truncateMitRecht(const Schreibrecht& recht, qint64 n) const {
+        pruefeRecht(recht);
+        truncate(n);
+    }
     // removes the file (entferneDateiMitRecht, dateientfernen.h, is the door for it).
-    void removeMitRecht(const Schreibrecht&) const { remove(); }
+    void removeMitRecht(const Schreibrecht& recht) const {
+        pruefeRecht(recht);
+        remove();
+    }
+    // The standard file error for a right handed out for another folder.
+    void pruefeRecht(const Schreibrecht& recht) const;
 
     // The plain forms below: only the test programs' fixtures (WELLAR_TESTZUGANG) write
     // without a right; for the programs the compiler refuses every such writer.
@@ -138,11 +185,12 @@ public:
         return n > 0 ? split(readRangeRaw(0, n)) : std::vector<R>{};
     }
     void appendAll(const std::vector<R>& rs) const { appendManyRaw(join(rs)); }
-    // Over what other stations wrote, hence only with a Schreibrecht: writes record n;
-    void writeMitRecht(const Schreibrecht& recht, qint64 n, const R& r) const {
+    // Writes record n in place: only in a file no other station writes, or by a door of src/data.
+    void writeMitRecht(const Satzschreibrecht& recht, qint64 n, const R& r) const {
         writeRawMitRecht(recht, n, recordBytes(r));
     }
-    // creates the file anew holding exactly these records (atomic replace);
+    // Over what other stations wrote, hence only with a Schreibrecht: creates the file anew
+    // holding exactly these records (atomic replace);
     void replaceAllMitRecht(const Schreibrecht& recht, const std::vector<R>& rs) const {
         replaceAllRawMitRecht(recht, join(rs));
     }

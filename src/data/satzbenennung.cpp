@@ -31,12 +31,15 @@ QString benennePerson(const Meet& meet, int nr) {
     return p ? benennePerson(*p) : QStringLiteral("Name Nr. %1").arg(nr);
 }
 
+QString benenneWettkampf(int wk, const WkTitelSatz& w) {
+    const QString nummer = TrimBlanks(w.WkNrAlpha.text());
+    return QStringLiteral("WK ") + (nummer.isEmpty() ? QString::number(wk) : nummer) + QStringLiteral(" (") +
+           TrimBlanks(w.Name.text()) + u')';
+}
+
 QString benenneWettkampf(const Meet& meet, int wk) {
     const std::optional<WkTitelSatz> w = lesbar(meet.wkTitelDatei(), wk);
-    if (!w) return QStringLiteral("WK %1").arg(wk);
-    const QString nummer = TrimBlanks(w->WkNrAlpha.text());
-    return QStringLiteral("WK ") + (nummer.isEmpty() ? QString::number(wk) : nummer) + QStringLiteral(" (") +
-           TrimBlanks(w->Name.text()) + u')';
+    return w ? benenneWettkampf(wk, *w) : QStringLiteral("WK %1").arg(wk);
 }
 
 QString benenneMeldung(const Meet& meet, int wk, const Meldesatz& meldung) {

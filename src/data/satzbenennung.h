@@ -16,6 +16,8 @@ QString benennePerson(const Namensatz& person);
 QString benennePerson(const Meet& meet, int nr);
 // "WK 3 (100 m Freistil)".
 QString benenneWettkampf(const Meet& meet, int wk);
+// Event `wk` named as above from its record as read (or as about to be written).
+QString benenneWettkampf(int wk, const WkTitelSatz& wettkampf);
 // "Anna Berg, WK 3": an entry of event `wk` by its swimmer (or team) and event.
 QString benenneMeldung(const Meet& meet, int wk, const Meldesatz& meldung);
 // "SV Nord" with its community key.

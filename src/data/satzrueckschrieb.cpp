@@ -3,6 +3,7 @@
 
 #include "records.h"
 #include "satzzugriff.h"
+#include "satzweise.h"
 
 #include <algorithm>
 
@@ -68,6 +69,24 @@ RueckschriebRoh schreibeUeberGelesenesRaw(const RawRecordFile& datei, qint64 nr,
     return out;
 }
 
+Rueckschrieb schreibeTextUeberGelesenenRaw(const RawRecordFile& datei, qint64 nr, const QString& gelesen, const QByteArray& neu) {
+    const auto text = [&](const QByteArray& satz) {
+        const int laenge = std::min<int>(uint8_t(satz.at(0)), int(satz.size()) - 1);
+        return fromCp1252(satz.constData() + 1, laenge);
+    };
+    Rueckschrieb art = Rueckschrieb::Abgewiesen;
+    unterSatzsperreSatz(datei, nr, [&](const QByteArray& jetzt) {
+        if (text(jetzt) == text(neu)) {
+            art = Rueckschrieb::Uebertragen;
+            return;
+        }
+        if (text(jetzt) != gelesen) return;
+        schreibeSaetzeRaw(Schreibrechtquelle::tuer(), datei, {{nr, neu}});
+        art = Rueckschrieb::Geschrieben;
+    });
+    return art;
+}
+
 bool eignerGleich(const Eigner& eigner, const QByteArray& jetzt) {
     if (jetzt.size() != eigner.gelesen.size()) return false;
     for (const Feldbereich& k : eigner.kennung)
@@ -114,6 +133,18 @@ qint64 findeGelesenenRaw(const QByteArray& alle, qint64 groesse, qint64 nr, cons
     for (qint64 i = ab; (i + 1) * groesse <= alle.size(); ++i)
         if (passt(i)) return i;
     return -1;
+}
+
+qint64 schreibeUeberGelesenenAmOrtRaw(const RawRecordFile& datei, qint64 nr, const QByteArray& gelesen,
+                                      const std::function<QByteArray(qint64 ziel)>& neu,
+                                      const std::vector<Feldbereich>& ohne, qint64 ab) {
+    qint64 ziel = -1;
+    unterSatzsperre(datei, [&](const QByteArray& alle) {
+        ziel = findeGelesenenRaw(alle, datei.recordSize(), nr, gelesen, ohne, ab);
+        if (ziel < 0) return;
+        schreibeSaetzeRaw(Schreibrechtquelle::tuer(), datei, {{ziel, neu(ziel)}});
+    });
+    return ziel;
 }
 
 QString textSatzInzwischenGeaendert(const QString& welche) {
@@ -362,6 +393,17 @@ const Satzaufbau& aufbauTitelsatz() {
     return a;
 }
 
+const Satzaufbau& aufbauAkGruppensatz() {
+    static const Satzaufbau a = [] {
+        using A = AK_Dateisatz;
+        Satzaufbau s;
+        s.felder = {WELLAR_FELD(A, SatzNr)};
+        fuegeElementeHinzu(s.felder, qint64(offsetof(A, Daten)), qint64(sizeof(AK_Gruppe)), 20);
+        return s;
+    }();
+    return a;
+}
+
 const Satzaufbau& aufbauOptionensatz() {
     static const Satzaufbau a = [] {
         using O = VeranstaltungOptSatz;
@@ -376,10 +418,40 @@ const Satzaufbau& aufbauOptionensatz() {
     return a;
 }
 
+const Satzaufbau& aufbauZwischenzeitensatz() {
+    static const Satzaufbau a = [] {
+        Satzaufbau s;
+        fuegeElementeHinzu(s.felder, qint64(offsetof(Zwischenzeitensatz, Strecke)), qint64(sizeof(I16)), 31);
+        return s;
+    }();
+    return a;
+}
+
+const Satzaufbau& aufbauWettkampfWertungen() {
+    static const Satzaufbau a = [] {
+        Satzaufbau s;
+        fuegeElementeHinzu(s.felder, qint64(offsetof(WkTitelSatz, Wertung)), qint64(sizeof(WkWertung)), kMaxWertungen);
+        s.kennung = kennungWettkampf();
+        return s;
+    }();
+    return a;
+}
+
 const Satzaufbau& aufbauMeldetextsatz() {
     static const Satzaufbau a = [] {
         Satzaufbau s;
         fuegeElementeHinzu(s.felder, qint64(offsetof(Meldetextsatz, Zeile)), qint64(sizeof(PStr<90>)), 5);
+        return s;
+    }();
+    return a;
+}
+
+const Satzaufbau& aufbauWerbezeilensatz() {
+    static const Satzaufbau a = [] {
+        using W = Werbezeilensatz;
+        Satzaufbau s;
+        s.felder = {WELLAR_FELD(W, gerade_links), WELLAR_FELD(W, gerade_rechts), WELLAR_FELD(W, ungerade_links),
+                    WELLAR_FELD(W, ungerade_rechts)};
         return s;
     }();
     return a;

@@ -9,7 +9,6 @@
 
 #include "recordfile.h"
 #include "satzvergabe.h"
-#include "satzweise.h"
 
 #include <cstddef>
 #include <vector>
@@ -74,6 +73,26 @@ Rueckschrieb schreibeUeberGelesenes(const RecordFile<R>& datei, qint64 nr, R& ge
     return r.art;
 }
 
+// A record that is one field (an index slot, a path line, an amount, a title line) over
+// its value as read: written while the file holds `gelesen` (or `neu` already), refused
+// (Abgewiesen, nothing written) where another station wrote another value meanwhile. An
+// index slot read as free is taken only while it is free.
+template <typename R>
+Rueckschrieb schreibeWertUeberGelesenen(const RecordFile<R>& datei, qint64 nr, R gelesen, R neu) {
+    return schreibeUeberGelesenes(datei, nr, gelesen, neu, Satzaufbau{});
+}
+
+// A record that is one text (a class name, a title line, a remark line): `neu` written
+// over record `nr` while its text is still `gelesen` (or already `neu`'s), compared as
+// text, so bytes after the text's length do not count; refused (Abgewiesen, nothing
+// written) where another station wrote another text meanwhile.
+Rueckschrieb schreibeTextUeberGelesenenRaw(const RawRecordFile& datei, qint64 nr, const QString& gelesen, const QByteArray& neu);
+
+template <int N>
+Rueckschrieb schreibeTextUeberGelesenen(const RecordFile<PStr<N>>& datei, qint64 nr, const QString& gelesen, const PStr<N>& neu) {
+    return schreibeTextUeberGelesenenRaw(datei, nr, gelesen, recordBytes(neu));
+}
+
 // The record that says which one a record is, where the record holds nothing that
 // does: a person's second record (Namen2.dat) belongs to the person of the same
 // number, a time-plan row to its event. Record `nr` of `datei`, read as `gelesen`,
@@ -113,7 +132,7 @@ qint64 findeGelesenenRaw(const QByteArray& alle, qint64 groesse, qint64 nr, cons
                          const std::vector<Feldbereich>& ohne, qint64 ab);
 
 // Deletes the record read as `gelesen` where it stands now, renumbering the following
-// ones (`nummeriere(r, n)`), all under the file's lock. False when it was changed or
+// ones (`nummeriere(s, n)`, a Satzaenderung), all under the file's lock. False when it was changed or
 // deleted meanwhile: then nothing is deleted, never another record.
 template <typename R, typename N>
 bool entferneGelesenen(const RecordFile<R>& datei, qint64 nr, const R& gelesen, const std::vector<Feldbereich>& ohne,
@@ -128,20 +147,21 @@ bool entferneGelesenen(const RecordFile<R>& datei, qint64 nr, const R& gelesen, 
     return entfernt;
 }
 
-// Writes `neu` where the record read as `gelesen` stands now (`nummeriere(neu, n)` gives
-// it that number), under the file's lock. Returns its number, or -1 when it was changed
+// Writes `neu` where the record read as `gelesen` stands now (`nummeriere(s, n)`, a
+// Satzaenderung of `neu`, gives it that number), under the file's lock. Returns its number, or -1 when it was changed
 // or deleted meanwhile (nothing written).
+qint64 schreibeUeberGelesenenAmOrtRaw(const RawRecordFile& datei, qint64 nr, const QByteArray& gelesen,
+                                      const std::function<QByteArray(qint64 ziel)>& neu,
+                                      const std::vector<Feldbereich>& ohne, qint64 ab);
+
 template <typename R, typename N>
 qint64 schreibeUeberGelesenenAmOrt(const RecordFile<R>& datei, qint64 nr, const R& gelesen, R neu,
                                    const std::vector<Feldbereich>& ohne, qint64 ab, N nummeriere) {
-    qint64 ziel = -1;
-    unterSatzsperre(datei, [&](const QByteArray& alle) {
-        ziel = findeGelesenenRaw(alle, qint64(sizeof(R)), nr, recordBytes(gelesen), ohne, ab);
-        if (ziel < 0) return;
-        nummeriere(neu, ziel);
-        schreibeSaetzeRaw(Schreibrechtquelle::tuer(), datei, {{ziel, recordBytes(neu)}});
-    });
-    return ziel;
+    return schreibeUeberGelesenenAmOrtRaw(datei, nr, recordBytes(gelesen), [&](qint64 ziel) {
+        Satzaenderung<R> s(neu);
+        nummeriere(s, ziel);
+        return recordBytes(neu);
+    }, ohne, ab);
 }
 
 // What the user reads when a write-back was refused. `welche` names what was not
@@ -186,6 +206,18 @@ const Satzaufbau& aufbauGeloeschterName();
 const Satzaufbau& aufbauVereinsarchivsatz();
 // A section of Abschnitt.Dat (its dates and times).
 const Satzaufbau& aufbauAbschnittsatz();
+// The four footer texts of Werbe.Dat, each a field.
+const Satzaufbau& aufbauWerbezeilensatz();
+// The year groups of one event in Meldlist.AK, each group a field.
+const Satzaufbau& aufbauAkGruppensatz();
+// The split distances of one event in ZZeiten.dat, each distance a field.
+const Satzaufbau& aufbauZwischenzeitensatz();
+// An event of WkTitel.Dat written back by its scoring categories, each a field (the
+// bytes before and after them one field each): the overviews of two stations editing
+// different categories of one event both stay. Which event it is: kennungWettkampf.
+const Satzaufbau& aufbauWettkampfWertungen();
+// A remark of Meldtext.NNN: its five lines, each a field of its own.
+const Satzaufbau& aufbauMeldetextsatz();
 // A section's end record of AbschEnd (its times, referees and texts, each a field):
 // the record number is the section, so no field names it.
 const Satzaufbau& aufbauAbschnittEndeSatz();
@@ -195,7 +227,5 @@ const Satzaufbau& aufbauTitelsatz();
 // The fields of a meet's options (VERANST.OPT) that the meet data dialog shows; every
 // other byte stays as the file holds it.
 const Satzaufbau& aufbauOptionensatz();
-// A remark (Meldtext.NNN): its five lines, each a field of its own.
-const Satzaufbau& aufbauMeldetextsatz();
 
 } // namespace wellar

@@ -4,10 +4,12 @@
 #pragma once
 
 #include "recordfile.h"
-#include "satzweise.h"
-#include "tuerrecht.h"
 
+#include <array>
 #include <functional>
+#include <optional>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace wellar {
@@ -55,48 +57,138 @@ qint64 belegeSatzRaw(const RawRecordFile& datei, const std::function<qint64(cons
 
 // A file that ends inside a record (`laenge` bytes, as the user was told): what an
 // append leaves when its station is ended during the write. Cuts that unfinished
-// record off under the file's lock, only while the file is still that long; true
-// when cut. The records before it stay as they are.
+// record off under the file's lock, only while the file still ends inside that record;
+// the records before it stay as they are. True when the file now ends with a whole
+// record: cut here, or by another station that met the same record (and may have
+// appended since, which stays). False, nothing cut, where it ends inside another record.
 bool schneideUnvollstaendigenSatzAb(const RawRecordFile& datei, qint64 laenge);
 
-// Writes whole records (`bytes`) from record `ab` on in one positioned write under the
-// file's lock; `ab` may be at most the record count (the part past the end appends).
-void schreibeGesperrtRaw(const RawRecordFile& datei, qint64 ab, const QByteArray& bytes);
-
 // Under the file's lock: `arbeite` gets the file's bytes as they are now (whole
-// records, read from the disk, not from a Lesepuffer copy) and may write records of
-// the file meanwhile (schreibeSaetzeRaw and the other writes of this thread share the
-// lock). For a record changed only where it still holds what the caller computed it
-// from; the Lesepuffer copy of the file is dropped afterwards.
+// records, read from the disk, not from a Lesepuffer copy); the doors and appends it calls
+// for this file share the lock. For a record changed only where it still holds what the
+// caller computed it from; the Lesepuffer copy of the file is dropped afterwards.
 void unterSatzsperre(const RawRecordFile& datei, const std::function<void(const QByteArray& jetzt)>& arbeite);
 // The same for one record: `arbeite` gets record `nr` as the disk holds it now, read
 // alone (not the whole file). A number beyond the file is the standard file error.
 void unterSatzsperreSatz(const RawRecordFile& datei, qint64 nr, const std::function<void(const QByteArray& satz)>& arbeite);
 
-// The read-modify-write under the record lock: the same, and `arbeite` gets the right
-// to write records of this file (and of no other) while the lock is held, read fresh
-// under it: the records it writes are computed from what the file holds now.
-inline void unterSatzsperre(const RawRecordFile& datei,
-                            const std::function<void(const QByteArray& jetzt, const Schreibrecht& recht)>& arbeite) {
-    unterSatzsperre(datei, [&](const QByteArray& jetzt) { arbeite(jetzt, Schreibrechtquelle::tuer()); });
-}
-inline void unterSatzsperreSatz(const RawRecordFile& datei, qint64 nr,
-                                const std::function<void(const QByteArray& satz, const Schreibrecht& recht)>& arbeite) {
-    unterSatzsperreSatz(datei, nr, [&](const QByteArray& satz) { arbeite(satz, Schreibrechtquelle::tuer()); });
+// A file rebuilt as a whole by a run, from what it holds now: a sort's or a seeding's
+// index list, a list with records dropped, inserted or put in another order. Under the
+// file's lock `baue(jetzt)` gets the file as it is now and returns the new file (whole
+// records; std::nullopt leaves it as it is); it is written beside the file and renamed
+// over it. True when the file changed. The only whole-file write of a file other stations
+// write while this one runs (the exclusive meet lock's, a new meet's and a work copy's
+// take a Schreibrecht); never for changing a record from a copy read earlier, which is
+// the write-back door's work (satzrueckschrieb.h), nor for fields changed in place
+// (aendereSatz).
+bool baueDateiNeuRaw(const RawRecordFile& datei, const std::function<std::optional<QByteArray>(const QByteArray& jetzt)>& baue);
+
+template <typename R, typename B>
+bool baueDateiNeu(const RecordFile<R>& datei, B baue) {
+    return baueDateiNeuRaw(datei, [&](const QByteArray& jetzt) -> std::optional<QByteArray> {
+        const std::optional<std::vector<R>> neu = baue(RecordFile<R>::split(jetzt));
+        if (!neu) return std::nullopt;
+        return RecordFile<R>::join(*neu);
+    });
 }
 
-// Changes record `nr` in place: `aendere(r)` gets it as the disk holds it now, under the
-// file's lock, and changes the fields the caller changes; it is written only when it
-// changed. A number beyond the file is the standard file error. True when written.
+// Takes back the records this station appended (the file held `vorher` records before,
+// `nachher` after its appends): cut off under the file's lock, only while it still ends
+// with them, so a record another station appended after them stays (and so do they).
+// True when cut.
+bool nimmAnhangZurueck(const RawRecordFile& datei, qint64 vorher, qint64 nachher);
+
+// A record that is a single field (an index slot, a path line, an amount) has no fields
+// to name: it is changed through the write-back door over the value as read
+// (schreibeWertUeberGelesenen, satzrueckschrieb.h), never assigned under the lock.
+template <typename R> struct istEinFeld : std::false_type {};
+template <> struct istEinFeld<U8> : std::true_type {};
+template <> struct istEinFeld<Ch8> : std::true_type {};
+template <> struct istEinFeld<Bool8> : std::true_type {};
+template <typename T, int N> struct istEinFeld<LeInt<T, N>> : std::true_type {};
+template <> struct istEinFeld<Real48> : std::true_type {};
+template <> struct istEinFeld<F64> : std::true_type {};
+template <int N> struct istEinFeld<PStr<N>> : std::true_type {};
+template <int N> struct istEinFeld<Bytes<N>> : std::true_type {};
+
+// A record being changed in place under its file's lock, as aendereSatz and aendereSaetze
+// hand it to their closure: `jetzt()` is the record as the disk holds it now (with the
+// closure's changes so far), `feld(&R::Name)` one field of it to change. The record as a
+// whole cannot be assigned: a copy read earlier, written whole, would put back what
+// another station saved in fields this change does not touch. Such a copy goes through
+// the write-back door (satzrueckschrieb.h), which writes the fields it changed.
+template <typename R>
+class Satzaenderung {
+    static_assert(!istEinFeld<R>::value,
+                  "a record that is one field is written over its value as read (schreibeWertUeberGelesenen)");
+
+public:
+    explicit Satzaenderung(R& satz) : satz_(satz) {}
+    Satzaenderung(const Satzaenderung&) = delete;
+    Satzaenderung& operator=(const Satzaenderung&) = delete;
+
+    const R& jetzt() const { return satz_; }
+    template <typename F>
+    F& feld(F R::*f) {
+        return satz_.*f;
+    }
+
+private:
+    R& satz_;
+};
+
+// A record that is an array (one count per section): each element is a field.
+template <typename T, size_t N>
+class Satzaenderung<std::array<T, N>> {
+public:
+    explicit Satzaenderung(std::array<T, N>& satz) : satz_(satz) {}
+    Satzaenderung(const Satzaenderung&) = delete;
+    Satzaenderung& operator=(const Satzaenderung&) = delete;
+
+    const std::array<T, N>& jetzt() const { return satz_; }
+    T& element(size_t i) { return satz_.at(i); }
+
+private:
+    std::array<T, N>& satz_;
+};
+
+template <typename R, typename A>
+bool aendereSatz(const RecordFile<R>& datei, qint64 nr, A aendere);
+template <typename R, typename A>
+void aendereSaetze(const RecordFile<R>& datei, A aendere);
+template <typename R, typename W, typename N>
+bool entferneSaetze(const RecordFile<R>& datei, W weg, N nummeriere);
+
+// The writes of the doors below that hand their closure a record to change: only these
+// templates reach them. Their bodies are compiled wherever they are called, above
+// src/data too, where no right of the doors is to be had otherwise.
+class Tuerschreiber {
+    static void schreibe(const RawRecordFile& datei, const std::vector<std::pair<qint64, QByteArray>>& saetze);
+    static void ersetze(const RawRecordFile& datei, const QByteArray& alle);
+
+    template <typename R, typename A>
+    friend bool aendereSatz(const RecordFile<R>& datei, qint64 nr, A aendere);
+    template <typename R, typename A>
+    friend void aendereSaetze(const RecordFile<R>& datei, A aendere);
+    template <typename R, typename W, typename N>
+    friend bool entferneSaetze(const RecordFile<R>& datei, W weg, N nummeriere);
+};
+
+// Changes record `nr` in place: `aendere(s)` gets it (a Satzaenderung) as the disk holds
+// it now, under the file's lock, and changes the fields it names; it is written only when
+// it changed. A number beyond the file is the standard file error. True when written.
 template <typename R, typename A>
 bool aendereSatz(const RecordFile<R>& datei, qint64 nr, A aendere) {
+    static_assert(std::is_invocable_v<A&, Satzaenderung<R>&>,
+                  "aendereSatz hands its closure a Satzaenderung: fields are changed by name, the record is never assigned");
     bool geschrieben = false;
     unterSatzsperreSatz(datei, nr, [&](const QByteArray& vorher) {
         R r = recordFromBytes<R>(vorher);
-        aendere(r);
+        Satzaenderung<R> s(r);
+        aendere(s);
         const QByteArray nachher = recordBytes(r);
         if (nachher == vorher) return;
-        schreibeSaetzeRaw(Schreibrechtquelle::tuer(), datei, {{nr, nachher}});
+        Tuerschreiber::schreibe(datei, {{nr, nachher}});
         geschrieben = true;
     });
     return geschrieben;
@@ -157,72 +249,75 @@ void fuelleAuf(const RecordFile<R>& datei, qint64 anzahl, F fuell) {
         belegeSatzRaw(datei, waehle, baue);
         return;
     }
-    unterSatzsperre(datei, [&](const QByteArray& jetzt, const Schreibrecht& recht) {
+    baueDateiNeuRaw(datei, [&](const QByteArray& jetzt) -> std::optional<QByteArray> {
         const qint64 n = waehle(jetzt);
-        if (n >= 0) datei.replaceAllRawMitRecht(recht, jetzt + baue(n));
+        if (n < 0) return std::nullopt;
+        return jetzt + baue(n);
     });
 }
 
 // A record kept under its name (a profile chosen by name in a list to be overwritten):
-// written where a record of that name (`name(r)`) stands now, at `index` while it stands
-// there, else the first of that name, and numbered for that place (`nummeriere(r, n)`,
-// for records that carry their own number); found and written under the file's lock,
-// since another station's deletion moves the later records up. Returns its number, or
-// -1 when no record carries its name any more (nothing written).
+// written where a record of that name (`traegtNamen(record)`) stands now, at `index` while
+// it stands there, else the first of that name, as `neu(ziel)` builds it for that place;
+// found and written under the file's lock, since another station's deletion moves the
+// later records up. Returns its number, or -1 when no record carries its name any more
+// (nothing written; the caller tells the user).
+qint64 schreibeUnterNamenRaw(const RawRecordFile& datei, qint64 index, const std::function<QByteArray(qint64 ziel)>& neu,
+                             const std::function<bool(const QByteArray& satz)>& traegtNamen);
+
+// As schreibeUnterNamenRaw for a record `satz` found by `name(r)` and numbered for its
+// place (`nummeriere(s, n)`, a Satzaenderung, for records that carry their own number).
 template <typename R, typename N, typename Z>
 qint64 schreibeUnterNamen(const RecordFile<R>& datei, qint64 index, R satz, N name, Z nummeriere) {
-    if (!datei.exists()) return -1;
     const auto gesucht = name(satz);
-    qint64 ziel = -1;
-    unterSatzsperre(datei, [&](const QByteArray& alle) {
-        const qint64 g = qint64(sizeof(R));
-        const auto traegt = [&](qint64 i) {
-            return i >= 0 && (i + 1) * g <= alle.size() && name(recordFromBytes<R>(alle.mid(i * g, g))) == gesucht;
-        };
-        if (traegt(index)) ziel = index;
-        for (qint64 i = 0; ziel < 0 && (i + 1) * g <= alle.size(); ++i)
-            if (traegt(i)) ziel = i;
-        if (ziel < 0) return;
-        nummeriere(satz, ziel);
-        schreibeSaetzeRaw(Schreibrechtquelle::tuer(), datei, {{ziel, recordBytes(satz)}});
-    });
-    return ziel;
+    return schreibeUnterNamenRaw(
+        datei, index,
+        [&](qint64 ziel) {
+            Satzaenderung<R> s(satz);
+            nummeriere(s, ziel);
+            return recordBytes(satz);
+        },
+        [&](const QByteArray& r) { return name(recordFromBytes<R>(r)) == gesucht; });
 }
 
 // As schreibeUnterNamen for records without a number of their own; a negative `index`
 // appends the record as a new one (creating a missing file empty).
+qint64 speichereUnterNamenRaw(const RawRecordFile& datei, qint64 index, const QByteArray& satz,
+                              const std::function<bool(const QByteArray& satz)>& traegtNamen);
+
 template <typename R, typename N>
 qint64 speichereUnterNamen(const RecordFile<R>& datei, qint64 index, const R& satz, N name) {
-    if (index < 0) {
-        datei.createIfMissing();
-        return haengeSatzAn(datei, [&](qint64) { return satz; });
-    }
-    return schreibeUnterNamen(datei, index, satz, name, [](R&, qint64) {});
+    const auto gesucht = name(satz);
+    return speichereUnterNamenRaw(datei, index, recordBytes(satz),
+                                  [&](const QByteArray& r) { return name(recordFromBytes<R>(r)) == gesucht; });
 }
 
-// Changes records in place: `aendere(r, nr)` gets each record as the file holds it
-// under its lock and may change it; only the changed ones are written, each in its
-// place, never the whole file over the records other stations write.
+// Changes records in place: `aendere(s, nr)` gets each record (a Satzaenderung) as the
+// file holds it under its lock and may change fields it names; only the changed ones are
+// written, each in its place, never the whole file over the records other stations write.
 template <typename R, typename A>
 void aendereSaetze(const RecordFile<R>& datei, A aendere) {
+    static_assert(std::is_invocable_v<A&, Satzaenderung<R>&, qint64>,
+                  "aendereSaetze hands its closure a Satzaenderung: fields are changed by name, the record is never assigned");
     unterSatzsperre(datei, [&](const QByteArray& jetzt) {
         std::vector<std::pair<qint64, QByteArray>> neu;
         const qint64 g = qint64(sizeof(R));
         for (qint64 i = 0; (i + 1) * g <= jetzt.size(); ++i) {
             const QByteArray vorher = jetzt.mid(i * g, g);
             R r = recordFromBytes<R>(vorher);
-            aendere(r, i);
+            Satzaenderung<R> s(r);
+            aendere(s, i);
             QByteArray nachher = recordBytes(r);
             if (nachher != vorher) neu.emplace_back(i, std::move(nachher));
         }
-        schreibeSaetzeRaw(Schreibrechtquelle::tuer(), datei, neu);
+        if (!neu.empty()) Tuerschreiber::schreibe(datei, neu);
     });
 }
 
 // Drops the records `weg(r, nr)` picks (nr: the record's number now) and renumbers
-// the others (`nummeriere(r, n)` for the new number n), the file replaced whole under
-// its lock: a record another station appends meanwhile waits for it and lands in the
-// new file. True when any went.
+// the others (`nummeriere(s, n)`, a Satzaenderung, for the new number n), the file
+// replaced whole under its lock: a record another station appends meanwhile waits for it
+// and lands in the new file. True when any went.
 template <typename R, typename W, typename N>
 bool entferneSaetze(const RecordFile<R>& datei, W weg, N nummeriere) {
     bool entfernt = false;
@@ -232,13 +327,26 @@ bool entferneSaetze(const RecordFile<R>& datei, W weg, N nummeriere) {
         for (size_t i = 0; i < alle.size(); ++i) {
             if (weg(alle[i], qint64(i))) continue;
             R r = alle[i];
-            nummeriere(r, neu.size());
+            Satzaenderung<R> s(r);
+            nummeriere(s, neu.size());
             neu.push_back(r);
         }
         entfernt = qint64(neu.size()) * qint64(sizeof(R)) != jetzt.size();
-        if (entfernt) datei.replaceAllMitRecht(Schreibrechtquelle::tuer(), neu);
+        if (entfernt) Tuerschreiber::ersetze(datei, RecordFile<R>::join(neu));
     });
     return entfernt;
+}
+
+// The same for records that carry no number of their own.
+template <typename R, typename W>
+bool entferneSaetze(const RecordFile<R>& datei, W weg) {
+    return baueDateiNeu(datei, [&](const std::vector<R>& alle) -> std::optional<std::vector<R>> {
+        std::vector<R> neu;
+        for (size_t i = 0; i < alle.size(); ++i)
+            if (!weg(alle[i], qint64(i))) neu.push_back(alle[i]);
+        if (neu.size() == alle.size()) return std::nullopt;
+        return neu;
+    });
 }
 
 // Takes the record number `waehle(records)` returns (their count appends, -1 takes

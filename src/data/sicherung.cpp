@@ -98,14 +98,6 @@ bool belegeSlot(const ProgramContext& ctx, const QString& meetName, const QStrin
 
 } // namespace
 
-bool istSperrOderMarkerdatei(const QString& relName) {
-    static const QRegularExpression muster(QStringLiteral("^TEMP/(CLSPERRE|Client\\.\\d{3})$"),
-                                           QRegularExpression::CaseInsensitiveOption);
-    QString n = relName;
-    n.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    return muster.match(n).hasMatch();
-}
-
 QString meetOrdnerName(const QString& meetFolder) {
     QString f = meetFolder;
     f.replace(QLatin1Char('\\'), QLatin1Char('/'));

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "meet.h"
+#include "sperrdateien.h"
 #include "platform/ziparchiv.h"
 
 #include <QDate>
@@ -24,11 +25,6 @@ inline constexpr int kTempSicherungSlots = 50;
 // locked note ".<meet>_[neu].<pid>-<n>.vermerk".
 inline const QString kTempSicherungTeil = QStringLiteral(".part");
 inline const QString kTempSicherungVermerk = QStringLiteral(".vermerk");
-
-// Lock and marker files of TEMP ("TEMP/CLSPERRE", "TEMP/Client.007"), by their name
-// relative to the meet folder. They belong to a running session and go into no
-// archive and come back from none.
-bool istSperrOderMarkerdatei(const QString& relName);
 
 // The name of the meet folder ("Kreis2026" for ".../VERAN/Kreis2026/").
 QString meetOrdnerName(const QString& meetFolder);

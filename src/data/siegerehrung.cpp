@@ -29,6 +29,12 @@ void sichereDatei(const RecordFile<SiegerehrungSatz>& f) {
     f.createIfMissing(leereSiegerehrung());
 }
 
+// The ceremonies of one event, found by their first key.
+std::function<bool(const SiegerehrungSatz&)> desWettkampfs(int event, const QString& wkNrAlpha) {
+    const QString key = schluessel(siegerehrungsSchluessel(event, wkNrAlpha));
+    return [key](const SiegerehrungSatz& s) { return s.Schluessel1.trimmed() == key; };
+}
+
 constexpr int kSperreWarteMs = 3000;
 constexpr int kSperreVeraltetMs = 8000;
 
@@ -56,7 +62,9 @@ QString siegerehrungsSchluessel(int event, const QString& wkNrAlpha) {
 
 // `schreiben` gets the right to write records of the ceremony file while its lock is
 // held: it reads the file afresh under the lock and writes what it computed from that.
-void mitSiegerehrungsSperre(const Meet& meet, const std::function<void(const Schreibrecht& recht)>& schreiben) {
+// A lock older than a few seconds counts as left behind; the wait is bounded and ends in
+// MeetIoError.
+static void mitSiegerehrungsSperre(const Meet& meet, const std::function<void(const Satzschreibrecht& recht)>& schreiben) {
     const QString pfad = meet.path(kSiegerehrungSperre);
     // Inside the meet folder only: a meet deleted or moved meanwhile is not made again.
     ensureSubfolder(meet.folder(), QFileInfo(kSiegerehrungSperre).path());
@@ -72,10 +80,14 @@ void mitSiegerehrungsSperre(const Meet& meet, const std::function<void(const Sch
     schreiben(Schreibrechtquelle::tuer());
 }
 
+void mitSiegerehrungsSperreFuerTests(const Meet& meet, const std::function<void()>& waehrend) {
+    mitSiegerehrungsSperre(meet, [&](const Satzschreibrecht&) { waehrend(); });
+}
+
 void EnsureCeremonyFile(const Meet& meet) {
     const auto f = siegerehrungDatei(meet);
     if (f.exists() && f.count() >= 1) return;
-    mitSiegerehrungsSperre(meet, [&](const Schreibrecht&) { sichereDatei(f); });
+    mitSiegerehrungsSperre(meet, [&](const Satzschreibrecht&) { sichereDatei(f); });
 }
 
 void RemoveCeremonyEntries(const Meet& meet, char kind, int event, const QString& key1, const QString& key2,
@@ -88,10 +100,7 @@ void RemoveCeremonyEntries(const Meet& meet, char kind, int event, const QString
         };
     } else if (kind == 'W') {
         const auto titel = meet.wkTitelDatei();
-        if (event >= 0 && event < titel.count()) {
-            const QString key = schluessel(siegerehrungsSchluessel(event, titel.read(event).WkNrAlpha.text()));
-            trifft = [=](const SiegerehrungSatz& s) { return s.Schluessel1.trimmed() == key; };
-        }
+        if (event >= 0 && event < titel.count()) trifft = desWettkampfs(event, titel.read(event).WkNrAlpha.text());
     } else if (kind == 'p' || kind == 'r' || kind == 'w') {
         const QChar art = QChar::fromLatin1(kind).toUpper();
         trifft = [=](const SiegerehrungSatz& s) { return s.Schluessel1.text().startsWith(art); };
@@ -103,7 +112,7 @@ void RemoveCeremonyEntries(const Meet& meet, char kind, int event, const QString
         const auto alle = f.readAll();
         if (std::none_of(alle.begin() + 1, alle.end(), trifft)) return;
     }
-    mitSiegerehrungsSperre(meet, [&](const Schreibrecht& recht) {
+    mitSiegerehrungsSperre(meet, [&](const Satzschreibrecht& recht) {
         sichereDatei(f);
         if (kind == 'A') {
             entferneDateiMitRecht(recht, f);
@@ -117,13 +126,20 @@ void RemoveCeremonyEntries(const Meet& meet, char kind, int event, const QString
     });
 }
 
+void leereSiegerehrungenDesWettkampfs(std::vector<SiegerehrungSatz>& saetze, int event, const QString& wkNrAlpha) {
+    if (saetze.empty()) return;
+    const auto trifft = desWettkampfs(event, wkNrAlpha);
+    for (size_t i = 1; i < saetze.size(); ++i)
+        if (trifft(saetze[i])) saetze[i] = saetze[0];
+}
+
 void StoreCeremonyPlaces(const Meet& meet, const SiegerehrungEintrag& entry) {
     if (entry.Schluessel1.contains(QLatin1Char('N'))) return;
     if (entry.Platz < 1 || entry.Platz > 3) return;
     const QString k1 = schluessel(entry.Schluessel1), k2 = schluessel(entry.Schluessel2),
                   k3 = schluessel(entry.Schluessel3);
     const auto f = siegerehrungDatei(meet);
-    mitSiegerehrungsSperre(meet, [&](const Schreibrecht& recht) {
+    mitSiegerehrungsSperre(meet, [&](const Satzschreibrecht& recht) {
         sichereDatei(f);
         // One read of the whole list; the target is found and written under the lock.
         const auto alle = f.readAll();
@@ -167,7 +183,7 @@ void ClearCeremonyEntry(const Meet& meet, const SiegerehrungEintrag& entry) {
     const QString k1 = entry.Schluessel1.left(50);
     const QString k3 = schluessel(entry.Schluessel3);
     const auto f = siegerehrungDatei(meet);
-    mitSiegerehrungsSperre(meet, [&](const Schreibrecht& recht) {
+    mitSiegerehrungsSperre(meet, [&](const Satzschreibrecht& recht) {
         sichereDatei(f);
         const auto alle = f.readAll();
         for (size_t i = 1; i < alle.size(); ++i)
@@ -181,7 +197,7 @@ bool SetzeCeremonyGeehrt(const Meet& meet, qint64 nr, const QString& key1, const
     bool geschrieben = false;
     const QString k1 = schluessel(key1), k2 = schluessel(key2), k3 = schluessel(key3);
     const auto f = siegerehrungDatei(meet);
-    mitSiegerehrungsSperre(meet, [&](const Schreibrecht& recht) {
+    mitSiegerehrungsSperre(meet, [&](const Satzschreibrecht& recht) {
         if (!f.exists() || nr < 1 || nr >= f.count()) return;
         SiegerehrungSatz s = f.read(nr);
         if (k1.isEmpty() || s.Schluessel1.trimmed() != k1 || s.Schluessel2.trimmed() != k2 ||

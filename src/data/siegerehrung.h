@@ -4,8 +4,10 @@
 #pragma once
 
 #include "meet.h"
+#include "sperrdateien.h"
 
 #include <functional>
+#include <vector>
 
 namespace wellar {
 
@@ -56,6 +58,10 @@ void EnsureCeremonyFile(const Meet& meet);
 void RemoveCeremonyEntries(const Meet& meet, char kind, int event, const QString& key1 = QString(),
                            const QString& key2 = QString(), const QString& key3 = QString());
 
+// The same clearing of one event's ceremonies in a whole list held in memory (record 0
+// its template), for work that writes the list with other files in one operation.
+void leereSiegerehrungenDesWettkampfs(std::vector<SiegerehrungSatz>& saetze, int event, const QString& wkNrAlpha);
+
 // Enters one place (1 to 3) of one ceremony: into the record with the same three
 // keys, else the first cleared record, else a new one at the end; the slots stay
 // ordered by place. A first key holding a capital 'N' is never stored.
@@ -71,11 +77,14 @@ void ClearCeremonyEntry(const Meet& meet, const SiegerehrungEintrag& entry);
 bool SetzeCeremonyGeehrt(const Meet& meet, qint64 nr, const QString& key1, const QString& key2,
                          const QString& key3, bool geehrt);
 
-// Every writer of the list runs under this short lock in the meet's TEMP folder,
-// so two workstations never take the same slot or record. A lock older than a few
-// seconds counts as left behind; the wait is bounded and ends in MeetIoError.
-// `schreiben` gets the right to write records of the list while the lock is held.
-void mitSiegerehrungsSperre(const Meet& meet, const std::function<void(const Schreibrecht& recht)>& schreiben);
-inline const QString kSiegerehrungSperre = QStringLiteral("TEMP/Siegerehrung.lck");
+// Every writer of the list (the functions above) runs under a short lock in the meet's
+// TEMP folder, so two workstations never take the same slot or record.
+inline const QString kSiegerehrungSperre = QStringLiteral("TEMP/") + sperrdateien::Siegerehrung;
+
+#ifdef WELLAR_TESTZUGANG
+// Test programs only: `waehrend` runs while the list's lock is held (the lock file
+// stands in TEMP), with no right to write the list.
+void mitSiegerehrungsSperreFuerTests(const Meet& meet, const std::function<void()>& waehrend);
+#endif
 
 } // namespace wellar

@@ -1,5 +1,7 @@
 #include "sperren.h"
+#include "mehrdateienvorgang.h"
 #include "ordnersperre.h"
+#include "sperrdateien.h"
 #include "lesepuffer.h"
 
 #include "hinweis.h"
@@ -46,7 +48,7 @@ QStringList tempDateien(const QString& temp) {
     return QDir(temp).entryList(QDir::Files | QDir::NoDotAndDotDot);
 }
 
-bool isClSperre(const QString& name) { return name.compare(QStringLiteral("CLSPERRE"), Qt::CaseInsensitive) == 0; }
+bool isClSperre(const QString& name) { return name.compare(sperrdateien::Meetsperre, Qt::CaseInsensitive) == 0; }
 
 // The meet folders whose lock this program holds.
 QSet<QString>& eigeneSperren() {
@@ -99,7 +101,7 @@ bool sperreAnwenden(Meet& meet, const QString& kennung) {
     bool genommen = false;
     // An existing CLSPERRE (any spelling) counts as another workstation's file.
     if (vorher.isEmpty()) {
-        const QString sperre = joinPath(temp, QStringLiteral("CLSPERRE"));
+        const QString sperre = joinPath(temp, sperrdateien::Meetsperre);
         if (legeSperre(sperre, kennung)) {
             // Someone may have registered between the look and the create.
             const QStringList danach = tempDateien(temp);
@@ -111,6 +113,28 @@ bool sperreAnwenden(Meet& meet, const QString& kennung) {
     if (!genommen) ZeigeMeldung(kAndereAktiv, 1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, true);
     verarbeiteNachrichten();
     return genommen;
+}
+
+// Whoever takes the meet lock first finishes what a kill left half done: an operation
+// over several files (mehrdateienvorgang.h) is completed or taken back, and named,
+// before anything reads the meet. One that still runs (its station lost the lock to
+// "Temp. Dateien löschen") must not be finished under its feet: the lock just taken
+// goes again, as against any other station at work.
+bool vollendeUnterbrocheneArbeit(Meet& meet, bool still) {
+    Vorgangsabschluss a;
+    try {
+        a = vollendeUnterbrochenenVorgang(meet.folder(), Schreibrechtquelle::tuer());
+    } catch (...) {
+        GibSperreFrei(meet);
+        throw;
+    }
+    if (a.vorher == Vorgangsstand::Laeuft) {
+        GibSperreFrei(meet);
+        if (!still) ZeigeMeldung(kAndereAktiv, 1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, true);
+        return false;
+    }
+    if (a.vorher == Vorgangsstand::Unterbrochen) zeigeWarnung(a.text());
+    return true;
 }
 
 } // namespace
@@ -131,7 +155,10 @@ bool createExclusively(const QString& path, const QByteArray& content) {
     return true;
 }
 
-bool SperreAnwendung(Meet& meet) { return sperreAnwenden(meet, QString()); }
+bool SperreAnwendung(Meet& meet) {
+    if (!sperreAnwenden(meet, QString())) return false;
+    return !meet.isOpen() || vollendeUnterbrocheneArbeit(meet, false);
+}
 
 bool PruefeSperre(const Meet& meet) {
     if (!meet.isOpen()) return false;
@@ -169,7 +196,7 @@ bool unterMeetsperre(Meet& meet, const std::function<void()>& schreiben) {
     };
     const QStringList vorher = tempDateien(temp);
     if (!nurEigene(vorher) || std::any_of(vorher.begin(), vorher.end(), isClSperre)) return false;
-    const QString sperre = joinPath(temp, QStringLiteral("CLSPERRE"));
+    const QString sperre = joinPath(temp, sperrdateien::Meetsperre);
     if (!createExclusively(sperre, QByteArray(1, char(1)))) return false;
     struct Frei {
         QString pfad;
@@ -177,6 +204,9 @@ bool unterMeetsperre(Meet& meet, const std::function<void()>& schreiben) {
     } frei{sperre};
     // Someone may have registered between the look and the create.
     if (!nurEigene(tempDateien(temp))) return false;
+    const Vorgangsabschluss unterbrochen = vollendeUnterbrochenenVorgang(meet.folder(), Schreibrechtquelle::tuer());
+    if (unterbrochen.vorher == Vorgangsstand::Laeuft) return false;
+    if (unterbrochen.vorher == Vorgangsstand::Unterbrochen) zeigeWarnung(unterbrochen.text());
     // What is read under this short lock is read afresh, also inside a cached run.
     Lesepufferpause frisch;
     schreiben();
@@ -184,12 +214,12 @@ bool unterMeetsperre(Meet& meet, const std::function<void()>& schreiben) {
 }
 
 bool unterMeetsperre(Meet& meet, const std::function<void(const Schreibrecht& recht)>& schreiben) {
-    return unterMeetsperre(meet, [&] { schreiben(Schreibrechtquelle::tuer()); });
+    return unterMeetsperre(meet, [&] { schreiben(Schreibrechtquelle::ganzeDatei()); });
 }
 
 std::optional<Schreibrecht> schreibrechtDerMeetsperre(const Meet& meet) {
     if (!haeltMeetsperre(meet)) return std::nullopt;
-    return Schreibrechtquelle::tuer();
+    return Schreibrechtquelle::ganzeDatei();
 }
 
 bool MeldeClientAn(Meet& meet) {
@@ -208,7 +238,7 @@ bool MeldeClientAn(Meet& meet) {
     const QStringList vorhanden = tempDateien(temp);
     QString name;
     for (int n = 1; n <= 999 && name.isEmpty(); ++n) {
-        const QString kandidat = QStringLiteral("Client.") + dreistellig(n);
+        const QString kandidat = sperrdateien::clientmarker(n);
         if (vorhanden.contains(kandidat, Qt::CaseInsensitive)) continue;
         const int f = ::openat(fd, QFile::encodeName(kandidat).constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
         if (f < 0) continue;
@@ -219,7 +249,7 @@ bool MeldeClientAn(Meet& meet) {
     if (nachClientMarkerHaken()) nachClientMarkerHaken()();
     // A meet lock taken meanwhile wins; so does a move or delete that has taken the
     // folder away under its lock (the marker then lies in the folder's new place).
-    if (hatEintrag(fd, "CLSPERRE") || !nochDort(fd, temp)) {
+    if (hatEintrag(fd, QFile::encodeName(sperrdateien::Meetsperre).constData()) || !nochDort(fd, temp)) {
         ::unlinkat(fd, QFile::encodeName(name).constData(), 0);
         ZeigeMeldung(kGesperrt, 1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, true);
         return false;
@@ -253,8 +283,12 @@ Meetsperre::~Meetsperre() {
 
 bool Meetsperre::nimm(bool still) {
     if (still) {
-        MeldungsStufeGuard ohneMeldungen(100);
-        gehalten_ = SperreAnwendung(meet_);
+        {
+            MeldungsStufeGuard ohneMeldungen(100);
+            gehalten_ = sperreAnwenden(meet_, QString());
+        }
+        // What the lock finishes is named all the same.
+        if (gehalten_ && meet_.isOpen()) gehalten_ = vollendeUnterbrocheneArbeit(meet_, true);
     } else {
         gehalten_ = !PruefeSperre(meet_) && SperreAnwendung(meet_);
     }
@@ -263,7 +297,7 @@ bool Meetsperre::nimm(bool still) {
 
 Schreibrecht Meetsperre::recht() const {
     if (!gehalten_) throw std::logic_error("Schreibrecht ohne gehaltene Meetsperre");
-    return Schreibrechtquelle::tuer();
+    return Schreibrechtquelle::ganzeDatei();
 }
 
 Ordnersperre::Ordnersperre(const ProgramContext& ctx, const QString& ordner) : ctx_(ctx), meet_(ctx_) {
@@ -291,7 +325,7 @@ bool Ordnersperre::schonEigen() const {
 
 Schreibrecht Ordnersperre::recht() const {
     if (!gehalten_ && !schonEigen()) throw std::logic_error("Schreibrecht ohne gehaltene Ordnersperre");
-    return Schreibrechtquelle::tuer();
+    return Schreibrechtquelle::ganzeDatei();
 }
 
 bool Ordnersperre::nimm(const QString& kennung) {
@@ -321,7 +355,7 @@ bool sondertextSperreFremd(const Meet& meet, int eigenerClient) {
     bool da = false;
     QStringList dateien = tempDateien(temp);
     for (const QString& n : dateien) {
-        if (n.compare(QStringLiteral("SDSPERRE"), Qt::CaseInsensitive) != 0) continue;
+        if (n.compare(sperrdateien::Sondertexte, Qt::CaseInsensitive) != 0) continue;
         da = true;
         QFile f(joinPath(temp, n));
         if (f.open(QIODevice::ReadOnly)) {
@@ -332,7 +366,7 @@ bool sondertextSperreFremd(const Meet& meet, int eigenerClient) {
     }
     // A lock whose station has signed off is a leftover, not a lock.
     if (!da || nummer <= 0 || nummer == eigenerClient) return false;
-    return dateien.contains(QStringLiteral("Client.") + dreistellig(nummer), Qt::CaseInsensitive);
+    return dateien.contains(sperrdateien::clientmarker(nummer), Qt::CaseInsensitive);
 }
 
 bool CheckSpecialTextsFree(const Meet& meet) {

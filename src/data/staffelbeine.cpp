@@ -1,4 +1,5 @@
 #include "staffelbeine.h"
+#include "satzweise.h"
 #include "tuerrecht.h"
 
 #include "eintraege.h"

@@ -1,4 +1,5 @@
 #include "vereinsarchiv.h"
+#include "satzweise.h"
 #include "tuerrecht.h"
 
 #include "context.h"

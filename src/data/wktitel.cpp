@@ -1,4 +1,5 @@
 #include "wktitel.h"
+#include "satzweise.h"
 #include "tuerrecht.h"
 
 #include "satzvergabe.h"
@@ -61,7 +62,7 @@ void setzeProtokollSperre(const RecordFile<U8>& datei, int event, uint8_t value)
     // Under the lock: events beyond the end are filled with the mark "out of date",
     // then the event's own mark is written, only where it differs (every result of
     // an import marks its event).
-    unterSatzsperre(datei, [&](const QByteArray& jetzt, const Schreibrecht& recht) {
+    unterSatzsperre(datei, [&](const QByteArray& jetzt, const Satzschreibrecht& recht) {
         static_assert(sizeof(U8) == 1);
         const qint64 da = jetzt.size();
         if (event < da) {
@@ -80,7 +81,7 @@ void setzeProtokollSperre(const Meet& meet, int event, uint8_t value) {
     setzeProtokollSperre(f, event, value);
 }
 
-void schreibeErgebnis(const Schreibrecht& recht, const Meet& meet, const RecordFile<Meldesatz>& meldungen, int event, qint64 n,
+void schreibeErgebnis(const Satzschreibrecht& recht, const Meet& meet, const RecordFile<Meldesatz>& meldungen, int event, qint64 n,
                       const Meldesatz& m) {
     Satzsperre sperre(meldungen);
     meldungen.writeMitRecht(recht, n, m);

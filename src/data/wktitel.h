@@ -40,7 +40,7 @@ uint8_t protokollSperre(const Meet& meet, int event);
 // The protocol sort takes that lock to write its places and clear the mark, so it
 // never writes over the result and never counts the event as sorted without it. The
 // entry is written whole: with the caller's right.
-void schreibeErgebnis(const Schreibrecht& recht, const Meet& meet, const RecordFile<Meldesatz>& meldungen, int event, qint64 n,
+void schreibeErgebnis(const Satzschreibrecht& recht, const Meet& meet, const RecordFile<Meldesatz>& meldungen, int event, qint64 n,
                       const Meldesatz& m);
 
 } // namespace wellar

@@ -129,18 +129,17 @@ bool DeleteColRecord(const QString& meet, const LaufzeitenSatz& satz, bool& warE
         // instance saved since is kept.
         mitWiederholung([&] {
             warEinzigerSatz = false;
-            unterSatzsperre(f, [&](const QByteArray& jetzt, const Schreibrecht& recht) {
-                std::vector<LaufzeitenSatz> alle = RecordFile<LaufzeitenSatz>::split(jetzt);
+            baueDateiNeu(f, [&](std::vector<LaufzeitenSatz> alle) -> std::optional<std::vector<LaufzeitenSatz>> {
                 const auto it = std::find_if(alle.begin(), alle.end(), [&](const LaufzeitenSatz& s) {
                     return s.Wettkampf == satz.Wettkampf && s.Lauf == satz.Lauf;
                 });
-                if (it == alle.end()) return;
+                if (it == alle.end()) return std::nullopt;
                 if (alle.size() == 1) {
                     warEinzigerSatz = true;
-                    return;
+                    return std::nullopt;
                 }
                 alle.erase(it);
-                f.replaceAllMitRecht(recht, alle);
+                return alle;
             });
         });
         return true;

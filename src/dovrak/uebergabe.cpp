@@ -7,6 +7,7 @@
 #include "meetdateien.h"
 #include "paths.h"
 #include "protokoll.h"
+#include "satzrueckschrieb.h"
 #include "satzvergabe.h"
 #include "staffelbeine.h"
 #include "wktitel.h"
@@ -80,13 +81,25 @@ void SetProtocolOutdatedFlag(const QString& meet, int wettkampf, uint8_t wert) {
     mitWiederholung([&] { setzeProtokollSperre(f, wettkampf, wert); });
 }
 
-int AppendEntryText(const QString& meet, int wettkampf, const Meldetextsatz& text, int satzNr) {
+int AppendEntryText(const QString& meet, int wettkampf, const Meldetextsatz& text, int satzNr, const Meldetextsatz& gelesen) {
     const auto f = meetDatei<Meldetextsatz>(meet, ereignisDatei(wkdateien::Meldtext, wettkampf));
     if (!f.exists()) return 0;
     if (satzNr <= 0) return int(mitWiederholung([&] { return f.append(text); })) + 1;
-    // In place under the file's lock: Wellar's stations append and change texts too.
-    mitWiederholung([&] { aendereSatz(f, satzNr, [&](Meldetextsatz& t) { t = text; }); });
-    return satzNr + 1;
+    // Over the text as read: Wellar's stations change texts too, and a line one of them
+    // saved meanwhile is not overwritten.
+    const Rueckschrieb art = mitWiederholung([&] {
+        Meldetextsatz alt = gelesen, neu = text;
+        return schreibeUeberGelesenes(f, satzNr, alt, neu, aufbauMeldetextsatz());
+    });
+    if (art != Rueckschrieb::Abgewiesen) return satzNr + 1;
+    AddLogLine(QStringLiteral("Text %1 nicht geschrieben: %2")
+                   .arg(satzNr)
+                   .arg(textSatzInzwischenGeaendert(QStringLiteral("Nicht gespeichert: Bemerkung %1 des Wettkampfs %2")
+                                                        .arg(satzNr)
+                                                        .arg(wettkampf))
+                            .simplified()),
+               ltError);
+    return 0;
 }
 
 bool AllHeatsSwum(const QString& meet, int wettkampf) {
@@ -264,11 +277,11 @@ bool WriteSectionEndTime(const QString& meet, int abschnitt, bool letzterWettkam
         // The clock time alone, read and written under the file's lock: referees, texts
         // and times a protocol printout saves meanwhile stay.
         mitWiederholung([&] {
-            aendereSatz(f, abschnitt, [&](AbschnittEndeSatz& satz) {
+            aendereSatz(f, abschnitt, [&](Satzaenderung<AbschnittEndeSatz>& satz) {
                 if (letzterWettkampf)
-                    satz.ZeitVeranstaltung.set(ClockText(zeit));
+                    satz.feld(&AbschnittEndeSatz::ZeitVeranstaltung).set(ClockText(zeit));
                 else
-                    satz.ZeitAbschnitt.set(ClockText(zeit));
+                    satz.feld(&AbschnittEndeSatz::ZeitAbschnitt).set(ClockText(zeit));
             });
         });
         return true;

@@ -41,9 +41,11 @@ bool ersterParameterIstN(const QStringList& programmArgumente);
 
 // The event's byte of PRSPERRE; nothing when the file is missing.
 void SetProtocolOutdatedFlag(const QString& meet, int wettkampf, uint8_t wert);
-// Writes the text record (appended when `satzNr` <= 0); the record's number + 1,
-// or 0 when Meldtext. is missing.
-int AppendEntryText(const QString& meet, int wettkampf, const Meldetextsatz& text, int satzNr);
+// Writes the text record (appended when `satzNr` <= 0; else over record `satzNr` as read,
+// `gelesen`: only the lines changed, refused where another station changed one of them
+// too); the record's number + 1, or 0 when Meldtext. is missing or the write was refused.
+int AppendEntryText(const QString& meet, int wettkampf, const Meldetextsatz& text, int satzNr,
+                    const Meldetextsatz& gelesen = Meldetextsatz{});
 // Every heat of the event has a lane with status 'A' (and there is a heat).
 bool AllHeatsSwum(const QString& meet, int wettkampf);
 // "ZUV-DOVRAK" and the event's label twice into DOVRAK/sortpro.dat, atomically,

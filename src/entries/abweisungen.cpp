@@ -10,6 +10,8 @@
 #include "texte.h"
 #include "wktitel.h"
 
+#include <optional>
+
 
 namespace wellar {
 
@@ -32,15 +34,14 @@ void behalteAbweisungen(const Meet& meet, const QStringList& behalten) {
     const auto alle = datei.readAll();
     // The kept notes in the list's order, written in one step under the file's lock:
     // notes another station added meanwhile stay behind them.
-    unterSatzsperre(datei, [&](const QByteArray& jetzt, const Schreibrecht& recht) {
-        const auto nun = RecordFile<RankingFehlerSatz>::split(jetzt);
+    baueDateiNeu(datei, [&](const std::vector<RankingFehlerSatz>& nun) -> std::optional<std::vector<RankingFehlerSatz>> {
         std::vector<RankingFehlerSatz> neu;
         for (const QString& z : behalten) {
             const int pos = z.section(u'\t', -1).toInt();
             if (pos >= 0 && pos < int(alle.size())) neu.push_back(alle[size_t(pos)]);
         }
         for (size_t i = alle.size(); i < nun.size(); ++i) neu.push_back(nun[i]);
-        datei.replaceAllMitRecht(recht, neu);
+        return neu;
     });
 }
 
@@ -124,8 +125,7 @@ void loescheAbgewieseneMeldungen(Meet& meet, const std::function<void(const Meld
         [&](const RankingFehlerSatz& r, qint64 i) {
             return i < qint64(alle.size()) && recordBytes(r) == recordBytes(alle[size_t(i)]) &&
                    std::find(bleibt.begin(), bleibt.end(), recordBytes(r)) == bleibt.end();
-        },
-        [](RankingFehlerSatz&, size_t) {});
+        });
 }
 
 } // namespace wellar

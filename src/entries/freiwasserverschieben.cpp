@@ -206,10 +206,10 @@ std::vector<int> verschiebeFreiwasserMeldungen(const Meet& meet, int quelle, int
         for (size_t i = 1; i < alleNummern.size(); ++i) {
             if (alleNummern[i].WK != quelle || alleNummern[i].Satz != n) continue;
             // Moved where it still names the entry, under the file's lock.
-            aendereSatz(nummern, qint64(i), [&](Startnummernsatz& s) {
-                if (s.WK != quelle || s.Satz != n) return;
-                s.WK = int16_t(ziel);
-                s.Satz = int16_t(neuNr);
+            aendereSatz(nummern, qint64(i), [&](Satzaenderung<Startnummernsatz>& s) {
+                if (s.jetzt().WK != quelle || s.jetzt().Satz != n) return;
+                s.feld(&Startnummernsatz::WK) = int16_t(ziel);
+                s.feld(&Startnummernsatz::Satz) = int16_t(neuNr);
             });
         }
         umgezogen.emplace_back(n, int(neuNr));
@@ -226,9 +226,7 @@ std::vector<int> verschiebeFreiwasserMeldungen(const Meet& meet, int quelle, int
             if (v == 0) continue;
             for (const auto& [alt, _] : umgezogen)
                 if (v == alt) {
-                    aendereSatz(f, qint64(i), [&](IndexSatz& s) {
-                        if (int(s) == v) s = U16(0);
-                    });
+                    schreibeWertUeberGelesenen(f, qint64(i), liste[i], IndexSatz(0));
                     break;
                 }
         }

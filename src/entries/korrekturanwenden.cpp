@@ -16,10 +16,11 @@ namespace {
 // Writes of one step; what was written is put back on failure.
 class Schreibvorgang {
 public:
-    // Writes record n over its old contents. The record must exist: a number beyond
-    // the file is the file's error, never a record added without the lock. `welche`
-    // names the record for the user.
+    // Writes record n over its old contents, read and written in one step under the
+    // file's lock. The record must exist: a number beyond the file is the file's error,
+    // never a record added without the lock. `welche` names the record for the user.
     void schreibe(const RawRecordFile& f, qint64 n, const QByteArray& neu, const QString& welche) {
+        const Satzsperre sperre(f);
         const QByteArray alt = f.readRaw(n);
         pruefe(f);
         // Whole over the record as just read: one another station changed in between is
@@ -101,13 +102,6 @@ private:
     static void pruefe(const RawRecordFile& f) {
         if (korrekturSchreibPruefung()) korrekturSchreibPruefung()(f.path());
     }
-    // An append is taken back only while nothing stands behind it; looked at and cut
-    // under the file's lock, so another station's record appended meanwhile stays.
-    static void nimmAnhangZurueck(const RawRecordFile& f, qint64 anzahl, qint64 ende) {
-        unterSatzsperre(f, [&](const QByteArray& jetzt, const Schreibrecht& recht) {
-            if (jetzt.size() / f.recordSize() == ende) f.truncateMitRecht(recht, anzahl);
-        });
-    }
     void merke(std::function<void()> r) { rueck_.push_back(std::move(r)); }
     std::vector<std::function<void()>> rueck_;
 };
@@ -141,13 +135,13 @@ bool wendeKorrekturAn(Meet& meet, int event, const KorrekturErgebnis& e) {
 
     // Club points of the categories that keep them.
     bool punkteGeaendert = false;
-    Vereinssatz verein{};
+    Vereinssatz verein{}, vereinGelesen{};
     int vereinNr = 0;
     if (!e.nachschwimmer) {
         const Namensatz p = meet.namenDatei().read(k.Name);
         vereinNr = p.Verein;
         if (vereinNr > 0) {
-            verein = meet.vereineDatei().read(vereinNr);
+            verein = vereinGelesen = meet.vereineDatei().read(vereinNr);
             const auto konserven = meet.wertungDatei();
             double diff = 0;
             for (int c = 1; c <= kMaxWertungen; ++c) {
@@ -214,9 +208,16 @@ bool wendeKorrekturAn(Meet& meet, int event, const KorrekturErgebnis& e) {
             zeigeFehler(textSatzInzwischenGeaendert(QStringLiteral("Nicht gespeichert: ") + wer));
             return false;
         }
-        if (punkteGeaendert)
-            w.schreibe(meet.vereineDatei(), vereinNr, recordBytes(verein),
-                       QStringLiteral("Vereinsergebnis von ") + benenneVerein(verein));
+        // The club's points of this event over the club as read: an address or points
+        // another station saved meanwhile stay; the same event's points changed there too
+        // refuse the correction.
+        if (punkteGeaendert && !w.schreibeFeldweise(meet.vereineDatei(), vereinNr, recordBytes(vereinGelesen), recordBytes(verein),
+                                                    aufbauVereinssatz())) {
+            w.zurueck();
+            zeigeFehler(textSatzInzwischenGeaendert(QStringLiteral("Nicht gespeichert: Vereinsergebnis von ") +
+                                                    benenneVerein(vereinGelesen) + QStringLiteral(" (") + wer + u')'));
+            return false;
+        }
     } catch (const MeetIoError& f) {
         w.zurueck();
         zeigeFehler(f.meldung() + QStringLiteral("\n\nDie Korrektur wurde nicht gespeichert."));

@@ -1,7 +1,7 @@
 #include "meldungsfeldkopieren.h"
 
-#include "dateientfernen.h"
 #include "hinweis.h"
+#include "mehrdateienvorgang.h"
 #include "meetverweise.h"
 #include "paths.h"
 #include "satzzugriff.h"
@@ -10,6 +10,8 @@
 
 #include <QFile>
 #include <QFileInfo>
+
+#include <optional>
 
 namespace wellar {
 
@@ -67,49 +69,50 @@ KopierErgebnis kopiereMeldungsfeld(const Meet& meet, const Schreibrecht& recht, 
     const std::vector<WkTitelSatz> titel = meet.wkTitelDatei().readAll();
     const QString titelPfad = meet.wkTitelDatei().path();
     const auto wkTitel = [&](int n) -> const WkTitelSatz& { return satzAus(titel, n, titelPfad); };
-    // The source's files are read once.
-    std::vector<std::pair<QString, QByteArray>> inhalte;
+    // The source's files are read once; a missing one stays missing (empty).
+    std::vector<std::pair<QString, std::optional<QByteArray>>> inhalte;
     for (const QString& art : kopierArten()) {
         const QString pfad = meet.diskPath(Meet::eventFileName(art, quelle));
         if (!QFileInfo(pfad).isFile()) {
-            inhalte.emplace_back(art, QByteArray());
+            inhalte.emplace_back(art, std::nullopt);
             continue;
         }
         QFile f(pfad);
         if (!f.open(QIODevice::ReadOnly)) throw MeetIoError(pfad, f.errorString());
         inhalte.emplace_back(art, f.readAll());
     }
-    const bool hatNachschwimmer = QFileInfo(meet.diskPath(Meet::eventFileName(wkdateien::MeldungN, quelle))).isFile();
     const int plaetzeQuelle = plaetzeProLauf(wkTitel(quelle));
+    // Every target's files in one operation: a kill leaves each target with its old
+    // field or the copied one, whole, never entries without their heats.
+    Mehrdateienvorgang vorgang(meet, recht, QStringLiteral("Meldungsfeld kopieren (von WK %1)").arg(TrimBlanks(GetEventNumberText(meet, quelle))));
+    std::vector<int> kopiert;
     for (int ziel : ziele) {
         if (ziel == quelle || ziel <= 0) continue;
         const bool andereBahnen = plaetzeProLauf(wkTitel(ziel)) != plaetzeQuelle;
         for (const auto& [art, bytes] : inhalte) {
-            const QString pfad = meet.diskPath(Meet::eventFileName(art, ziel));
-            if (art == wkdateien::MeldungN && !hatNachschwimmer) {
+            const QString name = Meet::eventFileName(art, ziel);
+            if (!bytes) {
                 // Swim-off entries of the old field do not fit the copied entries.
-                try {
-                    entferneDateiMitRecht(recht, RawRecordFile(pfad, meetSatzdatei(art)->satzlaenge));
-                } catch (const MeetIoError&) {
-                    e.fehler << QFileInfo(pfad).fileName() + QStringLiteral(" (konnte nicht gelöscht werden)");
-                }
+                if (art == wkdateien::MeldungN) vorgang.entferne(name);
                 continue;
             }
-            if (!QFileInfo(meet.diskPath(Meet::eventFileName(art, quelle))).isFile()) continue;
-            QByteArray inhalt = bytes;
+            QByteArray inhalt = *bytes;
             if (art == wkdateien::Meldeerg && andereBahnen) {
                 // Heats of another pool do not fit: the target stays unseeded.
-                inhalt = bytes.left(int(sizeof(IndexSatz)));
+                inhalt = bytes->left(int(sizeof(IndexSatz)));
                 if (!e.ohneLaufeinteilung.contains(TrimBlanks(GetEventNumberText(meet, ziel))))
                     e.ohneLaufeinteilung << TrimBlanks(GetEventNumberText(meet, ziel));
             }
-            try {
-                RawRecordFile(pfad, meetSatzdatei(art)->satzlaenge).replaceAllRawMitRecht(recht, inhalt);
-            } catch (const MeetIoError& f) {
-                e.fehler << QFileInfo(pfad).fileName() + QStringLiteral(" (") + f.detail() + QLatin1Char(')');
-            }
+            vorgang.schreibe(name, inhalt);
         }
-        setzeProtokollSperre(meet, ziel, 1);
+        kopiert.push_back(ziel);
+    }
+    // Out of date first: a protocol marked so and sorted again is never wrong.
+    for (int ziel : kopiert) setzeProtokollSperre(meet, ziel, 1);
+    try {
+        vorgang.fuehreAus();
+    } catch (const MeetIoError& f) {
+        e.fehler << QFileInfo(f.path()).fileName() + QStringLiteral(" (") + f.detail() + QLatin1Char(')');
     }
     return e;
 }

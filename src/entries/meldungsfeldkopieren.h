@@ -40,12 +40,14 @@ struct KopierErgebnis {
     bool ok() const { return fehler.isEmpty(); }
 };
 
-// Copies the source's per-event files onto each target (record numbers), each file
-// written beside and renamed over the old one. A target's swim-off file goes when the
-// source has none; a target with another number of places per heat gets a heat file
-// of record 0 only (unseeded). Every target is marked for a new protocol sort.
-// The target files are replaced and removed whole: only with the right the exclusive
-// meet lock gives.
+// Copies the source's per-event files onto each target (record numbers), all targets
+// in one operation over several files (mehrdateienvorgang.h): every file is written
+// beside and renamed over the old one, and a kill leaves every target's field old or
+// new, whole. A target's swim-off file goes when the source has none; a target with
+// another number of places per heat gets a heat file of record 0 only (unseeded).
+// Every target is marked for a new protocol sort. A file that cannot be written is
+// named in `fehler`, and then no target changes. The target files are replaced and
+// removed whole: only with the right the exclusive meet lock gives.
 KopierErgebnis kopiereMeldungsfeld(const Meet& meet, const Schreibrecht& recht, int quelle, const std::vector<int>& ziele);
 
 // The closing note: "Das Meldungsfeld wurde kopiert." (plus the unseeded targets) or

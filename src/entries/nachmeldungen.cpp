@@ -1,4 +1,5 @@
 #include "nachmeldungen.h"
+#include "satzrueckschrieb.h"
 #include "satzvergabe.h"
 
 #include "eintraege.h"
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 namespace wellar {
 
@@ -45,15 +47,14 @@ bool fuegeLeereLaeufeEin(Meet& meet, int event, int nachLauf, int anzahl) {
     const auto seeding = meet.meldeergDatei();
     seeding.createIfMissing();
     // The list read afresh and grown in one step under the file's lock.
-    unterSatzsperre(seeding, [&](const QByteArray& jetzt, const Schreibrecht& recht) {
-        auto werte = RecordFile<IndexSatz>::split(jetzt);
+    baueDateiNeu(seeding, [&](std::vector<IndexSatz> werte) -> std::optional<std::vector<IndexSatz>> {
         if (werte.empty()) werte.push_back(U16(0));
         // Heats go in between whole heats: a last heat cut short is the file's error,
         // and the list stays as it is.
         ganzeLaeufe(werte, l, seeding.path());
         const size_t e = std::min(werte.size(), size_t(nachLauf * l) + 1);
         werte.insert(werte.begin() + qsizetype(e), size_t(anzahl * l), U16(0));
-        seeding.replaceAllMitRecht(recht, werte);
+        return werte;
     });
     veraendert(meet, event);
     meet.AssignEventFiles(event);
@@ -87,6 +88,7 @@ std::vector<LeererPlatz> leerePlaetze(Meet& meet, int event) {
             else
                 platz.bahn = QString::number(ToDisplayedLane(meet, q));
             platz.slot = slot;
+            platz.eintrag = werte[size_t(slot)];
             out.push_back(platz);
         }
     }
@@ -132,26 +134,29 @@ bool pruefeNachmeldung(const WkTitelSatz& wk, const Namensatz& person) {
     return true;
 }
 
-Nachmeldung trageNachmeldungEin(Meet& meet, int event, int person, int slot) {
+Nachmeldung trageNachmeldungEin(Meet& meet, int event, int person, const LeererPlatz& platz) {
     // The place was listed when the event was shown; another workstation may have
     // seeded it since.
     meet.AssignEventFiles(event);
     const auto seeding = meet.meldeergDatei();
-    // A start list cut inside its last heat takes no entry: the file's error.
-    if (seeding.exists()) ganzeLaeufe(seeding.readAll(), plaetze(meet.wkTitelDatei().read(event)), seeding.path());
-    bool frei = slot >= 1 && seeding.exists() && slot < seeding.count();
-    if (frei) {
-        const int nr = seeding.read(slot);
-        // An entry beyond Meldung.NNN is the file's error: nothing is written over that lane.
-        frei = char(meet.meldungDatei().read(nr).Status) == kStatusLeer;
-    }
-    if (!frei) {
+    const int slot = platz.slot;
+    const auto belegt = [] {
         fehler(QStringLiteral("Dieser Platz ist inzwischen belegt !\n\nDie Liste der leeren Bahnen wird neu eingelesen."));
         return Nachmeldung::PlatzBelegt;
-    }
+    };
+    // A start list cut inside its last heat takes no entry: the file's error.
+    if (seeding.exists()) ganzeLaeufe(seeding.readAll(), plaetze(meet.wkTitelDatei().read(event)), seeding.path());
+    bool frei = slot >= 1 && seeding.exists() && slot < seeding.count() && seeding.read(slot) == platz.eintrag;
+    // An entry beyond Meldung.NNN is the file's error: nothing is written over that lane.
+    if (frei) frei = char(meet.meldungDatei().read(uint16_t(platz.eintrag)).Status) == kStatusLeer;
+    if (!frei) return belegt();
     const int nr = AddEntry(meet, false, event, person, QStringLiteral(" 0:00,00"), false, false, false);
     if (nr < 0) return Nachmeldung::Abgelehnt;
-    aendereSatz(meet.eventFile<IndexSatz>(wkdateien::Meldeerg, event), slot, [&](IndexSatz& s) { s = U16(uint16_t(nr)); });
+    // Into the place only while it still holds what was listed.
+    if (schreibeWertUeberGelesenen(seeding, slot, platz.eintrag, IndexSatz(uint16_t(nr))) == Rueckschrieb::Abgewiesen) {
+        veraendert(meet, event);
+        return belegt();
+    }
     veraendert(meet, event);
     return Nachmeldung::Eingetragen;
 }

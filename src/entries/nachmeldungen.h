@@ -27,6 +27,7 @@ struct LeererPlatz {
     QString lauf;  // heat number, or its letter in A/B finals ("A" the last)
     QString bahn;  // displayed lane, "3a"/"3b" with double occupancy
     int slot = 0;  // record of the start list
+    IndexSatz eintrag; // the slot as listed: the empty entry it names
 };
 // The empty places of the event's whole heats; a last heat cut short is the file's error.
 std::vector<LeererPlatz> leerePlaetze(Meet& meet, int event);
@@ -40,10 +41,12 @@ bool pruefeNachmeldung(const WkTitelSatz& wk, const Namensatz& person);
 enum class Nachmeldung {
     Eingetragen,  // entry added and written into the place
     Abgelehnt,    // the duplicate question was answered No: nothing written
-    PlatzBelegt,  // another workstation took the place meanwhile: nothing written
+    PlatzBelegt,  // another workstation took the place meanwhile: not written into it
 };
-// Adds the entry (" 0:00,00") and writes it into `slot`, after reading the place again.
+// Adds the entry (" 0:00,00") and writes it into the place, over the place as listed:
+// a place another station filled since it was listed is not taken (PlatzBelegt; found
+// before the entry is added, or, taken in between, the entry stays without a lane).
 // A start list cut inside its last heat is the file's error before anything is written.
-Nachmeldung trageNachmeldungEin(Meet& meet, int event, int person, int slot);
+Nachmeldung trageNachmeldungEin(Meet& meet, int event, int person, const LeererPlatz& platz);
 
 } // namespace wellar

@@ -1148,19 +1148,19 @@ bool TEingabeMeldungen::Setze_csv_Verein(const QStringList& felder) {
             if (a.neu || a.ueberschreiben) {
                 const auto datei = meet_.vereineDatei();
                 // The columns over the club as it is now, under the file's lock.
-                aendereSatz(datei, verein, [&](Vereinssatz& r) {
-                    auto setze = [&](auto& feld, int liste) {
-                        if (spalten_[size_t(liste)] >= 0) feld.set(spalte(felder, liste));
+                aendereSatz(datei, verein, [&](Satzaenderung<Vereinssatz>& r) {
+                    auto setze = [&](auto feld, int liste) {
+                        if (spalten_[size_t(liste)] >= 0) r.feld(feld).set(spalte(felder, liste));
                     };
-                    if (a.neu) setze(r.SGSchluessel, cl::VereinSG);
-                    setze(r.Partner, cl::Partner);
-                    setze(r.eMail, cl::EMail);
-                    setze(r.Strasse, cl::Strasse);
-                    setze(r.PLZ, cl::PLZ);
-                    setze(r.Ort, cl::Ort);
-                    setze(r.Land, cl::Land);
-                    setze(r.Telefon, cl::Telefon);
-                    setze(r.Fax, cl::Fax);
+                    if (a.neu) setze(&Vereinssatz::SGSchluessel, cl::VereinSG);
+                    setze(&Vereinssatz::Partner, cl::Partner);
+                    setze(&Vereinssatz::eMail, cl::EMail);
+                    setze(&Vereinssatz::Strasse, cl::Strasse);
+                    setze(&Vereinssatz::PLZ, cl::PLZ);
+                    setze(&Vereinssatz::Ort, cl::Ort);
+                    setze(&Vereinssatz::Land, cl::Land);
+                    setze(&Vereinssatz::Telefon, cl::Telefon);
+                    setze(&Vereinssatz::Fax, cl::Fax);
                 });
                 LiesVereinsnamenInListe();
             }

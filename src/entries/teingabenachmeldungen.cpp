@@ -11,6 +11,8 @@
 #include "tablistbox.h"
 #include "tlaufeinfuegen.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
@@ -130,7 +132,8 @@ void TEingabeNachmeldungen::WKNrChange() {
     else if (altOffen) Titelanzeige3->setText(jung + QStringLiteral(" u.ä."));
     else Titelanzeige3->setText(alt + QStringLiteral(" - ") + jung);
 
-    for (const LeererPlatz& p : leerePlaetze(meet_, wk)) LeereBahnen->addItem(leererPlatzZeile(p));
+    gezeigtePlaetze_ = leerePlaetze(meet_, wk);
+    for (const LeererPlatz& p : gezeigtePlaetze_) LeereBahnen->addItem(leererPlatzZeile(p));
     if (LeereBahnen->count() == 0) {
         Panel1->setVisible(true);
         Einfuegen->setVisible(true);
@@ -186,7 +189,9 @@ void TEingabeNachmeldungen::SchalterNachmeldungClick() {
             break;
         }
     }
-    if (person > 0) trageNachmeldungEin(meet_, wk, person, slot);
+    const auto platz = std::find_if(gezeigtePlaetze_.begin(), gezeigtePlaetze_.end(),
+                                    [&](const LeererPlatz& p) { return p.slot == slot; });
+    if (person > 0 && platz != gezeigtePlaetze_.end()) trageNachmeldungEin(meet_, wk, person, *platz);
     WKNrChange();
 }
 

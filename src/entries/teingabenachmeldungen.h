@@ -2,7 +2,11 @@
 // seeded event; without empty places it offers to insert empty heats.
 #pragma once
 
+#include "nachmeldungen.h"
+
 #include <QDialog>
+
+#include <vector>
 
 class QComboBox;
 class QGroupBox;
@@ -50,6 +54,8 @@ private:
 
     Meet& meet_;
     bool aktiviert_ = false;
+    // The empty places as the list shows them: a late entry goes only into one still so.
+    std::vector<LeererPlatz> gezeigtePlaetze_;
 };
 
 } // namespace wellar

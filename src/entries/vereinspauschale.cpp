@@ -86,10 +86,10 @@ bool BerechneVereinspauschalen(const Meet& meet, int vonWk, int bisWk, const Ver
             nichtGespeichert << TrimBlanks(s.Bezeichnung.text() + s.SGSchluessel.text());
     }
     const auto opt = meet.optDatei();
-    aendereSatz(opt, 0, [&](VeranstaltungOptSatz& o) {
-        o.Vereinspauschale_Abschnitt = double(b.abschnitt) / 100.0;
-        o.Vereinspauschale_Person = double(b.person) / 100.0;
-        o.Vereinspauschale_Staffel = double(b.staffel) / 100.0;
+    aendereSatz(opt, 0, [&](Satzaenderung<VeranstaltungOptSatz>& o) {
+        o.feld(&VeranstaltungOptSatz::Vereinspauschale_Abschnitt) = double(b.abschnitt) / 100.0;
+        o.feld(&VeranstaltungOptSatz::Vereinspauschale_Person) = double(b.person) / 100.0;
+        o.feld(&VeranstaltungOptSatz::Vereinspauschale_Staffel) = double(b.staffel) / 100.0;
     });
     if (nichtGespeichert.isEmpty()) return true;
     ZeigeMeldung(textSatzInzwischenGeaendert(QStringLiteral("Nicht gespeichert:\n") + nichtGespeichert.join(u'\n')), 1, 1,

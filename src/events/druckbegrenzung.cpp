@@ -3,6 +3,7 @@
 #include "wertungseinstellungen.h"
 #include "wertungskonserven.h"
 
+#include "satzrueckschrieb.h"
 #include "satzvergabe.h"
 #include "satzzugriff.h"
 
@@ -88,7 +89,7 @@ QString jahrgangsText(const QString& alt, const QString& jung) {
 
 KategorieUebersicht::KategorieUebersicht(const Meet& meet, UebersichtModus modus, const RanglistenWertungen& rang)
     : modus_(modus), form_(meet.zeitform()), rang_(rang) {
-    wks_ = meet.wkTitelDatei().readAll();
+    wks_ = wksGelesen_ = meet.wkTitelDatei().readAll();
     const int anzahl = std::min(int(wks_.size()) - 1, kMaxWettkaempfe);
     // The overview edits the categories as they are: a template or winners' title
     // beyond its file is shown by its number, to be chosen anew, not printed.
@@ -102,6 +103,8 @@ KategorieUebersicht::KategorieUebersicht(const Meet& meet, UebersichtModus modus
     if (modus == UebersichtModus::PflichtteilnehmerUebersicht) {
         const auto f = RecordFile<PflichtDatensatz>(meet.path(kPflichtteilnehmerDat));
         pflicht_ = f.exists() ? f.readAll() : std::vector<PflichtDatensatz>{};
+        pflichtGelesen_ = pflicht_;
+        pflichtDa_ = qint64(pflicht_.size());
         pflicht_.resize(size_t(std::max(anzahl, 0) + 1), leererPflichtDatensatz(form_));
     }
 
@@ -251,8 +254,10 @@ void KategorieUebersicht::schalteUm(int zeile, int spalte) {
     weiseZu(zeile, spalte, v);
 }
 
-void KategorieUebersicht::speichere(const Meet& meet) const {
-    if (modus_ == UebersichtModus::RanglistenUebersicht) return;
+QStringList KategorieUebersicht::speichere(const Meet& meet) const {
+    QStringList abgewiesen;
+    if (modus_ == UebersichtModus::RanglistenUebersicht) return abgewiesen;
+    const auto wkDatei = meet.wkTitelDatei();
     if (modus_ == UebersichtModus::PflichtteilnehmerUebersicht) {
         const auto f = RecordFile<PflichtDatensatz>(meet.path(kPflichtteilnehmerDat));
         f.createIfMissing(leererPflichtDatensatz(form_));
@@ -261,26 +266,38 @@ void KategorieUebersicht::speichere(const Meet& meet) const {
         int hoechster = -1;
         for (int z = 0; z < zeilen(); ++z)
             if (geaendert(z)) hoechster = std::max(hoechster, wettkampf(z));
-        if (hoechster < 0) return;
+        if (hoechster < 0) return abgewiesen;
         fuelleAuf(f, qint64(hoechster) + 1, [&](qint64) { return vorlage; });
-        for (int z = 0; z < zeilen(); ++z)
-            if (geaendert(z))
-                aendereSatz(f, wettkampf(z), [&](PflichtDatensatz& jetzt) { jetzt = pflicht_[size_t(wettkampf(z))]; });
-        return;
+        // Each over the record as shown (one the file lacked then as the fill made it),
+        // the event as its owner: counts and penalties not changed here keep what
+        // another station saved, and an event renumbered meanwhile is not written.
+        static const Satzaufbau aufbau = [] {
+            Satzaufbau a;
+            fuegeElementeHinzu(a.felder, qint64(offsetof(PflichtDatensatz, Anzahl)), qint64(sizeof(U8)), kMaxWertungen);
+            fuegeElementeHinzu(a.felder, qint64(offsetof(PflichtDatensatz, Strafe)), qint64(sizeof(ZeitText)), kMaxWertungen);
+            return a;
+        }();
+        for (int z = 0; z < zeilen(); ++z) {
+            if (!geaendert(z)) continue;
+            const int n = wettkampf(z);
+            PflichtDatensatz gelesen = n < pflichtDa_ ? pflichtGelesen_[size_t(n)] : vorlage, neu = pflicht_[size_t(n)];
+            const Eigner eigner = eignerWettkampf(wkDatei, n, recordBytes(wksGelesen_[size_t(n)]));
+            if (schreibeUeberGelesenes(eigner, f, n, gelesen, neu, aufbau) == Rueckschrieb::Abgewiesen) abgewiesen << titel(z);
+        }
+        return abgewiesen;
     }
-    // Only the mode's fields go back, into the record as it is on disk now.
-    const auto f = meet.wkTitelDatei();
+    // Only the categories edited here, over the event as the overview read it.
     for (int z = 0; z < zeilen(); ++z) {
         if (!geaendert(z)) continue;
         const int n = wettkampf(z);
         const WkTitelSatz& bearbeitet = wks_[size_t(n)];
-        // The edited fields over the event as it is now, under the file's lock.
-        aendereSatz(f, n, [&](WkTitelSatz& neu) {
-            for (int k = 1; k <= kMaxWertungen; ++k)
-                if (neu.wertung(k).KonservenNr == bearbeitet.wertung(k).KonservenNr && neu.wertung(k).KonservenNr >= 0)
-                    kopiereFelder(modus_, bearbeitet.wertung(k), neu.wertung(k));
-        });
+        WkTitelSatz gelesen = wksGelesen_[size_t(n)], neu = gelesen;
+        for (int k = 1; k <= kMaxWertungen; ++k)
+            if (neu.wertung(k).KonservenNr >= 0) kopiereFelder(modus_, bearbeitet.wertung(k), neu.wertung(k));
+        if (schreibeUeberGelesenes(wkDatei, n, gelesen, neu, aufbauWettkampfWertungen()) == Rueckschrieb::Abgewiesen)
+            abgewiesen << titel(z);
     }
+    return abgewiesen;
 }
 
 } // namespace wellar

@@ -88,10 +88,12 @@ public:
     // Title line of an event.
     QString titel(int zeile) const;
 
-    // Writes the changed events: their records of WkTitel.Dat (only the mode's
-    // fields, read afresh) or of Pflichtteilnehmer.dat. The ranking mode writes
-    // nothing. Throws MeetIoError.
-    void speichere(const Meet& meet) const;
+    // Writes the changed events over their records as the overview read them: of
+    // WkTitel.Dat (only the categories changed here) or of Pflichtteilnehmer.dat (only
+    // the counts and penalties changed here). A category another station changed
+    // meanwhile stays unless it was changed here too; then that event is not written
+    // and its title is returned. The ranking mode writes nothing. Throws MeetIoError.
+    QStringList speichere(const Meet& meet) const;
 
     const RanglistenWertungen& rangliste() const { return rang_; }
     // Names shown for winner titles and handicap classes.
@@ -107,6 +109,9 @@ private:
     std::vector<int> zeilenWk_;
     std::vector<WkTitelSatz> wks_;            // index = event number
     std::vector<PflichtDatensatz> pflicht_;   // index = event number
+    std::vector<WkTitelSatz> wksGelesen_;     // the events as read, written over
+    std::vector<PflichtDatensatz> pflichtGelesen_; // the records as read (up to pflichtDa_)
+    qint64 pflichtDa_ = 0;
     QStringList spalten_;
     std::vector<std::vector<std::vector<int>>> zellWertungen_;
     std::vector<bool> geaendert_;

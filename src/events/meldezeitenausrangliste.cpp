@@ -81,7 +81,7 @@ MeldezeitUebernahme UebernehmeMeldezeitenAusRangliste(Meet& meet, const std::vec
         for (size_t i = 1; i < saetze.size(); ++i) {
             const auto z = rz.zeiten.constFind(int(saetze[i].Name));
             if (saetze[i].Name == 0 || z == rz.zeiten.cend()) continue;
-            aendereSatz(f, qint64(i), [&](Meldesatz& m) { m.Meldezeit.set(*z); });
+            aendereSatz(f, qint64(i), [&](Satzaenderung<Meldesatz>& m) { m.feld(&Meldesatz::Meldezeit).set(*z); });
             ++u.geaendert;
         }
     }

@@ -4,6 +4,7 @@
 #include "dialoghelfer.h"
 #include "feldart.h"
 #include "hinweis.h"
+#include "satzrueckschrieb.h"
 #include "scaling.h"
 #include "sperren.h"
 #include "wettkampf.h"
@@ -360,12 +361,16 @@ void TDruckbegrenzung::zelleDoppelklick(int zeile, int spalte) {
 }
 
 void TDruckbegrenzung::SchalterOKClick() {
+    QStringList abgewiesen;
     try {
-        daten_->speichere(*meet_);
+        abgewiesen = daten_->speichere(*meet_);
     } catch (const MeetIoError& e) {
         zeigeFehler(e.meldung());
         return;
     }
+    // Events another station changed too keep its change; the user reads which.
+    if (!abgewiesen.isEmpty())
+        zeigeFehler(textSatzInzwischenGeaendert(QStringLiteral("Nicht gespeichert:\n") + abgewiesen.join(QLatin1Char('\n'))));
     accept();
 }
 

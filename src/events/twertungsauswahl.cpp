@@ -284,13 +284,13 @@ void TWertungsauswahl::SchalterBearbeitenClick() {
     try {
         const Wertungskonservensatz k = meet_->wertungDatei().read(nr);
         if (k.Sperre) {
-            aendereKonserve(*meet_, nr, k); // says why it is refused
+            aendereKonserve(*meet_, nr, k, k); // says why it is refused
             return;
         }
         TneueWertungskonserve d(this);
         d.Scalieren();
         d.setzeKonserve(k);
-        if (d.exec() == QDialog::Accepted && aendereKonserve(*meet_, nr, d.konserve())) fuelleListe();
+        if (d.exec() == QDialog::Accepted && aendereKonserve(*meet_, nr, k, d.konserve())) fuelleListe();
     } catch (const MeetIoError& f) {
         zeigeFehler(f.meldung());
     }

@@ -390,7 +390,8 @@ void TWettkampfEinrichten::ladeWettkampf(int n) {
     // the list holds every category the sorts and checks use.
     packeWertungen(wk_);
     const auto f = meet_->zZeitenDatei();
-    if (f.exists() && n < f.count()) zz_ = f.read(n);
+    zzGelesen_ = f.exists() && n < f.count() ? f.read(n) : Zwischenzeitensatz{};
+    if (f.exists() && n < f.count()) zz_ = zzGelesen_;
     else zz_ = standardZwischenzeiten(wk_, intervall());
     zeigeFormular();
 }
@@ -542,12 +543,11 @@ bool TWettkampfEinrichten::speichereAktuellen() {
     if (aktuell_ < 1) return true;
     liesZwischenzeiten();
     if (NurZwischenzeitenkontrolle) {
-        aendereSatz(meet_->wkTitelDatei(), aktuell_, [&](WkTitelSatz& t) {
-            t.Zwischenzeiten = wk_.Zwischenzeiten;
-            wk_ = t;
+        aendereSatz(meet_->wkTitelDatei(), aktuell_, [&](Satzaenderung<WkTitelSatz>& s) {
+            s.feld(&WkTitelSatz::Zwischenzeiten) = wk_.Zwischenzeiten;
+            wk_ = s.jetzt();
         });
-        schreibeZwischenzeiten(*meet_, aktuell_, zz_);
-        return true;
+        return speichereZwischenzeiten(aktuell_);
     }
     EventForm f;
     f.wkNrAlpha = wkNr_->text();
@@ -591,6 +591,9 @@ bool TWettkampfEinrichten::speichereAktuellen() {
     if (einfuegenAn_) {
         if (!fuegeWettkampfEin(*meet_, einfuegenAn_, neu)) return false;
         einfuegenAn_ = 0;
+        // The split record of the event this dialog inserted, as the insertion left it.
+        const auto zz = meet_->zZeitenDatei();
+        zzGelesen_ = zz.exists() && nr < zz.count() ? zz.read(nr) : Zwischenzeitensatz{};
     } else {
         // Over the event as read (the set-up holds the meet lock, so it is unchanged);
         // changed meanwhile, it is shown again as it is now and nothing is written.
@@ -602,11 +605,21 @@ bool TWettkampfEinrichten::speichereAktuellen() {
             return false;
         }
     }
-    schreibeZwischenzeiten(*meet_, nr, zz_);
+    const bool zwischenzeiten = speichereZwischenzeiten(nr);
     wk_ = meet_->wkTitelDatei().read(nr);
     ladeListen();
     aktualisiereNavigation();
-    return true;
+    return zwischenzeiten;
+}
+
+bool TWettkampfEinrichten::speichereZwischenzeiten(int nr) {
+    Zwischenzeitensatz neu = zz_;
+    if (schreibeZwischenzeiten(*meet_, nr, zzGelesen_, neu) != Rueckschrieb::Abgewiesen) return true;
+    // Another station changed the same distances meanwhile: shown as they are now.
+    zeigeFehler(textSatzInzwischenGeaendert(QStringLiteral("Nicht gespeichert: Zwischenzeiten von ") + benenneWettkampf(*meet_, nr)));
+    zz_ = zzGelesen_ = meet_->zZeitenDatei().read(nr);
+    zeigeZwischenzeiten();
+    return false;
 }
 
 // ---------------------------------------------------------------- buttons

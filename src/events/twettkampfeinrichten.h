@@ -68,6 +68,8 @@ private:
     void neuerWettkampf(int position);
     void zeigeFormular();
     bool speichereAktuellen();
+    // The split distances of event nr over the record as read; false after a refusal.
+    bool speichereZwischenzeiten(int nr);
     void zeigeWertungen();
     void zeigeZwischenzeiten();
     void liesZwischenzeiten();
@@ -86,6 +88,8 @@ private:
     int einfuegenAn_ = 0;                // position of a new event not stored yet (0: none)
     WkTitelSatz wk_;
     Zwischenzeitensatz zz_;
+    // The event's split record as read when it was loaded (or inserted).
+    Zwischenzeitensatz zzGelesen_{};
     bool laedt_ = false;
 
     QTabWidget* seiten_ = nullptr;

@@ -1,6 +1,6 @@
 #include "umnummerierung.h"
-#include "dateientfernen.h"
-#include "satzvergabe.h"
+#include "eintraege.h"
+#include "mehrdateienvorgang.h"
 #include "sperren.h"
 
 #include "hinweis.h"
@@ -10,10 +10,8 @@
 #include "wktitel.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 
-#include <cstdio>
+#include <algorithm>
 #include <map>
 
 namespace wellar {
@@ -28,11 +26,6 @@ MeetHook& wkFolgeHook() {
     static MeetHook h;
     return h;
 }
-
-// Suffixes of the work files of a renumbering. They do not match the "*.???-tmp"
-// pattern of the clean-up at opening, so data left by a crash are never deleted.
-const QString kNeu = QStringLiteral("~neu");
-const QString kAlt = QStringLiteral("~alt");
 
 // The plan of one renumbering.
 struct Plan {
@@ -192,51 +185,22 @@ std::vector<SiegerehrungSatz> ordneSiegerehrungUm(std::vector<SiegerehrungSatz> 
     return saetze;
 }
 
-// One file replaced by the renumbering: its new contents are written beside it
-// first; its old contents are kept to put it back after a failure.
-struct Ersatz {
-    QString ziel;      // path on disk (or canonical when new)
-    QByteArray neu;
-    QByteArray alt;
-    bool ersetzt = false;
-};
-
 [[noreturn]] void fehler(const QString& pfad, const QString& text) { throw MeetIoError(pfad, text); }
 
-void schreibeDatei(const QString& pfad, const QByteArray& bytes) {
-    QFile f(pfad);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size() || !f.flush())
-        fehler(pfad, QStringLiteral("Datei kann nicht geschrieben werden"));
-    f.close();
-}
-
-bool umbenennen(const QString& von, const QString& nach) {
-    // rename(2) replaces the target atomically.
-    return std::rename(QFile::encodeName(von).constData(), QFile::encodeName(nach).constData()) == 0;
-}
-
-struct Umbenennung {
-    QString von, nach;
-};
-
-class Verschiebung {
+// Names of the per-event files on disk, any spelling, from one listing of the folder.
+class Ordnerliste {
 public:
-    void fuehreAus(const QString& von, const QString& nach) {
-        if (QFileInfo::exists(nach)) fehler(nach, QStringLiteral("Datei besteht bereits"));
-        if (!QFile::rename(von, nach)) fehler(von, QStringLiteral("Datei kann nicht umbenannt werden"));
-        erledigt_.push_back({von, nach});
+    explicit Ordnerliste(const QString& ordner) {
+        for (const QString& name : QDir(ordner).entryList(QDir::Files | QDir::NoDotAndDotDot)) namen_[name.toLower()] = name;
     }
-    // Undoes the moves, the last first; returns the files that could not go back.
-    QStringList rueckgaengig() {
-        QStringList geblieben;
-        for (auto it = erledigt_.rbegin(); it != erledigt_.rend(); ++it)
-            if (!QFile::rename(it->nach, it->von)) geblieben << it->nach;
-        erledigt_.clear();
-        return geblieben;
+    // The file's name as it lies on disk; empty when it is missing.
+    QString aufPlatte(const QString& name) const {
+        const auto it = namen_.find(name.toLower());
+        return it == namen_.end() ? QString() : it->second;
     }
 
 private:
-    std::vector<Umbenennung> erledigt_;
+    std::map<QString, QString> namen_;
 };
 
 } // namespace
@@ -291,11 +255,10 @@ bool nummeriereWettkaempfeUm(Meet& meet, const Umnummerierung& u) {
         neueTitel.push_back(wk);
     }
 
-    // ---- the meet-level files, written beside the old ones first
-    std::vector<Ersatz> ersatz;
-    const auto ersetze = [&](const QString& name, QByteArray alt, QByteArray neu) {
-        if (alt == neu) return;
-        ersatz.push_back({meet.diskPath(name), std::move(neu), std::move(alt)});
+    // ---- the meet-level files: their new contents
+    std::vector<std::pair<QString, QByteArray>> ersatz;
+    const auto ersetze = [&](const QString& name, const QByteArray& alt, QByteArray neu) {
+        if (alt != neu) ersatz.emplace_back(name, std::move(neu));
     };
     ersetze(dateien::WkTitelDat, RecordFile<WkTitelSatz>::join(alteTitel), RecordFile<WkTitelSatz>::join(neueTitel));
     for (const ProWkDatei& d : proWkDateien()) {
@@ -344,103 +307,66 @@ bool nummeriereWettkaempfeUm(Meet& meet, const Umnummerierung& u) {
         const QByteArray alt = f.readRangeRaw(0, f.count());
         ersetze(l.name, alt, ordneEreignisListeUm(alt, l.groesse, l.wk, l.satzNr, l.ab, p));
     }
-    if (siegerehrungDatei(meet).exists()) {
-        const auto alt = siegerehrungDatei(meet).readAll();
-        ersetze(kSiegerehrungDat, RecordFile<SiegerehrungSatz>::join(alt),
-                RecordFile<SiegerehrungSatz>::join(ordneSiegerehrungUm(alt, p, neueTitel)));
+    {
+        // A new event starts without ceremonies (as its blank files would give it); the
+        // list is made for it when it is missing.
+        const auto datei = siegerehrungDatei(meet);
+        const bool da = datei.exists();
+        const auto alt = da ? datei.readAll() : std::vector<SiegerehrungSatz>{};
+        auto neu = ordneSiegerehrungUm(alt, p, neueTitel);
+        bool neuerWettkampf = false;
+        for (int r = 1; r <= p.m; ++r) {
+            if (p.alt(r) != 0) continue;
+            neuerWettkampf = true;
+            if (neu.empty()) neu.push_back(leereSiegerehrung());
+            leereSiegerehrungenDesWettkampfs(neu, r, neueTitel[size_t(r)].WkNrAlpha.text());
+        }
+        if (da || neuerWettkampf)
+            ersetze(kSiegerehrungDat, RecordFile<SiegerehrungSatz>::join(alt), RecordFile<SiegerehrungSatz>::join(neu));
     }
 
-    // ---- plan of the per-event file moves
-    QDir ordner(meet.diskPath(QString()));
-    std::map<QString, QString> vorhanden; // lower-case name -> name on disk
-    for (const QString& name : ordner.entryList(QDir::Files | QDir::NoDotAndDotDot)) vorhanden[name.toLower()] = name;
-    const auto aufPlatte = [&](const QString& name) -> QString {
-        const auto it = vorhanden.find(name.toLower());
-        return it == vorhanden.end() ? QString() : ordner.filePath(it->second);
+    // ---- the per-event files: each number gets the files of the event that lands on
+    // it, a new event blank ones; a file whose event leaves and whose number gets no
+    // file of that kind goes. Numbers whose event stays keep theirs untouched.
+    struct ProWk {
+        QString name;       // at its new number, as on disk when it exists
+        QString von;        // the file it takes over; empty: `inhalt`, or it goes
+        QByteArray inhalt;
+        bool weg = false;
     };
-    std::vector<Umbenennung> phase1, phase2;
-    std::vector<QString> papierkorb;
+    std::vector<ProWk> proWk;
+    const Ordnerliste ordner(meet.diskPath(QString()));
+    const auto leer = leereWettkampfdateien();
     for (const QString& art : wkDateiArten(u.sondertexteMitnehmen)) {
-        for (int o = 1; o <= p.n; ++o) {
-            const int r = p.neu(o);
-            if (r == o) continue;
-            const QString quelle = aufPlatte(Meet::eventFileName(art, o));
-            if (quelle.isEmpty()) continue;
-            if (r == 0) {
-                phase1.push_back({quelle, quelle + kAlt});
-                papierkorb.push_back(quelle + kAlt);
-            } else {
-                const QString ziel = meet.path(Meet::eventFileName(art, r));
-                phase1.push_back({quelle, ziel + kNeu});
-                phase2.push_back({ziel + kNeu, ziel});
-            }
-        }
-        // Files left behind at numbers that had no event yet must not be taken
-        // for the new event's files.
-        for (int r = p.n + 1; r <= p.m; ++r) {
-            const QString alt = aufPlatte(Meet::eventFileName(art, r));
-            if (alt.isEmpty()) continue;
-            phase1.push_back({alt, alt + kAlt});
-            papierkorb.push_back(alt + kAlt);
+        const auto vorlage = std::find_if(leer.begin(), leer.end(), [&](const auto& l) { return l.first == art; });
+        for (int r = 1; r <= std::max(p.n, p.m); ++r) {
+            const int o = r <= p.m ? p.alt(r) : 0;
+            if (o == r) continue;
+            const QString hier = ordner.aufPlatte(Meet::eventFileName(art, r));
+            const QString name = hier.isEmpty() ? Meet::eventFileName(art, r) : hier;
+            const QString quelle = o > 0 ? ordner.aufPlatte(Meet::eventFileName(art, o)) : QString();
+            if (!quelle.isEmpty()) proWk.push_back({name, quelle, {}});
+            else if (o == 0 && r <= p.m && vorlage != leer.end()) proWk.push_back({name, {}, vorlage->second});
+            else if (!hier.isEmpty()) proWk.push_back({hier, {}, {}, true});
         }
     }
 
-    // ---- carry it out, under the meet lock: the files replaced and moved here are ones
-    // other stations write; the lock's right also puts them back after a failure.
+    // ---- carried out as one operation over several files, under the meet lock: the
+    // files replaced and moved here are ones other stations write. A kill at any
+    // moment leaves the old or the new numbering, whole (mehrdateienvorgang.h).
     const bool gesperrt = unterMeetsperre(meet, [&](const Schreibrecht& recht) {
-        Verschiebung verschiebung;
-        size_t geschrieben = 0;
-        std::vector<int> angelegt;  // new events whose blank files were begun
-        try {
-            for (; geschrieben < ersatz.size(); ++geschrieben)
-                schreibeDatei(ersatz[geschrieben].ziel + kNeu, ersatz[geschrieben].neu);
-            for (const auto& u1 : phase1) verschiebung.fuehreAus(u1.von, u1.nach);
-            for (const auto& u2 : phase2) verschiebung.fuehreAus(u2.von, u2.nach);
-            for (auto& e : ersatz) {
-                if (!umbenennen(e.ziel + kNeu, e.ziel)) fehler(e.ziel, QStringLiteral("Datei kann nicht ersetzt werden"));
-                e.ersetzt = true;
-            }
-            // New events start with blank per-event files; a failure there puts the
-            // renumbering back too.
-            for (int r = 1; r <= p.m; ++r) {
-                if (p.alt(r) != 0) continue;
-                meet.AssignEventFiles(r);
-                angelegt.push_back(r);
-                CreateEventFiles(meet, recht);
-            }
-        } catch (...) {
-            // Everything back as it was, each replaced file through the door with the
-            // lock's right; a file that cannot be put back is named, never passed over.
-            QStringList nichtZurueck;
-            const auto zurueck = [&](const QString& pfad, const std::function<void()>& schritt) {
-                try {
-                    schritt();
-                } catch (const MeetIoError&) {
-                    nichtZurueck << pfad;
-                }
-            };
-            for (int r : angelegt) {
-                for (const QString& art : wkDateiArten(u.sondertexteMitnehmen)) {
-                    const QString pfad = meet.diskPath(Meet::eventFileName(art, r));
-                    if (QFileInfo(pfad).isFile())
-                        zurueck(pfad, [&] { entferneDateiMitRecht(recht, RawRecordFile(pfad, 1)); });
-                }
-            }
-            for (auto& e : ersatz) {
-                if (e.ersetzt) zurueck(e.ziel, [&] { RawRecordFile(e.ziel, 1).replaceAllRawMitRecht(recht, e.alt); });
-                QFile::remove(e.ziel + kNeu);
-            }
-            nichtZurueck << verschiebung.rueckgaengig();
-            if (!nichtZurueck.isEmpty())
-                fehler(nichtZurueck.first(), QStringLiteral("Die Wettkampf-Folge konnte nicht wiederhergestellt werden: ") +
-                                                 nichtZurueck.join(QStringLiteral(", ")));
-            throw;
+        Mehrdateienvorgang vorgang(meet, recht, u.bezeichnung.isEmpty() ? QStringLiteral("Wettkämpfe umnummerieren") : u.bezeichnung);
+        for (const auto& [name, inhalt] : ersatz) vorgang.schreibe(name, inhalt);
+        for (const ProWk& d : proWk) {
+            if (d.weg) vorgang.entferne(d.name);
+            else if (!d.von.isEmpty()) vorgang.uebernimm(d.name, d.von);
+            else vorgang.schreibe(d.name, d.inhalt);
         }
+        vorgang.fuehreAus();
     });
     if (!gesperrt)
         fehler(titelDatei.path(), QStringLiteral("Ein anderer Arbeitsplatz arbeitet in der Veranstaltung; "
                                                  "die Wettkämpfe werden nicht umnummeriert"));
-    for (const QString& weg : papierkorb) QFile::remove(weg);
     aktualisiereWkFolge(meet);
     return true;
 }
@@ -452,6 +378,7 @@ bool fuegeWettkampfEin(Meet& meet, int v, const WkTitelSatz& neu) {
     Umnummerierung u;
     for (int r = 1; r <= n + 1; ++r) u.quelle.push_back(r < v ? r : r == v ? 0 : r - 1);
     u.neueWettkaempfe.push_back(neu);
+    u.bezeichnung = QStringLiteral("Wettkampf einfügen (lfd. WK-Nr. %1)").arg(v);
     if (!nummeriereWettkaempfeUm(meet, u)) return false;
     ExtendProtocolLockFile(meet);
     meet.AssignEventFiles(v);
@@ -468,6 +395,7 @@ bool loescheWettkampf(Meet& meet, int d) {
     Umnummerierung u;
     for (int o = 1; o <= n; ++o)
         if (o != d) u.quelle.push_back(o);
+    u.bezeichnung = QStringLiteral("Wettkampf löschen (lfd. WK-Nr. %1)").arg(d);
     if (!nummeriereWettkaempfeUm(meet, u)) return false;
     ExtendProtocolLockFile(meet);
     return true;
@@ -477,27 +405,41 @@ void RenumberEvents(Meet& meet) { loescheWettkampf(meet, meet.aktuellerWk()); }
 
 void loescheMeldungenDesWettkampfs(Meet& meet, int n) {
     meet.AssignEventFiles(n);
-    // Files other stations enter into are written anew, and swim-offs and a test
-    // protocol of deleted entries removed (they must not come back), only with the
-    // meet lock's right.
+    // Out of date before anything else: a protocol marked so and sorted again is never
+    // wrong, whatever becomes of the deletion.
+    setzeProtokollSperre(meet, n, 1);
+    // The event's files start blank, its swim-offs and test protocol go (they must not
+    // come back), its ceremonies and every club's value of it are cleared: files other
+    // stations enter into, written anew in one operation under the meet lock's right.
     const bool gesperrt = unterMeetsperre(meet, [&](const Schreibrecht& recht) {
-        CreateEventFiles(meet, recht);
-        for (const QString& art : {wkdateien::MeldungN, wkdateien::TestProt})
-            entferneDateiMitRecht(recht, RawRecordFile(meet.path(Meet::eventFileName(art, n)), 1));
+        Mehrdateienvorgang vorgang(meet, recht, QStringLiteral("Meldungen löschen (lfd. WK-Nr. %1)").arg(n));
+        for (const auto& [art, inhalt] : leereWettkampfdateien()) vorgang.schreibe(Meet::eventFileName(art, n), inhalt);
+        for (const QString& art : {wkdateien::MeldungN, wkdateien::TestProt}) vorgang.entferne(Meet::eventFileName(art, n));
+        const auto zeremonien = siegerehrungDatei(meet);
+        const QByteArray alt = zeremonien.exists() ? zeremonien.readRangeRaw(0, zeremonien.count()) : QByteArray();
+        auto neu = RecordFile<SiegerehrungSatz>::split(alt);
+        if (neu.empty()) neu.push_back(leereSiegerehrung());
+        if (n < meet.wkTitelDatei().count())
+            leereSiegerehrungenDesWettkampfs(neu, n, meet.wkTitelDatei().read(n).WkNrAlpha.text());
+        if (RecordFile<SiegerehrungSatz>::join(neu) != alt)
+            vorgang.schreibe(kSiegerehrungDat, RecordFile<SiegerehrungSatz>::join(neu));
+        if (n >= 1 && n <= kMaxEventsSpeicher && meet.vereineDatei().exists()) {
+            auto vereine = meet.vereineDatei().readAll();
+            bool geaendert = false;
+            for (size_t i = 1; i < vereine.size(); ++i) {
+                Real48& wert = vereine[i].Speicher[size_t(n - 1)];
+                if (recordBytes(wert) == QByteArray(6, '\0')) continue;
+                wert = Real48();
+                geaendert = true;
+            }
+            if (geaendert) vorgang.schreibe(dateien::VereineDat, RecordFile<Vereinssatz>::join(vereine));
+        }
+        vorgang.fuehreAus();
     });
     if (!gesperrt)
         fehler(meet.path(Meet::eventFileName(wkdateien::Meldung, n)),
                QStringLiteral("Ein anderer Arbeitsplatz arbeitet in der Veranstaltung; "
                               "die Dateien des Wettkampfs werden nicht neu angelegt"));
-    setzeProtokollSperre(meet, n, 1);
-    if (n >= 1 && n <= kMaxEventsSpeicher && meet.vereineDatei().exists()) {
-        // Each club's stored value cleared in its place, under the file's lock.
-        aendereSaetze(meet.vereineDatei(), [&](Vereinssatz& v, qint64 i) {
-            if (i < 1) return;
-            Real48& wert = v.Speicher[size_t(n - 1)];
-            if (recordBytes(wert) != QByteArray(6, '\0')) wert = Real48();
-        });
-    }
     aktualisiereWkFolge(meet);
 }
 

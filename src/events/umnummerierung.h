@@ -26,6 +26,9 @@ struct Umnummerierung {
     // looked up in the old order and replaced by its event's new number (blanks
     // when not found). Only a reorder does this.
     bool spiegelProfileAnpassen = false;
+    // The operation as the office knows it; named when a station completes or takes
+    // back a renumbering that a kill interrupted.
+    QString bezeichnung;
 };
 
 // Renumbers the meet's events. Moves, together with each event:
@@ -43,9 +46,11 @@ struct Umnummerierung {
 //
 // With `spiegelProfileAnpassen` also the event numbers in SpiegelProfile.dat.
 // Refuses (message, false) to make the meet hold more than 200 events. Takes the
-// rotating backup first. All new files are written beside the old ones and then
-// renamed; per-event files move in two phases through temporary names. A failure
-// puts everything back as it was and throws MeetIoError.
+// rotating backup first. Everything is planned and checked first and then carried out
+// as one operation over several files (mehrdateienvorgang.h): a failure before it is
+// settled puts everything back and throws MeetIoError; a kill at any moment leaves the
+// old or the new numbering, which the next station that takes the meet lock or opens
+// the meet makes whole.
 bool nummeriereWettkaempfeUm(Meet& meet, const Umnummerierung& u);
 
 // Inserts `neu` as event v (1 .. count + 1); the events from v on move up one.

@@ -1,6 +1,7 @@
 #include "wertungskonserven.h"
 
 #include "hinweis.h"
+#include "satzrueckschrieb.h"
 #include "satzvergabe.h"
 
 namespace wellar {
@@ -110,24 +111,33 @@ void gesperrtMeldung() {
 }
 } // namespace
 
-bool aendereKonserve(const Meet& meet, int nr, Wertungskonservensatz k) {
+bool aendereKonserve(const Meet& meet, int nr, const Wertungskonservensatz& gelesen, Wertungskonservensatz k) {
     const auto f = meet.wertungDatei();
     if (nr < 0) return false;
-    // A template beyond Wertung.Dat is the read's error, never a change dropped in
-    // silence (a damaged one may be written over: that is its mend).
-    (void)f.read(nr);
-    // Checked and written in one step under the file's lock.
-    k.Sperre = false;
-    bool gesperrt = false;
-    aendereSatz(f, nr, [&](Wertungskonservensatz& jetzt) {
-        gesperrt = jetzt.Sperre;
-        if (!gesperrt) jetzt = k;
-    });
-    if (gesperrt) {
+    if (gelesen.Sperre) {
         gesperrtMeldung();
         return false;
     }
-    return true;
+    // Over the template as shown, each field of its own; one locked meanwhile is
+    // another template now (Sperre its identity): nothing is written into it.
+    static const Satzaufbau aufbau = [] {
+        using W = Wertungskonservensatz;
+        Satzaufbau a;
+        a.felder = {WELLAR_FELD(W, Sperre),       WELLAR_FELD(W, alt),           WELLAR_FELD(W, jung),
+                    WELLAR_FELD(W, Einzelwertung), WELLAR_FELD(W, Serientitel),  WELLAR_FELD(W, Gruppentitel),
+                    WELLAR_FELD(W, ENM),           WELLAR_FELD(W, PunkteDruck),  WELLAR_FELD(W, PunkteSpeichern),
+                    WELLAR_FELD(W, ErgebnisDruck), WELLAR_FELD(W, ErgebnisAusWK), WELLAR_FELD(W, ErgebnisAlsPunkte)};
+        a.kennung = {WELLAR_FELD(W, Sperre)};
+        return a;
+    }();
+    k.Sperre = false;
+    Wertungskonservensatz alt = gelesen, jetzt;
+    // A template beyond Wertung.Dat is the door's file error, never a change dropped in silence.
+    if (schreibeUeberGelesenes(f, nr, alt, k, aufbau, &jetzt) != Rueckschrieb::Abgewiesen) return true;
+    if (jetzt.Sperre) gesperrtMeldung();
+    else zeigeFehler(textSatzInzwischenGeaendert(QStringLiteral("Nicht gespeichert: Wertungskonserve %1 (").arg(nr) +
+                                                 konservenListentitel(gelesen) + u')'));
+    return false;
 }
 
 bool loescheKonserve(const Meet& meet, int nr) {
@@ -146,8 +156,14 @@ bool loescheKonserve(const Meet& meet, int nr) {
                      1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, true);
         return false;
     }
-    k.alt.set(QStringLiteral("...."));
-    return aendereKonserve(meet, nr, k);
+    // Freed under the file's lock, only while it is not locked meanwhile.
+    bool gesperrt = false;
+    aendereSatz(f, nr, [&](Satzaenderung<Wertungskonservensatz>& s) {
+        gesperrt = s.jetzt().Sperre;
+        if (!gesperrt) s.feld(&Wertungskonservensatz::alt).set(QStringLiteral("...."));
+    });
+    if (gesperrt) gesperrtMeldung();
+    return !gesperrt;
 }
 
 } // namespace wellar

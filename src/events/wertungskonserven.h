@@ -38,8 +38,10 @@ bool konserveBenutzt(const Meet& meet, int nr);
 // Stores a new template (Sperre false): in the first free record from 140 on, else
 // appended. Returns its record number.
 int speichereNeueKonserve(const Meet& meet, Wertungskonservensatz k);
-// Rewrites template `nr`; locked (standard) templates are refused with a message.
-bool aendereKonserve(const Meet& meet, int nr, Wertungskonservensatz k);
+// Rewrites template `nr` over the template as shown (`gelesen`): only the fields the user
+// changed, so one another station changed meanwhile stays; refused with a message where
+// it changed one of them too, and for a locked (standard) template.
+bool aendereKonserve(const Meet& meet, int nr, const Wertungskonservensatz& gelesen, Wertungskonservensatz k);
 // Frees template `nr` (Sperre false, years "...."). Refused with a message for a
 // locked template and for one that a category still uses.
 bool loescheKonserve(const Meet& meet, int nr);

@@ -1,6 +1,7 @@
 #include "wettkampfdateien.h"
 
 #include "eintraege.h"
+#include "satzrueckschrieb.h"
 #include "satzvergabe.h"
 #include "siegerehrung.h"
 #include "sperren.h"
@@ -30,12 +31,25 @@ void ExtendProtocolLockFile(Meet& meet) {
     fuelleAuf(f, meet.wkTitelDatei().count(), [](qint64) { return U8(1); });
 }
 
-void schreibeZwischenzeiten(const Meet& meet, int n, const Zwischenzeitensatz& z) {
+namespace {
+
+RecordFile<Zwischenzeitensatz> zwischenzeitenBis(const Meet& meet, int n) {
     const auto f = meet.zZeitenDatei();
     f.createIfMissing(Zwischenzeitensatz{});
     fuelleAuf(f, qint64(n) + 1, [](qint64) { return Zwischenzeitensatz{}; });
-    // Every field of the record is the caller's: written in its place under the file's lock.
-    aendereSatz(f, n, [&](Zwischenzeitensatz& jetzt) { jetzt = z; });
+    return f;
+}
+
+} // namespace
+
+Rueckschrieb schreibeZwischenzeiten(const Meet& meet, int n, Zwischenzeitensatz& gelesen, Zwischenzeitensatz& z) {
+    return schreibeUeberGelesenes(zwischenzeitenBis(meet, n), n, gelesen, z, aufbauZwischenzeitensatz());
+}
+
+void setzeZwischenzeitenNeuerWettkampf(const Meet& meet, int n, const Zwischenzeitensatz& z) {
+    aendereSatz(zwischenzeitenBis(meet, n), n, [&](Satzaenderung<Zwischenzeitensatz>& s) {
+        for (size_t i = 0; i < z.Strecke.size(); ++i) s.feld(&Zwischenzeitensatz::Strecke)[i] = z.Strecke[i];
+    });
 }
 
 QByteArray profilgruppenVorlage() {

@@ -4,6 +4,7 @@
 
 #include "meet.h"
 #include "records.h"
+#include "satzrueckschrieb.h"
 
 #include <QStringList>
 
@@ -21,10 +22,15 @@ void CreateEventFiles(Meet& meet);
 // of WkTitel.Dat; never shortens it. Creates it with record 0 = 0 when missing.
 void ExtendProtocolLockFile(Meet& meet);
 
-// Writes the split distances of event n into ZZeiten.dat in place; the records up to
-// it that the file lacks are added empty under the file's lock. Creates the file
-// with an empty record 0 when missing.
-void schreibeZwischenzeiten(const Meet& meet, int n, const Zwischenzeitensatz& z);
+// Writes the split distances of event n into ZZeiten.dat over the record as read
+// (`gelesen`; a record the file lacked is read as empty): only the distances the caller
+// changed, and refused where another station changed one of them meanwhile (the door's
+// rule, satzrueckschrieb.h). The records up to it that the file lacks are added empty
+// under the file's lock. Creates the file with an empty record 0 when missing.
+Rueckschrieb schreibeZwischenzeiten(const Meet& meet, int n, Zwischenzeitensatz& gelesen, Zwischenzeitensatz& z);
+// The split distances of the event n this run has just appended (its record was taken in
+// the same step): written as given, distance by distance, on the record as it is now.
+void setzeZwischenzeitenNeuerWettkampf(const Meet& meet, int n, const Zwischenzeitensatz& z);
 
 // Ranking profiles (RangProf.Dat, 20322-byte records): an event switch per event
 // 1..200 and, per event, one switch per scoring category.

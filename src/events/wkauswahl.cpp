@@ -189,9 +189,9 @@ void schreibeSeitenumbruchMarken(const Meet& meet, uint8_t bit, const WkFlags& m
         const uint8_t alt = wk.Seitenumbruch;
         const uint8_t neu = marken[size_t(n)] ? uint8_t(alt | bit) : uint8_t(alt & ~bit);
         if (neu == alt) continue;
-        aendereSatz(datei, n, [&](WkTitelSatz& jetzt) {
-            const uint8_t stand = jetzt.Seitenumbruch;
-            jetzt.Seitenumbruch = marken[size_t(n)] ? uint8_t(stand | bit) : uint8_t(stand & ~bit);
+        aendereSatz(datei, n, [&](Satzaenderung<WkTitelSatz>& jetzt) {
+            const uint8_t stand = jetzt.jetzt().Seitenumbruch;
+            jetzt.feld(&WkTitelSatz::Seitenumbruch) = marken[size_t(n)] ? uint8_t(stand | bit) : uint8_t(stand & ~bit);
         });
     }
 }

@@ -448,19 +448,20 @@ DsvSchreibErgebnis SchreibeWettkampfdefinitionsliste(Meet& meet, int version, Ds
     // The clubs' entry program takes the host's address from its club file.
     RecordFile<TransferVereinssatz> transfer(joinPath(meet.ctx().dataFolder, QStringLiteral("M_Verein_2.dat")));
     // The club fields over the record as it is now, under the file's lock.
-    aendereSatz(transfer, 0, [&](TransferVereinssatz& t) {
-        t.SatzNr = 0;
-        t.Verein = TrimBlanks(a.Verein).left(40);
-        t.Verband = QStringLiteral("???");
-        t.Familienname = TrimBlanks(a.Partner).left(40);
-        t.Vorname = QString();
-        t.Strasse = TrimBlanks(a.Strasse).left(40);
-        t.PLZ = TrimBlanks(a.PLZ).left(40);
-        t.Ort = TrimBlanks(a.Ort).left(40);
-        t.Land = TrimBlanks(a.Land).left(40);
-        t.Telefon = StripLeadingQuestionMarks(a.Telefon).left(40);
-        t.Fax = StripLeadingQuestionMarks(a.Fax).left(40);
-        t.eMail = TrimBlanks(a.eMail).left(60);
+    aendereSatz(transfer, 0, [&](Satzaenderung<TransferVereinssatz>& s) {
+        using T = TransferVereinssatz;
+        s.feld(&T::SatzNr) = 0;
+        s.feld(&T::Verein) = TrimBlanks(a.Verein).left(40);
+        s.feld(&T::Verband) = QStringLiteral("???");
+        s.feld(&T::Familienname) = TrimBlanks(a.Partner).left(40);
+        s.feld(&T::Vorname) = QString();
+        s.feld(&T::Strasse) = TrimBlanks(a.Strasse).left(40);
+        s.feld(&T::PLZ) = TrimBlanks(a.PLZ).left(40);
+        s.feld(&T::Ort) = TrimBlanks(a.Ort).left(40);
+        s.feld(&T::Land) = TrimBlanks(a.Land).left(40);
+        s.feld(&T::Telefon) = StripLeadingQuestionMarks(a.Telefon).left(40);
+        s.feld(&T::Fax) = StripLeadingQuestionMarks(a.Fax).left(40);
+        s.feld(&T::eMail) = TrimBlanks(a.eMail).left(60);
     });
 
     const auto wks = meet.wkTitelDatei().readAll();

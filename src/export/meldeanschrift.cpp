@@ -75,12 +75,16 @@ void SpeichereMeldeanschrift(const ProgramContext& ctx, Meldeanschrift& a) {
     normalisiereMeldeanschrift(a);
     legeTransferVereinsDateiAn(ctx);
     const auto datei = transferVereinsDatei(ctx);
-    // Keep the code another program may have put into the record.
+    // The address fields the dialog names, each over the record as it is now: the code
+    // another program may have put into the record stays.
     const TransferVereinssatz t = transferVereinssatzAus(a, 0);
-    aendereSatz(datei, 0, [&](TransferVereinssatz& jetzt) {
-        const auto kennzahl = jetzt.Kennzahl;
-        jetzt = t;
-        jetzt.Kennzahl = kennzahl;
+    aendereSatz(datei, 0, [&](Satzaenderung<TransferVereinssatz>& s) {
+        using T = TransferVereinssatz;
+        for (auto feld : {&T::Verein, &T::Familienname, &T::Vorname, &T::Strasse, &T::PLZ, &T::Ort, &T::Land, &T::Telefon, &T::Fax})
+            s.feld(feld) = t.*feld;
+        s.feld(&T::SatzNr) = t.SatzNr;
+        s.feld(&T::Verband) = t.Verband;
+        s.feld(&T::eMail) = t.eMail;
     });
 }
 
@@ -149,14 +153,10 @@ bool LoescheProfil(const ProgramContext& ctx, const QString& name) {
     const QString gesucht = TrimBlanks(name);
     for (size_t i = 1; i < alle.size(); ++i) {
         if (alle[i].SatzNr != 0 && TrimBlanks(alle[i].Verein.text()) == gesucht) {
-            // Marked free only while it is still that profile, under the file's lock.
-            bool frei = false;
-            aendereSatz(datei, qint64(i), [&](TransferVereinssatz& t) {
-                if (recordBytes(t) != recordBytes(alle[i])) return;
-                t.SatzNr = 0;
-                frei = true;
-            });
-            return frei;
+            // Marked free only while it is still exactly that profile as read.
+            TransferVereinssatz gelesen = alle[i], frei = gelesen;
+            frei.SatzNr = 0;
+            return schreibeUeberGelesenes(datei, qint64(i), gelesen, frei, Satzaufbau{}) != Rueckschrieb::Abgewiesen;
         }
     }
     return false;

@@ -1,4 +1,5 @@
 #include "endlaufloeschen.h"
+#include "satzrueckschrieb.h"
 #include "satzvergabe.h"
 
 #include "eintraege.h"
@@ -81,10 +82,7 @@ void entferneAusIndexdateien(const Meet& meet, int event, int entry) {
         if (!datei.exists()) continue;
         const auto alle = datei.readAll();
         for (size_t i = 1; i < alle.size(); ++i)
-            if (int(uint16_t(alle[i])) == entry)
-                aendereSatz(datei, qint64(i), [&](IndexSatz& s) {
-                    if (int(uint16_t(s)) == entry) s = U16(0);
-                });
+            if (int(uint16_t(alle[i])) == entry) schreibeWertUeberGelesenen(datei, qint64(i), alle[i], IndexSatz(0));
     }
 }
 

@@ -3,11 +3,14 @@
 #include "lesepuffer.h"
 #include "satzvergabe.h"
 
+#include <optional>
+
 namespace wellar {
 
 void ersetzeIndexdatei(const RecordFile<IndexSatz>& datei, std::vector<IndexSatz> neu, const RecordFile<Meldesatz>* meldungen) {
     datei.createIfMissing();
-    unterSatzsperre(datei, [&](const QByteArray& jetzt, const Schreibrecht& recht) {
+    // A sort's or seeding's whole list, rebuilt under the file's lock.
+    baueDateiNeu(datei, [&](const std::vector<IndexSatz>&) -> std::optional<std::vector<IndexSatz>> {
         if (meldungen && meldungen->exists()) {
             const Lesepufferpause frisch;
             const std::vector<Meldesatz> alle = meldungen->readAll();
@@ -20,17 +23,16 @@ void ersetzeIndexdatei(const RecordFile<IndexSatz>& datei, std::vector<IndexSatz
             }
             neu.swap(bleiben);
         }
-        if (RecordFile<IndexSatz>::join(neu) != jetzt) datei.replaceAllMitRecht(recht, neu);
+        return neu;
     });
 }
 
 bool leereIndexdatei(const RecordFile<IndexSatz>& datei) {
     datei.createIfMissing();
     bool hatte = false;
-    unterSatzsperre(datei, [&](const QByteArray& jetzt, const Schreibrecht& recht) {
-        hatte = jetzt.size() > qint64(sizeof(IndexSatz));
-        const std::vector<IndexSatz> leer{U16(0)};
-        if (RecordFile<IndexSatz>::join(leer) != jetzt) datei.replaceAllMitRecht(recht, leer);
+    baueDateiNeu(datei, [&](const std::vector<IndexSatz>& jetzt) -> std::optional<std::vector<IndexSatz>> {
+        hatte = jetzt.size() > 1;
+        return std::vector<IndexSatz>{U16(0)};
     });
     return hatte;
 }

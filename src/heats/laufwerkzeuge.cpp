@@ -218,7 +218,7 @@ void fuegeLeereBahnenEin(const Schreibrecht& recht, const Meet& meet, const std:
         // An event without a start list gains the lane only.
         if (meet.eventFile<IndexSatz>(wkdateien::Meldeerg, wk).exists()) neu.schreiben(recht, meet, wk);
         t.Bahnen = uint8_t(uint8_t(t.Bahnen) + 1);
-        aendereSatz(meet.wkTitelDatei(), wk, [&](WkTitelSatz& jetzt) { jetzt.Bahnen = t.Bahnen; });
+        aendereSatz(meet.wkTitelDatei(), wk, [&](Satzaenderung<WkTitelSatz>& jetzt) { jetzt.feld(&WkTitelSatz::Bahnen) = t.Bahnen; });
     }
 }
 
@@ -233,9 +233,9 @@ bool hatKeineLaeufe(const Meet& meet, int event) {
 
 void setzeBahnenzahl(const Meet& meet, const std::vector<int>& events, int bahnen, bool doppelt) {
     for (int wk : events) {
-        aendereSatz(meet.wkTitelDatei(), wk, [&](WkTitelSatz& t) {
-            t.Bahnen = uint8_t(bahnen);
-            t.Doppelbelegung = doppelt;
+        aendereSatz(meet.wkTitelDatei(), wk, [&](Satzaenderung<WkTitelSatz>& t) {
+            t.feld(&WkTitelSatz::Bahnen) = uint8_t(bahnen);
+            t.feld(&WkTitelSatz::Doppelbelegung) = doppelt;
         });
     }
 }
@@ -295,9 +295,9 @@ bool richteDoppelbelegungEin(const Schreibrecht& recht, const Meet& meet, int ev
             }
         }
     neu.schreiben(recht, meet, event);
-    aendereSatz(meet.wkTitelDatei(), event, [&](WkTitelSatz& jetzt) {
-        jetzt.Doppelbelegung = true;
-        t = jetzt;
+    aendereSatz(meet.wkTitelDatei(), event, [&](Satzaenderung<WkTitelSatz>& jetzt) {
+        jetzt.feld(&WkTitelSatz::Doppelbelegung) = true;
+        t = jetzt.jetzt();
     });
     return true;
 }

@@ -197,13 +197,17 @@ bool SortiereMeldungsliste(Meet& meet, int von, int bis, char modus, const Meldu
             for (qint64 v = 1; v < n; ++v) {
                 const Vereinssatz club = vereinDatei.read(v);
                 if (double(club.Speicher[size_t(e - 1)]) != 0.0)
-                    aendereSatz(vereinDatei, v, [&](Vereinssatz& jetzt) { jetzt.Speicher[size_t(e - 1)] = 0.0; });
+                    aendereSatz(vereinDatei, v,
+                                [&](Satzaenderung<Vereinssatz>& jetzt) { jetzt.feld(&Vereinssatz::Speicher)[size_t(e - 1)] = 0.0; });
             }
         }
 
         const auto meldungen = meet.meldungDatei();
         const auto staffel = meet.staffelDatei();
         const std::vector<Meldesatz> alle = meldungen.readAll();
+        // The remarks read once too: one is emptied only while it is as read here.
+        const std::vector<Meldetextsatz> texte =
+            opt.Endzeiten && meet.meldtextDatei().exists() ? meet.meldtextDatei().readAll() : std::vector<Meldetextsatz>{};
         // The event's legs read once; each relay's legs are written back in one step.
         const Staffelbeine beine(staffel, teilnehmer);
         std::vector<std::pair<QString, uint16_t>> schluessel;
@@ -240,7 +244,10 @@ bool SortiereMeldungsliste(Meet& meet, int von, int bis, char modus, const Meldu
                 m.TextAngaben = 0;
                 // A time kept because another station changed it keeps its text and legs.
                 if (zurueck.meldung(meldungen, e, qint64(r), gelesen, m)) {
-                    if (text != 0) aendereSatz(meet.meldtextDatei(), text, [](Meldetextsatz& t) { t = Meldetextsatz{}; });
+                    if (text != 0 && text < texte.size()) {
+                        Meldetextsatz alt = texte[text], leerText{};
+                        schreibeUeberGelesenes(meet.meldtextDatei(), text, alt, leerText, Satzaufbau{});
+                    }
                     zeitenGeaendert = true;
                     // A relay without recorded members has no legs to clear.
                     mitglieder = beine.von(m);
@@ -325,10 +332,7 @@ int LoeschePlatzhalterMeldungen(Meet& meet, int von, int bis, VereinsWahl& wahl)
             if (!zurueck.meldung(meldungen, e, qint64(j), gelesen, leer, aufbauGeleerteMeldung())) continue;
             ++anzahl;
             for (size_t k = 1; k < plaetze.size(); ++k)
-                if (uint16_t(plaetze[k]) == j)
-                    aendereSatz(startliste, qint64(k), [&](IndexSatz& s) {
-                        if (uint16_t(s) == j) s = U16(0);
-                    });
+                if (uint16_t(plaetze[k]) == j) schreibeWertUeberGelesenen(startliste, qint64(k), plaetze[k], IndexSatz(0));
         }
     }
     zaehlMeldung(anzahl, QStringLiteral("Meldung mit Platzhalter-Namen"),
@@ -348,9 +352,7 @@ int MeldeergebnisOhneAbmeldungen(Meet& meet, int von, int bis) {
         for (size_t k = 1; k < plaetze.size(); ++k) {
             const size_t nr = uint16_t(plaetze[k]);
             if (nr == 0 || char(meldungen.satz(qint64(nr)).Status) != 'Z') continue;
-            aendereSatz(startliste, qint64(k), [&](IndexSatz& s) {
-                if (uint16_t(s) == nr) s = U16(0);
-            });
+            schreibeWertUeberGelesenen(startliste, qint64(k), plaetze[k], IndexSatz(0));
             ++anzahl;
         }
     }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "meet.h"
+#include "sperrdateien.h"
 
 #include <QString>
 #include <QStringList>
@@ -40,7 +41,7 @@ using Zufallsquelle = std::function<int()>;
 Zufallsquelle standardZufall();
 
 // Work-file and lock name of the entry-list sort in the meet folder.
-inline const QString kSortMeSperre = QStringLiteral("TEMP/SORTME.TMP");
+inline const QString kSortMeSperre = QStringLiteral("TEMP/") + sperrdateien::SortierungMeldeliste;
 
 // Sort key of an entry time: no time sorts before every time, in random order.
 QString meldezeitSchluessel(const QString& meldezeit, bool freiwasser, const Zufallsquelle& zufall);

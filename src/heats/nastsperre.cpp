@@ -2,6 +2,7 @@
 #include "protokollsortierung.h"
 
 #include "hinweis.h"
+#include "satzrueckschrieb.h"
 #include "meldungsbestand.h"
 #include "satzvergabe.h"
 #include "satzweise.h"
@@ -56,13 +57,11 @@ void Protokollsortierung::SperreFallsNichtAmStart() {
     };
     auto schreibeNachschwimmer = [&](Meldungseintrag& eintrag, const Meldesatz& neu) {
         const auto datei = meldungsdatei(meet_, eintrag);
-        const QByteArray vorher = recordBytes(eintrag.daten);
-        unterSatzsperre(datei, [&](const QByteArray& jetzt, const Schreibrecht& recht) {
-            const qint64 groesse = datei.recordSize();
-            if ((eintrag.satz + 1) * groesse > jetzt.size() || jetzt.mid(eintrag.satz * groesse, groesse) != vorher) return;
-            schreibeSaetzeRaw(recht, datei, {{eintrag.satz, recordBytes(neu)}});
+        // Only while the entry is exactly as this run read it.
+        Meldesatz gelesen = eintrag.daten, satz = neu;
+        if (eintrag.satz < datei.count() &&
+            schreibeUeberGelesenes(datei, eintrag.satz, gelesen, satz, Satzaufbau{}) != Rueckschrieb::Abgewiesen)
             eintrag.daten = neu;
-        });
     };
 
     for (int e = von_; e <= bis_ && e <= letzter; ++e) {

@@ -24,6 +24,7 @@
 
 #include <array>
 #include <cstring>
+#include <set>
 
 namespace wellar {
 
@@ -315,17 +316,11 @@ void Protokollsortierung::schreibeVereinswerte(int e, const std::vector<QByteArr
     if (geaendert.empty() || e < 1 || e > kMaxEventsSpeicher) return;
     const auto datei = meet_.vereineDatei();
     // A club edited elsewhere meanwhile keeps that edit: only the event's value goes in.
-    unterSatzsperre(datei, [&](const QByteArray& jetzt, const Schreibrecht& recht) {
-        const std::vector<Vereinssatz> aktuell = RecordFile<Vereinssatz>::split(jetzt);
-        std::vector<std::pair<qint64, QByteArray>> schreiben;
-        for (size_t v : geaendert) {
-            if (v >= aktuell.size()) continue;
-            Vereinssatz neu = aktuell[v];
-            neu.Speicher[size_t(e - 1)] = vereine_[v].Speicher[size_t(e - 1)];
-            vereine_[v] = neu;
-            schreiben.emplace_back(qint64(v), recordBytes(neu));
-        }
-        schreibeSaetzeRaw(recht, datei, schreiben);
+    const std::set<size_t> zuSchreiben(geaendert.begin(), geaendert.end());
+    aendereSaetze(datei, [&](Satzaenderung<Vereinssatz>& s, qint64 v) {
+        if (!zuSchreiben.count(size_t(v))) return;
+        s.feld(&Vereinssatz::Speicher)[size_t(e - 1)] = vereine_[size_t(v)].Speicher[size_t(e - 1)];
+        vereine_[size_t(v)] = s.jetzt();
     });
 }
 

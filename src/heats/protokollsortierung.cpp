@@ -8,6 +8,7 @@
 #include "personen.h"
 #include "rekorde.h"
 #include "lesepuffer.h"
+#include "satzrueckschrieb.h"
 #include "satzvergabe.h"
 #include "satzweise.h"
 #include "satzzugriff.h"
@@ -182,7 +183,7 @@ void Loesche_ProPixelDatei(Meet& meet, int von, int bis) {
     if (!datei.exists()) return;
     entferneSaetze(
         datei, [&](const PRPixelSatz& s, qint64) { return uint16_t(s.WkNr) >= von && uint16_t(s.WkNr) <= bis; },
-        [](PRPixelSatz& s, size_t n) { s.SatzNr = uint16_t(n); });
+        [](Satzaenderung<PRPixelSatz>& s, size_t n) { s.feld(&PRPixelSatz::SatzNr) = uint16_t(n); });
 }
 
 void KompaktiereProtokolle(Meet& meet, int von, int bis) {
@@ -190,13 +191,12 @@ void KompaktiereProtokolle(Meet& meet, int von, int bis) {
         const auto datei = meet.eventFile<IndexSatz>(wkdateien::Protokol, e);
         if (!datei.exists()) continue;
         // Read afresh and compacted in one step under the file's lock.
-        unterSatzsperre(datei, [&](const QByteArray& jetzt, const Schreibrecht& recht) {
-            const std::vector<IndexSatz> alle = RecordFile<IndexSatz>::split(jetzt);
+        baueDateiNeu(datei, [&](const std::vector<IndexSatz>& alle) -> std::optional<std::vector<IndexSatz>> {
             std::vector<IndexSatz> neu;
             neu.push_back(U16(0));
             for (size_t i = 1; i < alle.size(); ++i)
                 if (uint16_t(alle[i]) != 0) neu.push_back(alle[i]);
-            if (neu.size() != alle.size() || alle.empty() || uint16_t(alle[0]) != 0) datei.replaceAllMitRecht(recht, neu);
+            return neu;
         });
     }
 }
@@ -238,22 +238,19 @@ QByteArray Protokollsortierung::schreibeMeldungen(int e, const RecordFile<Meldes
                                                   const std::function<void()>& danach) {
     if (geaendert.empty() && !danach) return basis;
     QByteArray neu;
-    unterSatzsperre(datei, [&](const QByteArray& jetzt, const Schreibrecht& recht) {
+    unterSatzsperre(datei, [&](const QByteArray& jetzt) {
         // A heat save, a late entry or a correction landed since the read: the
         // records it wrote keep what it wrote, and the event needs a new sort.
         if (jetzt != basis) veraltet_.insert(e);
         const qint64 groesse = datei.recordSize();
         neu = jetzt;
-        std::vector<std::pair<qint64, QByteArray>> schreiben;
+        // Each over the record as the sort read it, in this one step under the lock.
         for (const auto& [n, bytes] : geaendert) {
             const qint64 pos = n * groesse;
-            if (pos + groesse > jetzt.size() || pos + groesse > basis.size() ||
-                std::memcmp(jetzt.constData() + pos, basis.constData() + pos, size_t(groesse)) != 0)
-                continue;
-            schreiben.emplace_back(n, bytes);
-            neu.replace(pos, groesse, bytes);
+            if (pos + groesse > jetzt.size() || pos + groesse > basis.size()) continue;
+            if (schreibeUeberGelesenesRaw(datei, n, basis.mid(pos, groesse), bytes, Satzaufbau{}).art != Rueckschrieb::Abgewiesen)
+                neu.replace(pos, groesse, bytes);
         }
-        schreibeSaetzeRaw(recht, datei, schreiben);
         if (danach) danach();
     });
     stand_[e] = neu;

@@ -11,6 +11,7 @@
 #include "meet.h"
 #include "rekorde.h"
 #include "siegerehrung.h"
+#include "sperrdateien.h"
 
 #include <QByteArray>
 #include <QSet>
@@ -25,7 +26,7 @@
 namespace wellar {
 
 // Sort lock of the protocol sort; it exists while a run works on the meet.
-inline const QString kSortProtSperre = QStringLiteral("TEMP/SORTPROT.TMP");
+inline const QString kSortProtSperre = QStringLiteral("TEMP/") + sperrdateien::SortierungProtokoll;
 inline const QString kOffsetsDat = QStringLiteral("Offsets.dat");
 
 // Switches that keep their state between sort runs until the program ends.

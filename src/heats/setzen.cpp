@@ -413,7 +413,7 @@ void Loesche_MEPixelDatei(const Meet& meet, int von, int bis) {
     if (!f.exists()) return;
     entferneSaetze(
         f, [&](const MEPixelSatz& r, qint64) { return uint16_t(r.WkNr) >= von && uint16_t(r.WkNr) <= bis; },
-        [](MEPixelSatz& r, size_t n) { r.SatzNr = uint16_t(n); });
+        [](Satzaenderung<MEPixelSatz>& r, size_t n) { r.feld(&MEPixelSatz::SatzNr) = uint16_t(n); });
 }
 
 bool AktiveWKDoppeltBelegt(const Meet& meet, int von, int bis) {

@@ -159,11 +159,12 @@ void DsvErgebnisImport::PasseZwischenzeitenAn() {
         for (int i = k; i < 30; ++i) neu.Strecke[size_t(i)] = 0;
         // The distances and their count over the records as they are now, under the
         // files' locks.
-        aendereSatz(zz, e, [&](Zwischenzeitensatz& jetzt) {
-            for (size_t i = 0; i < 30; ++i) jetzt.Strecke[i] = neu.Strecke[i];
+        aendereSatz(zz, e, [&](Satzaenderung<Zwischenzeitensatz>& jetzt) {
+            for (size_t i = 0; i < 30; ++i) jetzt.feld(&Zwischenzeitensatz::Strecke)[i] = neu.Strecke[i];
         });
         wk.Zwischenzeiten = uint8_t(k);
-        aendereSatz(meet_.wkTitelDatei(), e, [&](WkTitelSatz& jetzt) { jetzt.Zwischenzeiten = wk.Zwischenzeiten; });
+        aendereSatz(meet_.wkTitelDatei(), e,
+                    [&](Satzaenderung<WkTitelSatz>& jetzt) { jetzt.feld(&WkTitelSatz::Zwischenzeiten) = wk.Zwischenzeiten; });
     }
 }
 
@@ -267,9 +268,9 @@ void DsvErgebnisImport::setzeStatus(Meldesatz& m, int e, const QString& grund, c
         }
         const QString voll = bemerkung.leftJustified(100, u' ').left(100);
         // The two lines over the text record as it is now, under the file's lock.
-        aendereSatz(texte, m.TextAngaben, [&](Meldetextsatz& t) {
-            t.Zeile[0] = voll.left(80);
-            t.Zeile[1] = voll.mid(80, 20);
+        aendereSatz(texte, m.TextAngaben, [&](Satzaenderung<Meldetextsatz>& t) {
+            t.feld(&Meldetextsatz::Zeile)[0] = voll.left(80);
+            t.feld(&Meldetextsatz::Zeile)[1] = voll.mid(80, 20);
         });
     } else if (grund == u"NA") {
         m.Status = 'N';

@@ -25,6 +25,7 @@
 #include <QSaveFile>
 
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -126,7 +127,9 @@ void DsvImport::LiesDSVVeranstaltung() {
             t.AusrFax = k_.feld(8).left(40);
             meet_.optionen().AusreMail = k_.feld(9).left(60);
             if (meet_.optDatei().exists())
-                aendereSatz(meet_.optDatei(), 0, [&](VeranstaltungOptSatz& o) { o.AusreMail = k_.feld(9).left(60); });
+                aendereSatz(meet_.optDatei(), 0, [&](Satzaenderung<VeranstaltungOptSatz>& o) {
+                    o.feld(&VeranstaltungOptSatz::AusreMail) = k_.feld(9).left(60);
+                });
         } else if (zeile.startsWith(QStringLiteral("BANKVERBINDUNG:"))) {
             ZerlegeDSVZeile(k_, zeile, 15);
             t.IBAN = k_.feld(2).left(40);
@@ -134,16 +137,15 @@ void DsvImport::LiesDSVVeranstaltung() {
         } else {
             continue;
         }
-        // Only the fields this line set, over the title as the file holds it now: what
-        // another station saved in the other fields since this meet was opened stays.
-        const QByteArray alt = recordBytes(vorher), neu = recordBytes(t);
-        aendereSatz(titel, 0, [&](VeranstaltungTitSatz& jetzt) {
-            QByteArray b = recordBytes(jetzt);
-            for (const Feldbereich& f : felder)
-                if (alt.mid(f.ab, f.laenge) != neu.mid(f.ab, f.laenge)) b.replace(f.ab, f.laenge, neu.mid(f.ab, f.laenge));
-            jetzt = recordFromBytes<VeranstaltungTitSatz>(b);
-            t = jetzt;
-        });
+        // Only the fields this line set, over the title as this station holds it (read at
+        // the meet's opening, changed by this station only): what another station saved
+        // in the other fields since stays; a field it changed too is not overwritten.
+        VeranstaltungTitSatz gelesen = vorher, neu = t, jetzt;
+        if (schreibeUeberGelesenes(titel, 0, gelesen, neu, Satzaufbau{felder, {}}, &jetzt) == Rueckschrieb::Abgewiesen) {
+            const QString text = textSatzInzwischenGeaendert(QStringLiteral("Nicht gespeichert: die Veranstaltungsdaten der Zeile\n") + zeile_);
+            melde(text, text + kIgnorieren, k_.FehlerdialogeZeigen, 'E', false);
+        }
+        t = jetzt;
     }
 }
 
@@ -226,7 +228,7 @@ void DsvImport::LiesDSVWettkaempfe() {
         Zwischenzeitensatz s{};
         s.Strecke[30] = int16_t(strecke);
         for (int i = 1; i <= wk.Zwischenzeiten; ++i) s.Strecke[size_t(i - 1)] = int16_t(i * 100);
-        schreibeZwischenzeiten(meet_, nr, s);
+        setzeZwischenzeitenNeuerWettkampf(meet_, nr, s);
         meet_.listeWkFolge.append(wk.WkNrAlpha.text().left(4).rightJustified(4, u' '));
     });
     if (ImportAbbruch) return;
@@ -242,7 +244,8 @@ void DsvImport::LiesDSVWettkaempfe() {
                   k_.FehlerdialogeZeigen, 'E', false);
             return;
         }
-        aendereSatz(meet_.wkTitelDatei(), vorlauf, [&](WkTitelSatz& w) { w.VorlaufVonWk = uint16_t(dieser); });
+        aendereSatz(meet_.wkTitelDatei(), vorlauf,
+                    [&](Satzaenderung<WkTitelSatz>& w) { w.feld(&WkTitelSatz::VorlaufVonWk) = uint16_t(dieser); });
     });
 }
 
@@ -404,7 +407,9 @@ void DsvImport::LiesDSVPflichtzeiten() {
 
         // The file of the qualifying times, kept inside the meet's data folder.
         auto liste = meet_.enmZeitenDatei();
-        QString eintrag = liste.exists() && liste.count() > 0 ? liste.read(0).text() : kNichtAusgewaehlt;
+        const std::optional<Pfadsatz> listeGelesen =
+            liste.exists() && liste.count() > 0 ? std::optional<Pfadsatz>(liste.read(0)) : std::nullopt;
+        QString eintrag = listeGelesen ? listeGelesen->text() : kNichtAusgewaehlt;
         QString pfad;
         if (eintrag == kNichtAusgewaehlt || eintrag.isEmpty()) {
             for (int i = 1; pfad.isEmpty(); ++i) {
@@ -413,8 +418,15 @@ void DsvImport::LiesDSVPflichtzeiten() {
             }
             Pfadsatz ps;
             ps = gespeicherterListenpfad(meet_.ctx(), pfad);
-            liste.createIfMissing(ps);
-            aendereSatz(liste, 0, [&](Pfadsatz& jetzt) { jetzt = ps; });
+            // Over the entry as read: a list another station chose meanwhile is not
+            // overwritten (this line is then left out, with the refusal named).
+            liste.createIfMissing(listeGelesen.value_or(ps));
+            if (schreibeWertUeberGelesenen(liste, 0, listeGelesen.value_or(ps), ps) == Rueckschrieb::Abgewiesen) {
+                const QString text =
+                    textSatzInzwischenGeaendert(QStringLiteral("Nicht gespeichert: die Pflichtzeitendatei der Zeile\n") + zeile_);
+                melde(text, text + kIgnorieren, k_.FehlerdialogeZeigen, 'E', false);
+                return;
+            }
         } else {
             pfad = nutzbarerListenpfad(meet_.ctx(), eintrag);
             if (pfad.isEmpty()) {
@@ -464,8 +476,8 @@ void DsvImport::LiesDSVPflichtzeiten() {
 }
 
 void DsvImport::LiesDSVMeldegelder() {
-    auto geld = meet_.meldGeldDatei();
-    ErweitereMeldGeld(meet_);
+    // The fees as the run found them: each amount is written over it.
+    std::vector<Real48> geld = liesMeldegeldSaetze(meet_);
     const int anzahl = meet_.anzahlWettkaempfe();
     const auto wks = meet_.wkTitelDatei().readAll();
     durchlaufe(QStringLiteral("MELDEGELD:"), [&] {
@@ -476,8 +488,14 @@ void DsvImport::LiesDSVMeldegelder() {
             zahl(2);
             return;
         }
-        // Each amount over its record as it is now, under the file's lock.
-        const auto setze = [&](qint64 n) { aendereSatz(geld, n, [&](auto& g) { g = Real48(betrag); }); };
+        // Each amount over the amount as read, under the file's lock: one another station
+        // set meanwhile is not overwritten, and the line says so.
+        const auto setze = [&](qint64 n) {
+            if (setzeMeldegeld(meet_, geld, n, betrag)) return;
+            const QString was = n == 0 ? QStringLiteral("die Meldegeldpauschale") : QStringLiteral("das Meldegeld von ") + benenneWettkampf(meet_, int(n));
+            const QString text = textSatzInzwischenGeaendert(QStringLiteral("Nicht gespeichert: ") + was + QStringLiteral(" der Zeile\n") + zeile_);
+            melde(text, text + kIgnorieren, k_.FehlerdialogeZeigen, 'E', false);
+        };
         // The format's own examples write the kinds in capitals.
         const QString art = k_.feld(1).toLower();
         if (art == u"meldegeldpauschale") {

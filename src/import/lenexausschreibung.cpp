@@ -6,6 +6,7 @@
 #include "events/wettkampfdateien.h"
 #include "dsvcodec.h"
 #include "hinweis.h"
+#include "meldgeld.h"
 #include "satzvergabe.h"
 #include "texte.h"
 #include "wertungsgeschlecht.h"
@@ -124,7 +125,15 @@ void LenexAusschreibungImport::beginneWettkampf(const LenexElement& e) {
         return w;
     }));
     wkAngelegt_ = wk_;
-    aendereSatz(meet_.abschnittDatei(), abschnitt_, [&](Abschnittsatz& a) { a.Datum = abschnittDatum_.left(10); });
+    // Its split record as it lies now: written over at the event's end, so distances
+    // another station sets for the new event meanwhile are not overwritten unseen.
+    const auto zz = meet_.zZeitenDatei();
+    zz.createIfMissing(Zwischenzeitensatz{});
+    const Zwischenzeitensatz vorlage = zz.read(0);
+    fuelleAuf(zz, qint64(wk_.WkNr) + 1, [&](qint64) { return vorlage; });
+    zzAngelegt_ = zz.read(wk_.WkNr);
+    aendereSatz(meet_.abschnittDatei(), abschnitt_,
+                [&](Satzaenderung<Abschnittsatz>& a) { a.feld(&Abschnittsatz::Datum) = abschnittDatum_.left(10); });
 
     wk_.Datum = abschnittDatum_;
     wk_.Abschnitt = uint8_t(abschnitt_);
@@ -189,12 +198,22 @@ void LenexAusschreibungImport::schwimmstil(const LenexElement& e) {
 
 void LenexAusschreibungImport::gebuehr(const LenexElement& e, char kontext) {
     if (e.wert(QStringLiteral("currency")) != u"EUR") return;
-    const auto geld = meet_.meldGeldDatei();
-    geld.createIfMissing();
-    fuelleAuf(geld, kMaxWettkaempfe, [](qint64) { return MeldegeldSatz(0.0); });
+    if (!geldGelesen_) {
+        const auto geld = meet_.meldGeldDatei();
+        geld.createIfMissing();
+        fuelleAuf(geld, kMaxWettkaempfe, [](qint64) { return MeldegeldSatz(0.0); });
+        geldGelesen_ = geld.readAll();
+    }
     // A value that is not a number is taken as no fee.
     const double betrag = e.wert(QStringLiteral("value")).toDouble() / 100.0;
-    const auto setze = [&](qint64 n) { aendereSatz(geld, n, [&](MeldegeldSatz& g) { g = MeldegeldSatz(betrag); }); };
+    // Over the fee as this run read it: one another station set meanwhile is not overwritten.
+    const auto setze = [&](qint64 n) {
+        if (!setzeMeldegeld(meet_, *geldGelesen_, n, betrag))
+            throw MeetIoError(meet_.meldGeldDatei().path(),
+                              textSatzInzwischenGeaendert(n == 0 ? QStringLiteral("Nicht gespeichert: die Meldegeldpauschale")
+                                                                 : QStringLiteral("Nicht gespeichert: das Meldegeld von WK %1 (%2)")
+                                                                       .arg(TrimBlanks(wk_.WkNrAlpha.text()), TrimBlanks(wk_.Name.text()))));
+    };
     if (kontext == 'M') setze(0);
     else if (kontext == 'E' && wk_.WkNr < kMaxWettkaempfe) setze(wk_.WkNr);
 }
@@ -279,11 +298,13 @@ void LenexAusschreibungImport::beendeWettkampf() {
     for (int s = 0; s < 30; ++s) z.Strecke[size_t(s)] = 0;
     z.Strecke[30] = int16_t(streckeProSchwimmer_);
     for (int s = 1; s <= wk_.Zwischenzeiten; ++s) z.Strecke[size_t(s - 1)] = int16_t(s * 100);
-    const auto zz = meet_.zZeitenDatei();
-    zz.createIfMissing(Zwischenzeitensatz{});
-    const Zwischenzeitensatz vorlage = zz.read(0);
-    fuelleAuf(zz, qint64(nr) + 1, [&](qint64) { return vorlage; });
-    aendereSatz(zz, nr, [&](Zwischenzeitensatz& jetzt) { jetzt = z; });
+    // Over the split record as the event's start found it, the event as its owner.
+    Zwischenzeitensatz gelesen = zzAngelegt_;
+    if (schreibeUeberGelesenes(eignerWettkampf(meet_.wkTitelDatei(), nr, recordBytes(fertig)), meet_.zZeitenDatei(), nr,
+                               gelesen, z, aufbauZwischenzeitensatz()) == Rueckschrieb::Abgewiesen)
+        throw MeetIoError(meet_.zZeitenDatei().path(),
+                          textSatzInzwischenGeaendert(QStringLiteral("Nicht gespeichert: die Zwischenzeiten von WK %1 (%2)")
+                                                          .arg(TrimBlanks(wk_.WkNrAlpha.text()), TrimBlanks(wk_.Name.text()))));
     ++angelegt_;
 }
 

@@ -3,6 +3,9 @@
 // per AGEGROUP, the euro fees, and the date of each section.
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "lenexdokument.h"
 #include "meet.h"
 
@@ -35,6 +38,8 @@ private:
     int abschnitt_ = 0;
     WkTitelSatz wk_{};
     WkTitelSatz wkAngelegt_{}; // the event record as beginneWettkampf appended it
+    Zwischenzeitensatz zzAngelegt_{}; // its split record as the file held it then
+    std::optional<std::vector<Real48>> geldGelesen_; // the fees as the run first read them
     int anzahlGruppen_ = 0;
     int groesstesMax_ = -1, kleinstesMin_ = -1;
     bool maxOffen_ = false, minOffen_ = false;

@@ -672,9 +672,9 @@ void LenexMeldeImport::liesErgebnis(const LenexElement& r) {
         }
         const QString voll = bemerkung.leftJustified(100, u' ');
         // The two lines over the text record as it is now, under the file's lock.
-        aendereSatz(texte, m.TextAngaben, [&](Meldetextsatz& t) {
-            t.Zeile[0] = voll.left(80);
-            t.Zeile[1] = voll.mid(80, 20);
+        aendereSatz(texte, m.TextAngaben, [&](Satzaenderung<Meldetextsatz>& t) {
+            t.feld(&Meldetextsatz::Zeile)[0] = voll.left(80);
+            t.feld(&Meldetextsatz::Zeile)[1] = voll.mid(80, 20);
         });
     }
     liesZwischenzeiten(wk, m, neu.beine, r.alle(QStringLiteral("SPLIT")));

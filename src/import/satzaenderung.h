@@ -18,11 +18,13 @@ namespace wellar {
 using NachDemLesen = std::function<void(const QString& datei, qint64 nr)>;
 
 // Reads record `nr` of `datei`, applies `aendere` to a copy and writes it back over
-// what was read. False when it was refused (nothing written). `jetzt`, when given,
-// receives the record as the file holds it afterwards.
+// what was read, all in one step under the file's lock (another station's write waits
+// for it). False when it was refused (nothing written). `jetzt`, when given, receives
+// the record as the file holds it afterwards.
 template <typename R, typename A>
 bool aendereImportSatz(const RecordFile<R>& datei, qint64 nr, const Satzaufbau& aufbau, A aendere,
                        const NachDemLesen& nachDemLesen, R* jetzt = nullptr) {
+    const Satzsperre sperre(datei);
     R gelesen = datei.read(nr);
     R neu = gelesen;
     aendere(neu);
@@ -37,6 +39,10 @@ bool aendereImportSatz(const RecordFile<R>& datei, qint64 nr, const Satzaufbau& 
 template <typename A>
 bool aendereImportNamen2(const RecordFile<Namensatz>& namen, const RecordFile<Namen2Satz>& datei, qint64 nr, A aendere,
                          const NachDemLesen& nachDemLesen) {
+    // The person's lock before the record's, as the door takes them, held from the read
+    // to the write.
+    const Satzsperre personSperre(namen);
+    const Satzsperre sperre(datei);
     const QByteArray person = namen.readRaw(nr);
     Namen2Satz gelesen = datei.read(nr);
     Namen2Satz neu = gelesen;

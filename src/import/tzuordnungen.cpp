@@ -62,7 +62,9 @@ void TZuordnungen::SchalterOKClick() {
     meet_.optionen().HandicapZuordnungen = handicapZuordnungText(wahl);
     const auto datei = meet_.optDatei();
     if (datei.exists() && datei.count() > 0) {
-        aendereSatz(datei, 0, [&](VeranstaltungOptSatz& o) { o.HandicapZuordnungen = meet_.optionen().HandicapZuordnungen; });
+        aendereSatz(datei, 0, [&](Satzaenderung<VeranstaltungOptSatz>& o) {
+            o.feld(&VeranstaltungOptSatz::HandicapZuordnungen) = meet_.optionen().HandicapZuordnungen;
+        });
     }
 }
 

@@ -5,6 +5,7 @@
 #include "personen.h"
 #include "satzbenennung.h"
 #include "hinweis.h"
+#include "satzrueckschrieb.h"
 #include "satzvergabe.h"
 #include "sperren.h"
 #include "texte.h"
@@ -14,6 +15,7 @@
 #include <QFileInfo>
 
 #include <cstring>
+#include <optional>
 
 namespace wellar {
 
@@ -97,20 +99,12 @@ QStringList speichereZusatzpositionen(const Meet& meet, const std::vector<Klasse
     // A short file gets its empty names first, as the dialog showed them.
     fuelleAuf(pos, 31, [](qint64) { return Klassensatz{}; });
     QStringList nicht;
-    unterSatzsperre(pos, [&](const QByteArray& alle, const Schreibrecht& recht) {
-        const std::vector<Klassensatz> jetzt = RecordFile<Klassensatz>::split(alle);
-        std::vector<std::pair<qint64, Klassensatz>> schreiben;
-        for (size_t i = 1; i <= 30 && i < neu.size() && i < jetzt.size(); ++i) {
-            const Klassensatz alt = i < gelesen.size() ? gelesen[i] : Klassensatz{};
-            if (recordBytes(neu[i]) == recordBytes(alt) || recordBytes(jetzt[i]) == recordBytes(neu[i])) continue;
-            if (recordBytes(jetzt[i]) != recordBytes(alt)) {
-                nicht << neu[i].text();
-                continue;
-            }
-            schreiben.emplace_back(qint64(i), neu[i]);
-        }
-        schreibeSaetze(recht, pos, schreiben);
-    });
+    // Each name the user changed, over the name as the dialog showed it.
+    for (size_t i = 1; i <= 30 && i < neu.size(); ++i) {
+        const Klassensatz alt = i < gelesen.size() ? gelesen[i] : Klassensatz{};
+        if (recordBytes(neu[i]) == recordBytes(alt)) continue;
+        if (schreibeWertUeberGelesenen(pos, qint64(i), alt, neu[i]) == Rueckschrieb::Abgewiesen) nicht << neu[i].text();
+    }
     return nicht;
 }
 
@@ -180,10 +174,11 @@ std::vector<Kampfgerichtsatz> standardKampfgericht(const Meet& meet) {
             const int fest = int(liste.size() - qsizetype(extra.size()) + 1);
             for (size_t i = 1; i < extra.size() && i <= 30; ++i) {
                 if (extra[i].text().contains(QStringLiteral("zusätzliche Position "))) {
-                    // Named where the place is still free, under the file's lock.
-                    aendereSatz(pos, qint64(i), [](Klassensatz& k) {
-                        if (k.text().contains(QStringLiteral("zusätzliche Position "))) k.set(QStringLiteral("Zeitmessung"));
-                    });
+                    // Named only while the place is still free as read: one another
+                    // station named meanwhile is not taken, the next free one is.
+                    Klassensatz zeitmessung;
+                    zeitmessung.set(QStringLiteral("Zeitmessung"));
+                    if (schreibeWertUeberGelesenen(pos, qint64(i), extra[i], zeitmessung) == Rueckschrieb::Abgewiesen) continue;
                     code = fest + int(i) - 1;
                     break;
                 }
@@ -217,7 +212,10 @@ void FehlendeDateienAnlegen(const Meet& meet, int abschnitt) {
         const auto alt = vorher.exists() ? vorher.readAll() : std::vector<KariBemerkungssatz>{};
         KariBemerkungssatz titel;
         if (alt.size() > 5) titel = alt[5];
-        aendereSatz(bem, 5, [&](KariBemerkungssatz& jetzt) { jetzt = titel; });
+        // The previous section's title, over the empty one the new file was created with:
+        // a title another station set meanwhile stays.
+        fuelleAuf(bem, 6, [](qint64) { return KariBemerkungssatz{}; });
+        schreibeWertUeberGelesenen(bem, 5, KariBemerkungssatz{}, titel);
     }
 }
 
@@ -274,8 +272,9 @@ QStringList speichereAbschnittUeberGelesenes(const Meet& meet, int abschnitt, co
     const auto satz = [](const std::vector<Kampfgerichtsatz>& v, size_t i) {
         return i < v.size() ? recordBytes(v[i]) : recordBytes(Kampfgerichtsatz{});
     };
-    unterSatzsperre(datei, [&](const QByteArray& alle, const Schreibrecht& recht) {
-        std::vector<Kampfgerichtsatz> jetzt = RecordFile<Kampfgerichtsatz>::split(alle);
+    // The panel rebuilt as a whole (lines beyond the dialog's go), each line from the
+    // file as it is now or, where only this user changed it, from the working copy.
+    baueDateiNeu(datei, [&](const std::vector<Kampfgerichtsatz>& jetzt) -> std::optional<std::vector<Kampfgerichtsatz>> {
         // The panel has the dialog's lines, as the working copy (lines beyond it go).
         const size_t anzahl = neu.size();
         std::vector<Kampfgerichtsatz> ergebnis(anzahl);
@@ -288,7 +287,7 @@ QStringList speichereAbschnittUeberGelesenes(const Meet& meet, int abschnitt, co
             else if (hier) zeilenNicht.push_back(i);
             ergebnis[i] = recordFromBytes<Kampfgerichtsatz>(r);
         }
-        if (RecordFile<Kampfgerichtsatz>::join(ergebnis) != alle) datei.replaceAllMitRecht(recht, ergebnis);
+        return ergebnis;
     });
     // A refused line named as the panel showed it: its position and the judge put there.
     for (const size_t i : zeilenNicht) {
@@ -298,25 +297,16 @@ QStringList speichereAbschnittUeberGelesenes(const Meet& meet, int abschnitt, co
     }
     const auto bem = meet.file<KariBemerkungssatz>(kariBemDateiname(abschnitt));
     bemerkungsSaetze(bem);
-    unterSatzsperre(bem, [&](const QByteArray& alle, const Schreibrecht& recht) {
-        std::vector<KariBemerkungssatz> r = RecordFile<KariBemerkungssatz>::split(alle);
-        if (r.size() < 6) r.resize(6);
-        std::vector<std::pair<qint64, KariBemerkungssatz>> schreiben;
-        for (int i = 0; i <= 5; ++i) {
-            const QString n = (i < 5 ? b.zeilen.value(i) : b.ohneVerein).left(90);
-            const QString g = (i < 5 ? gelesen.bemerkungen.zeilen.value(i) : gelesen.bemerkungen.ohneVerein).left(90);
-            const QString j = r[size_t(i)].text();
-            if (n == g || n == j) continue;
-            if (j != g) {
-                nicht << (i < 5 ? QStringLiteral("Bemerkung %1").arg(i + 1) : QStringLiteral("ohne Verein"));
-                continue;
-            }
-            KariBemerkungssatz s;
-            s.set(n);
-            schreiben.emplace_back(i, s);
-        }
-        schreibeSaetze(recht, bem, schreiben);
-    });
+    // Each remark line the user changed, over the line as shown.
+    for (int i = 0; i <= 5; ++i) {
+        const QString n = (i < 5 ? b.zeilen.value(i) : b.ohneVerein).left(90);
+        const QString g = (i < 5 ? gelesen.bemerkungen.zeilen.value(i) : gelesen.bemerkungen.ohneVerein).left(90);
+        if (n == g) continue;
+        KariBemerkungssatz neu;
+        neu.set(n);
+        if (schreibeTextUeberGelesenen(bem, i, g, neu) == Rueckschrieb::Abgewiesen)
+            nicht << (i < 5 ? QStringLiteral("Bemerkung %1").arg(i + 1) : QStringLiteral("ohne Verein"));
+    }
     return nicht;
 }
 

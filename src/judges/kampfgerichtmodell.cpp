@@ -399,11 +399,11 @@ void KampfgerichtModell::uebernehmen(int quelle) {
     // the panel file's lock, the source read under it, so a save of either panel at
     // another station is taken in whole or comes after.
     const RawRecordFile ziel(meet_->path(kariDateiname(abschnitt_)), int(sizeof(Kampfgerichtsatz)));
-    unterSatzsperre(ziel, [&](const QByteArray&, const Schreibrecht& recht) {
+    baueDateiNeuRaw(ziel, [&](const QByteArray&) -> std::optional<QByteArray> {
         const QString von = meet_->diskPath(kariDateiname(quelle));
         QFile f(von);
         if (!f.open(QIODevice::ReadOnly)) throw MeetIoError(von, f.errorString());
-        ziel.replaceAllRawMitRecht(recht, f.readAll());
+        return f.readAll();
     });
     LadeKampfgerichtDatei(abschnitt_);
     bemerkungen = LiesBemerkungen(*meet_, quelle);

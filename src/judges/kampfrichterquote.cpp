@@ -126,8 +126,8 @@ void PlatzhalterEintragen(const Meet& meet, int N, int von, int bis, const std::
                 for (int p : VerteilePlatzhalter(freie, k)) {
                     r[size_t(p)].KariNr = unsigned(P);
                     // Placed where the line is still free, under the file's lock.
-                    aendereSatz(f, p, [&](Kampfgerichtsatz& jetzt) {
-                        if (frei(jetzt)) jetzt.KariNr = unsigned(P);
+                    aendereSatz(f, p, [&](Satzaenderung<Kampfgerichtsatz>& jetzt) {
+                        if (frei(jetzt.jetzt())) jetzt.feld(&Kampfgerichtsatz::KariNr) = unsigned(P);
                     });
                 }
             }
@@ -141,17 +141,11 @@ void AnzahlMerken(const Meet& meet, int von, int bis, const std::map<int, int>& 
     fuelleAuf(f, kMaxQuotenVereine + 1, [](qint64) { return Anzahlsatz{}; });
     // Only the clubs' records whose sections change, each in its place: the other
     // sections, stored by another station meanwhile, stay.
-    unterSatzsperre(f, [&](const QByteArray& jetzt, const Schreibrecht& recht) {
-        std::vector<Anzahlsatz> r = RecordFile<Anzahlsatz>::split(jetzt);
-        std::vector<std::pair<qint64, Anzahlsatz>> neu;
-        for (int c = 1; c <= kMaxQuotenVereine; ++c) {
-            const auto it = anzahl.find(c);
-            const int n = it == anzahl.end() ? 0 : it->second;
-            Anzahlsatz z = r[size_t(c)];
-            for (int s = std::max(1, von); s <= std::min(99, bis); ++s) z[size_t(s - 1)] = unsigned(std::clamp(n, 0, 255));
-            if (recordBytes(z) != recordBytes(r[size_t(c)])) neu.emplace_back(c, z);
-        }
-        schreibeSaetze(recht, f, neu);
+    aendereSaetze(f, [&](Satzaenderung<Anzahlsatz>& z, qint64 c) {
+        if (c < 1 || c > kMaxQuotenVereine) return;
+        const auto it = anzahl.find(int(c));
+        const int n = it == anzahl.end() ? 0 : it->second;
+        for (int s = std::max(1, von); s <= std::min(99, bis); ++s) z.element(size_t(s - 1)) = unsigned(std::clamp(n, 0, 255));
     });
 }
 

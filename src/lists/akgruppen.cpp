@@ -1,7 +1,7 @@
 #include "akgruppen.h"
 
 #include "meet.h"
-#include "satzvergabe.h"
+#include "satzrueckschrieb.h"
 #include "texte.h"
 
 namespace wellar {
@@ -46,6 +46,7 @@ void AkGruppenModell::LiesGespeicherteAngaben(const Meet& meet, int satzNr) {
         });
     }
     const AK_Dateisatz satz = datei.read(satzNr);
+    gelesen_ = satz;
 
     zeilen_ = {};
     const AK_Gruppe& erste = satz.Daten[0];
@@ -60,6 +61,7 @@ void AkGruppenModell::LiesGespeicherteAngaben(const Meet& meet, int satzNr) {
             z.titel = g.Gruppentitel.text();
         }
     }
+    zeilenGelesen_ = zeilen_;
 }
 
 AkAngaben AkGruppenModell::SammleAngaben(int k) {
@@ -131,20 +133,26 @@ void AkGruppenModell::sortierungGewaehlt(int k, bool einzeln) {
     if (!titelMoeglich(k)) zeile(k).jahrgangstitel = true;
 }
 
-void AkGruppenModell::speichere(const Meet& meet) const {
+bool AkGruppenModell::speichere(const Meet& meet) {
     AK_Dateisatz s = akVorlage();
     s.SatzNr = int16_t(aktSatzNr_);
     for (int k = 1; k <= kAnzahlAkGruppen; ++k) {
         const AkZeile& z = zeile(k);
         AK_Gruppe& g = s.Daten[size_t(k - 1)];
+        const AkZeile& war = zeilenGelesen_[size_t(k - 1)];
+        if (z.aeltester == war.aeltester && z.juengster == war.juengster && z.einzeln == war.einzeln &&
+            z.jahrgangstitel == war.jahrgangstitel && z.titel == war.titel) {
+            g = gelesen_.Daten[size_t(k - 1)];  // not the user's change: as read
+            continue;
+        }
         g.alt.set(z.aeltester.left(4));
         g.jung.set(z.juengster.left(4));
         g.Einzelwertung = z.einzeln;
         g.Serientitel = z.jahrgangstitel;
         g.Gruppentitel.set(z.titel.left(16));
     }
-    // The dialog sets every field of the record: written in its place under the file's lock.
-    aendereSatz(akDatei(meet), aktSatzNr_, [&](AK_Dateisatz& jetzt) { jetzt = s; });
+    // Over the record as read: only the groups this user changed are written.
+    return schreibeUeberGelesenes(akDatei(meet), aktSatzNr_, gelesen_, s, aufbauAkGruppensatz()) != Rueckschrieb::Abgewiesen;
 }
 
 } // namespace wellar

@@ -80,12 +80,17 @@ public:
     // Applies the sort choice: a range listed " einzeln" falls back to the years as heading.
     void sortierungGewaehlt(int k, bool einzeln);
 
-    // Writes the rows into record aktSatzNr() (years and title as typed, cut).
-    void speichere(const Meet& meet) const;
+    // Writes the rows into record aktSatzNr() (years and title as typed, cut) over the
+    // record as read: a group another station saved meanwhile stays unless this user
+    // changed it too; then nothing is written (false) and the rows are not reloaded.
+    bool speichere(const Meet& meet);
 
 private:
     void legeAus();
 
+    AK_Dateisatz gelesen_{};
+    // The rows as loaded from it: a row the user left keeps its group as read.
+    std::array<AkZeile, kAnzahlAkGruppen> zeilenGelesen_{};
     std::array<AkZeile, kAnzahlAkGruppen> zeilen_{};
     int aktSatzNr_ = 0;
     AkLayout layout_;

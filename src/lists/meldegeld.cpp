@@ -97,8 +97,9 @@ QString FristVorgabe(const Meet& meet) {
 
 void SpeichereFrist(const Meet& meet, const QString& datum, const QString& uhrzeit) {
     const auto datei = meet.optDatei();
-    aendereSatz(datei, 0,
-                [&](VeranstaltungOptSatz& o) { o.Rueckmeldefrist.set((datum + QStringLiteral(", ") + uhrzeit).left(70)); });
+    aendereSatz(datei, 0, [&](Satzaenderung<VeranstaltungOptSatz>& o) {
+        o.feld(&VeranstaltungOptSatz::Rueckmeldefrist).set((datum + QStringLiteral(", ") + uhrzeit).left(70));
+    });
 }
 
 void SetzeVZweck(const Meet& meet, int verein, const QString& vzweck, double betrag) {
@@ -138,7 +139,7 @@ void SetzeVZweck(const Meet& meet, int verein, const QString& vzweck, double bet
     const qint64 anzahl2 = namen2.count();
     for (size_t i = 1; i < namen.size(); ++i) {
         if (namen[i].Verein.get() != verein || qint64(i) >= anzahl2) continue;
-        aendereSatz(namen2, qint64(i), [&](Namen2Satz& z) { z.Verwendungszweck.set(zweck); });
+        aendereSatz(namen2, qint64(i), [&](Satzaenderung<Namen2Satz>& z) { z.feld(&Namen2Satz::Verwendungszweck).set(zweck); });
     }
 }
 

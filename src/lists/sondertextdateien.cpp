@@ -189,7 +189,7 @@ bool SondertextVerwaltung::sperre() {
         // A leftover: move it aside under this station's name, and remove it only
         // when it is still the lock judged stale (another station may have
         // replaced it in between).
-        const QString beiseite = joinPath(temp, kSondertextSperre + QLatin1Char('.') + dreistellig(client_));
+        const QString beiseite = joinPath(temp, sperrdateien::sondertextsperreBeiseite(client_));
         QFile::remove(beiseite);
         if (QFile::rename(vorhanden, beiseite)) {
             if (leseSperrNummer(beiseite) == n) QFile::remove(beiseite);

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "meet.h"
+#include "sperrdateien.h"
 
 #include <QString>
 #include <QStringList>
@@ -27,7 +28,7 @@ static_assert(sizeof(SondertextZeile) == 256);
 inline constexpr int kSondertextZeileMax = 250;
 
 // Name of the lock file in TEMP.
-inline const QString kSondertextSperre = QStringLiteral("SDSPERRE");
+inline const QString kSondertextSperre = sperrdateien::Sondertexte;
 
 // "ME", "ST", "PR", "WK" of a kind letter; empty for another letter.
 QString sondertextKuerzel(char art);

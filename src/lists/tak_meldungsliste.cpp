@@ -2,6 +2,8 @@
 
 #include "dialoghelfer.h"
 #include "hinweis.h"
+#include "satzbenennung.h"
+#include "satzrueckschrieb.h"
 #include "scaling.h"
 
 #include <QEvent>
@@ -189,7 +191,13 @@ void TAK_Meldungsliste::FormActivate() {
 
 void TAK_Meldungsliste::SchalterOKClick() {
     ausModell();
-    if (speichern->isChecked()) modell_.speichere(*meet_);
+    if (speichern->isChecked() && !modell_.speichere(*meet_)) {
+        // Another station saved these groups meanwhile: shown as they are now.
+        zeigeFehler(textSatzInzwischenGeaendert(QStringLiteral("Nicht gespeichert: die Altersgruppen der Meldeliste von ") +
+                                                benenneWettkampf(*meet_, lfdWkNr)));
+        FormActivate();
+        return;
+    }
     accept();
 }
 

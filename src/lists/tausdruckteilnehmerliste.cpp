@@ -728,8 +728,8 @@ bool TAusdruckTeilnehmerliste::exportiere() {
 
     if (art == Dateiart::HTML) {
         const auto opt = m.optDatei();
-        aendereSatz(opt, 0, [&](VeranstaltungOptSatz& satz) {
-            satz.relLinkUrkunden_TeilListe.setPadded(EUrkunden->text().left(70));
+        aendereSatz(opt, 0, [&](Satzaenderung<VeranstaltungOptSatz>& satz) {
+            satz.feld(&VeranstaltungOptSatz::relLinkUrkunden_TeilListe).setPadded(EUrkunden->text().left(70));
         });
         for (int nr : vereine) {
             const Vereinssatz* v = daten.verein(nr);
@@ -785,7 +785,7 @@ bool TAusdruckTeilnehmerliste::exportiere() {
 void TAusdruckTeilnehmerliste::vormerkungenLoeschen() {
     const auto datei = meet_->vereineDatei();
     for (int nr : gewaehlteVereine()) {
-        aendereSatz(datei, nr, [](Vereinssatz& v) { v.Vormerkung_MeldeBest = false; });
+        aendereSatz(datei, nr, [](Satzaenderung<Vereinssatz>& v) { v.feld(&Vereinssatz::Vormerkung_MeldeBest) = false; });
     }
 }
 

@@ -457,10 +457,11 @@ QStringList leseLinkPfade(const Meet& meet) {
 
 void schreibeLinkPfade(const Meet& meet, const QStringList& pfade) {
     const auto datei = meet.optDatei();
-    aendereSatz(datei, 0, [&](VeranstaltungOptSatz& o) {
-        PStr<70>* felder[] = {&o.relLinkTeilnehmer,   &o.relLinkMeldeergebnis, &o.relLinkProtokoll,
-                              &o.relLinkMeldezahl,    &o.relLinkKampfgericht,  &o.relLinkMeldungsliste};
-        for (int i = 0; i < 6 && i < pfade.size(); ++i) felder[i]->setPadded(pfade[i]);
+    aendereSatz(datei, 0, [&](Satzaenderung<VeranstaltungOptSatz>& o) {
+        using O = VeranstaltungOptSatz;
+        PStr<70> O::*felder[] = {&O::relLinkTeilnehmer, &O::relLinkMeldeergebnis, &O::relLinkProtokoll,
+                                 &O::relLinkMeldezahl,  &O::relLinkKampfgericht,  &O::relLinkMeldungsliste};
+        for (int i = 0; i < 6 && i < pfade.size(); ++i) o.feld(felder[i]).setPadded(pfade[i]);
     });
 }
 

@@ -83,8 +83,8 @@ void folgeUmbenennungen(const ProgramContext& ctx, const std::map<QString, QStri
             const auto it = umbenannt.find(alle[i].Archiv.text());
             if (it == umbenannt.end() || it->first == it->second) continue;
             // Renamed where it still names the old archive, under the file's lock.
-            aendereSatz(f, qint64(i), [&](Vereinssatz& v) {
-                if (v.Archiv.text() == it->first) v.Archiv.set(it->second.left(20));
+            aendereSatz(f, qint64(i), [&](Satzaenderung<Vereinssatz>& v) {
+                if (v.jetzt().Archiv.text() == it->first) v.feld(&Vereinssatz::Archiv).set(it->second.left(20));
             });
         }
     }

@@ -5,6 +5,7 @@
 #include "sicherung.h"
 #include "ordnersperre.h"
 #include "sperren.h"
+#include "sperrdateien.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -143,9 +144,9 @@ bool stelleSicherungWiederHer(const ProgramContext& ctx, const QString& archiv, 
         // TEMP starts empty: the markers and work files of the stations in the old
         // folder belong to it. Only the meet lock this restore holds goes along.
         const QString temp = tempIn(ziel);
-        const bool gesperrt = !temp.isEmpty() && QFileInfo::exists(resolvePath(joinPath(temp, QStringLiteral("CLSPERRE"))));
+        const bool gesperrt = !temp.isEmpty() && QFileInfo::exists(resolvePath(joinPath(temp, sperrdateien::Meetsperre)));
         bool ok = kopiereOrdnerbaum(ziel, arbeit, {QStringLiteral("TEMP")});
-        if (ok && gesperrt) ok = createExclusively(joinPath(tempIn(arbeit), QStringLiteral("CLSPERRE")), QByteArray(1, char(1)));
+        if (ok && gesperrt) ok = createExclusively(joinPath(tempIn(arbeit), sperrdateien::Meetsperre), QByteArray(1, char(1)));
         if (!ok) {
             DeleteFolder(arbeit);
             return melde(QStringLiteral("Der Ordner\n%1\nkonnte nicht kopiert werden.").arg(ziel));

@@ -102,21 +102,21 @@ void schreibeDatumAenderung(const Meet& meet, const DatumAenderung& d, bool jahr
     // 1. The sections' dates; sections without events get the blank date.
     const auto abschnitte = meet.abschnittDatei();
     if (abschnitte.exists())
-        aendereSaetze(abschnitte, [&](Abschnittsatz& a, qint64 s) {
-            if (s >= 1 && s <= 99) a.Datum.set(d.zeile(int(s)).neuesDatum);
+        aendereSaetze(abschnitte, [&](Satzaenderung<Abschnittsatz>& a, qint64 s) {
+            if (s >= 1 && s <= 99) a.feld(&Abschnittsatz::Datum).set(d.zeile(int(s)).neuesDatum);
         });
     // 2. The events.
     const auto wkDatei = meet.wkTitelDatei();
     if (wkDatei.count() >= 2)
-        aendereSaetze(wkDatei, [&](WkTitelSatz& wk, qint64 e) {
+        aendereSaetze(wkDatei, [&](Satzaenderung<WkTitelSatz>& wk, qint64 e) {
             if (e < 1) return;
-            const int s = wk.Abschnitt;
-            if (s >= 1 && s <= 99) wk.Datum.set(d.zeile(s).neuesDatum);
+            const int s = wk.jetzt().Abschnitt;
+            if (s >= 1 && s <= 99) wk.feld(&WkTitelSatz::Datum).set(d.zeile(s).neuesDatum);
             if (!jahrgaenge) return;
-            verschiebe(wk.AeltesterJg, delta);
-            verschiebe(wk.JuengsterJg, delta);
+            verschiebe(wk.feld(&WkTitelSatz::AeltesterJg), delta);
+            verschiebe(wk.feld(&WkTitelSatz::JuengsterJg), delta);
             for (int k = 1; k <= kMaxWertungen; ++k) {
-                WkWertung& w = wk.wertung(k);
+                WkWertung& w = wk.feld(&WkTitelSatz::Wertung)[size_t(k - 1)];
                 if (w.KonservenNr < 0 || !w.ENMBegrenzung) continue;
                 verschiebe(w.ENMAlt, delta);
                 verschiebe(w.ENMJung, delta);
@@ -130,11 +130,11 @@ void schreibeDatumAenderung(const Meet& meet, const DatumAenderung& d, bool jahr
         const auto wertung = meet.wertungDatei();
         if (wertung.exists()) {
             bool eigeneTitel = false;
-            aendereSaetze(wertung, [&](Wertungskonservensatz& k, qint64 i) {
+            aendereSaetze(wertung, [&](Satzaenderung<Wertungskonservensatz>& k, qint64 i) {
                 if (i < 108) return;
-                verschiebe(k.alt, delta);
-                verschiebe(k.jung, delta);
-                if (!k.Serientitel) eigeneTitel = true;
+                verschiebe(k.feld(&Wertungskonservensatz::alt), delta);
+                verschiebe(k.feld(&Wertungskonservensatz::jung), delta);
+                if (!k.jetzt().Serientitel) eigeneTitel = true;
             });
             if (eigeneTitel)
                 zeigeWarnung(QStringLiteral("Die Jahrgangsgrenzen in den Wertungskonserven wurden angepasst.\n\n"
@@ -155,8 +155,8 @@ void schreibeDatumAenderung(const Meet& meet, const DatumAenderung& d, bool jahr
         return neu;
     });
     bool eigeneTitel = false;
-    aendereSaetze(ak, [&](AK_Dateisatz& s, qint64) {
-        for (AK_Gruppe& g : s.Daten) {
+    aendereSaetze(ak, [&](Satzaenderung<AK_Dateisatz>& s, qint64) {
+        for (AK_Gruppe& g : s.feld(&AK_Dateisatz::Daten)) {
             verschiebe(g.alt, delta);
             verschiebe(g.jung, delta);
             if (!g.Serientitel) eigeneTitel = true;
@@ -170,10 +170,10 @@ void schreibeDatumAenderung(const Meet& meet, const DatumAenderung& d, bool jahr
     // The start limits.
     const auto limits = meet.file<StartLimitSatz>(kStartLimitsDat);
     if (limits.exists() && limits.count() >= 2)
-        aendereSaetze(limits, [&](StartLimitSatz& l, qint64 i) {
+        aendereSaetze(limits, [&](Satzaenderung<StartLimitSatz>& l, qint64 i) {
             if (i < 1) return;
-            verschiebe(l.AeltesterJg, delta);
-            verschiebe(l.JuengsterJg, delta);
+            verschiebe(l.feld(&StartLimitSatz::AeltesterJg), delta);
+            verschiebe(l.feld(&StartLimitSatz::JuengsterJg), delta);
         });
 }
 

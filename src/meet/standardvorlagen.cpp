@@ -71,26 +71,10 @@ Vereinssatz platzhalterVerein() {
     return v;
 }
 
-Kampfrichtersatz leererKampfrichter() {
-    Kampfrichtersatz k;
-    k.Name.setPadded(QString());
-    return k;
-}
-
 Pkt_Alter_Satz leereAltersPunkte() {
     Pkt_Alter_Satz p;
     for (int i = 0; i < Pkt_Alter_Satz::kFelder; ++i) p.zeit(i).set(QStringLiteral("99:59,99"));
     return p;
-}
-
-Werbezeilensatz werbezeilenVorlage() {
-    Werbezeilensatz w;
-    w.gerade_links.set(QStringLiteral("ZUV-Wellar  -  die Software für Schwimmwettkämpfe"));
-    w.gerade_rechts.set(kWerbezeileSystem);
-    w.ungerade_links.set(QStringLiteral("Sie haben Interesse an ZUV-Wellar ?"));
-    // No web address of the program to name: the line stays empty.
-    w.ungerade_rechts.set(QString());
-    return w;
 }
 
 } // namespace wellar::meet

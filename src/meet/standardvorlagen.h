@@ -4,6 +4,7 @@
 #pragma once
 
 #include "records.h"
+#include "vorgabedateien.h"
 
 #include <cstddef>
 #include <vector>
@@ -24,14 +25,13 @@ Abschnittsatz abschnittVorlage(int nr);
 // Record 0 of Vereine.Dat and Kari.dat (Namen.DAT and a swimmer archive start with
 // staffelPlatzhalter() and archivVorlage()).
 Vereinssatz platzhalterVerein();
-Kampfrichtersatz leererKampfrichter();
+using wellar::leererKampfrichter;
 
 // Record 0 of a new age-points table: all 44 times "99:59,99".
 Pkt_Alter_Satz leereAltersPunkte();
 
-// The page footer lines (Werbe.Dat) of a new meet: the two slogan lines, the
-// system the program runs on and an empty address line.
-inline const QString kWerbezeileSystem = QStringLiteral("für Linux");
-Werbezeilensatz werbezeilenVorlage();
+// The page footer lines (Werbe.Dat) of a new meet, which the opening makes anew too.
+using wellar::kWerbezeileSystem;
+using wellar::werbezeilenVorlage;
 
 } // namespace wellar::meet

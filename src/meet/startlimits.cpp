@@ -85,16 +85,17 @@ bool SpeichereStartBeschraenkungen(const QString& meetFolder, const StartLimitZe
     // A new meet's file (or one missing) is written whole in one step under the lock.
     f.createIfMissing(neu);
     bool geschrieben = true;
-    unterSatzsperre(f, [&](const QByteArray& jetzt, const Schreibrecht& recht) {
+    // The table as a whole, only over the rules as the dialog showed them.
+    baueDateiNeuRaw(f, [&](const QByteArray& jetzt) -> std::optional<QByteArray> {
         // Created just now, or holding these rules already.
-        if (jetzt == RecordFile<StartLimitSatz>::join(neu)) return;
+        if (jetzt == RecordFile<StartLimitSatz>::join(neu)) return std::nullopt;
         if (zeilenAus(jetzt) != gelesen) {
             // Another station saved its rules while the dialog showed these: they stay,
             // and rows changed here are not written over them.
             geschrieben = zeilen == gelesen;
-            return;
+            return std::nullopt;
         }
-        f.replaceAllMitRecht(recht, neu);
+        return RecordFile<StartLimitSatz>::join(neu);
     });
     return geschrieben;
 }

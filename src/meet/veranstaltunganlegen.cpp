@@ -136,7 +136,7 @@ void schreibeNeueVeranstaltung(const ProgramContext& ctx, const VeranstaltungDia
                                const VeranstaltungOptWerte& opt) {
     const QString ordner = resolvePath(joinPath(ctx.veranFolder(), satz.Ordner));
     // No station has a meet open here yet: its first files are written whole.
-    const Schreibrecht recht = schreibrechtNeueVeranstaltung(ordner);
+    const Satzschreibrecht recht = schreibrechtNeueVeranstaltung(ordner);
 
     VeranstaltungTitSatz basis;
     basis.Datenversion = kDatenversion;

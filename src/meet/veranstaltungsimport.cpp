@@ -3,6 +3,8 @@
 #include "hinweis.h"
 #include "meet.h"
 #include "personen.h"
+#include "satzbenennung.h"
+#include "satzrueckschrieb.h"
 #include "satzvergabe.h"
 #include "satzzugriff.h"
 #include "staffelbeine.h"
@@ -32,7 +34,7 @@ int abbild(const Karte& karte, int n) { return n >= 0 && n < int(karte.size()) ?
 
 void warnung(const QString& text) { ZeigeMeldung(text, 1, 1, skOK, 0, 0, 0, 'W', 3, mrOK, true); }
 
-bool ImportiereVereine(const Schreibrecht& recht, Meet& ziel, const std::vector<Vereinssatz>& quelle, const VeranstaltungsImportFragen& fragen,
+bool ImportiereVereine(Meet& ziel, const std::vector<Vereinssatz>& quelle, const VeranstaltungsImportFragen& fragen,
                        Karte& verZiel) {
     const auto vereine = ziel.vereineDatei();
     for (size_t i = 1; i < quelle.size(); ++i) {
@@ -42,15 +44,17 @@ bool ImportiereVereine(const Schreibrecht& recht, Meet& ziel, const std::vector<
         if (!z) return false;
         verZiel[i] = uint16_t(z->verein);
         if (!z->ueberschreiben) continue;
-        Vereinssatz v = vereine.read(z->verein);
-        v.Partner = q.Partner;
-        v.Strasse = q.Strasse;
-        v.PLZ = q.PLZ;
-        v.Ort = q.Ort;
-        v.Land = q.Land;
-        v.Telefon = q.Telefon;
-        v.Kennzahl = q.Kennzahl;
-        vereine.writeMitRecht(recht, z->verein, v);
+        // The source's address over the club as it is now: its other fields stay.
+        aendereSatz(vereine, z->verein, [&](Satzaenderung<Vereinssatz>& v) {
+            using V = Vereinssatz;
+            v.feld(&V::Partner) = q.Partner;
+            v.feld(&V::Strasse) = q.Strasse;
+            v.feld(&V::PLZ) = q.PLZ;
+            v.feld(&V::Ort) = q.Ort;
+            v.feld(&V::Land) = q.Land;
+            v.feld(&V::Telefon) = q.Telefon;
+            v.feld(&V::Kennzahl) = q.Kennzahl;
+        });
     }
     return true;
 }
@@ -108,7 +112,7 @@ bool ImportiereNamen(Meet& ziel, const std::vector<Namensatz>& quelle, const Kar
 // Each entry is written with its text and legs, texts and legs first: new records are
 // numbered where they land, under the file's lock, so records other workstations add
 // meanwhile keep theirs.
-void ImportiereWettkampf(const Schreibrecht& recht, Meet& ziel, const Meet& quelle, int k, int t, int staffelteilnehmer, const Karte& nameZiel) {
+void ImportiereWettkampf(Meet& ziel, const Meet& quelle, int k, int t, int staffelteilnehmer, const Karte& nameZiel) {
     const auto qMeldung = quelle.eventFile<Meldesatz>(wkdateien::Meldung, k);
     const auto qText = quelle.eventFile<Meldetextsatz>(wkdateien::Meldtext, k);
     const auto quellMeldungen = qMeldung.readAll();
@@ -146,7 +150,8 @@ void ImportiereWettkampf(const Schreibrecht& recht, Meet& ziel, const Meet& quel
             const Meldetextsatz& text = quellTexte.satz(q.TextAngaben);
             if (alt && alt->TextAngaben != 0) {
                 m.TextAngaben = alt->TextAngaben;
-                zText.writeMitRecht(recht, m.TextAngaben, text);
+                // The source's remark lines into the entry's remark as it is now.
+                aendereSatz(zText, m.TextAngaben, [&](Satzaenderung<Meldetextsatz>& s) { s.feld(&Meldetextsatz::Zeile) = text.Zeile; });
             } else {
                 m.TextAngaben = uint16_t(zText.append(text));
             }
@@ -159,7 +164,12 @@ void ImportiereWettkampf(const Schreibrecht& recht, Meet& ziel, const Meet& quel
         qint64 satz = alt ? it->satz : -1;
         if (alt) {
             m.SatzNr = uint16_t(satz);
-            zMeldung.writeMitRecht(recht, satz, m);
+            // Over the target's entry as the import read it: the source's fields where
+            // they differ from it; one another program changed meanwhile stops the import.
+            Meldesatz gelesen = *alt, neu = m;
+            if (schreibeUeberGelesenes(zMeldung, satz, gelesen, neu, aufbauMeldesatz()) == Rueckschrieb::Abgewiesen)
+                throw MeetIoError(zMeldung.path(), textSatzInzwischenGeaendert(QStringLiteral("Nicht gespeichert: ") +
+                                                                               benenneMeldung(ziel, t, *alt)));
         } else {
             satz = haengeSatzAn(zMeldung, [&](qint64 nr) {
                 m.SatzNr = uint16_t(nr);
@@ -179,16 +189,11 @@ void SetzeWertungenZurueck(const Schreibrecht& recht, Meet& ziel) {
     for (int k = 1; k <= anzahl; ++k) {
         ziel.eventFile<IndexSatz>(wkdateien::Protokol, k).replaceAllMitRecht(recht, {U16(0)});
         const auto datei = ziel.eventFile<Meldesatz>(wkdateien::Meldung, k);
-        auto meldungen = datei.readAll();
-        for (size_t r = 1; r < meldungen.size(); ++r) {
-            Meldesatz& m = meldungen[r];
-            bool gesetzt = false;
-            for (const auto& w : m.Wertung)
-                if (std::memcmp(&w, &leer, sizeof(leer)) != 0) gesetzt = true;
-            if (!gesetzt) continue;
-            for (auto& w : m.Wertung) w = leer;
-            datei.writeMitRecht(recht, qint64(r), m);
-        }
+        // Only the scorings, each entry in its place as it is now.
+        aendereSaetze(datei, [&](Satzaenderung<Meldesatz>& m, qint64 r) {
+            if (r < 1) return;
+            for (auto& w : m.feld(&Meldesatz::Wertung)) w = leer;
+        });
         setzeProtokollSperre(ziel, k, 1);
     }
 }
@@ -230,7 +235,7 @@ ImportAusgang ImportiereVeranstaltung(const Schreibrecht& recht, Meet& ziel, con
         return ImportAusgang::WkFolgeFalsch;
     }
     Karte verZiel(size_t(kImportMaxVereine + 1), 0);
-    if (!ImportiereVereine(recht, ziel, quellVereine, fragen, verZiel)) {
+    if (!ImportiereVereine(ziel, quellVereine, fragen, verZiel)) {
         warnung(kAbgebrochen);
         return ImportAusgang::Abgebrochen;
     }
@@ -243,7 +248,7 @@ ImportAusgang ImportiereVeranstaltung(const Schreibrecht& recht, Meet& ziel, con
     for (int k = 1; k <= wk->quellAnzahl(); ++k) {
         const int t = wk->ziel(k);
         if (t == 0) continue;
-        ImportiereWettkampf(recht, ziel, quelle, k, t, quellTitel[size_t(k)].Staffelteilnehmer, nameZiel);
+        ImportiereWettkampf(ziel, quelle, k, t, quellTitel[size_t(k)].Staffelteilnehmer, nameZiel);
     }
     SetzeWertungenZurueck(recht, ziel);
     ZeigeMeldung(kErfolg, 1, 1, skOK, 0, 0, 0, 'I', 3, mrOK, false);

@@ -114,9 +114,9 @@ void Pruefe_Zwischenzeiten_Staffelteilnehmer(const QString& ordnerPfad) {
         }
         // The limits applied to the record as it is now, under the file's lock.
         if (geaendert)
-            aendereSatz(wk, qint64(i), [](WkTitelSatz& jetzt) {
-                jetzt.Zwischenzeiten = std::min<int>(jetzt.Zwischenzeiten, 30);
-                jetzt.Staffelteilnehmer = std::min<int>(jetzt.Staffelteilnehmer, 99);
+            aendereSatz(wk, qint64(i), [](Satzaenderung<WkTitelSatz>& jetzt) {
+                jetzt.feld(&WkTitelSatz::Zwischenzeiten) = std::min<int>(jetzt.jetzt().Zwischenzeiten, 30);
+                jetzt.feld(&WkTitelSatz::Staffelteilnehmer) = std::min<int>(jetzt.jetzt().Staffelteilnehmer, 99);
             });
     }
 }

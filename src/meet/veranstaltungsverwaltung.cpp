@@ -1,4 +1,5 @@
 #include "veranstaltungsverwaltung.h"
+#include "mehrdateienvorgang.h"
 
 #include "eintraege.h"
 #include "fields.h"
@@ -153,8 +154,8 @@ int neueZwischenzeiten(const WkTitelSatz& wk, bool intervall50) {
 
 void zaehleZwischenzeitenNeu(const Meet& meet, bool intervall50) {
     // Each event whose count changes, in its place.
-    aendereSaetze(meet.wkTitelDatei(), [&](WkTitelSatz& wk, qint64 nr) {
-        if (nr > 0) wk.Zwischenzeiten = uint8_t(neueZwischenzeiten(wk, intervall50));
+    aendereSaetze(meet.wkTitelDatei(), [&](Satzaenderung<WkTitelSatz>& wk, qint64 nr) {
+        if (nr > 0) wk.feld(&WkTitelSatz::Zwischenzeiten) = uint8_t(neueZwischenzeiten(wk.jetzt(), intervall50));
     });
 }
 
@@ -349,26 +350,56 @@ void loescheTeildaten(const Schreibrecht& recht, const ProgramContext& ctx, cons
     ProgramContext kopie = ctx;
     Meet sel(kopie);
     sel.setFolder(withSlash(ordnerPfad));
+    const QString ordner = sel.folder();
 
+    // The record files of the scope in one operation over several files: a kill leaves
+    // them all as they were or all blank, never entries naming persons that are gone.
+    static const QString bezeichnungen[] = {
+        QStringLiteral("Startnummern löschen"), QStringLiteral("Meldungen und Startnummern löschen"),
+        QStringLiteral("Meldungen, Startnummern und Schwimmer löschen"),
+        QStringLiteral("Meldungen, Startnummern, Schwimmer und Vereine löschen")};
+    Mehrdateienvorgang vorgang(sel, recht, bezeichnungen[int(umfang)]);
     Startnummernsatz leer;
     leer.Nr.set(QStringLiteral("0"));
-    sel.startNrDatei().createWithMitRecht(recht, leer);
-    if (umfang == LoeschUmfang::Startnummern) return;
-
-    const QString ordner = sel.folder();
+    vorgang.schreibe(dateien::StartNrDat, recordBytes(leer));
     if (umfang == LoeschUmfang::Vereine) {
-        sel.vereineDatei().createWithMitRecht(recht, platzhalterVerein());
-        sel.kariDatei().createWithMitRecht(recht, leererKampfrichter());
+        vorgang.schreibe(dateien::VereineDat, recordBytes(platzhalterVerein()));
+        vorgang.schreibe(dateien::KariDat, recordBytes(leererKampfrichter()));
         static const QRegularExpression kari(QStringLiteral("^kari\\.\\d{3}$"), QRegularExpression::CaseInsensitiveOption);
         for (const QString& e : QDir(ordner).entryList(QDir::Files | QDir::Hidden))
-            if (kari.match(e).hasMatch()) QFile::remove(QDir(ordner).filePath(e));
-        QFile::remove(sel.diskPath(dateien::KariPosDat));
+            if (kari.match(e).hasMatch()) vorgang.entferne(e);
+        vorgang.entferne(dateien::KariPosDat);
     }
-    if (umfang == LoeschUmfang::Namen || umfang == LoeschUmfang::Vereine) {
-        sel.namenDatei().createWithMitRecht(recht, staffelPlatzhalter());
-        for (const QString& n : {dateien::Namen2Dat, dateien::TrainerDat, dateien::SchadenKla}) QFile::remove(sel.diskPath(n));
+    const bool personenWeg = umfang == LoeschUmfang::Namen || umfang == LoeschUmfang::Vereine;
+    if (personenWeg) {
+        vorgang.schreibe(dateien::NamenDat, recordBytes(staffelPlatzhalter()));
+        vorgang.schreibe(dateien::TrainerDat, recordBytes(trainerVorlage()));
+        vorgang.entferne(dateien::SchadenKla);
     }
-    DeleteSectionEndFile(ordner);
+    if (umfang != LoeschUmfang::Startnummern) {
+        // The extra person data: every record the template, of a new file where the
+        // persons go, else of the file's own record 0 (places completed first, as every
+        // opening does).
+        if (!personenWeg) PrepareExtraNameFiles(sel);
+        std::vector<Namen2Satz> saetze = personenWeg ? std::vector<Namen2Satz>{} : sel.namen2Datei().readAll();
+        const Namen2Satz vorlage = mitNationenplaetzen(saetze.empty() ? namen2Vorlage() : saetze.front());
+        if (saetze.size() < size_t(kMaxPersonensaetze) + 1) saetze.resize(size_t(kMaxPersonensaetze) + 1);
+        std::fill(saetze.begin(), saetze.begin() + kMaxPersonensaetze + 1, vorlage);
+        vorgang.schreibe(dateien::Namen2Dat, RecordFile<Namen2Satz>::join(saetze));
+    }
+    if (umfang != LoeschUmfang::Startnummern) {
+        vorgang.entferne(QStringLiteral("ABSCHNIT.END"));
+        const int n = sel.anzahlWettkaempfe();
+        for (int e = 1; e <= n; ++e) {
+            for (const auto& [art, inhalt] : leereWettkampfdateien()) vorgang.schreibe(Meet::eventFileName(art, e), inhalt);
+            // Swim-offs of deleted entries could otherwise be worked back in.
+            for (const QString& art : {wkdateien::MeldungN, wkdateien::TestProt}) vorgang.entferne(Meet::eventFileName(art, e));
+        }
+        vorgang.entferne(kSiegerehrungDat);
+    }
+    vorgang.fuehreAus();
+    if (umfang == LoeschUmfang::Startnummern) return;
+
     if (ordnerLeeren) {
         for (const QString& name : {QStringLiteral("Import"), QStringLiteral("Export"), QStringLiteral("Omega"),
                                     QStringLiteral("Dovrak")}) {
@@ -377,20 +408,6 @@ void loescheTeildaten(const Schreibrecht& recht, const ProgramContext& ctx, cons
             if (!loescheOrdnerbaum(pfad) && ordnerFehler) ordnerFehler(name);
         }
     }
-    const int n = sel.anzahlWettkaempfe();
-    for (int e = 1; e <= n; ++e) {
-        schreibeLeereWettkampfdateien(recht, sel, e);
-        // Swim-offs of deleted entries could otherwise be worked back in.
-        for (const QString& art : {wkdateien::MeldungN, wkdateien::TestProt})
-            QFile::remove(sel.diskPath(Meet::eventFileName(art, e)));
-    }
-    RemoveCeremonyEntries(sel, 'A', 0);
-    PrepareExtraNameFiles(sel);
-    const auto namen2 = sel.file<Namen2Satz>(dateien::Namen2Dat);
-    auto saetze = namen2.readAll();
-    if (saetze.size() < size_t(kMaxPersonensaetze) + 1) saetze.resize(size_t(kMaxPersonensaetze) + 1, saetze.front());
-    std::fill(saetze.begin() + 1, saetze.begin() + kMaxPersonensaetze + 1, saetze.front());
-    namen2.replaceAllMitRecht(recht, saetze);
 }
 
 // ---------------------------------------------------------------- templates

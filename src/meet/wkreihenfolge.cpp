@@ -122,6 +122,7 @@ Umnummerierung WkReihenfolgeModell::umnummerierung(bool sondertexte, bool rangli
     u.sondertexteMitnehmen = sondertexte;
     u.ranglistenProfileMitnehmen = ranglisten;
     u.spiegelProfileAnpassen = medaillenspiegel;
+    u.bezeichnung = QStringLiteral("Wettkämpfe verschieben");
     auto gewarnt = std::make_shared<bool>(false);
     std::vector<std::pair<QString, int>> neu;
     for (int r = 1; r <= zeilen(); ++r) {

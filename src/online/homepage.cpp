@@ -89,15 +89,16 @@ void Erstelle_Unterordner(Meet& meet, const QString& h) {
         machOrdner(joinPath(h, QString::fromLatin1(o)));
     auto datei = meet.optDatei();
     VeranstaltungOptSatz opt;
-    aendereSatz(datei, 0, [&](VeranstaltungOptSatz& o) {
-        o.relLinkTeilnehmer.setPadded(QStringLiteral("Teilnehmerlisten/"));
-        o.relLinkMeldeergebnis.setPadded(QStringLiteral("Meldeergebnisse/"));
-        o.relLinkProtokoll.setPadded(QStringLiteral("Protokolle/"));
-        o.relLinkKampfgericht.setPadded(QStringLiteral("Kampfgerichte/"));
-        o.relLinkUrkunden_TeilListe.setPadded(QStringLiteral("../Urkunden/"));
-        o.relLinkMeldungsliste.setPadded(QStringLiteral("Meldungslisten/"));
-        o.relLinkUrkunden_MedSpiegel.setPadded(QStringLiteral("Urkunden/"));
-        opt = o;
+    aendereSatz(datei, 0, [&](Satzaenderung<VeranstaltungOptSatz>& o) {
+        using O = VeranstaltungOptSatz;
+        o.feld(&O::relLinkTeilnehmer).setPadded(QStringLiteral("Teilnehmerlisten/"));
+        o.feld(&O::relLinkMeldeergebnis).setPadded(QStringLiteral("Meldeergebnisse/"));
+        o.feld(&O::relLinkProtokoll).setPadded(QStringLiteral("Protokolle/"));
+        o.feld(&O::relLinkKampfgericht).setPadded(QStringLiteral("Kampfgerichte/"));
+        o.feld(&O::relLinkUrkunden_TeilListe).setPadded(QStringLiteral("../Urkunden/"));
+        o.feld(&O::relLinkMeldungsliste).setPadded(QStringLiteral("Meldungslisten/"));
+        o.feld(&O::relLinkUrkunden_MedSpiegel).setPadded(QStringLiteral("Urkunden/"));
+        opt = o.jetzt();
     });
     meet.optionen() = opt;
     verschiebe(joinPath(h, QStringLiteral("split_urk.htm")), joinPath(h, QStringLiteral("Urkunden/split_urk.htm")));

@@ -103,8 +103,12 @@ bool speichereVorlage(const QString& pfad, const QString& eingabe, const QString
     const auto f = formatDatei(pfad);
     f.createIfMissing();
     if (nr >= 0) {
-        // In its place under the file's lock: other workstations may save their templates meanwhile.
-        aendereSatz(f, nr, [&](TeMailIniSatz& jetzt) { jetzt = s; });
+        // A named template: written where that name stands now (found under the file's
+        // lock: another station's deletion may have moved it), never over another one.
+        if (speichereUnterNamen(f, nr, s, [](const TeMailIniSatz& r) { return r.Bezeichnung.text(); }) < 0) {
+            ZeigeMeldung(textProfilInzwischenGeloescht(name), 1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, true);
+            return false;
+        }
     } else {
         // A free or new record is chosen and written in one step under the lock: two
         // workstations saving new templates at once never take the same one.
@@ -136,18 +140,14 @@ bool loescheVorlage(const QString& pfad, const QString& name) {
                      mrOK, true);
         return false;
     }
-    // Marked deleted only while the record is still the one found, under the file's lock.
-    bool geloescht = false;
-    aendereSatz(formatDatei(pfad), nr, [&](TeMailIniSatz& s) {
-        if (recordBytes(s) != recordBytes(alle[size_t(nr)])) return;
-        s.Bezeichnung.len = 0;
-        s.Bezeichnung.c[0] = kGeloeschtMarke;
-        // The special list, certificate and reserved fields keep their bytes.
-        for (int k = 0; k < 20; ++k)
-            if (k != 4) musterFeld(s, k).len = 0;
-        geloescht = true;
-    });
-    if (!geloescht) {
+    // Marked deleted over the record as found: only while it is still exactly that one.
+    TeMailIniSatz gelesen = alle[size_t(nr)], s = gelesen;
+    s.Bezeichnung.len = 0;
+    s.Bezeichnung.c[0] = kGeloeschtMarke;
+    // The special list, certificate and reserved fields keep their bytes.
+    for (int k = 0; k < 20; ++k)
+        if (k != 4) musterFeld(s, k).len = 0;
+    if (schreibeUeberGelesenes(formatDatei(pfad), nr, gelesen, s, Satzaufbau{}) == Rueckschrieb::Abgewiesen) {
         ZeigeMeldung(textSatzInzwischenGeaendert(QStringLiteral("Nicht gelöscht: ") + TrimBlanks(name)), 1, 1, skOK, 0, 0, 0,
                      'E', 3, mrOK, true);
         return false;

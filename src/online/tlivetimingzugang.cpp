@@ -149,7 +149,8 @@ void TLivetimingZugang::SchalterOKClick() {
         VeranstaltungTitSatz& titel = meet_->puffer().titel;
         titel.LivetimingNr = int16_t(VeranID->text().trimmed().toInt());
         // Only this field over the record as it is now, under the file's lock.
-        aendereSatz(meet_->titelDatei(), 0, [&](VeranstaltungTitSatz& t) { t.LivetimingNr = titel.LivetimingNr; });
+        aendereSatz(meet_->titelDatei(), 0,
+                    [&](Satzaenderung<VeranstaltungTitSatz>& t) { t.feld(&VeranstaltungTitSatz::LivetimingNr) = titel.LivetimingNr; });
     }
     LivetickerIniDaten.Servername = Servername->text().trimmed().left(60);
     LivetickerIniDaten.Datenbank = Datenbank->text().trimmed().left(60);

@@ -3,6 +3,7 @@
 
 #include "beschaedigtersatz.h"
 #include "eintraege.h"
+#include "ganzersatz.h"
 #include "hinweis.h"
 #include "lesepuffer.h"
 #include "meldungsbestand.h"
@@ -10,10 +11,12 @@
 #include "laufzahl.h"
 #include "meetverweise.h"
 #include "personen.h"
+#include "satzbenennung.h"
 #include "satzvergabe.h"
 #include "satzzugriff.h"
 #include "sperren.h"
 #include "staffelbeine.h"
+#include "vorgabedateien.h"
 #include "zeiten.h"
 #include "events/wettkampf.h"
 #include "events/wettkampfdateien.h"
@@ -117,18 +120,22 @@ QString reparaturenUebersprungenText() {
 
 void LeereVereinsvorlagenName(Meet& meet, const Schreibrecht& recht) {
     const auto f = meet.vereineDatei();
+    // Read and repaired in one step under the record lock.
+    const Satzsperre sperre(f);
     const Vereinssatz alt = f.read(0);
     // A template of bytes FF is damage the damage report named: it stays as it lies.
     if (nurBytesFF(alt)) return;
     Vereinssatz v = alt;
     v.Bezeichnung.setPadded(QString());
-    if (recordBytes(v) != recordBytes(alt)) f.writeMitRecht(recht, 0, v);
+    repariereUeberGelesenes(recht, f, 0, alt, v, QStringLiteral("die Vorlage der Vereine"));
 }
 
 void ErneuereWerbezeile(Meet& meet, const Schreibrecht& recht) {
     const auto f = meet.werbeDatei();
     if (!f.exists() || f.count() < 1) return;
-    Werbezeilensatz w = f.read(0);
+    const Satzsperre sperre(f);
+    const Werbezeilensatz gelesen = f.read(0);
+    Werbezeilensatz w = gelesen;
     bool geaendert = false;
     // Only the exact default texts are replaced; a meet's own lines stay.
     if (std::find(std::begin(kWerbezeileAdresseAlt), std::end(kWerbezeileAdresseAlt), w.ungerade_rechts.text()) !=
@@ -140,12 +147,12 @@ void ErneuereWerbezeile(Meet& meet, const Schreibrecht& recht) {
         w.gerade_rechts.set(meet::kWerbezeileSystem);
         geaendert = true;
     }
-    if (geaendert) f.writeMitRecht(recht, 0, w);
+    if (geaendert) repariereUeberGelesenes(recht, f, 0, gelesen, w, QStringLiteral("die Werbetexte für die Fußzeilen"));
 }
 
 void LegeStartzeitenDateiAn(Meet& meet) {
     const auto f = meet.meStartDatei();
-    if (f.exists()) return;
+    // Missing or emptied (made anew after the damage report's question).
     f.createIfMissing(std::vector<ME_Start_Satz>(201, LeererZeitplansatz()));
 }
 
@@ -159,7 +166,6 @@ void ErgaenzeZwischenzeitenDatei(Meet& meet) {
 
 void LegeSiegertitelDateiAn(Meet& meet) {
     const auto f = meet.siegerDatei();
-    if (f.exists()) return;
     Siegertitelsatz s;
     s.set(kOhneSiegertitel);
     f.createIfMissing(s);
@@ -182,7 +188,7 @@ void TrimmeVereinsnamen(Meet& meet, const Schreibrecht& recht) {
             v.Langname.setPadded(QString());
         else
             v.Langname.set(lang);
-        if (recordBytes(v) != recordBytes(vereine[i])) f.writeMitRecht(recht, qint64(i), v);
+        repariereUeberGelesenes(recht, f, qint64(i), vereine[i], v, benenneVerein(vereine[i]));
     }
 }
 
@@ -227,7 +233,7 @@ void PruefeWettkampfdateien(Meet& meet, const Schreibrecht& recht) {
         m.SatzNr = 0;
         for (auto& z : m.ZZeit) z.set(QStringLiteral(" 0:00,00"));
         // A template as it should be stays untouched: every opening would write all of them.
-        if (recordBytes(m) != recordBytes(vorher)) meldung.writeMitRecht(recht, 0, m);
+        repariereUeberGelesenes(recht, meldung, 0, vorher, m, QStringLiteral("die Vorlage der Meldungen von ") + benenneWettkampf(meet, wk));
     }
 }
 
@@ -247,7 +253,7 @@ void PruefeWettkampfDaten(Meet& meet, const std::optional<Schreibrecht>& recht) 
             else if (c[k] < '0' || c[k] > '9')
                 c[k] = '0';
         }
-        if (recht && recordBytes(wk) != recordBytes(alle[i])) f.writeMitRecht(*recht, qint64(i), wk);
+        if (recht) repariereUeberGelesenes(*recht, f, qint64(i), alle[i], wk, QStringLiteral("das Datum von ") + benenneWettkampf(int(i), alle[i]));
         if (i == 0) continue;
         auto ziffer = [&](int k) { return int(c[k] - '0'); };
         const int tag = ziffer(0) * 10 + ziffer(1);
@@ -408,8 +414,10 @@ void RepairClubLinks(Meet& meet, const Schreibrecht& recht) {
 
     const int club = FindOrCreateClub(meet, kFehlerverein);
     for (const qint64 i : ohneVerein + vereinslos) {
-        namen[size_t(i)].Verein = uint16_t(club);
-        namenDatei.writeMitRecht(recht, i, namen[size_t(i)]);
+        Namensatz neu = namen[size_t(i)];
+        neu.Verein = uint16_t(club);
+        repariereUeberGelesenes(recht, namenDatei, i, namen[size_t(i)], neu, benennePerson(namen[size_t(i)]));
+        namen[size_t(i)] = neu;
     }
     for (auto& n : neuePersonen) {
         const qint64 ziel = haengeSatzAn(namenDatei, [&](qint64 nr) {
@@ -484,7 +492,7 @@ void CheckMeetContactData(Meet& meet, const std::optional<Schreibrecht>& recht) 
                 geaendert = true;
             }
         }
-        if (geaendert) f.writeMitRecht(*recht, qint64(i), wk);
+        if (geaendert) repariereUeberGelesenes(*recht, f, qint64(i), events[i], wk, benenneWettkampf(int(i), events[i]));
     }
 
     Vereinssatz v;
@@ -500,8 +508,10 @@ void CheckMeetContactData(Meet& meet, const std::optional<Schreibrecht>& recht) 
     v.Kennzahl.set(QStringLiteral("0000"));
     v.Meldegeld_Prozent = 100.0;
     // A template of bytes FF is damage the damage report named: it stays as it lies.
+    // Read and repaired in one step under the record lock.
+    const Satzsperre sperre(meet.vereineDatei());
     const Vereinssatz alt = meet.vereineDatei().read(0);
-    if (!nurBytesFF(alt) && recordBytes(v) != recordBytes(alt)) meet.vereineDatei().writeMitRecht(*recht, 0, v);
+    if (!nurBytesFF(alt)) repariereUeberGelesenes(*recht, meet.vereineDatei(), 0, alt, v, QStringLiteral("die Vorlage der Vereine"));
 }
 
 void CheckEventNumberCollisions(Meet& meet) {
@@ -548,7 +558,8 @@ void CheckRelayYearScoring(Meet& meet, const std::function<bool(Meet&)>& wettkam
 
 void CheckEnmLimitsAgainstFiles(Meet& meet, const Schreibrecht& recht) {
     const auto optDatei = meet.optDatei();
-    VeranstaltungOptSatz opt = optDatei.read(0);
+    const VeranstaltungOptSatz optGelesen = optDatei.read(0);
+    VeranstaltungOptSatz opt = optGelesen;
     const auto f = meet.wkTitelDatei();
     const auto events = f.readAll();
     auto ausDatei = [](const WkWertung& w) { return w.KonservenNr >= 0 && w.ENMZeit.text().contains(QLatin1String("File ")); };
@@ -562,7 +573,7 @@ void CheckEnmLimitsAgainstFiles(Meet& meet, const Schreibrecht& recht) {
                                   "nutzbar !\n\n\"negative ENM-Begrenzung\"\nwird de-aktiviert."),
                    false);
             opt.negativeENMGrenze = 'N';
-            optDatei.writeMitRecht(recht, 0, opt);
+            repariereUeberGelesenes(recht, optDatei, 0, optGelesen, opt, QStringLiteral("die Optionen der Veranstaltung (negative ENM-Begrenzung)"));
         }
     }
 
@@ -584,7 +595,7 @@ void CheckEnmLimitsAgainstFiles(Meet& meet, const Schreibrecht& recht) {
                                   "nutzbar !\n\n\"ENM-Jahrgangs-Begrenzungen\"\nwerden de-aktiviert."),
                    false);
         }
-        f.writeMitRecht(recht, qint64(i), wk);
+        repariereUeberGelesenes(recht, f, qint64(i), events[i], wk, benenneWettkampf(int(i), events[i]));
     }
 }
 
@@ -662,7 +673,8 @@ void ClearOrphanRelayMembers(Meet& meet, const Schreibrecht& recht) {
         for (const qint64 r : v.saetze) {
             Staffelsatz leer = v.vorlage;
             leer.SatzNr = uint16_t(r);
-            v.datei.writeMitRecht(recht, r, leer);
+            repariereUeberGelesenes(recht, v.datei, r, v.mitglieder[size_t(r)], leer,
+                                    QStringLiteral("%1: Staffelteilnehmer (Satz %2)").arg(QFileInfo(v.datei.path()).fileName()).arg(r));
         }
     }
 }
@@ -674,7 +686,7 @@ void SetPointsBaseDefaults(Meet& meet, const Schreibrecht& recht) {
         WkTitelSatz wk = events[i];
         for (auto& w : wk.Wertung)
             if (hatAltersPunkte(w.Punktewertung) && w.maxAltersbezPunkte == 0) w.maxAltersbezPunkte = int16_t(1250);
-        if (recordBytes(wk) != recordBytes(events[i])) f.writeMitRecht(recht, qint64(i), wk);
+        repariereUeberGelesenes(recht, f, qint64(i), events[i], wk, benenneWettkampf(int(i), events[i]));
     }
 }
 
@@ -688,7 +700,7 @@ void RenumberJudgesArchive(Meet& meet) {
         k.SatzNrArchiv = int16_t(i);
         // The archive belongs to the data folder, not to this meet: its lock keeps no
         // other meet's station out, so each record is changed under its file's lock.
-        aendereSatz(f, qint64(i), [&](Kampfrichtersatz& jetzt) { jetzt.SatzNrArchiv = int16_t(i); });
+        aendereSatz(f, qint64(i), [&](Satzaenderung<Kampfrichtersatz>& jetzt) { jetzt.feld(&Kampfrichtersatz::SatzNrArchiv) = int16_t(i); });
     }
 }
 
@@ -741,7 +753,7 @@ void NormalizeEventTimeLimits(Meet& meet, const std::optional<Schreibrecht>& rec
             else
                 feld->set(neu.left(8));
         }
-        if (recht && recordBytes(wk) != recordBytes(events[i])) f.writeMitRecht(*recht, qint64(i), wk);
+        if (recht) repariereUeberGelesenes(*recht, f, qint64(i), events[i], wk, benenneWettkampf(int(i), events[i]));
     }
 }
 
@@ -872,6 +884,25 @@ std::vector<MeetSatzdatei> neuAnzulegendeDateien(const Meet& meet) {
     return n;
 }
 
+// A file of the meet that holds fewer whole records than the table says (it lost its
+// last records), with how many it holds and must hold. An empty one is named as such.
+struct VerkuerzteDatei {
+    const Satzdatei* art;
+    RawRecordFile datei;
+    qint64 ist, soll;
+};
+std::vector<VerkuerzteDatei> verkuerzteDateien(const Meet& meet) {
+    std::vector<VerkuerzteDatei> v;
+    for (const Satzdatei& art : meetSatzdateien()) {
+        const qint64 soll = mindestzahl(meet, art);
+        if (soll == 0) continue;
+        const RawRecordFile f(meet.path(art.name), art.satzlaenge);
+        const qint64 ist = f.wholeRecordsOnDisk();
+        if (ist > 0 && ist < soll) v.push_back({&art, f, ist, soll});
+    }
+    return v;
+}
+
 // A per-event file made anew with its blank record 0.
 void legeWettkampfdateiAn(const RawRecordFile& f, const Satzdatei& art) {
     if (art.name == wkdateien::Meldung) f.createIfMissingRaw(recordBytes(meldungsVorlage()));
@@ -927,6 +958,11 @@ QStringList BeschaedigteDaten(const Meet& meet, bool* abgeschnitten) {
         if (abgeschnitten && !m.art->proWettkampf && m.art->bedarf == Satzdatei::Bedarf::Daten) *abgeschnitten = true;
         probleme << name(m.datei) + QStringLiteral(": ") + fehlt;
     }
+    for (const auto& v : verkuerzteDateien(meet))
+        probleme << QStringLiteral("%1: der Datei fehlen Sätze an ihrem Ende (sie hält %2 Sätze, es gehören mindestens %3 hinein)")
+                        .arg(name(v.datei))
+                        .arg(v.ist)
+                        .arg(v.soll);
     for (const Satzdatei& art : meetSatzdateien())
         for (const auto& [wk, f] : dateienVon(art)) leereSaetze(f, art.nullAb, art.ffIstSchaden, probleme);
 
@@ -939,7 +975,7 @@ QStringList BeschaedigteDaten(const Meet& meet, bool* abgeschnitten) {
             const RawRecordFile ziel(satzdateiPfad(meet, v.nach, wk), nach.satzlaenge);
             // A missing file names nothing, and misses what it must name.
             if ((!f.exists() && !v.mussGenanntSein) || (v.nurWennZielDa && !ziel.exists())) continue;
-            const qint64 zielAnzahl = ziel.wholeRecordsOnDisk();
+            qint64 zielAnzahl = ziel.wholeRecordsOnDisk();
             const QByteArray alle = ganzeSaetzeRoh(f);
             const qint64 l = von.satzlaenge;
             QList<qint64> saetze;
@@ -953,7 +989,7 @@ QStringList BeschaedigteDaten(const Meet& meet, bool* abgeschnitten) {
                 nummern.clear();
                 v.nummern(satz, nummern);
                 for (const qint64 n : nummern)
-                    if (n < 0 || n >= zielAnzahl) {
+                    if (!liegtInDatei(ziel, zielAnzahl, n)) {
                         saetze << r;
                         break;
                     }
@@ -972,7 +1008,7 @@ QStringList BeschaedigteDaten(const Meet& meet, bool* abgeschnitten) {
     // Relay legs: through the door of the legs, which alone turns an entry into leg
     // numbers; only legs an entry names are checked for their person.
     const std::vector<Namensatz> personenSaetze = ganzeSaetze(meet.namenDatei());
-    const qint64 personen = qint64(personenSaetze.size());
+    qint64 personen = qint64(personenSaetze.size());
     const QString namen = name(meet.namenDatei());
     for (int wk = 1; wk <= wkAnzahl; ++wk) {
         // A damaged event record does not say how many legs its entries have.
@@ -994,7 +1030,7 @@ QStringList BeschaedigteDaten(const Meet& meet, bool* abgeschnitten) {
                 beine.markiere(m, benutzt);
             }
             for (size_t r = 1; r < benutzt.size(); ++r)
-                if (benutzt[r] && qint64(staffel[r].Name) >= personen) mitglieder << qint64(r);
+                if (benutzt[r] && !liegtInDatei(meet.namenDatei(), personen, qint64(staffel[r].Name))) mitglieder << qint64(r);
             jenseits(name(datei), ohneBeine, QStringLiteral("die Meldungen"), QStringLiteral("Staffelteilnehmer"),
                      name(staffelDatei));
             jenseits(name(staffelDatei), mitglieder, QStringLiteral("die Staffelteilnehmer"), QStringLiteral("Personen"), namen);
@@ -1036,6 +1072,7 @@ bool MeldeBeschaedigteDaten(const Meet& meet, bool* nichtOeffnen) {
     const QString kopf = QStringLiteral("Die Datenprüfung hat beschädigte Dateien gefunden:\n\n") + probleme.join(u'\n');
     const auto unvollstaendig = unvollstaendigeDateien(meet);
     const auto neu = neuAnzulegendeDateien(meet);
+    const auto verkuerzt = verkuerzteDateien(meet);
     const auto name = [](const RawRecordFile& f) { return QFileInfo(f.diskPath()).fileName(); };
     // A file that holds the meet's data is missing or empty: nothing can be repaired.
     // The same for one of them that holds less than its record 0: cut, it would be empty.
@@ -1055,7 +1092,7 @@ bool MeldeBeschaedigteDaten(const Meet& meet, bool* nichtOeffnen) {
                true);
         return true;
     }
-    if (!unvollstaendig.empty() || !neu.empty()) {
+    if (!unvollstaendig.empty() || !neu.empty() || !verkuerzt.empty()) {
         // An unfinished last record is what an append leaves when its station is ended
         // during the write; a missing file is made anew. Both only after a "Ja": until
         // then the opening writes nothing.
@@ -1073,12 +1110,24 @@ bool MeldeBeschaedigteDaten(const Meet& meet, bool* nichtOeffnen) {
                      zeilen.join(u'\n') +
                      QStringLiteral("\n\nDiese unvollständigen Sätze werden abgeschnitten; nur sie gehen verloren.");
         }
-        if (!neu.empty()) {
-            QStringList namen;
-            for (const auto& n : neu) namen << name(n.datei);
+        QStringList namen;
+        for (const auto& n : neu) namen << name(n.datei);
+        // A file the opening makes with defaults that is cut inside its record 0 is empty
+        // once the cut record is cut off.
+        for (const auto& u : unvollstaendig)
+            if (!u.art->proWettkampf && u.art->bedarf == Satzdatei::Bedarf::Vorgabe && u.laenge < u.datei.recordSize())
+                namen << name(u.datei);
+        if (!namen.isEmpty()) {
             frage += QStringLiteral("\n\nDiese Dateien fehlen oder sind leer und werden neu angelegt (mit ihren "
                                     "Vorgabe-Sätzen):\n\n") +
                      namen.join(QStringLiteral(", "));
+        }
+        if (!verkuerzt.empty()) {
+            QStringList zeilen;
+            for (const auto& v : verkuerzt) zeilen << QStringLiteral("%1: Sätze %2 bis %3").arg(name(v.datei)).arg(v.ist).arg(v.soll - 1);
+            frage += QStringLiteral("\n\nDiesen Dateien fehlen Sätze an ihrem Ende; sie werden mit ihren Vorgabe-Sätzen "
+                                    "ergänzt\n(die Sätze, die sie halten, bleiben, wie sie sind):\n\n") +
+                     zeilen.join(u'\n');
         }
         frage += QStringLiteral("\n\nSoll das jetzt geschehen?\n\n(Bei \"Nein\" wird die Veranstaltung  n i c h t  "
                                 "geöffnet und nichts repariert.\nBitte dann die Veranstaltung aus einer Datensicherung "
@@ -1088,15 +1137,21 @@ bool MeldeBeschaedigteDaten(const Meet& meet, bool* nichtOeffnen) {
             if (nichtOeffnen) *nichtOeffnen = true;
             return true;
         }
+        // Another station may have cut a record meanwhile (and appended after it): the
+        // file is whole then and stays as it is.
         for (const auto& u : unvollstaendig) {
             if (!schneideUnvollstaendigenSatzAb(u.datei, u.laenge))
                 throw MeetIoError(u.datei.path(), QStringLiteral("Die Datei wurde inzwischen geändert: der unvollständige "
                                                                  "Satz wurde nicht abgeschnitten."));
         }
-        // Per-event files now (one that the cut left empty too); the others are made by
-        // the binding and the data check.
-        for (const auto& n : neuAnzulegendeDateien(meet))
+        // The files made anew now (one that the cut left empty too), with their default
+        // records, and the records lost at a file's end; the files whose records src/data
+        // does not keep are made by the data check.
+        for (const auto& n : neuAnzulegendeDateien(meet)) {
             if (n.art->proWettkampf) legeWettkampfdateiAn(n.datei, *n.art);
+            else ergaenzeFehlendeVorgabesaetze(meet, *n.art);
+        }
+        for (const auto& v : verkuerzteDateien(meet)) ergaenzeFehlendeVorgabesaetze(meet, *v.art);
         return true;
     }
     fehler(kopf + QStringLiteral("\n\nAusdrucke und Exporte, die diese Daten brauchen, brechen mit einer Fehlermeldung ab.\n"

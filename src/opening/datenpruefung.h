@@ -64,11 +64,11 @@ void LeereVereinsvorlagenName(Meet& meet, const Schreibrecht& recht);
 // Replaces default footer lines of Werbe.Dat that older versions wrote: a web-address
 // line becomes empty, the line naming Windows versions names Linux.
 void ErneuereWerbezeile(Meet& meet, const Schreibrecht& recht);
-// ME-Start.Dat with 201 records when missing.
+// ME-Start.Dat with 201 records when missing or empty.
 void LegeStartzeitenDateiAn(Meet& meet);
 // Z-Zeiten.dat with at least 201 records (split distances -1 in the new ones).
 void ErgaenzeZwischenzeitenDatei(Meet& meet);
-// Sieger.tit with the record "- ohne Siegertitel -" when missing.
+// Sieger.tit with the record "- ohne Siegertitel -" when missing or empty.
 void LegeSiegertitelDateiAn(Meet& meet);
 // Club names and long names trimmed; empty ones filled with blanks.
 void TrimmeVereinsnamen(Meet& meet, const Schreibrecht& recht);

@@ -7,10 +7,12 @@
 #include "print/druckauftrag.h"
 
 #include "exportdatei.h"
+#include "ganzersatz.h"
 #include "hinweis.h"
 #include "htmlrahmen.h"
 #include "meet.h"
 #include "personen.h"
+#include "satzbenennung.h"
 #include "satzzugriff.h"
 #include "sperren.h"
 #include "texte.h"
@@ -122,6 +124,7 @@ std::vector<Vereinsfehler> vereinsDurchlauf(Meet& meet, std::vector<Vereinssatz>
     std::vector<Vereinsfehler> fehler;
     for (size_t c = 1; c < vereine.size(); ++c) {
         Vereinssatz& v = vereine[c];
+        const Vereinssatz gelesen = v;
         bool schreiben = false;
         if (v.SatzNr != c) {
             v.SatzNr = uint16_t(c);
@@ -147,7 +150,8 @@ std::vector<Vereinsfehler> vereinsDurchlauf(Meet& meet, std::vector<Vereinssatz>
                 }
             }
         }
-        if (schreiben) unterMeetsperre(meet, [&](const Schreibrecht& recht) { datei.writeMitRecht(recht, qint64(c), v); });
+        if (schreiben)
+            unterMeetsperre(meet, [&](const Schreibrecht& recht) { repariereUeberGelesenes(recht, datei, qint64(c), gelesen, v, benenneVerein(gelesen)); });
     }
     return fehler;
 }
@@ -351,8 +355,9 @@ void PruefeVereinsUndSchwimmerIDs(Meet& meet, Pruefzustand& z) {
                     if (!idPflichtig(s, a)) continue;
                     if (dbsAusnahme(s, zusatzVon(namen2, p), a) || idGueltig(s.WkPass.text(), istAuswahl(v))) continue;
                     if (!ganzeZahl(TrimBlanks(s.WkPass.text()))) {
+                        const Namensatz gelesen = s;
                         s.WkPass.set(QString());
-                        unterMeetsperre(meet, [&](const Schreibrecht& recht) { namenDatei.writeMitRecht(recht, p, s); });
+                        unterMeetsperre(meet, [&](const Schreibrecht& recht) { repariereUeberGelesenes(recht, namenDatei, p, gelesen, s, benennePerson(gelesen)); });
                     }
                     text = QStringLiteral("Bitte kontrollieren Sie die Schwimmer-ID, u.a. bei\n\n") + FormatPersonName(meet, s, false) +
                            u'\n' + vereinKurz(v);
@@ -413,15 +418,20 @@ void PrintIdCheckComplaints(Meet& meet, Pruefzustand& z, bool perClub) {
             };
             const QString id = auffuellen(s.WkPass.text());
             if (!id.isEmpty()) {
+                const Namensatz gelesen = s;
                 s.WkPass.set(id);
-                unterMeetsperre(meet, [&](const Schreibrecht& recht) { namenDatei.writeMitRecht(recht, p, s); });
+                unterMeetsperre(meet, [&](const Schreibrecht& recht) { repariereUeberGelesenes(recht, namenDatei, p, gelesen, s, benennePerson(gelesen)); });
             }
             if (a.dbs && p < int(namen2.size())) {
                 Namen2Satz& s2 = namen2[size_t(p)];
                 const QString dbs = auffuellen(s2.WkPassDBS.text());
                 if (!dbs.isEmpty()) {
+                    const Namen2Satz gelesen = s2;
                     s2.WkPassDBS.set(dbs);
-                    unterMeetsperre(meet, [&](const Schreibrecht& recht) { namen2Datei.writeMitRecht(recht, p, s2); });
+                    unterMeetsperre(meet, [&](const Schreibrecht& recht) {
+                        repariereUeberGelesenes(recht, namen2Datei, p, gelesen, s2,
+                                                QStringLiteral("DBS-ID von ") + benennePerson(namen[size_t(p)]));
+                    });
                 }
             }
         }

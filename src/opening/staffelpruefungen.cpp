@@ -4,9 +4,11 @@
 #include "pruefzustand.h"
 
 #include "beschaedigtersatz.h"
+#include "ganzersatz.h"
 #include "hinweis.h"
 #include "meet.h"
 #include "personen.h"
+#include "satzbenennung.h"
 #include "satzzugriff.h"
 #include "staffelbeine.h"
 #include "sperren.h"
@@ -56,8 +58,11 @@ void CheckRelayTeamNames(Meet& meet, Pruefzustand& z, bool printMode) {
         if (char(p.Geschlecht) != 'S') continue;
         const QString repariert = staffelnameRepariert(p.Familienname.text());
         if (repariert != p.Familienname.text()) {
+            const Namensatz gelesen = p;
             p.Familienname.set(repariert);
-            unterMeetsperre(meet, [&](const Schreibrecht& recht) { namenDatei.writeMitRecht(recht, qint64(i), p); });
+            unterMeetsperre(meet, [&](const Schreibrecht& recht) {
+                repariereUeberGelesenes(recht, namenDatei, qint64(i), gelesen, p, benennePerson(gelesen));
+            });
         }
         if (ignoriert || staffelnameNormgerecht(p.Familienname.text())) continue;
         const Vereinssatz& v = vereinVon(meet, vereine, p.Verein);
@@ -186,8 +191,11 @@ void CheckRelayEntryKinds(Meet& meet) {
             // A record of bytes FF is damage the opening named: it stays as it lies.
             if (m.Name == 0 || nurBytesFF(m)) continue;
             if (int(m.SatzNr) != int(j)) {
+                const Meldesatz gelesen = m;
                 m.SatzNr = uint16_t(j);
-                unterMeetsperre(meet, [&](const Schreibrecht& recht) { md.writeMitRecht(recht, qint64(j), m); });
+                unterMeetsperre(meet, [&](const Schreibrecht& recht) {
+                    repariereUeberGelesenes(recht, md, qint64(j), gelesen, m, benenneMeldung(meet, e, gelesen));
+                });
             }
             // An entry naming a record beyond Namen.DAT is the damage report's (which runs
             // first); this check goes on with the others.

@@ -1,8 +1,10 @@
 #include "veranstaltungoeffnen.h"
 #include "beschaedigtedaten.h"
+#include "mehrdateienvorgang.h"
 #include "ordnerarbeit.h"
 #include "dateifehlertext.h"
 #include "paths.h"
+#include "sperren.h"
 
 #include "dialoghelfer.h"
 #include "eingabe.h"
@@ -49,7 +51,8 @@ QString arbeitsordner(const QString& alternativ, const QString& meetFolder, cons
 }
 
 // The files every opening reads first must hold at least one whole record; an empty
-// or cut file is named in the error instead of "Lesen hinter dem Dateiende".
+// or cut file is named in the error instead of "Lesen hinter dem Dateiende". (After a
+// choice the damage report has named such a file before.)
 void PruefeGrunddateien(const Meet& meet) {
     const auto pruefe = [](const RawRecordFile& f, bool muss) {
         const QFileInfo info(f.diskPath());
@@ -186,6 +189,41 @@ void LasseVeranstaltungGeschlossen(const Oeffnung& o) {
     sitzungsschalter().exportOrdner = Meet::kKeineVeranstaltung;
 }
 
+// An operation over several files that a kill interrupted (events renumbered, an
+// event's entries deleted, ...) leaves copies and half-moved files that the damage
+// report would take for damage and its repairs would write over: it is completed or
+// taken back first. Taking the meet lock does that and names it (sperren.h); the lock a
+// killed station left behind goes only after the user's yes to clearing TEMP (the
+// question warns of stations still at work). An operation still running at another
+// station is its own: the meet is not opened under its feet. False: leave it closed.
+bool VollendeUnterbrochenenVorgang(const Oeffnung& o) {
+    if (!o.meet.isOpen()) return true;
+    const QString ordner = o.meet.folder();
+    Vorgangsstand stand = vorgangsstand(ordner);
+    if (stand == Vorgangsstand::Keiner) return true;
+    if (stand == Vorgangsstand::Unterbrochen) {
+        // The lock lies in TEMP: a folder restored without it gets it.
+        ensureSubfolder(ordner, QStringLiteral("Temp"));
+        Meetsperre sperre(o.meet);
+        if (!sperre.nimm(true) && vorgangsstand(ordner) == Vorgangsstand::Unterbrochen && o.hooks.pruefung.deleteTempFiles) {
+            o.hooks.pruefung.deleteTempFiles(o.meet, false);
+            sperre.nimm(true);
+        }
+        stand = vorgangsstand(ordner);
+        if (stand == Vorgangsstand::Keiner) return true;
+    }
+    const QString vorgang = QStringLiteral("\n\n\"") + vorgangsbezeichnung(ordner) + QStringLiteral("\"\n\n");
+    zeigeFehler(stand == Vorgangsstand::Laeuft
+                    ? QStringLiteral("Die Veranstaltung wird gerade an einem anderen Arbeitsplatz geändert:") + vorgang +
+                          QStringLiteral("Sie wurde  n i c h t  geöffnet.\nBitte öffnen Sie sie noch einmal, wenn dieser "
+                                         "Vorgang fertig ist.")
+                    : QStringLiteral("Ein unterbrochener Vorgang liegt in der Veranstaltung:") + vorgang +
+                          QStringLiteral("Er kann erst abgeschlossen oder rückgängig gemacht werden, wenn kein anderer "
+                                         "Anwender\nin der Veranstaltung aktiv ist (temporäre Dateien).\n\n"
+                                         "Die Veranstaltung wurde  n i c h t  geöffnet."));
+    return false;
+}
+
 // The title and the options the main window shows.
 void UebernimmTitel(const Oeffnung& o) {
     Meet& meet = o.meet;
@@ -300,8 +338,6 @@ void PruefeDaten(const Oeffnung& o, bool schadenGemeldet) {
 // under the meet lock (each deletion after its question) and checks what only the user
 // can mend; its repairs and checks leave what the report named as it lies.
 void OeffneGewaehlteVeranstaltung(const Oeffnung& o) {
-    // The files every opening reads first must hold a whole record.
-    if (o.meet.isOpen()) PruefeGrunddateien(o.meet);
     // The damage report and the checks ask every event for files that mostly do not
     // exist and list the meet folder for their clean-ups: one listing serves them all
     // until the folder changes.
@@ -309,6 +345,10 @@ void OeffneGewaehlteVeranstaltung(const Oeffnung& o) {
 
     SichereVorigeVeranstaltung(o);
     if (o.auswahl.gewaehlt) VergissAltersklassenwahl();
+
+    // 0. Work over several files that a kill interrupted is made whole (the old or the
+    // new state) before anything reads the meet: its half-done state looks like damage.
+    if (!VollendeUnterbrochenenVorgang(o)) return LasseVeranstaltungGeschlossen(o);
 
     // 1. The damage report, its questions and the repairs they allow. Damage is named
     // as the files lie on the disk, before the binding or any repair writes to them,
@@ -320,6 +360,9 @@ void OeffneGewaehlteVeranstaltung(const Oeffnung& o) {
         schadenGemeldet = MeldeBeschaedigteDaten(o.meet, &nichtOeffnen);
         if (nichtOeffnen) return LasseVeranstaltungGeschlossen(o);
     }
+    // The files every opening reads first must hold a whole record (after a choice the
+    // damage report named them, and its "Ja" made them whole).
+    if (o.meet.isOpen()) PruefeGrunddateien(o.meet);
 
     // 2. The meet is read and its files are bound.
     UebernimmTitel(o);

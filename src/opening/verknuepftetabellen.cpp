@@ -1,4 +1,5 @@
 #include "verknuepftetabellen.h"
+#include "satzrueckschrieb.h"
 #include "satzvergabe.h"
 #include "dateifehlertext.h"
 
@@ -167,7 +168,10 @@ void CheckLinkedTableFiles(Meet& meet, bool umleiten) {
                 const QString gespeichert = gespeicherterListenpfad(ctx, neu);
                 if (umleiten && !gespeichert.isEmpty()) {
                     const QString text = l.art == Art::Rekorde ? eintrag.left(4) + gespeichert : gespeichert;
-                    aendereSatz(l.datei, i - 1, [&](Pfadsatz& p) { p.set(text); });
+                    // Over the entry as read: one another station changed meanwhile stays.
+                    Pfadsatz p;
+                    p.set(text);
+                    schreibeTextUeberGelesenen(l.datei, i - 1, eintrag, p);
                 }
             }
             const QString kopf = l.wort + QString::number(i) + lf + QStringLiteral("[  ") + dateiname(pfad) +

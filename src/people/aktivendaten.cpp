@@ -358,9 +358,10 @@ AktivenAbschluss loeschen(Meet& meet, int& aktivenName, const Namensatz& treffer
     if (schreibeUeberGelesenes(namen, k, gelesen, frei, aufbauGeloeschterName()) == Rueckschrieb::Abgewiesen)
         return fehler(AktivenFeld::Keins, nichtGeloescht(treffer), 3, false);
     const auto n2 = meet.namen2Datei();
-    if (n2.exists() && k < n2.count()) {
-        const Namen2Satz leer = n2.read(0);
-        aendereSatz(n2, k, [&](Namen2Satz& z) { z = leer; });
+    if (n2.exists() && k < n2.count() && e.gelesen2) {
+        // Emptied over the second record as the form showed it, only while it is so.
+        Namen2Satz alt = *e.gelesen2, leer = n2.read(0);
+        schreibeUeberGelesenes(eignerPerson(namen, k, recordBytes(frei)), n2, k, alt, leer, Satzaufbau{});
     }
 
     if (e.loeschart == Loeschart::Komplett) {

@@ -16,6 +16,8 @@
 #include <QSet>
 #include <QStringDecoder>
 
+#include <optional>
+
 namespace wellar {
 
 namespace {
@@ -253,12 +255,11 @@ void ersetzeVereinsarchiv(const ProgramContext& ctx, const std::vector<Vereinsar
     f.createIfMissing();
     // Record 0 as the file holds it now and the new archive behind it, in one step
     // under the file's lock; the complete copy is renamed over the old one.
-    unterSatzsperre(f, [&](const QByteArray& jetzt, const Schreibrecht& recht) {
-        const std::vector<Vereinsarchivsatz> vorher = RecordFile<Vereinsarchivsatz>::split(jetzt);
+    baueDateiNeu(f, [&](const std::vector<Vereinsarchivsatz>& vorher) -> std::optional<std::vector<Vereinsarchivsatz>> {
         std::vector<Vereinsarchivsatz> alle;
         alle.push_back(vorher.empty() ? Vereinsarchiv::leererSatz() : vorher[0]);
         alle.insert(alle.end(), saetze.begin(), saetze.end());
-        f.replaceAllMitRecht(recht, alle);
+        return alle;
     });
 }
 

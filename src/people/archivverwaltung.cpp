@@ -134,14 +134,15 @@ std::optional<QString> loescheArchiv(const ProgramContext& ctx, Archivart art, c
         if (id != 0 && nutzung.kennzahlen.contains(id)) return QString();
         const auto f = kariArchiv(ctx);
         if (!f.exists()) return std::nullopt;
+        const std::vector<Kampfrichtersatz> alle = f.readAll();
         if (nachDemLesen) nachDemLesen();
-        // Each judge of the ID freed in place, chosen under the archive's lock from the
-        // records as they are: a record another station gave to another club's judge
-        // meanwhile stays.
-        aendereSaetze(f, [&, leer = std::optional<Kampfrichtersatz>()](Kampfrichtersatz& r, qint64 i) mutable {
-            if (i == 0) leer = r;
-            else if (leer && r.Verein == id) r = *leer;
-        });
+        // Each judge of the ID freed in place over the judge as read: a record another
+        // station gave to another club's judge (or changed) meanwhile stays.
+        for (size_t i = 1; i < alle.size(); ++i) {
+            if (alle[i].Verein != id) continue;
+            Kampfrichtersatz gelesen = alle[i], leer = alle[0];
+            schreibeUeberGelesenes(f, qint64(i), gelesen, leer, aufbauGeleerterKampfrichter());
+        }
         return std::nullopt;
     }
     if (art == Archivart::Schwimmer) {

@@ -4,7 +4,7 @@
 #include "meet.h"
 #include "personen.h"
 #include "satzvergabe.h"
-#include "satzweise.h"
+#include "satzrueckschrieb.h"
 #include "texte.h"
 
 #include <algorithm>
@@ -35,21 +35,11 @@ QString pruefeBezeichnung(const QStringList& liste, int index, const QString& te
 
 namespace {
 
-// One name written over the name read, under the record's lock: `neu` is the record
-// the user's text gives; false where another station changed the same name.
+// One name written over the name read: `neu` is the record the user's text gives;
+// false where another station changed the same name.
 template <typename R>
 bool schreibeBezeichnung(const RecordFile<R>& f, qint64 i, const QString& gelesen, const R& neu) {
-    bool ok = true;
-    unterSatzsperreSatz(f, i, [&](const QByteArray& bytes, const Schreibrecht& recht) {
-        const QString jetzt = recordFromBytes<R>(bytes).text();
-        if (jetzt == neu.text()) return;
-        if (jetzt != gelesen) {
-            ok = false;
-            return;
-        }
-        schreibeSaetzeRaw(recht, f, {{i, recordBytes(neu)}});
-    });
-    return ok;
+    return schreibeTextUeberGelesenen(f, i, gelesen, neu) != Rueckschrieb::Abgewiesen;
 }
 
 } // namespace

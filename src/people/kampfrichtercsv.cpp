@@ -13,6 +13,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <optional>
 #include <limits>
 
 namespace wellar {
@@ -177,8 +178,8 @@ KariImportErgebnis importiereKampfrichter(const ProgramContext& ctx, const QStri
     for (int i = 0; i < zeilen.size(); ++i)
         if (!TrimBlanks(zeilen[i]).isEmpty()) gelesen.emplace_back(i, LiesKariZeile(zeilen[i], s, vornamenNachVorne, markiere));
     datei.createIfMissing(vorlage);
-    unterSatzsperre(datei, [&](const QByteArray& jetzt, const Schreibrecht& recht) {
-        archiv = RecordFile<Kampfrichtersatz>::split(jetzt);
+    baueDateiNeu(datei, [&](const std::vector<Kampfrichtersatz>& jetzt) -> std::optional<std::vector<Kampfrichtersatz>> {
+        archiv = jetzt;
         if (archiv.empty()) archiv.push_back(vorlage);
         for (size_t i = 1; i < archiv.size(); ++i)
             if (ersetzen.contains(archiv[i].Verein)) archiv[i] = vorlage;
@@ -208,7 +209,7 @@ KariImportErgebnis importiereKampfrichter(const ProgramContext& ctx, const QStri
             ++out.importiert;
         }
         // One complete copy renamed over the old archive.
-        datei.replaceAllMitRecht(recht, archiv);
+        return archiv;
     });
     return out;
 }

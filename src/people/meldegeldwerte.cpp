@@ -3,6 +3,7 @@
 
 #include "meet.h"
 #include "meldgeld.h"
+#include "satzbenennung.h"
 
 namespace wellar {
 
@@ -35,6 +36,7 @@ MeldegeldListe LiesMeldegeldListe(const Meet& meet) {
     const auto titel = meet.wkTitelDatei().readAll();
     const std::vector<double> geld = LiesMeldegelder(meet);
     MeldegeldListe l;
+    l.gelesen = meet.meldGeldDatei().readAll();
     if (!geld.empty()) l.pauschale = Geldbetrag::ausReal(geld[0]);
     for (size_t n = 1; n < titel.size(); ++n) {
         const Geldbetrag betrag = n < geld.size() ? Geldbetrag::ausReal(geld[n]) : Geldbetrag();
@@ -44,14 +46,20 @@ MeldegeldListe LiesMeldegeldListe(const Meet& meet) {
     return l;
 }
 
-void SchreibeMeldegeld(const Meet& meet, Geldbetrag pauschale, const std::vector<Geldbetrag>& jeWettkampf) {
-    const auto f = meet.meldGeldDatei();
-    f.createIfMissing();
-    // Each amount in its place under the file's lock: other records (more events than
-    // lines) stay untouched.
-    const auto setze = [&](qint64 n, const Geldbetrag& b) { aendereSatz(f, n, [&](auto& g) { g = Real48(b.alsReal()); }); };
+QStringList SchreibeMeldegeld(const Meet& meet, MeldegeldListe& liste, Geldbetrag pauschale,
+                              const std::vector<Geldbetrag>& jeWettkampf) {
+    // Each amount the user changed, over the amount as shown, in its place under the
+    // file's lock: other records (more events than lines) stay untouched.
+    QStringList nicht;
+    const auto setze = [&](qint64 n, const Geldbetrag& b) {
+        const bool gezeigt = n < qint64(liste.gelesen.size());
+        if (gezeigt && Geldbetrag::ausReal(double(liste.gelesen[size_t(n)])).cent() == b.cent()) return;
+        if (!setzeMeldegeld(meet, liste.gelesen, n, b.alsReal()))
+            nicht << (n == 0 ? QStringLiteral("Pauschale") : QStringLiteral("Meldegeld ") + benenneWettkampf(meet, int(n)));
+    };
     setze(0, pauschale);
     for (size_t i = 0; i < jeWettkampf.size(); ++i) setze(qint64(i + 1), jeWettkampf[i]);
+    return nicht;
 }
 
 QString MeldegeldZiffern(const QString& betrag, int maxZiffern) {

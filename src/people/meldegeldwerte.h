@@ -30,14 +30,18 @@ struct MeldegeldListe {
     Geldbetrag pauschale;
     QStringList zeilen;            // line i = event i + 1
     std::vector<bool> staffel;     // event i + 1 is a relay event
+    std::vector<Real48> gelesen;   // the fee records as read, which the amounts are written over
 };
 
 // Makes MeldGeld.DAT long enough (the one size rule) and reads flat fee and lines.
 // Throws MeetIoError.
 MeldegeldListe LiesMeldegeldListe(const Meet& meet);
 
-// Writes record 0 and records 1..n in place, n = the number of fees. Throws MeetIoError.
-void SchreibeMeldegeld(const Meet& meet, Geldbetrag pauschale, const std::vector<Geldbetrag>& jeWettkampf);
+// Writes record 0 and records 1..n in place, n = the number of fees, each over the amount
+// as shown (`liste.gelesen`): only the amounts the user changed, so a fee another station
+// set meanwhile stays. Names each fee another station changed while this user changed it
+// too (that one is not written): the flat fee, an event's fee by its event. Throws MeetIoError.
+QStringList SchreibeMeldegeld(const Meet& meet, MeldegeldListe& liste, Geldbetrag pauschale, const std::vector<Geldbetrag>& jeWettkampf);
 
 // The amount field while it is typed: the digits of the cents ("2,50" -> "250").
 // An amount that would not fit `maxZiffern` digits (or is negative) gives an

@@ -8,6 +8,7 @@
 #include "hinweis.h"
 #include "meet.h"
 #include "meldegeldwerte.h"
+#include "satzrueckschrieb.h"
 #include "scaling.h"
 #include "tablistbox.h"
 
@@ -168,6 +169,7 @@ void TMeldegeldDialog::SetzeMeldegeldListe() {
     if (!ok) return;
     ui::brichFeldAb(EditPauschale);
     EditPauschale->setText(liste.pauschale.text());
+    gezeigt_ = liste;
     WkListe->addItems(liste.zeilen);
     staffel_ = liste.staffel;
     GruppeWK->setVisible(WkListe->count() > 0);
@@ -286,8 +288,18 @@ void TMeldegeldDialog::SchalterOKClick() {
         je.push_back(*b);
     }
     // A failed write is no OK: the caller must not go on with the old fees.
-    if (ohneDateifehler([&] { SchreibeMeldegeld(meet_, *pauschale, je); })) accept();
-    else reject();
+    QStringList nicht;
+    if (!ohneDateifehler([&] { nicht = SchreibeMeldegeld(meet_, gezeigt_, *pauschale, je); })) {
+        reject();
+        return;
+    }
+    if (!nicht.isEmpty()) {
+        // A fee another station changed too stays as it is now: shown again.
+        zeigeFehler(textSatzInzwischenGeaendert(QStringLiteral("Nicht gespeichert:\n") + nicht.join(u'\n')));
+        SetzeMeldegeldListe();
+        return;
+    }
+    accept();
 }
 
 void TMeldegeldDialog::HelpBtnClick() { ShowHelpPage(QStringLiteral("Meldegeld")); }

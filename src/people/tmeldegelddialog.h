@@ -3,6 +3,8 @@
 // first (group caption " Export ") and treat anything but OK as a cancellation.
 #pragma once
 
+#include "meldegeldwerte.h"
+
 #include <QDialog>
 
 #include <vector>
@@ -70,6 +72,8 @@ private:
 
     Meet& meet_;
     std::vector<bool> staffel_;
+    // The fees as the list shows them: the amounts OK writes over.
+    MeldegeldListe gezeigt_;
 };
 
 // Shows the fee dialog modally (group caption `gruppenTitel` when given); true on OK.

@@ -147,10 +147,8 @@ void loescheMeldungenDesVereins(Meet& meet, int verein, const std::vector<int>& 
             const auto werte = index.readAll();
             for (size_t k = 1; k < werte.size(); ++k) {
                 if (!vereinsMeldungen.count(int(uint16_t(werte[k])))) continue;
-                // Cleared where it still names the club's entry, under the file's lock.
-                aendereSatz(index, qint64(k), [&](IndexSatz& s) {
-                    if (vereinsMeldungen.count(int(uint16_t(s)))) s = U16(0);
-                });
+                // Cleared where it still names the club's entry as read.
+                schreibeWertUeberGelesenen(index, qint64(k), werte[k], IndexSatz(0));
                 geaendert = true;
             }
         }

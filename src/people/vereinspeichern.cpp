@@ -158,8 +158,8 @@ VereinSpeicherErgebnis SpeichereVerein(Meet& meet, const VereinEingabe& e, Verei
         // The club is saved: now the links into the archive it left are dropped, each
         // person changed under the file's lock as it is now.
         if (archiv.compare(TrimBlanks(e.altArchiv), Qt::CaseInsensitive) != 0)
-            aendereSaetze(meet.namenDatei(), [&](Namensatz& n, qint64) {
-                if (n.Verein == v.SatzNr) n.ArchivNr = 0;
+            aendereSaetze(meet.namenDatei(), [&](Satzaenderung<Namensatz>& n, qint64) {
+                if (n.jetzt().Verein == v.SatzNr) n.feld(&Namensatz::ArchivNr) = 0;
             });
     }
     r.satzNr = v.SatzNr;

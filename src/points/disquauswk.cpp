@@ -170,8 +170,8 @@ int DisqualifiziereAusWk(Meet& meet, const DisquOptionen& opt) {
         if (mitText) {
             // Into the text record the entry names as stored (another station may have given it one).
             // The first empty line as the record is now, under the file's lock.
-            aendereSatz(textDatei, md.TextAngaben, [&](Meldetextsatz& t) {
-                for (auto& z : t.Zeile)
+            aendereSatz(textDatei, md.TextAngaben, [&](Satzaenderung<Meldetextsatz>& t) {
+                for (auto& z : t.feld(&Meldetextsatz::Zeile))
                     if (TrimBlanks(z.text()).isEmpty()) {
                         z.set(opt.text.left(70));
                         break;

@@ -274,13 +274,14 @@ int HandicapUebersicht::zuweisen(const std::vector<int>& saetze, const QString& 
             if (klassen_.isEmpty()) klassen_ = LiesHandicapKlassen(meet_);
             const int klasse = int(klassen_.indexOf(w));
             if (klasse < 0 || nummer < 1 || nummer > 16) return n;
-            aendereSatz(namen, s, [&](Namensatz& p) { p.Handicap[size_t(nummer)] = uint8_t(klasse); });
+            aendereSatz(namen, s, [&](Satzaenderung<Namensatz>& p) { p.feld(&Namensatz::Handicap)[size_t(nummer)] = uint8_t(klasse); });
             break;
         }
         case 'R':
         case 'W': {
             if (nummer < 1 || nummer > 5) return n;
-            aendereSatz(namen, s, [&](Namensatz& p) { p.RangCup[size_t(nummer - 1)] = w == QStringLiteral("ja"); });
+            aendereSatz(namen, s,
+                        [&](Satzaenderung<Namensatz>& p) { p.feld(&Namensatz::RangCup)[size_t(nummer - 1)] = w == QStringLiteral("ja"); });
             break;
         }
         case 'A':
@@ -289,9 +290,9 @@ int HandicapUebersicht::zuweisen(const std::vector<int>& saetze, const QString& 
             // (under its lock: the person dialog of another station grows it too).
             namen2.createIfMissing();
             fuelleAuf(namen2, qint64(s) + 1, [](qint64) { return Namen2Satz{}; });
-            aendereSatz(namen2, s, [&](Namen2Satz& z) {
-                if (version_ == 'A') z.Anonym = w == QStringLiteral("ja");
-                else z.TrainerNr = int16_t(trainer);
+            aendereSatz(namen2, s, [&](Satzaenderung<Namen2Satz>& z) {
+                if (version_ == 'A') z.feld(&Namen2Satz::Anonym) = w == QStringLiteral("ja");
+                else z.feld(&Namen2Satz::TrainerNr) = int16_t(trainer);
             });
             break;
         }

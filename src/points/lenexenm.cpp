@@ -281,7 +281,7 @@ LenexENMErgebnis wendeLenexENMAn(Meet& meet, const LenexENMAntwort& antwort, con
             // The old list emptied and the new rejections written in one step under its
             // lock: a note another station stores meanwhile waits and lands behind them.
             f.createIfMissing();
-            unterSatzsperre(f, [&](const QByteArray&, const Schreibrecht& recht) { f.replaceAllMitRecht(recht, neu); });
+            baueDateiNeu(f, [&](const std::vector<RankingFehlerSatz>&) -> std::optional<std::vector<RankingFehlerSatz>> { return neu; });
         } else {
             // Appended under the lock, after those other stations store meanwhile.
             f.appendAll(neu);

@@ -42,7 +42,7 @@ bool PruefeAltersgrenzen(const std::vector<Pkt_Alter_Satz>& saetze, int satz, in
 bool loescheAltersband(const QString& pfad, int satz, const Pkt_Alter_Satz& gelesen) {
     if (satz < 1) return false;
     return entferneGelesenen(RecordFile<Pkt_Alter_Satz>(pfad), satz, gelesen, {WELLAR_FELD(Pkt_Alter_Satz, SatzNr)}, 1,
-                             [](Pkt_Alter_Satz& r, qint64 n) { r.SatzNr = int16_t(n); });
+                             [](Satzaenderung<Pkt_Alter_Satz>& r, qint64 n) { r.feld(&Pkt_Alter_Satz::SatzNr) = int16_t(n); });
 }
 
 qint64 findeAltersband(const std::vector<Pkt_Alter_Satz>& saetze, int satz, const Pkt_Alter_Satz& gelesen) {
@@ -54,7 +54,7 @@ qint64 schreibeAltersband(const QString& pfad, int satz, const Pkt_Alter_Satz& g
     if (satz < 1) return -1;
     return schreibeUeberGelesenenAmOrt(RecordFile<Pkt_Alter_Satz>(pfad), satz, gelesen, neu,
                                        {WELLAR_FELD(Pkt_Alter_Satz, SatzNr)}, 1,
-                                       [](Pkt_Alter_Satz& r, qint64 n) { r.SatzNr = int16_t(n); });
+                                       [](Satzaenderung<Pkt_Alter_Satz>& r, qint64 n) { r.feld(&Pkt_Alter_Satz::SatzNr) = int16_t(n); });
 }
 
 bool kopiereAltersTabelle(const QString& quelle, const QString& ziel, const std::vector<Pkt_Alter_Satz>& gelesen) {
@@ -63,13 +63,12 @@ bool kopiereAltersTabelle(const QString& quelle, const QString& ziel, const std:
     bool kopiert = false;
     // Under the lock the band editor of another station writes under too: a band saved
     // there since the user chose the table is never overwritten unseen.
-    unterSatzsperre(datei, [&](const QByteArray& jetzt, const Schreibrecht& recht) {
-        std::vector<Pkt_Alter_Satz> saetze = RecordFile<Pkt_Alter_Satz>::split(jetzt);
-        if (RecordFile<Pkt_Alter_Satz>::join(saetze) != RecordFile<Pkt_Alter_Satz>::join(gelesen)) return;
+    baueDateiNeu(datei, [&](std::vector<Pkt_Alter_Satz> saetze) -> std::optional<std::vector<Pkt_Alter_Satz>> {
+        if (RecordFile<Pkt_Alter_Satz>::join(saetze) != RecordFile<Pkt_Alter_Satz>::join(gelesen)) return std::nullopt;
         if (saetze.size() < neu.size()) saetze.resize(neu.size());
         std::copy(neu.begin(), neu.end(), saetze.begin());
-        datei.replaceAllMitRecht(recht, saetze);
         kopiert = true;
+        return saetze;
     });
     return kopiert;
 }

@@ -1,5 +1,5 @@
 #include "tabellenslots.h"
-#include "satzvergabe.h"
+#include "satzrueckschrieb.h"
 
 #include "fields.h"
 #include "hinweis.h"
@@ -56,14 +56,23 @@ Rekordtyp rekordtyp(const QString& pfad) {
     return Rekordtyp::Sonstige;
 }
 
-std::vector<Tabellenslot> leseTabellenslots(const Meet& meet, char version) {
+std::vector<QString> leseTabellenslotSaetze(const Meet& meet, char version) {
     const Tabellenart* a = tabellenart(version);
     if (!a) return {};
     const std::vector<Pfadsatz> saetze = meet.file<Pfadsatz>(a->listendatei).readAll();
+    std::vector<QString> texte(size_t(a->slotAnzahl));
+    for (size_t i = 0; i < texte.size() && i < saetze.size(); ++i) texte[i] = saetze[i].text();
+    return texte;
+}
+
+std::vector<Tabellenslot> leseTabellenslots(const Meet& meet, char version) {
+    const Tabellenart* a = tabellenart(version);
+    if (!a) return {};
+    const std::vector<QString> saetze = leseTabellenslotSaetze(meet, version);
     std::vector<Tabellenslot> liste(size_t(a->slotAnzahl));
     for (int i = 0; i < a->slotAnzahl && size_t(i) < saetze.size(); ++i) {
         Tabellenslot& s = liste[size_t(i)];
-        QString satz = saetze[size_t(i)].text();
+        QString satz = saetze[size_t(i)];
         if (satz.isEmpty()) continue;
         if (version == 'R' && satz != kNichtAusgewaehlt) {
             const Rekordtyp typ = rekordtyp(satz);
@@ -98,14 +107,21 @@ QString slotSatz(char version, const Tabellenslot& slot) {
     return satz.left(200);
 }
 
-void schreibeTabellenslots(const Meet& meet, char version, const std::vector<Tabellenslot>& slotListe) {
+QStringList schreibeTabellenslots(const Meet& meet, char version, const std::vector<QString>& gelesen,
+                                  const std::vector<Tabellenslot>& slotListe) {
+    QStringList nicht;
     const Tabellenart* a = tabellenart(version);
-    if (!a) return;
+    if (!a) return nicht;
     const RecordFile<Pfadsatz> datei = meet.file<Pfadsatz>(a->listendatei);
     for (int i = 0; i < a->slotAnzahl && size_t(i) < slotListe.size(); ++i) {
         const QString text = slotSatz(version, slotListe[size_t(i)]);
-        aendereSatz(datei, i, [&](Pfadsatz& r) { r.set(text); });
+        const QString alt = size_t(i) < gelesen.size() ? gelesen[size_t(i)] : QString();
+        if (text == alt) continue;  // not the user's change
+        Pfadsatz p;
+        p.set(text);
+        if (schreibeTextUeberGelesenen(datei, i, alt, p) == Rueckschrieb::Abgewiesen) nicht << text;
     }
+    return nicht;
 }
 
 QString anzeigeTabellenpfad(const Meet& meet, const QString& gespeichert) {

@@ -42,9 +42,16 @@ struct Tabellenslot {
 // Reads the first 5 (10 for 'R') records; missing records are empty slots. Throws
 // MeetIoError.
 std::vector<Tabellenslot> leseTabellenslots(const Meet& meet, char version);
+// The slots' records as read, their texts (an empty one for a record the file lacks):
+// what schreibeTabellenslots writes over.
+std::vector<QString> leseTabellenslotSaetze(const Meet& meet, char version);
 // Writes every slot from record 0 on (the prefix of record files included), each cut
-// to 200 characters; records after them stay. Throws MeetIoError.
-void schreibeTabellenslots(const Meet& meet, char version, const std::vector<Tabellenslot>& slotListe);
+// to 200 characters, over the slot's record as read (`gelesen`, leseTabellenslotSaetze):
+// a slot the user left keeps what another station chose there meanwhile; one another
+// station changed too is not written, and its new text is returned. Records after them
+// stay. Throws MeetIoError.
+QStringList schreibeTabellenslots(const Meet& meet, char version, const std::vector<QString>& gelesen,
+                                  const std::vector<Tabellenslot>& slotListe);
 // The record text of a slot as written to the list file.
 QString slotSatz(char version, const Tabellenslot& slot);
 

@@ -4,6 +4,7 @@
 #include "hinweis.h"
 #include "listenpfade.h"
 #include "recordfile.h"
+#include "satzrueckschrieb.h"
 #include "scaling.h"
 
 #include <QFileDialog>
@@ -137,6 +138,7 @@ void THandicapPunktetabellen::FormActivate() {
         Anzeige[size_t(i)]->setVisible(sichtbar);
     }
     mitMeldung([&] {
+        gelesenSaetze_ = leseTabellenslotSaetze(meet_, Version);
         const std::vector<Tabellenslot> gelesen = leseTabellenslots(meet_, Version);
         for (size_t i = 0; i < gelesen.size() && i < slots_.size(); ++i) slots_[i] = gelesen[i];
     });
@@ -221,10 +223,18 @@ void THandicapPunktetabellen::neueDateiAnlegenClick() {
 
 void THandicapPunktetabellen::SchalterOKClick() {
     bool ok = false;
+    QStringList nicht;
     mitMeldung([&] {
-        schreibeTabellenslots(meet_, Version, std::vector<Tabellenslot>(slots_.begin(), slots_.begin() + anzahl()));
+        nicht = schreibeTabellenslots(meet_, Version, gelesenSaetze_,
+                                      std::vector<Tabellenslot>(slots_.begin(), slots_.begin() + anzahl()));
         ok = true;
     });
+    if (ok && !nicht.isEmpty()) {
+        // A slot another station chose meanwhile keeps its choice: the user reads which.
+        zeigeFehler(textSatzInzwischenGeaendert(QStringLiteral("Nicht gespeichert:\n") + nicht.join(QLatin1Char('\n'))));
+        FormActivate();
+        return;
+    }
     if (ok) accept();
 }
 

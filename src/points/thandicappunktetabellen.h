@@ -63,6 +63,8 @@ private:
     Meet& meet_;
     std::array<Tabellenslot, kSlots> slots_{};
     bool gelesen_ = false;
+    // The slots' records as the dialog read them: OK writes over them.
+    std::vector<QString> gelesenSaetze_;
 };
 
 } // namespace wellar

@@ -76,7 +76,7 @@ void verwirfErgebnisse(const Meet& meet, int wk) {
     static const Arr<MeldeWertung, kMaxWertungen> leer{};
     for (size_t i = 1; i < alle.size(); ++i) {
         if (std::memcmp(&alle[i].Wertung, &leer, sizeof(leer)) == 0) continue;
-        aendereSatz(meldung, qint64(i), [&](Meldesatz& m) { m.Wertung = leer; });
+        aendereSatz(meldung, qint64(i), [&](Satzaenderung<Meldesatz>& m) { m.feld(&Meldesatz::Wertung) = leer; });
     }
 }
 

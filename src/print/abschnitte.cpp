@@ -9,6 +9,8 @@
 
 #include <QDate>
 
+#include <optional>
+
 namespace wellar {
 
 namespace {
@@ -76,8 +78,8 @@ bool SpeichereAbschnitte(Meet& meet, const std::vector<AbschnittZeile>& zeilen, 
     // The start list dialog opens the sections while other stations work in the meet:
     // the table is written whole, so only over the file as the dialog showed it, under
     // the lock its other writers take.
-    unterSatzsperre(datei, [&](const QByteArray& jetzt, const Schreibrecht& recht) {
-        if (jetzt != gelesen) return;
+    baueDateiNeuRaw(datei, [&](const QByteArray& jetzt) -> std::optional<QByteArray> {
+        if (jetzt != gelesen) return std::nullopt;
         saetze = RecordFile<Abschnittsatz>::split(jetzt);
         if (saetze.empty()) saetze.push_back(meet::abschnittVorlage(0));
         while (saetze.size() <= size_t(kAnzahlAbschnitte)) saetze.push_back(meet::abschnittVorlage(int(saetze.size())));
@@ -90,8 +92,8 @@ bool SpeichereAbschnitte(Meet& meet, const std::vector<AbschnittZeile>& zeilen, 
             a.Beginn.set(z.beginn.left(5));
             a.NachEnde = z.relativ;
         }
-        datei.replaceAllMitRecht(recht, saetze);
         gespeichert = true;
+        return RecordFile<Abschnittsatz>::join(saetze);
     });
     if (!gespeichert) return false;
 
@@ -104,7 +106,7 @@ bool SpeichereAbschnitte(Meet& meet, const std::vector<AbschnittZeile>& zeilen, 
             throw MeetIoError(datei.diskPath(), QStringLiteral("Abschnitt %1 fehlt").arg(abschnitt));
         const QString datum = saetze[size_t(abschnitt)].Datum.text().left(10);
         if (wks[n].Datum.text() == datum) continue;
-        aendereSatz(wkDatei, qint64(n), [&](WkTitelSatz& wk) { wk.Datum.set(datum); });
+        aendereSatz(wkDatei, qint64(n), [&](Satzaenderung<WkTitelSatz>& wk) { wk.feld(&WkTitelSatz::Datum).set(datum); });
         if (meet.aktuellerWk() == int(n)) meet.puffer().wk.Datum.set(datum);
     }
     return true;

@@ -25,9 +25,9 @@ int FillMissingMedalProfiles(const Meet& meet) {
         }
         if (!geaendert) continue;
         // Filled in the plan as it is now, under the file's lock.
-        aendereSatz(datei, satz, [&](DruckePlanenSatz& jetzt) {
+        aendereSatz(datei, satz, [&](Satzaenderung<DruckePlanenSatz>& jetzt) {
             for (int i = 0; i < kEinzelAuftraege; ++i) {
-                EinzelAuftragSatz& a = jetzt.EinzelAuftrag[i];
+                EinzelAuftragSatz& a = jetzt.feld(&DruckePlanenSatz::EinzelAuftrag)[i];
                 if (a.Art == kMedaillenspiegelAuftrag && a.Text1.trimmed().isEmpty()) a.Text1.set(kKeinProfilPlan);
             }
         });

@@ -41,7 +41,7 @@ const std::vector<Feldbereich>& planOhneSatzNr() {
     return f;
 }
 
-void nummerierePlan(DruckePlanenSatz& r, qint64 n) { r.SatzNr = int16_t(n); }
+void nummerierePlan(Satzaenderung<DruckePlanenSatz>& r, qint64 n) { r.feld(&DruckePlanenSatz::SatzNr) = int16_t(n); }
 
 QString planInzwischenGeaendert(const QString& name, const QString& folge) {
     return QStringLiteral("Der Datensatz\n\n") + TrimBlanks(name) +

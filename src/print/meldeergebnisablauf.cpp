@@ -17,9 +17,9 @@ void MeldeergebnisVorbereiten(const Meet& meet, const MeldeergebnisOptionen& opt
     ErweitereMeldGeld(meet);
     if (!opt.CheckUhrzeit || opt.CheckUhrzeitWieZuletzt) return;
     const auto datei = meet.optDatei();
-    aendereSatz(datei, 0, [&](VeranstaltungOptSatz& o) {
-        o.UhrzeitInterLauf = int16_t(opt.EditLauf);
-        if (!opt.ZeitEinzeln) o.UhrzeitInterWK = int16_t(opt.EditWK);
+    aendereSatz(datei, 0, [&](Satzaenderung<VeranstaltungOptSatz>& o) {
+        o.feld(&VeranstaltungOptSatz::UhrzeitInterLauf) = int16_t(opt.EditLauf);
+        if (!opt.ZeitEinzeln) o.feld(&VeranstaltungOptSatz::UhrzeitInterWK) = int16_t(opt.EditWK);
     });
 }
 

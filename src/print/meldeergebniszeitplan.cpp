@@ -22,13 +22,16 @@ ME_Start_Satz LeererZeitplansatz() {
 
 namespace {
 
-// One row written in place under the row's lock (other workstations edit the plan
-// too), what it held noted for the time plan dialog's cancel.
+// One row's times (the run's own: a start list's computed plan, or none) written in
+// place under the row's lock (other workstations edit the plan too), what it held
+// noted for the time plan dialog's cancel.
 void schreibeZeile(const Meet& meet, const RecordFile<ME_Start_Satz>& datei, int wk, const ME_Start_Satz& satz) {
     ME_Start_Satz vorher;
-    unterSatzsperreSatz(datei, wk, [&](const QByteArray& jetzt, const Schreibrecht& recht) {
-        vorher = recordFromBytes<ME_Start_Satz>(jetzt);
-        if (jetzt != recordBytes(satz)) schreibeSaetzeRaw(recht, datei, {{wk, recordBytes(satz)}});
+    aendereSatz(datei, wk, [&](Satzaenderung<ME_Start_Satz>& s) {
+        vorher = s.jetzt();
+        s.feld(&ME_Start_Satz::Startzeit) = satz.Startzeit;
+        s.feld(&ME_Start_Satz::PauseLauf) = satz.PauseLauf;
+        s.feld(&ME_Start_Satz::Endzeit) = satz.Endzeit;
     });
     vermerkeZeitplansatz(meet, wk, vorher, satz);
 }

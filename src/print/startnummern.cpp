@@ -154,14 +154,18 @@ void Startnummerntabelle::setzeNummer(int slot, const QString& nr) {
     // on another station moves the records behind it (one deleted meanwhile comes back
     // at the end).
     qint64 ziel = -1;
-    unterSatzsperre(datei_, [&](const QByteArray& jetzt, const Schreibrecht& recht) {
+    unterSatzsperre(datei_, [&](const QByteArray& jetzt) {
         const std::vector<Startnummernsatz> alle = RecordFile<Startnummernsatz>::split(jetzt);
         for (size_t i = 1; i < alle.size() && ziel < 0; ++i)
             if (Startnummernschluessel{int(alle[i].WK), int(alle[i].Satz), int(alle[i].Staffelpos)} == k) ziel = qint64(i);
-        Startnummernsatz s = ziel < 0 ? vorher : alle[size_t(ziel)];
-        if (ziel < 0) ziel = qint64(alle.size());
+        if (ziel >= 0) {
+            // Only the number, on the record as it is now (the lock is the one held).
+            aendereSatz(datei_, ziel, [&](Satzaenderung<Startnummernsatz>& s) { s.feld(&Startnummernsatz::Nr).set(nr.left(6)); });
+            return;
+        }
+        Startnummernsatz s = vorher;
         s.Nr.set(nr.left(6));
-        datei_.writeMitRecht(recht, ziel, s);
+        ziel = haengeSatzAn(datei_, [&](qint64) { return s; });
     });
     if (ziel != slot) {
         lade();
@@ -199,8 +203,7 @@ void Startnummerntabelle::loesche(const std::vector<Startnummernschluessel>& key
         [&](const Startnummernsatz& s, qint64 nr) {
             if (nr == 0) return false;
             return int(s.WK) == 0 || offen.erase(Startnummernschluessel{int(s.WK), int(s.Satz), int(s.Staffelpos)}) > 0;
-        },
-        [](Startnummernsatz&, size_t) {});
+        });
     lade();
 }
 

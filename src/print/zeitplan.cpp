@@ -115,8 +115,7 @@ QStringList SpeichereZeitplan(Meet& meet, Zeitplantabelle& t) {
     const auto wkTitel = meet.wkTitelDatei();
     const qint64 gw = qint64(sizeof(WkTitelSatz));
     unterSatzsperre(wkTitel, [&](const QByteArray& wettkaempfe) {
-        unterSatzsperre(datei, [&](const QByteArray& alle, const Schreibrecht& recht) {
-            std::vector<std::pair<qint64, QByteArray>> schreiben;
+        unterSatzsperre(datei, [&](const QByteArray& alle) {
             for (int i = 0; i < t.zeilen(); ++i) {
                 if (!t.markiert(i)) continue;
                 const qint64 n = i + 1;
@@ -131,13 +130,13 @@ QStringList SpeichereZeitplan(Meet& meet, Zeitplantabelle& t) {
                 const QByteArray gelesen = recordBytes(t.gelesen[size_t(i)]);
                 // Unchanged meanwhile: the row as shown, as the plan by hand always stored it.
                 const QByteArray neu = recordBytes(ausZellen(i, t.gelesen[size_t(i)], jetzt == gelesen));
-                const RueckschriebRoh r = fuehreUeberGelesenesZusammen(jetzt, gelesen, neu, aufbauZeitplansatz());
+                // Through the door, in this step under both locks.
+                const RueckschriebRoh r = schreibeUeberGelesenesRaw(datei, n, gelesen, neu, aufbauZeitplansatz());
                 if (r.art == Rueckschrieb::Abgewiesen) {
                     QString nr = t.nummer[size_t(i)];
                     nicht << QStringLiteral("WK ") + nr.remove(QStringLiteral("»")).trimmed();
                     continue;
                 }
-                if (r.jetzt != jetzt) schreiben.emplace_back(n, r.jetzt);
                 const ME_Start_Satz s = recordFromBytes<ME_Start_Satz>(r.jetzt);
                 // The cells the user left show what another station saved there.
                 auto& z = t.zellen[size_t(i)];
@@ -147,7 +146,6 @@ QStringList SpeichereZeitplan(Meet& meet, Zeitplantabelle& t) {
                 t.gelesen[size_t(i)] = s;
                 t.geladen[size_t(i)] = z;
             }
-            schreibeSaetzeRaw(recht, datei, schreiben);
         });
     });
     return nicht;

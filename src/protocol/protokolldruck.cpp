@@ -66,12 +66,14 @@ bool leer(const QString& t) { return TrimBlanks(t).isEmpty(); }
 AbschnittEndeSatz leseAbschnittEnde(const Meet& meet, int abschnitt) {
     const auto datei = abschnittEndeDatei(meet);
     datei.createIfMissing(abschnittEndeVorlage());
+    // Read through the check of records looked up by number: a record of bytes FF is
+    // the file's error, never printed nor copied into the new records.
     if (datei.count() <= abschnitt) {
         // Dovrak adds section ends too: the missing records are added under the lock.
-        const AbschnittEndeSatz vorlage = datei.read(0);
+        const AbschnittEndeSatz vorlage = satzNachgelesen<AbschnittEndeSatz>(0, datei.path());
         fuelleAuf(datei, qint64(abschnitt) + 1, [&](qint64) { return vorlage; });
     }
-    return datei.read(abschnitt);
+    return satzNachgelesen<AbschnittEndeSatz>(abschnitt, datei.path());
 }
 
 bool schreibeAbschnittEnde(const Meet& meet, int abschnitt, AbschnittEndeSatz& gelesen, AbschnittEndeSatz& satz) {

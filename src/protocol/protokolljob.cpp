@@ -10,6 +10,7 @@
 #include <QDir>
 
 #include <memory>
+#include <optional>
 
 namespace wellar {
 
@@ -125,10 +126,9 @@ void SortiereNachschwimmer(const Meet& meet) {
         if (!datei.exists()) continue;
         // Read and replaced under the file's lock, from the disk: a swim-off time another
         // station saved since the job began is sorted in, never overwritten.
-        unterSatzsperre(datei, [&](const QByteArray& vorher, const Schreibrecht& recht) {
-            std::vector<Meldesatz> s = RecordFile<Meldesatz>::split(vorher);
+        baueDateiNeu(datei, [&](std::vector<Meldesatz> s) -> std::optional<std::vector<Meldesatz>> {
             SortiereNachschwimmerSaetze(s);
-            if (RecordFile<Meldesatz>::join(s) != vorher) datei.replaceAllMitRecht(recht, s);
+            return s;
         });
     }
 }
@@ -136,10 +136,10 @@ void SortiereNachschwimmer(const Meet& meet) {
 void stelleVereinspunkteWiederHer(const Meet& meet, const std::map<int, std::array<Real48, 3>>& vorher) {
     const auto vereine = meet.vereineDatei();
     for (const auto& [nr, punkte] : vorher) {
-        aendereSatz(vereine, nr, [&](Vereinssatz& v) {
-            v.PunkteM = punkte[0];
-            v.PunkteW = punkte[1];
-            v.PunkteG = punkte[2];
+        aendereSatz(vereine, nr, [&](Satzaenderung<Vereinssatz>& v) {
+            v.feld(&Vereinssatz::PunkteM) = punkte[0];
+            v.feld(&Vereinssatz::PunkteW) = punkte[1];
+            v.feld(&Vereinssatz::PunkteG) = punkte[2];
         });
     }
 }

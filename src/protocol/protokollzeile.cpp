@@ -384,10 +384,11 @@ void Protokolldruck::PruefeNachschwimmer() {
                                     const char g = wd_.titel.Geschlecht;
                                     // Added to the points as the club holds them now, under the file's lock.
                                     if (g == 'M' || g == 'W' || g == 'X')
-                                        aendereSatz(vereine, nr, [&](Vereinssatz& v) {
-                                            if (g == 'M') v.PunkteM = double(v.PunkteM) + pkt;
-                                            else if (g == 'W') v.PunkteW = double(v.PunkteW) + pkt;
-                                            else v.PunkteG = double(v.PunkteG) + pkt;
+                                        aendereSatz(vereine, nr, [&](Satzaenderung<Vereinssatz>& v) {
+                                            auto& punkte = v.feld(g == 'M'   ? &Vereinssatz::PunkteM
+                                                                  : g == 'W' ? &Vereinssatz::PunkteW
+                                                                             : &Vereinssatz::PunkteG);
+                                            punkte = double(punkte) + pkt;
                                         });
                                 }
                             }

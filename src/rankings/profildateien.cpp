@@ -4,6 +4,7 @@
 #include "events/wettkampfdateien.h"
 #include "paths.h"
 #include "recordfile.h"
+#include "satzrueckschrieb.h"
 #include "satzvergabe.h"
 #include "texte.h"
 
@@ -161,13 +162,11 @@ void Profildateien::loesche(int index, const QString& name) const {
         const std::vector<QByteArray> alle = saetze(f);
         for (size_t i = 1; i < alle.size(); ++i) {
             if (TrimBlanks(text(alle[i], 2, 40)) != TrimBlanks(name)) continue;
-            // Marked where it still holds that name, under the file's lock.
-            unterSatzsperreSatz(f, qint64(i), [&](const QByteArray& jetzt, const Schreibrecht& recht) {
-                if (TrimBlanks(text(jetzt, 2, 40)) != TrimBlanks(name)) return;
-                QByteArray s = jetzt;
-                s[0] = s[1] = '\0';
-                f.writeRawMitRecht(recht, qint64(i), s);
-            });
+            // Marked over the record as read, only while it still holds that name (its
+            // identity): the mark is its first two bytes.
+            QByteArray s = alle[i];
+            s[0] = s[1] = '\0';
+            schreibeUeberGelesenesRaw(f, qint64(i), alle[i], s, Satzaufbau{{{0, 2}}, {{2, 41}}});
         }
         return;
     }
@@ -179,15 +178,15 @@ void Profildateien::loesche(int index, const QString& name) const {
         const QString n = text(s, 0, 40);
         return art_ == ProfilArt::Dashboard ? TrimBlanks(n) == TrimBlanks(name) : n == name;
     };
-    unterSatzsperre(f, [&](const QByteArray& jetzt, const Schreibrecht& recht) {
+    baueDateiNeuRaw(f, [&](const QByteArray& jetzt) -> std::optional<QByteArray> {
         const qint64 g = f.recordSize(), anzahl = jetzt.size() / g;
         qint64 nr = index >= 0 && index < anzahl && gleich(jetzt.mid(index * g, g)) ? index : -1;
         for (qint64 i = 0; i < anzahl && nr < 0; ++i)
             if (gleich(jetzt.mid(i * g, g))) nr = i;
-        if (nr < 0) return;
+        if (nr < 0) return std::nullopt;
         QByteArray neu = jetzt;
         neu.remove(nr * g, g);
-        f.replaceAllRawMitRecht(recht, neu);
+        return neu;
     });
 }
 

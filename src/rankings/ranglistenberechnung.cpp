@@ -42,9 +42,7 @@ void schreibeRangWert(const Meet& meet, const std::array<int16_t, kRangSlots>& l
     // chosen wins, written whole under the file's lock (never into a half-written file).
     const auto datei = meet.file<RangWertSatz>(dateien::RangWertDat);
     datei.createIfMissing();
-    unterSatzsperre(datei, [&](const QByteArray& jetzt, const Schreibrecht& recht) {
-        if (RecordFile<RangWertSatz>::join(saetze) != jetzt) datei.replaceAllMitRecht(recht, saetze);
-    });
+    baueDateiNeu(datei, [&](const std::vector<RangWertSatz>&) -> std::optional<std::vector<RangWertSatz>> { return saetze; });
 }
 
 std::array<int16_t, kRangSlots> leseRangWert(const Meet& meet) {

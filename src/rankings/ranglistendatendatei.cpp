@@ -50,8 +50,7 @@ bool StoreRankingDataFile(const Meet& meet, const Rangliste& r, bool gruppenlauf
     datei.createIfMissing();
     // Read afresh and merged in one step under the file's lock: lines another station
     // saved meanwhile stay.
-    unterSatzsperre(datei, [&](const QByteArray& jetzt, const Schreibrecht& recht) {
-        std::vector<Listensatz> alle = RecordFile<Listensatz>::split(jetzt);
+    baueDateiNeu(datei, [&](std::vector<Listensatz> alle) -> std::optional<std::vector<Listensatz>> {
         if (alle.empty()) alle.push_back(r.saetze.empty() ? frischerListensatz() : r.saetze[0]);
 
         // One pass over the file builds the key map; new lines join it at once, so two
@@ -74,7 +73,8 @@ bool StoreRankingDataFile(const Meet& meet, const Rangliste& r, bool gruppenlauf
             index.insert(k, alle.size());
             alle.push_back(z);
         }
-        if (geschrieben || neu) datei.replaceAllMitRecht(recht, alle);
+        if (geschrieben || neu) return alle;
+        return std::nullopt;
     });
 
     if (!geschrieben) zeigeFehler(QStringLiteral("Es war   k e i n   Datensatz abzuspeichern !"));

@@ -783,9 +783,9 @@ void TAusdruckMedaillenspiegel::dateiLauf() {
         // The certificate path is kept for the meet's next medal table.
         const auto opt = meet().optDatei();
         VeranstaltungOptSatz o;
-        aendereSatz(opt, 0, [&](VeranstaltungOptSatz& jetzt) {
-            jetzt.relLinkUrkunden_MedSpiegel.set(EUrkunden->text().leftJustified(70, QLatin1Char(' '), true));
-            o = jetzt;
+        aendereSatz(opt, 0, [&](Satzaenderung<VeranstaltungOptSatz>& jetzt) {
+            jetzt.feld(&VeranstaltungOptSatz::relLinkUrkunden_MedSpiegel).set(EUrkunden->text().leftJustified(70, QLatin1Char(' '), true));
+            o = jetzt.jetzt();
         });
         meet().optionen() = o;
         if (ExportMedaillenspiegelHTML(a, datei)) {

@@ -266,9 +266,9 @@ void TInitSpeedSchalter::Schalter_LadenClick() {
 
 void TInitSpeedSchalter::SchalterOKClick() {
     const auto opt = meet_.optDatei();
-    aendereSatz(opt, 0, [&](VeranstaltungOptSatz& jetzt) {
-        jetzt.SpeedMenuProfil.set((TrimBlanks(LabelProfilname->text()) + QString(40, QLatin1Char(' '))).left(70));
-        OptionenEintrag = jetzt;
+    aendereSatz(opt, 0, [&](Satzaenderung<VeranstaltungOptSatz>& jetzt) {
+        jetzt.feld(&VeranstaltungOptSatz::SpeedMenuProfil).set((TrimBlanks(LabelProfilname->text()) + QString(40, QLatin1Char(' '))).left(70));
+        OptionenEintrag = jetzt.jetzt();
     });
     meet_.optionen() = OptionenEintrag;
     accept();

@@ -6,6 +6,8 @@
 #include "hinweis.h"
 #include "meet/startlimits.h"
 #include "punkte.h"
+#include "satzbenennung.h"
+#include "ganzersatz.h"
 #include "satzvergabe.h"
 #include "wktitel.h"
 
@@ -139,6 +141,8 @@ struct Vorrat {
     std::vector<Abschnittsatz> abschnitte;
     std::optional<Pkt_1000_Satz> tabelle;
     std::vector<Pkt_Alter_Satz> masters;
+    std::vector<Pkt_Alter_Satz> mastersZiel;           // PktAlter.001 as read
+    std::vector<meet::StartLimitSatz> startLimits;     // as read
     std::vector<Wertungskonservensatz> wertungen;
     std::vector<int16_t> rangWert;
 };
@@ -159,23 +163,48 @@ private:
 
     Meet& meet;
     const DmsOptionen& opt;
-    // The meet lock's: the programme is written whole over the new meet's files.
+    // The meet lock's: the event files are created anew (CreateEventFiles).
     const Schreibrecht recht;
+    // The events and split records as the run read them before its first write.
+    std::vector<WkTitelSatz> titelGelesen;
+    std::vector<Zwischenzeitensatz> zwischenzeitenGelesen;
 };
 
+// Record n of the programme over the record as the run read it at its start, or
+// appended as record n. No other station has the meet open (its lock is held): a record
+// another program changed meanwhile stops the run with the standard file error rather
+// than being overwritten. `welche` names the record for the user.
+template <typename R>
+void schreibeProgrammsatz(const RecordFile<R>& datei, const std::vector<R>& gelesen, qint64 n, const R& neu,
+                          const QString& welche) {
+    if (n < qint64(gelesen.size())) {
+        schreibeGanzUeberGelesenes(datei, n, gelesen[size_t(n)], neu, welche);
+        return;
+    }
+    if (haengeSatzAn(datei, [&](qint64) { return neu; }) != n)
+        throw MeetIoError(datei.path(), textSatzInzwischenGeaendert(QStringLiteral("Nicht gespeichert: ") + welche));
+}
+
 void Generator::schreibeEreignis(int n, const WkTitelSatz& wk, const Zwischenzeitensatz& z) {
-    meet.wkTitelDatei().writeMitRecht(recht, n, wk);
+    schreibeProgrammsatz(meet.wkTitelDatei(), titelGelesen, n, wk, benenneWettkampf(n, wk));
+    if (size_t(n) >= titelGelesen.size()) titelGelesen.resize(size_t(n) + 1);
+    titelGelesen[size_t(n)] = wk;
     meet.AssignEventFiles(n);
     CreateEventFiles(meet, recht);
-    meet.zZeitenDatei().writeMitRecht(recht, n, z);
+    schreibeProgrammsatz(meet.zZeitenDatei(), zwischenzeitenGelesen, n, z,
+                         QStringLiteral("Zwischenzeiten von ") + benenneWettkampf(n, wk));
+    if (size_t(n) >= zwischenzeitenGelesen.size()) zwischenzeitenGelesen.resize(size_t(n) + 1);
+    zwischenzeitenGelesen[size_t(n)] = z;
 }
 
 void Generator::setzeAbschnittsdaten(const Vorrat& v, const std::vector<std::pair<int, QString>>& daten) {
     const auto datei = meet.abschnittDatei();
+    std::vector<Abschnittsatz> gelesen = v.abschnitte;
     for (const auto& [abschnitt, datum] : daten) {
-        Abschnittsatz s = v.abschnitte[size_t(abschnitt)];
+        Abschnittsatz s = gelesen[size_t(abschnitt)];
         s.Datum.set(datum);
-        datei.writeMitRecht(recht, abschnitt, s);
+        schreibeProgrammsatz(datei, gelesen, abschnitt, s, QStringLiteral("Datum des Abschnitts %1").arg(abschnitt));
+        gelesen[size_t(abschnitt)] = s;
     }
 }
 
@@ -184,6 +213,7 @@ void Generator::sammleDms(Vorrat& v) {
                  mrOK, false);
     const auto startLimits = meet.file<meet::StartLimitSatz>(meet::kStartLimitsDat);
     if (startLimits.count() < 1) throw MeetIoError(startLimits.path(), QStringLiteral("Datensatz 0 fehlt"));
+    v.startLimits = startLimits.readAll();
 
     v.tabelle = lese1000PunkteTabelle(dmsPunkteTabelle(meet, opt.struktur));
 }
@@ -195,7 +225,8 @@ void Generator::schreibeDms(const Vorrat& v) {
     limit.MaxEinzel = uint8_t(opt.struktur == 3 ? 4 : 5);
     limit.MaxStaffel = 0;
     limit.MaxGesamt = 0;
-    meet.file<meet::StartLimitSatz>(meet::kStartLimitsDat).writeMitRecht(recht, 1, limit);
+    const auto limits = meet.file<meet::StartLimitSatz>(meet::kStartLimitsDat);
+    schreibeProgrammsatz(limits, v.startLimits, 1, limit, QStringLiteral("maximale Starts pro Aktiver"));
 
     setzeAbschnittsdaten(v, {{1, opt.datum[0]}, {2, opt.datum[1]}, {3, opt.datum[2]}});
 
@@ -366,8 +397,12 @@ void Generator::schreibeMasters(const Vorrat& v) {
         schreibeEreignis(n, wk, splitSatz(splits, t.strecke));
     }
     const auto ziel = meet.file<Pkt_Alter_Satz>(QStringLiteral("PktAlter.001"));
-    ziel.createIfMissing();
-    for (size_t r = 0; r < v.masters.size(); ++r) ziel.writeMitRecht(recht, qint64(r), v.masters[r]);
+    std::vector<Pkt_Alter_Satz> gelesen = v.mastersZiel;
+    for (size_t r = 0; r < v.masters.size(); ++r) {
+        schreibeProgrammsatz(ziel, gelesen, qint64(r), v.masters[r],
+                             QStringLiteral("Zeile %1 der Masters-Punktetabelle (PktAlter.001)").arg(r));
+        if (r >= gelesen.size()) gelesen.push_back(v.masters[r]);
+    }
 }
 
 bool Generator::lauf() {
@@ -381,6 +416,7 @@ bool Generator::lauf() {
     if (meet.wkTitelDatei().count() < 1)
         throw MeetIoError(meet.wkTitelDatei().path(), QStringLiteral("Datensatz 0 fehlt"));
     v.abschnitte = meet.abschnittDatei().readAll();
+    titelGelesen = meet.wkTitelDatei().readAll();
     int hoechsterAbschnitt = 3;
     if (opt.form == DmsForm::DMSJ)
         hoechsterAbschnitt = *std::max_element(opt.lageAbschnitt.begin(), opt.lageAbschnitt.end());
@@ -394,9 +430,13 @@ bool Generator::lauf() {
         (void)rangWert.count();
         break;
     }
-    case DmsForm::Masters:
+    case DmsForm::Masters: {
         v.masters = leseAltersTabelle(mastersTabellenPfad(meet.ctx(), meet.titelSatz().Bahnlaenge == 50));
+        const auto ziel = meet.file<Pkt_Alter_Satz>(QStringLiteral("PktAlter.001"));
+        ziel.createIfMissing();
+        v.mastersZiel = ziel.readAll();
         break;
+    }
     }
 
     Zwischenzeitensatz leer{};
@@ -404,6 +444,7 @@ bool Generator::lauf() {
     const auto zz = meet.zZeitenDatei();
     zz.createIfMissing(leer);
     fuelleAuf(zz, 201, [&](qint64) { return leer; });
+    zwischenzeitenGelesen = zz.readAll();
 
     switch (opt.form) {
     case DmsForm::DMS: schreibeDms(v); break;

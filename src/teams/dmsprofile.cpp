@@ -16,10 +16,10 @@ const char* const kMerkmal[3] = {"mixed", "weibl.", "männl."};
 
 void markiereEreignis(Meet& meet, int n, const QString& profil, bool nurWennFrei) {
     const auto datei = meet.wkTitelDatei();
-    aendereSatz(datei, n, [&](WkTitelSatz& wk) {
-        if (nurWennFrei && wk.AnschlussRangliste) return;
-        wk.AnschlussRangliste = true;
-        wk.RanglistenProfil.set(profil.left(40).leftJustified(40, QLatin1Char(' ')));
+    aendereSatz(datei, n, [&](Satzaenderung<WkTitelSatz>& wk) {
+        if (nurWennFrei && wk.jetzt().AnschlussRangliste) return;
+        wk.feld(&WkTitelSatz::AnschlussRangliste) = true;
+        wk.feld(&WkTitelSatz::RanglistenProfil).set(profil.left(40).leftJustified(40, QLatin1Char(' ')));
     });
 }
 

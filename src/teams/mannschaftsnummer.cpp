@@ -71,8 +71,8 @@ QString WriteTeamClub(Meet& meet, const Mannschaftsverein& v, int nummer, bool a
     const auto datei = meet.vereineDatei();
     // The club's names as they are now with the number put in (or taken out); every
     // other field as it is now.
-    const auto benenne = [&](Vereinssatz& s) {
-        QString bez = s.Bezeichnung.text(), lang = s.Langname.text();
+    const auto benenne = [&](auto& bezeichnung, auto& langname) {
+        QString bez = bezeichnung.text(), lang = langname.text();
         if (v.nummer > 0) {
             bez = ohneNummer(bez, v.nummer).left(20);
             lang = ohneNummer(lang, v.nummer).left(50);
@@ -81,12 +81,12 @@ QString WriteTeamClub(Meet& meet, const Mannschaftsverein& v, int nummer, bool a
         lang = lang.trimmed();
         bez = mitNummer(bez, nummer, 20);
         if (nummer > 0) lang = mitNummer(lang, nummer, 50);
-        s.Bezeichnung.set(bez);
-        s.Langname.set(lang);
+        bezeichnung.set(bez);
+        langname.set(lang);
     };
     if (anlegen) {
         Vereinssatz s = datei.read(v.verein);
-        benenne(s);
+        benenne(s.Bezeichnung, s.Langname);
         // The number it really gets: a club another workstation appended keeps its record.
         const qint64 nr = haengeSatzAn(datei, [&](qint64 satz) {
             s.SatzNr = uint16_t(satz);
@@ -100,13 +100,13 @@ QString WriteTeamClub(Meet& meet, const Mannschaftsverein& v, int nummer, bool a
     // keeps what that station saved and the user is told.
     QString text;
     bool anderer = false;
-    aendereSatz(datei, v.verein, [&](Vereinssatz& s) {
-        if (s.Bezeichnung.text() != v.bezeichnung || s.SGSchluessel.text() != v.sg) {
+    aendereSatz(datei, v.verein, [&](Satzaenderung<Vereinssatz>& s) {
+        if (s.jetzt().Bezeichnung.text() != v.bezeichnung || s.jetzt().SGSchluessel.text() != v.sg) {
             anderer = true;
             return;
         }
-        benenne(s);
-        text = s.Bezeichnung.text() + s.SGSchluessel.text();
+        benenne(s.feld(&Vereinssatz::Bezeichnung), s.feld(&Vereinssatz::Langname));
+        text = s.jetzt().Bezeichnung.text() + s.jetzt().SGSchluessel.text();
     });
     if (anderer)
         throw MeetIoError(datei.path(), textSatzInzwischenGeaendert(QStringLiteral("Nicht umbenannt: ") +

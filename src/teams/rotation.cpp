@@ -212,6 +212,8 @@ bool rotationSetzen(Meet& meet, const RotationsOptionen& o) {
         for (int q = 1; q <= P; ++q) {
             const int alt = plaetze[size_t(q - 1)];
             if (keep[size_t(q)] || alt <= 0 || alt >= meldungen.count()) continue;
+            // Read and emptied in one step under the entries' lock.
+            const Satzsperre sperre(meldungen);
             Meldesatz gelesen = meldungen.read(alt);
             if (o.nachDemLesen) o.nachDemLesen(e, alt);
             Meldesatz neu = leer;
@@ -244,9 +246,12 @@ bool rotationSetzen(Meet& meet, const RotationsOptionen& o) {
                     return false;
                 }
             }
-            // The lane alone, in place under the list's lock: late entries into free lanes
-            // write other slots of it.
-            aendereSatz(meldeerg, base + q, [&](IndexSatz& platz) { platz = IndexSatz(uint16_t(eintrag)); });
+            // The lane alone, over the lane as read: late entries into free lanes write
+            // other slots of it, and one written into this lane meanwhile stays (named).
+            if (schreibeWertUeberGelesenen(meldeerg, base + q, plaetze[size_t(q - 1)], IndexSatz(uint16_t(eintrag))) ==
+                Rueckschrieb::Abgewiesen)
+                nichtGespeichert << QStringLiteral("WK ") + TrimBlanks(GetEventNumberText(meet, e)) + QStringLiteral(": ") +
+                                        QStringLiteral("Bahn %1").arg(q);
         }
 
         // The free positions (taken by a team or rotating empty) move on together.

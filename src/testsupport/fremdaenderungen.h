@@ -3,6 +3,7 @@
 #pragma once
 
 #include "records.h"
+#include "satzvergabe.h"
 
 #include <QString>
 
@@ -27,5 +28,15 @@ struct Fremdaenderung {
     std::function<void(Meldesatz&)> andererPlatz;
     bool abgewiesen;
 };
+
+// Another station's change of record `nr`: read, changed by `aendere` and written back
+// whole under the file's lock, as a station of an older program or a test fixture does.
+template <typename R, typename A>
+void aendereFremd(const RecordFile<R>& datei, qint64 nr, A aendere) {
+    const Satzsperre sperre(datei);
+    R r = datei.read(nr);
+    aendere(r);
+    datei.write(nr, r);
+}
 
 } // namespace wellar::test

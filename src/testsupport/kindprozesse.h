@@ -2,9 +2,14 @@
 // that start together.
 #pragma once
 
+#include "mehrdateienvorgang.h"
+#include "scriptedmessages.h"
+
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include <sys/wait.h>
@@ -59,5 +64,54 @@ int fehlrundenInKindprozessen(int runden, int n, V vorher, F body, P stimmt) {
     }
     return fehl;
 }
+
+// Another station in a child process: `arbeit` runs there with `haken` called before
+// each step of an operation over several files (mehrdateienvorgang.h); a hook that
+// ends the child with _exit(0) there is a kill at that step, one that waits holds the
+// operation. The child ends with 1 after `arbeit`, with 2 after an exception.
+inline pid_t starteStation(std::function<void(int schritt)> haken, const std::function<void()>& arbeit) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        mehrdateienSchrittHaken() = std::move(haken);
+        int code = 1;
+        try {
+            arbeit();
+        } catch (...) {
+            code = 2;
+        }
+        _exit(code);
+    }
+    return pid;
+}
+
+// A kill at step `k` (as starteStation's hook).
+inline std::function<void(int)> killBeiSchritt(int k) {
+    return [k](int schritt) {
+        if (schritt == k) _exit(0);
+    };
+}
+
+// The exit code of the station's child; -1 when it did not end by itself.
+inline int warteAufStation(pid_t pid) {
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Scripted answers, and another station (a child process) doing `station` while the
+// first question is on screen, before it is answered. `station` returns the child's
+// exit code, kept in `stationscode` (99 for an exception in the child).
+class FrageWaehrendStation : public ScriptedMessages {
+public:
+    explicit FrageWaehrendStation(std::function<int()> station) : station_(std::move(station)) {}
+    int zeige(const Meldung& m) override {
+        if (station_) stationscode = inKindprozessen(1, std::exchange(station_, nullptr)).front();
+        return ScriptedMessages::zeige(m);
+    }
+    int stationscode = -1;
+
+private:
+    std::function<int()> station_;
+};
 
 } // namespace wellar::test

@@ -302,8 +302,7 @@ void PruneStartNumberFile(Meet& meet) {
     // station gives meanwhile waits and stays.
     entferneSaetze(
         meet.startNrDatei(),
-        [&](const Startnummernsatz& s, qint64 nr) { return nr > 0 && (nr > 32767 || !gueltig(s)); },
-        [](Startnummernsatz&, size_t) {});
+        [&](const Startnummernsatz& s, qint64 nr) { return nr > 0 && (nr > 32767 || !gueltig(s)); });
 }
 
 // ------------------------------------------------------------------ import

@@ -43,9 +43,9 @@ void speichereLaufOffsets(Meet& meet, int wk, const std::array<QString, 20>& off
     const std::vector<Offset_Satz> saetze = ergaenzeOffsetsDatei(meet);
     if (wk < 0 || wk >= int(saetze.size()))
         throw MeetIoError(meet.path(kOffsetsDat), QStringLiteral("Für die WK-Nr. %1 gibt es keine Lauf-Offsets.").arg(wk));
-    aendereSatz(meet.file<Offset_Satz>(kOffsetsDat), wk, [&](Offset_Satz& s) {
-        s.WK_Nr = int16_t(wk);
-        for (size_t k = 0; k < 20; ++k) s.Offset[k].set(offsets[k].left(12));
+    aendereSatz(meet.file<Offset_Satz>(kOffsetsDat), wk, [&](Satzaenderung<Offset_Satz>& s) {
+        s.feld(&Offset_Satz::WK_Nr) = int16_t(wk);
+        for (size_t k = 0; k < 20; ++k) s.feld(&Offset_Satz::Offset)[k].set(offsets[k].left(12));
     });
 }
 

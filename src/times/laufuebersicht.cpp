@@ -480,9 +480,7 @@ void Laufuebersicht::speichern() {
                 for (size_t n = 1; n < ix.werte.size(); ++n) {
                     if (ix.werte[n] != a.SatzNr) continue;
                     ix.werte[n] = 0;
-                    aendereSatz(ix.datei, qint64(n), [&](IndexSatz& s) {
-                        if (s == a.SatzNr) s = IndexSatz(0);
-                    });
+                    schreibeWertUeberGelesenen(ix.datei, qint64(n), IndexSatz(a.SatzNr), IndexSatz(0));
                     geschrieben();
                 }
             }
@@ -503,7 +501,8 @@ void Laufuebersicht::speichern() {
             geschrieben();
         }
         if (ohnePlatz_.at(size_t(r))) {
-            aendereSatz(meldeerg, startplatz_.at(size_t(r)), [&](IndexSatz& s) { s = IndexSatz(uint16_t(a.SatzNr)); });
+            // The lane was empty when the heat was loaded.
+            schreibeWertUeberGelesenen(meldeerg, startplatz_.at(size_t(r)), IndexSatz(0), IndexSatz(uint16_t(a.SatzNr)));
             ohnePlatz_.at(size_t(r)) = false;
             geschrieben();
         }

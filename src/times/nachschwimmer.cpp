@@ -4,10 +4,13 @@
 #include "events/twkauswahldialog.h"
 #include "events/wkauswahl.h"
 #include "hinweis.h"
+#include "mehrdateienvorgang.h"
 #include "paths.h"
 #include "sperren.h"
 #include "werkzeughelfer.h"
 #include "satzvergabe.h"
+#include "texte.h"
+#include "wktitel.h"
 
 #include <QApplication>
 
@@ -69,23 +72,37 @@ int arbeiteNachschwimmerEin(Meet& meet, int wk) {
 int stelleNachschwimmerWiederHer(const Schreibrecht& recht, Meet& meet, int wk) {
     const auto nDatei = meet.eventFile<Meldesatz>(wkdateien::MeldungN, wk);
     const auto mDatei = meet.eventFile<Meldesatz>(wkdateien::Meldung, wk);
-    const std::vector<Meldesatz> alle = mDatei.readAll();
-    if (alle.empty()) return 0;
-    std::vector<Meldesatz> n = nDatei.exists() ? nDatei.readAll() : std::vector<Meldesatz>{alle[0]};
-    if (n.empty()) n.push_back(alle[0]);
-    std::vector<size_t> frei;
-    for (size_t i = 1; i < alle.size(); ++i) {
-        if (!alle[i].Nachschwimmer) continue;
-        Meldesatz m = alle[i];
-        m.SatzNr = uint16_t(n.size());
-        n.push_back(m);
-        frei.push_back(i);
-    }
-    if (frei.empty() && nDatei.exists()) return 0;
-    // The swim-off file as a whole first, then the freed places in the entry file.
-    nDatei.replaceAllMitRecht(recht, n);
-    for (size_t i : frei) mDatei.writeMitRecht(recht, qint64(i), alle[0]);
-    return int(frei.size());
+    int wiederhergestellt = 0;
+    // The entry file read and replaced under its lock: Dovrak, which writes results
+    // without the meet lock, waits with an entry it writes meanwhile and writes it into
+    // the file as replaced, never lost under a file written from an earlier read.
+    unterSatzsperre(mDatei, [&](const QByteArray& jetzt) {
+        const std::vector<Meldesatz> alle = RecordFile<Meldesatz>::split(jetzt);
+        if (alle.empty()) return;
+        std::vector<Meldesatz> n = nDatei.exists() ? nDatei.readAll() : std::vector<Meldesatz>{alle[0]};
+        if (n.empty()) n.push_back(alle[0]);
+        std::vector<size_t> frei;
+        for (size_t i = 1; i < alle.size(); ++i) {
+            if (!alle[i].Nachschwimmer) continue;
+            Meldesatz m = alle[i];
+            m.SatzNr = uint16_t(n.size());
+            n.push_back(m);
+            frei.push_back(i);
+        }
+        if (frei.empty() && nDatei.exists()) return;
+        // Both files in one operation over several files: a kill leaves every swim-off in
+        // the entry file or in the swim-off file, never in both (a second restore would
+        // take it twice) and never in neither.
+        std::vector<Meldesatz> bleiben = alle;
+        for (size_t i : frei) bleiben[i] = alle[0];
+        Mehrdateienvorgang vorgang(meet, recht,
+                                   QStringLiteral("Nachschwimmer wiederherstellen (WK %1)").arg(TrimBlanks(GetEventNumberText(meet, wk))));
+        vorgang.schreibe(Meet::eventFileName(wkdateien::MeldungN, wk), RecordFile<Meldesatz>::join(n));
+        if (!frei.empty()) vorgang.schreibe(Meet::eventFileName(wkdateien::Meldung, wk), RecordFile<Meldesatz>::join(bleiben));
+        vorgang.fuehreAus();
+        wiederhergestellt = int(frei.size());
+    });
+    return wiederhergestellt;
 }
 
 namespace {

@@ -21,7 +21,8 @@ std::vector<int> nachschwimmerZumEinarbeiten(const Meet& meet, int abschnitt);
 std::vector<int> nachschwimmerZumWiederherstellen(const Meet& meet, int abschnitt);
 
 // The moves of one event; the number of swim-offs moved. Restoring rebuilds the
-// swim-off file whole: only under the exclusive meet lock.
+// swim-off file and the entry file whole, in one operation over several files: only
+// under the exclusive meet lock.
 int arbeiteNachschwimmerEin(Meet& meet, int wk);
 int stelleNachschwimmerWiederHer(const Schreibrecht& recht, Meet& meet, int wk);
 

@@ -126,7 +126,7 @@ QString ZeEntscheidung::neuerEinlauf() const {
     return einlaufText(z);
 }
 
-void ZeEntscheidung::schreibeZurueck(const Schreibrecht& recht, std::vector<Angabensatz>& angaben, const QString& sperrdatei, int L, int Z) const {
+void ZeEntscheidung::schreibeZurueck(const Satzschreibrecht& recht, std::vector<Angabensatz>& angaben, const QString& sperrdatei, int L, int Z) const {
     for (size_t i = 0; i < 20 && i < angaben.size(); ++i) {
         const ZeZeile& z = zeilen_[i];
         if (!z.sichtbar) continue;

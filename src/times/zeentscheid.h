@@ -56,7 +56,7 @@ public:
     // OK: times and marks into the lane records; relays also into slot
     // `Zwischenzeiten` + 1 of the last leg of each row in the lock file.
     // The lock file is the station's own work copy (`recht`).
-    void schreibeZurueck(const Schreibrecht& recht, std::vector<Angabensatz>& angaben, const QString& sperrdatei, int staffelteilnehmer,
+    void schreibeZurueck(const Satzschreibrecht& recht, std::vector<Angabensatz>& angaben, const QString& sperrdatei, int staffelteilnehmer,
                          int zwischenzeiten) const;
     // The receipt on one page; false when the job could not start.
     bool druckeBeleg(Druckauftraege& auftraege, const std::vector<Angabensatz>& vorher, const QString& wk,

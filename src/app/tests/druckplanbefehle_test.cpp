@@ -179,7 +179,7 @@ TEST(Druckplan, StartRunsThePlanShownWhereverAnotherStationMovedIt) {
     const auto andereStationLoescht = [&](const QString& name) {
         entferneSaetze(
             datei, [&](const DruckePlanenSatz& p, qint64) { return p.Bezeichnung.text() == name; },
-            [](DruckePlanenSatz& p, qint64 n) { p.SatzNr = int16_t(n); });
+            [](Satzaenderung<DruckePlanenSatz>& p, qint64 n) { p.feld(&DruckePlanenSatz::SatzNr) = int16_t(n); });
     };
     const auto starte = [&](int nr, const QString& wegDerweil) {
         test::bedieneModal<TDruckauftragPlanen>(

@@ -7,7 +7,9 @@
 #include "print/druckflaeche.h"
 
 #include "dialoghelfer.h"
+#include "kindprozesse.h"
 #include "meetbuilder.h"
+#include "satzrueckschrieb.h"
 #include "scriptedmessages.h"
 
 #include <QCoreApplication>
@@ -224,6 +226,42 @@ TEST(Fusstexte, FourTextsUntrimmedAndCut) {
     EXPECT_EQ(w.gerade_rechts.text(), QString(50, 'x'));
     EXPECT_EQ(w.ungerade_links.text(), "");
     EXPECT_EQ(w.ungerade_rechts.text(), "");
+}
+
+// Another station saves a footer text while the dialog is open: a text this user left
+// keeps it; the same text changed at both stations refuses the save, and the dialog
+// shows the texts as they are now.
+TEST(Fusstexte, ATextAnotherStationSavedWhileShownStays) {
+    struct Fall {
+        const char* name;
+        bool gleichesFeld;
+    };
+    for (const Fall f : {Fall{"other text", false}, Fall{"same text", true}}) {
+        SCOPED_TRACE(f.name);
+        ScriptedMessages msgs;
+        MeetBuilder b;
+        const auto datei = b.meet().werbeDatei();
+        TFussTexte d(b.meet());
+        ASSERT_TRUE(d.FormActivate());
+        ASSERT_EQ(inKindprozessen(1, [&] {
+                      Werbezeilensatz w = datei.read(0);
+                      (f.gleichesFeld ? w.gerade_links : w.ungerade_rechts).set(QStringLiteral("von B"));
+                      datei.write(0, w);
+                      return 0;
+                  }),
+                  std::vector<int>{0});
+        d.gerade_links->setText(QStringLiteral("von A"));
+        EXPECT_EQ(d.SchalterOKClick(), !f.gleichesFeld);
+        const Werbezeilensatz w = datei.read(0);
+        if (f.gleichesFeld) {
+            EXPECT_EQ(w.gerade_links.text(), QStringLiteral("von B"));
+            EXPECT_TRUE(msgs.anyContains(kopfSatzInzwischenGeaendert()));
+            EXPECT_EQ(d.gerade_links->text(), QStringLiteral("von B"));
+        } else {
+            EXPECT_EQ(w.gerade_links.text(), QStringLiteral("von A"));
+            EXPECT_EQ(w.ungerade_rechts.text(), QStringLiteral("von B"));
+        }
+    }
 }
 
 TEST(DateiAuswahl, SampleFilesOfTheWrongKindCannotBeConfirmed) {

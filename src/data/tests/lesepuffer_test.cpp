@@ -123,6 +123,28 @@ TEST(Lesepuffer, WritesInTheRunAreNeverServedStale) {
     }
 }
 
+// A record number beyond the run's copy may name a record another station appended
+// since the copy was taken (a new swimmer her entry names): the file is copied anew,
+// and every later read of the run sees the new copy. A number beyond the file as it is
+// on the disk stays the file's error, also when the file changed only in place.
+TEST(Lesepuffer, ARecordAppendedSinceTheCopyIsReadFromANewCopy) {
+    QTemporaryDir d;
+    const QString pfad = d.filePath(QStringLiteral("Namen.DAT"));
+    fremdSchreiben(pfad, "aaaabbbb");
+    const RawRecordFile f(pfad, 4);
+    Lesepuffer lauf;
+    EXPECT_EQ(f.count(), 2);
+    fremdSchreiben(pfad, "AAAAbbbbcccc");
+    EXPECT_EQ(f.readRaw(0), "aaaa");  // within the copy: the copy
+    EXPECT_EQ(f.readRaw(2), "cccc");
+    EXPECT_EQ(f.count(), 3);
+    EXPECT_EQ(f.readRaw(0), "AAAA");  // the new copy for the rest of the run
+    fremdSchreiben(pfad, "xxxxyyyyzzzz");
+    EXPECT_THROW(f.readRaw(3), MeetIoError);
+    EXPECT_EQ(f.readRaw(0), "AAAA");
+    EXPECT_FALSE(Lesepuffer::erneuere(pfad));
+}
+
 TEST(Lesepuffer, FilesUnderAShortLockAreReadAfresh) {
     QTemporaryDir d;
     const QString pfad = d.filePath(QStringLiteral("Siegerehrung.dat"));

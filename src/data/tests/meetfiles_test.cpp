@@ -3,6 +3,7 @@
 #include "ordnerpuffer.h"
 #include "meetbuilder.h"
 #include "scriptedmessages.h"
+#include "vorgabedateien.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -118,6 +119,28 @@ TEST(MeetFiles, ExistingListsAreExtendedNotShrunk) {
     m.rekFilesDatei().replaceAll(std::vector<Pfadsatz>(12, p));
     b.reopen();
     EXPECT_EQ(m.rekFilesDatei().count(), 12);
+}
+
+// The binding makes an emptied file anew like a missing one, with its default record,
+// and never fills its default records over a record cut short at a file's end: that
+// is the file's error, and the file stays as it lies.
+TEST(MeetFiles, EmptiedFilesAreMadeAnewACutOneIsNotFilledOver) {
+    MeetBuilder b;
+    Meet& m = b.meet();
+    for (const QString& n : {dateien::KariDat, dateien::VeranstOpt, dateien::WerbeDat}) ASSERT_TRUE(QFile(m.path(n)).resize(0));
+    m.OeffneVeranstaltungsdateien();
+    EXPECT_EQ(fileBytes(m.path(dateien::KariDat)), recordBytes(leererKampfrichter()));
+    EXPECT_EQ(fileBytes(m.path(dateien::VeranstOpt)), recordBytes(standardOptionen()));
+    EXPECT_EQ(fileBytes(m.path(dateien::WerbeDat)), recordBytes(werbezeilenVorlage()));
+
+    Klassensatz k;
+    k.setPadded("eigen");
+    m.schadenDatei().replaceAll(std::vector<Klassensatz>(60, k));
+    m.schadenDatei().appendRaw(QByteArray(int(sizeof(Klassensatz)), 'x'));
+    ASSERT_TRUE(QFile(m.path(dateien::SchadenKla)).resize(60 * qint64(sizeof(Klassensatz)) + 10));
+    const QByteArray vorher = fileBytes(m.path(dateien::SchadenKla));
+    EXPECT_THROW(m.OeffneVeranstaltungsdateien(), MeetIoError);
+    EXPECT_EQ(fileBytes(m.path(dateien::SchadenKla)), vorher);
 }
 
 TEST(MeetFiles, BlankProfileNameBecomesStandardOtherFieldsStay) {

@@ -304,12 +304,16 @@ TEST(Satzvergabe, ABatchWritingWithoutABreakLetsAWaitingStationWrite) {
     };
     {
         const Sammelsperre sammel;
-        schreibeGesperrtRaw(a, 0, "A001");
+        {
+            const Satzsperre sperre(a);
+            a.writeRaw(0, "A001");
+        }
         QFile(los).open(QIODevice::WriteOnly);
         QElapsedTimer uhr;
         uhr.start();
         for (int i = 0; fertig.size() < andere.size() && uhr.elapsed() < kHoechstensMs; ++i) {
-            schreibeGesperrtRaw(a, 0, QByteArray::number(1000 + i % 9000).right(4));
+            const Satzsperre sperre(a);
+            a.writeRaw(0, QByteArray::number(1000 + i % 9000).right(4));
             sammle();
         }
         a.appendRaw("ENDE");  // within the batch, under its kept lock
@@ -539,6 +543,74 @@ TEST(Satzvergabe, AnUnfinishedLastRecordIsNamedAndCutOffAfterAYes) {
         EXPECT_TRUE(msgs.shown[0].text.contains(pfad)) << msgs.shown[0].text.toStdString();
         EXPECT_TRUE(msgs.shown[0].text.contains(QStringLiteral("unvollständigen Satz 3 (100 von 131 Bytes)")))
             << msgs.shown[0].text.toStdString();
+    }
+}
+
+// Two stations meet the same unfinished record and both ask. The other station answers
+// first and cuts it (and may append after its cut, and may be ended during that append
+// too); this station's answer then finds the file as it is now: a whole file is read on,
+// whatever it answers, and its "Ja" cuts only the record it named, never a record
+// appended since.
+TEST(Satzvergabe, AnUnfinishedRecordMetByTwoStationsIsCutOnce) {
+    QTemporaryDir dir;
+    const QString pfad = dir.filePath("Namen.DAT");
+    const RecordFile<Namensatz> f(pfad);
+    const qint64 g = qint64(sizeof(Namensatz));
+    const auto person = [](const QString& name) {
+        Namensatz n{};
+        n.Familienname.set(name);
+        return n;
+    };
+    const auto bytes = [&] {
+        QFile d(pfad);
+        return d.open(QIODevice::ReadOnly) ? d.readAll() : QByteArray();
+    };
+    const auto haengeTeilAn = [&](int n) {
+        QFile d(pfad);
+        return d.open(QIODevice::Append) && d.write(QByteArray(n, 'x')) == n;
+    };
+    const struct {
+        const char* fall;
+        bool anhaengen;      // the other station appends a whole record after its cut
+        bool wiederAbgebrochen;  // and is ended while appending one more
+        int antwort;         // this station's answer
+    } faelle[] = {
+        {"cut by the other station, Ja", false, false, mrJa},
+        {"cut by the other station, Nein", false, false, mrNein},
+        {"cut and a record appended after it, Ja", true, false, mrJa},
+        {"cut, appended, and cut again by a later append, Ja", true, true, mrJa},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.fall);
+        f.replaceAll({person("A"), person("B"), person("C")});
+        ASSERT_TRUE(haengeTeilAn(100));
+        test::FrageWaehrendStation msgs([&] {
+            ScriptedMessages eigene;
+            eigene.answer(mrJa);
+            if (f.count() != 3 || eigene.shown.size() != 1) return 1;
+            if (fall.anhaengen && f.append(person("Neu")) != 3) return 2;
+            if (fall.wiederAbgebrochen && !haengeTeilAn(50)) return 3;
+            return 0;
+        });
+        msgs.answer(fall.antwort);
+        if (fall.wiederAbgebrochen) {
+            // The file ends inside record 4 now, which this station's "Ja" did not name:
+            // it is asked about anew, and "Nein" leaves it.
+            msgs.answer(mrNein);
+            EXPECT_THROW(f.count(), MeetIoError);
+            ASSERT_EQ(msgs.shown.size(), 2u);
+            EXPECT_TRUE(msgs.shown[1].text.contains(QStringLiteral("unvollständigen Satz 4 (50 von 131 Bytes)")))
+                << msgs.shown[1].text.toStdString();
+            EXPECT_EQ(bytes().size(), 4 * g + 50);
+        } else {
+            EXPECT_EQ(f.count(), fall.anhaengen ? 4 : 3);
+            EXPECT_EQ(msgs.shown.size(), 1u);
+        }
+        EXPECT_EQ(msgs.stationscode, 0);
+        EXPECT_TRUE(msgs.shown[0].text.contains(QStringLiteral("unvollständigen Satz 3 (100 von 131 Bytes)")));
+        if (fall.anhaengen) {
+            EXPECT_EQ(bytes().mid(3 * g, g), recordBytes(person("Neu")));
+        }
     }
 }
 

@@ -54,11 +54,18 @@ TEST(Schreibrecht, WorkCopiesOnlyInTempAndNewMeetsOnlyWithoutOne) {
     for (const QString& pfad : {m.folder() + "Meldung.001", m.folder() + "TEMP/../Namen.DAT", b.dataFolder() + "x.OPT"})
         EXPECT_THROW(schreibrechtArbeitskopie(m, pfad), MeetIoError) << pfad.toStdString();
 
+    // A work copy's right writes the copies only, never a file of the meet.
+    const Satzschreibrecht kopie = schreibrechtArbeitskopie(m, m.folder() + "TEMP/Kari.001.C001");
+    EXPECT_THROW(m.vereineDatei().writeMitRecht(kopie, 0, m.vereineDatei().read(0)), MeetIoError);
+    EXPECT_THROW(m.vereineDatei().replaceAllMitRecht(kopie, m.vereineDatei().readAll()), MeetIoError);
+
     // A folder that holds a meet already is no new meet: its files stay as they are.
     EXPECT_THROW(schreibrechtNeueVeranstaltung(m.folder()), MeetIoError);
     const QString leer = b.dataFolder() + "VERAN/NEU";
     ASSERT_TRUE(QDir().mkpath(leer));
     EXPECT_NO_THROW(schreibrechtNeueVeranstaltung(leer));
+    // Its right writes that folder's files only.
+    EXPECT_THROW(m.vereineDatei().createMitRecht(schreibrechtNeueVeranstaltung(leer)), MeetIoError);
 }
 
 // Another station changes one field after this station read the record; the change
@@ -77,21 +84,20 @@ TEST(Schreibrecht, ChangeUnderTheRecordLockKeepsWhatAnotherStationWrote) {
     anderswo.Ort.set(QStringLiteral("Lübeck"));
     datei.write(nr, anderswo);
 
-    EXPECT_TRUE(aendereSatz(datei, nr, [](Vereinssatz& s) { s.Telefon.set(QStringLiteral("0431 1")); }));
+    EXPECT_TRUE(aendereSatz(datei, nr, [](Satzaenderung<Vereinssatz>& s) { s.feld(&Vereinssatz::Telefon).set(QStringLiteral("0431 1")); }));
     const Vereinssatz jetzt = datei.read(nr);
     EXPECT_EQ(jetzt.Ort.text(), QStringLiteral("Lübeck"));
     EXPECT_EQ(jetzt.Telefon.text(), QStringLiteral("0431 1"));
     EXPECT_EQ(jetzt.Bezeichnung.text(), QStringLiteral("SV Nord"));
 
-    EXPECT_FALSE(aendereSatz(datei, nr, [](Vereinssatz& s) { s.Telefon.set(QStringLiteral("0431 1")); }));
-    EXPECT_THROW(aendereSatz(datei, datei.count(), [](Vereinssatz&) {}), MeetIoError);
+    EXPECT_FALSE(aendereSatz(datei, nr, [](Satzaenderung<Vereinssatz>& s) { s.feld(&Vereinssatz::Telefon).set(QStringLiteral("0431 1")); }));
+    EXPECT_THROW(aendereSatz(datei, datei.count(), [](Satzaenderung<Vereinssatz>&) {}), MeetIoError);
 
-    // The whole-file form: read afresh under the lock, changed and written in one call.
-    unterSatzsperre(datei, [&](const QByteArray& alle, const Schreibrecht& recht) {
-        auto saetze = RecordFile<Vereinssatz>::split(alle);
+    // The whole-file rebuild: read afresh under the lock, rebuilt and written in one call.
+    EXPECT_TRUE(baueDateiNeu(datei, [&](std::vector<Vereinssatz> saetze) -> std::optional<std::vector<Vereinssatz>> {
         saetze[size_t(nr)].Fax.set(QStringLiteral("0431 2"));
-        datei.replaceAllMitRecht(recht, saetze);
-    });
+        return saetze;
+    }));
     EXPECT_EQ(datei.read(nr).Ort.text(), QStringLiteral("Lübeck"));
     EXPECT_EQ(datei.read(nr).Fax.text(), QStringLiteral("0431 2"));
 }

@@ -1,9 +1,12 @@
 #include "testdateien.h"
 #include "kindprozesse.h"
+#include "laufsperre.h"
 #include "meetbuilder.h"
 #include "ordnerarbeit.h"
 #include "scriptedmessages.h"
 #include "sicherung.h"
+#include "siegerehrung.h"
+#include "sperren.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -11,6 +14,8 @@
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
+
+#include <iostream>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -62,6 +67,53 @@ TEST(Sicherungshelfer, NamenUndZahlen) {
         EXPECT_TRUE(istSperrOderMarkerdatei(ja)) << ja;
     for (const char* nein : {"CLSPERRE", "TEMP/Client.7", "TEMP/Client.0071", "TEMP/Lauf001.007", "Export/CLSPERRE"})
         EXPECT_FALSE(istSperrOderMarkerdatei(nein)) << nein;
+}
+
+// Every kind of lock and marker file, by a name its maker gives: in TEMP (any letter
+// case, either separator) it is one, elsewhere it is not.
+TEST(Sicherungshelfer, JedeArtVonSperrdateienIstErkannt) {
+    for (const Sperrdateiart& a : sperrdateiarten()) {
+        SCOPED_TRACE(a.was.toStdString());
+        for (const QString& ja : {"TEMP/" + a.beispiel, "temp\\" + a.beispiel.toLower(), "Temp/" + a.beispiel.toUpper()})
+            EXPECT_TRUE(istSperrOderMarkerdatei(ja)) << ja.toStdString();
+        for (const QString& nein : {a.beispiel, "Export/" + a.beispiel, "TEMP/Transfer/" + a.beispiel, "TEMP/" + a.beispiel + "x"})
+            EXPECT_FALSE(istSperrOderMarkerdatei(nein)) << nein.toStdString();
+    }
+    std::cout << sperrdateiarten().size() << " Arten von Sperr- und Markerdateien\n";
+}
+
+// What the lock makers of this folder leave in TEMP while they hold their locks: every
+// file of it is a lock or marker file of its kind.
+TEST(Sicherungshelfer, DieSperrenDerArbeitsplaetzeSindSperrdateien) {
+    ScriptedMessages msgs;
+    MeetBuilder b;
+    Meet& meet = b.meet();
+    b.addEvent({});
+    const auto tempDateien = [&] { return QDir(meet.diskPath(dateien::Temp)).entryList(QDir::Files | QDir::Hidden); };
+    QStringList gesehen;
+    const auto pruefe = [&](const char* wer) {
+        const QStringList d = tempDateien();
+        EXPECT_FALSE(d.isEmpty()) << wer;
+        for (const QString& n : d) {
+            EXPECT_TRUE(istSperrOderMarkerdatei("TEMP/" + n)) << wer << ": " << n.toStdString();
+            if (!gesehen.contains(n)) gesehen << n;
+        }
+    };
+    ASSERT_TRUE(MeldeClientAn(meet));
+    {
+        Laufsperre lauf(meet), bahn(meet), frei(meet);
+        ASSERT_TRUE(lauf.nimmLauf(1, 2, "Bahnen"));
+        ASSERT_TRUE(bahn.nimmUebersicht(2, 4, true));
+        ASSERT_TRUE(frei.nimmFrei());
+        for (const QString& endung : {QStringLiteral("OAD"), QStringLiteral("OPT")}) schreibe(lauf.pfad(endung), "x");
+        mitSiegerehrungsSperreFuerTests(meet, [&] { pruefe("Läufe, Arbeitsplatz, Siegerehrung"); });
+    }
+    MeldeClientAb(meet);
+    ASSERT_TRUE(SperreAnwendung(meet));
+    pruefe("Veranstaltungssperre");
+    GibSperreFrei(meet);
+    EXPECT_TRUE(tempDateien().isEmpty());
+    std::cout << gesehen.size() << " Sperrdateien gesehen: " << gesehen.join(", ").toStdString() << "\n";
 }
 
 TEST_F(TempSicherung, ErsteSicherungOhneUnterordnerUndOhneSperrdateien) {

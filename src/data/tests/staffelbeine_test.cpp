@@ -272,7 +272,7 @@ TEST(Staffelbeine, LegsAloneAreNotWrittenForATeamThatIsGone) {
          [](Staffeln& s) {
              const Meldesatz a = s.meldung(s.a);
              const auto meldungen = s.b.meet().eventFile<Meldesatz>(wkdateien::Meldung, s.wk);
-             aendereSatz(meldungen, s.a, [&](Meldesatz& m) { m = meldungen.read(0); });
+             meldungen.write(s.a, meldungen.read(0));
              gibStaffelbeineFrei(s.datei(), a, 4, false);
          },
          Rueckschrieb::Abgewiesen},

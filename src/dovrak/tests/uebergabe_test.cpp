@@ -405,3 +405,38 @@ TEST_F(Uebergabe, ImportFileLines) {
     EXPECT_FALSE(WriteImportFile(m, 7, &fehler));
     EXPECT_FALSE(fehler.isEmpty());
 }
+
+// A text written in place goes over the text as read: a line Wellar's office saved
+// meanwhile stays beside the line changed here; the same line changed there too is not
+// overwritten (nothing written, 0).
+TEST_F(Uebergabe, AnEntryTextInPlaceKeepsALineTheOfficeSavedMeanwhile) {
+    const QString m = t.meet();
+    const auto f = t.b.meet().eventFile<Meldetextsatz>(wkdateien::Meldtext, t.wkEinzel);
+    Meldetextsatz text{};
+    text.Zeile[0].set(QStringLiteral("eins"));
+    const int nr = AppendEntryText(m, t.wkEinzel, text, 0) - 1;
+    ASSERT_GT(nr, 0);
+    for (const int andere : {1, 0}) {
+        SCOPED_TRACE(andere);
+        const Meldetextsatz gelesen = f.read(nr);
+        ASSERT_EQ(wellar::test::inKindprozessen(1, [&] {
+                      Meldetextsatz b = f.read(nr);
+                      b.Zeile[size_t(andere)].set(QStringLiteral("Büro %1").arg(andere));
+                      f.write(nr, b);
+                      return 0;
+                  }),
+                  std::vector<int>{0});
+        Meldetextsatz neu = gelesen;
+        neu.Zeile[0].set(QStringLiteral("Dovrak %1").arg(andere));
+        const int r = AppendEntryText(m, t.wkEinzel, neu, nr, gelesen);
+        const Meldetextsatz jetzt = f.read(nr);
+        if (andere == 0) {
+            EXPECT_EQ(r, 0);
+            EXPECT_EQ(jetzt.Zeile[0].text(), QStringLiteral("Büro 0"));
+        } else {
+            EXPECT_EQ(r, nr + 1);
+            EXPECT_EQ(jetzt.Zeile[0].text(), QStringLiteral("Dovrak 1"));
+            EXPECT_EQ(jetzt.Zeile[1].text(), QStringLiteral("Büro 1"));
+        }
+    }
+}

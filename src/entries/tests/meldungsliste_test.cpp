@@ -258,15 +258,24 @@ TEST(KorrigiereMeldung, LockedHeatWritesNothing) {
     EXPECT_EQ(v.b.meet().eventFile<Meldesatz>(wkdateien::Meldung, v.wk1).read(v.a1).Endzeit.text(), QStringLiteral("  :  ,  "));
 }
 
+namespace {
+
+// A saving category on the relay event; the hub line of SV Nord's relay entry.
+QString staffelMitPunkten(Verein2& v) {
+    Meet& m = v.b.meet();
+    Wertungskonservensatz t = m.wertungDatei().read(0);
+    t.PunkteSpeichern = true;
+    m.wertungDatei().write(0, t);
+    return QStringLiteral("SV Nord I\t\t2010\t   3\t  2\t003\t") + QString::number(v.s1);
+}
+
+} // namespace
+
 TEST(KorrigiereMeldung, ApplyTextLegsPointsAndRollback) {
     ScriptedMessages msgs;
     Verein2 v;
     Meet& m = v.b.meet();
-    // A saving category on the relay event.
-    Wertungskonservensatz t = m.wertungDatei().read(0);
-    t.PunkteSpeichern = true;
-    m.wertungDatei().write(0, t);
-    const QString zeile = QStringLiteral("SV Nord I\t\t2010\t   3\t  2\t003\t") + QString::number(v.s1);
+    const QString zeile = staffelMitPunkten(v);
     // Legs lost: StaffelAbNr 0 in a relay event.
     m.AssignEventFiles(v.staffel);
     Meldesatz e = m.meldungDatei().read(v.s1);
@@ -370,6 +379,41 @@ TEST(KorrigiereMeldung, WritesOnlyOverWhatTheDialogRead) {
     EXPECT_EQ(char(datei().read(v.a1).Status), 'Z');
     // The refusal says whose correction was not saved.
     EXPECT_TRUE(msgs.anyContains(test::kopfSatzInzwischenGeaendert() + QStringLiteral("Nicht gespeichert: Anna Zeller, WK 1")));
+}
+
+// Another station saves the club's address while the correction writes its entry: the
+// club's points of the event go over the club as the correction read it, only that
+// field, so the address stays.
+TEST(KorrigiereMeldung, ClubPointsKeepTheAddressAnotherStationSavedMeanwhile) {
+    ScriptedMessages msgs;
+    Verein2 v;
+    Meet& m = v.b.meet();
+    const QString zeile = staffelMitPunkten(v);
+    bool anderswo = false;
+    korrekturSchreibPruefung() = [&](const QString&) {
+        if (anderswo) return;
+        anderswo = true;
+        EXPECT_EQ(test::inKindprozessen(1, [&](int) {
+                      Vereinssatz c = m.vereineDatei().read(v.nord);
+                      c.Ort.set(QStringLiteral("Kiel"));
+                      m.vereineDatei().write(v.nord, c);
+                      return 0;
+                  }),
+                  std::vector<int>{0});
+    };
+    const bool ok = KorrigiereMeldung(m, HubModus::Korrektur, zeile, [&](Korrekturvorgang& vg, std::optional<Stammfelder>&) {
+        const RecordFile<Korrektursatz> oad(vg.sperre.pfad(QStringLiteral("OAD")));
+        Korrektursatz k = oad.read(0);
+        k.Wertung[0].Punkte = double(k.Wertung[0].Punkte) + 2.5;
+        oad.replaceAll({k});
+        return true;
+    });
+    korrekturSchreibPruefung() = nullptr;
+    ASSERT_TRUE(ok);
+    ASSERT_TRUE(anderswo);
+    const Vereinssatz c = m.vereineDatei().read(v.nord);
+    EXPECT_EQ(c.Ort.text(), QStringLiteral("Kiel"));
+    EXPECT_DOUBLE_EQ(double(c.Speicher[size_t(v.staffel - 1)]), 2.5);
 }
 
 // The correction shows the entry's remark; another station changes the remark while

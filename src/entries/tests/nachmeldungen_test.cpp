@@ -221,7 +221,15 @@ TEST(Nachmeldungen, EntryGoesIntoItsPlaceUnlessTakenMeanwhileOrDeclined) {
     const int wk = t.b.addEvent({.bahnen = 4});
     schreibeSeeding(m, wk, {0, 0, 0, 0, 0});
 
-    ASSERT_EQ(trageNachmeldungEin(m, wk, t.anna, 2), Nachmeldung::Eingetragen);
+    // The places as the list shows them.
+    const auto platz = [&](const std::vector<LeererPlatz>& liste, int slot) {
+        for (const LeererPlatz& p : liste)
+            if (p.slot == slot) return p;
+        ADD_FAILURE() << "slot " << slot << " not listed";
+        return LeererPlatz{};
+    };
+    const std::vector<LeererPlatz> gezeigt = leerePlaetze(m, wk);
+    ASSERT_EQ(trageNachmeldungEin(m, wk, t.anna, platz(gezeigt, 2)), Nachmeldung::Eingetragen);
     auto s = seeding(m, wk);
     EXPECT_GT(s[2], 0);
     const Meldesatz e = m.eventFile<Meldesatz>(wkdateien::Meldung, wk).read(s[2]);
@@ -232,12 +240,12 @@ TEST(Nachmeldungen, EntryGoesIntoItsPlaceUnlessTakenMeanwhileOrDeclined) {
     // Another workstation seeded place 3 after the list was shown.
     const int anderer = t.b.addEntry(wk, t.berta);
     t.b.setLane(wk, 1, 3, anderer);
-    EXPECT_EQ(trageNachmeldungEin(m, wk, t.dirk, 3), Nachmeldung::PlatzBelegt);
+    EXPECT_EQ(trageNachmeldungEin(m, wk, t.dirk, platz(gezeigt, 3)), Nachmeldung::PlatzBelegt);
     EXPECT_EQ(seeding(m, wk)[3], anderer);
     EXPECT_EQ(m.eventFile<Meldesatz>(wkdateien::Meldung, wk).count(), 3);  // nothing added
 
     // Anna again: the duplicate question answered No leaves the place empty.
     msgs.answer(mrNein);
-    EXPECT_EQ(trageNachmeldungEin(m, wk, t.anna, 4), Nachmeldung::Abgelehnt);
+    EXPECT_EQ(trageNachmeldungEin(m, wk, t.anna, platz(gezeigt, 4)), Nachmeldung::Abgelehnt);
     EXPECT_EQ(seeding(m, wk)[4], 0);
 }

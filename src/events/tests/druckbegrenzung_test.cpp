@@ -2,6 +2,7 @@
 #include "tdruckbegrenzung.h"
 #include "tjgueberschneidung.h"
 
+#include "kindprozesse.h"
 #include "scriptedmessages.h"
 #include "tablistbox.h"
 #include "testhilfen.h"
@@ -319,4 +320,73 @@ TEST(JgUeberschneidung, CountsChoosesAndReportsTheSelectionByLine) {
     EXPECT_EQ(d.Version, 'P');
     klicke(&d, "SchalterOK");
     EXPECT_EQ(d.result(), QDialog::Accepted);
+}
+
+namespace {
+
+int zeileVon(const KategorieUebersicht& u, int wk) {
+    for (int z = 0; z < u.zeilen(); ++z)
+        if (u.wettkampf(z) == wk) return z;
+    ADD_FAILURE() << wk;
+    return -1;
+}
+
+} // namespace
+
+// Another station changes a category of event 5 while the overview shows it: only the
+// category edited here is written over the event as read, so the other one keeps the
+// other station's value; the same category changed at both is not written, and the
+// overview names the event.
+TEST(Druckbegrenzung, ACategoryAnotherStationChangedWhileShownStays) {
+    for (const int andere : {2, 1}) {
+        SCOPED_TRACE(andere);
+        auto b = uebersichtsMeet();
+        Meet& m = b->meet();
+        KategorieUebersicht u(m, UebersichtModus::Druckbegrenzung);
+        const int z = zeileVon(u, 5);
+        ASSERT_EQ(inKindprozessen(1, [&] {
+                      WkTitelSatz s = m.wkTitelDatei().read(5);
+                      s.wertung(andere).DruckBisPlatz = unsigned(7);
+                      m.wkTitelDatei().write(5, s);
+                      return 0;
+                  }),
+                  std::vector<int>{0});
+        UebersichtWert v = u.wert(z, spalte(u, QStringLiteral("alle Jahrgänge")));
+        v.druckBisPlatz = 3;
+        u.weiseZu(z, spalte(u, QStringLiteral("alle Jahrgänge")), v);
+        const QStringList abgewiesen = u.speichere(m);
+        const WkTitelSatz jetzt = m.wkTitelDatei().read(5);
+        if (andere == 1) {
+            EXPECT_EQ(abgewiesen, QStringList{u.titel(z)});
+            EXPECT_EQ(int(jetzt.wertung(1).DruckBisPlatz), 7);
+        } else {
+            EXPECT_TRUE(abgewiesen.isEmpty());
+            EXPECT_EQ(int(jetzt.wertung(1).DruckBisPlatz), 3);
+            EXPECT_EQ(int(jetzt.wertung(2).DruckBisPlatz), 7);
+        }
+    }
+}
+
+// The same for the compulsory participants of Pflichtteilnehmer.dat: a count another
+// station saved for another category of the event stays beside the one set here.
+TEST(Druckbegrenzung, ACompulsoryCountAnotherStationSavedWhileShownStays) {
+    auto b = uebersichtsMeet();
+    Meet& m = b->meet();
+    const auto f = RecordFile<PflichtDatensatz>(m.path(kPflichtteilnehmerDat));
+    f.replaceAll(std::vector<PflichtDatensatz>(6, leererPflichtDatensatz(m.zeitform())));
+    KategorieUebersicht u(m, UebersichtModus::PflichtteilnehmerUebersicht);
+    const int z = zeileVon(u, 5);
+    ASSERT_EQ(inKindprozessen(1, [&] {
+                  PflichtDatensatz p = f.read(5);
+                  p.Anzahl[1] = 4u;
+                  f.write(5, p);
+                  return 0;
+              }),
+              std::vector<int>{0});
+    UebersichtWert v = u.wert(z, spalte(u, QStringLiteral("alle Jahrgänge")));
+    v.anzahl = 2;
+    u.weiseZu(z, spalte(u, QStringLiteral("alle Jahrgänge")), v);
+    EXPECT_TRUE(u.speichere(m).isEmpty());
+    EXPECT_EQ(int(f.read(5).Anzahl[0]), 2);
+    EXPECT_EQ(int(f.read(5).Anzahl[1]), 4);
 }

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
 using namespace wellar;
@@ -78,6 +79,48 @@ TEST(Konserven, NewTemplateGoesTo108ThenReusesFreeRecords) {
     EXPECT_EQ(speichereNeueKonserve(m, jahrgaenge("2015", "2016")), anzahl);
 }
 
+// The template dialog shows a template; another station changes it meanwhile. The
+// years changed here go over the template as shown: a field the other station set stays;
+// the same field changed there, or the template locked meanwhile, refuses the change.
+TEST(Konserven, AChangeAnotherStationSavedWhileShownStays) {
+    struct Fall {
+        const char* name;
+        std::function<void(Wertungskonservensatz&)> anderswo;
+        bool geschrieben;
+    };
+    const Fall faelle[] = {
+        {"other field", [](Wertungskonservensatz& k) { k.ENM = true; }, true},
+        {"same field", [](Wertungskonservensatz& k) { k.alt.set(QStringLiteral("2008")); }, false},
+        {"locked", [](Wertungskonservensatz& k) { k.Sperre = true; }, false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        KonservenMeet km;
+        Meet& m = km.meet();
+        ScriptedMessages msgs;
+        const int nr = speichereNeueKonserve(m, jahrgaenge("2010", "2011"));
+        const Wertungskonservensatz gelesen = m.wertungDatei().read(nr);
+        ASSERT_EQ(test::inKindprozessen(1, [&] {
+                      Wertungskonservensatz k = m.wertungDatei().read(nr);
+                      f.anderswo(k);
+                      m.wertungDatei().write(nr, k);
+                      return 0;
+                  }),
+                  std::vector<int>{0});
+        Wertungskonservensatz neu = gelesen;
+        neu.alt.set(QStringLiteral("2009"));
+        EXPECT_EQ(aendereKonserve(m, nr, gelesen, neu), f.geschrieben);
+        const Wertungskonservensatz jetzt = m.wertungDatei().read(nr);
+        if (f.geschrieben) {
+            EXPECT_EQ(jetzt.alt.text(), QStringLiteral("2009"));
+            EXPECT_TRUE(jetzt.ENM);
+        } else {
+            EXPECT_NE(jetzt.alt.text(), QStringLiteral("2009"));
+            EXPECT_FALSE(msgs.shown.empty());
+        }
+    }
+}
+
 TEST(Konserven, LockedAndUsedTemplatesStay) {
     KonservenMeet km;
     Meet& m = km.meet();
@@ -94,9 +137,9 @@ TEST(Konserven, LockedAndUsedTemplatesStay) {
     EXPECT_TRUE(msgs.anyContains(QStringLiteral("benutzt")));
     EXPECT_EQ(recordBytes(m.wertungDatei().read(nr)), vorher);
     EXPECT_FALSE(loescheKonserve(m, 5));
-    EXPECT_FALSE(aendereKonserve(m, 5, jahrgaenge("2010", "2011")));
+    EXPECT_FALSE(aendereKonserve(m, 5, m.wertungDatei().read(5), jahrgaenge("2010", "2011")));
     EXPECT_TRUE(m.wertungDatei().read(5).Sperre);
-    EXPECT_TRUE(aendereKonserve(m, nr, jahrgaenge("2009", "2011")));
+    EXPECT_TRUE(aendereKonserve(m, nr, m.wertungDatei().read(nr), jahrgaenge("2009", "2011")));
     EXPECT_EQ(m.wertungDatei().read(nr).alt.text(), QStringLiteral("2009"));
     EXPECT_TRUE(konserveBenutzt(m, nr));
     EXPECT_FALSE(konserveBenutzt(m, nr + 1));

@@ -321,7 +321,7 @@ TEST(Wettkampfdateien, StationsTogetherGrowThePerEventFilesOnce) {
             if (e % 4 != station) continue;
             Zwischenzeitensatz z{};
             z.Strecke[30] = int16_t(e);
-            schreibeZwischenzeiten(m, e, z);
+            setzeZwischenzeitenNeuerWettkampf(m, e, z);
         }
         return 0;
     });
@@ -335,4 +335,42 @@ TEST(Wettkampfdateien, StationsTogetherGrowThePerEventFilesOnce) {
         10, 4, [&] { m.prSperreDatei().replaceAll({U8(0)}); }, [&] { ExtendProtocolLockFile(m); return 0; },
         [&] { return m.prSperreDatei().count() == m.wkTitelDatei().count(); });
     EXPECT_EQ(fehl, 0);
+}
+
+// The event set-up shows an event's split distances; another station saves a distance
+// of the same event meanwhile. Only the distances this user changed are written over
+// the record as shown: the other station's stays; the same distance changed at both
+// refuses the save (nothing written).
+TEST(Wettkampfdateien, SplitDistancesAnotherStationSavedWhileShownStay) {
+    for (const int andere : {1, 0}) {
+        SCOPED_TRACE(andere);
+        ScriptedMessages msgs;
+        test::MeetBuilder b;
+        const int wk = b.addEvent({.alpha = QStringLiteral("1")});
+        Meet& m = b.meet();
+        Zwischenzeitensatz z{};
+        z.Strecke[30] = int16_t(200);
+        setzeZwischenzeitenNeuerWettkampf(m, wk, z);
+        Zwischenzeitensatz gelesen = m.zZeitenDatei().read(wk);
+        ASSERT_EQ(test::inKindprozessen(1, [&] {
+                      Zwischenzeitensatz s = m.zZeitenDatei().read(wk);
+                      s.Strecke[size_t(andere)] = int16_t(100);
+                      m.zZeitenDatei().write(wk, s);
+                      return 0;
+                  }),
+                  std::vector<int>{0});
+        Zwischenzeitensatz neu = gelesen;
+        neu.Strecke[0] = int16_t(50);
+        const Rueckschrieb r = schreibeZwischenzeiten(m, wk, gelesen, neu);
+        const Zwischenzeitensatz jetzt = m.zZeitenDatei().read(wk);
+        if (andere == 0) {
+            EXPECT_EQ(r, Rueckschrieb::Abgewiesen);
+            EXPECT_EQ(int(jetzt.Strecke[0]), 100);
+        } else {
+            EXPECT_EQ(r, Rueckschrieb::Uebertragen);
+            EXPECT_EQ(int(jetzt.Strecke[0]), 50);
+            EXPECT_EQ(int(jetzt.Strecke[1]), 100);
+            EXPECT_EQ(int(jetzt.Strecke[30]), 200);
+        }
+    }
 }

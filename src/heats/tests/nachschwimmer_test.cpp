@@ -140,7 +140,7 @@ TEST(Nachschwimmer, ASwimOffAnotherStationEntersMeanwhileKeepsTheFile) {
                             s.Name = uint16_t(name);
                             s.Status = 'A';
                             s.Nachschwimmer = true;
-                            schreibeGesperrtRaw(datei, s.SatzNr, recordBytes(s));
+                            datei.write(s.SatzNr, s);  // under the lock held here
                         });
                         code = 0;
                     } catch (...) {

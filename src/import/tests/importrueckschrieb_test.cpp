@@ -99,10 +99,10 @@ QString namen(Meet& m) { return dateiname(m.namenDatei()); }
 QString namen2(Meet& m) { return dateiname(m.namen2Datei()); }
 QString karis(Meet& m) { return dateiname(m.kariDatei()); }
 
-void telefonAnderswo(Meet& m, qint64 nr) { aendereSatz(m.vereineDatei(), nr, [](Vereinssatz& v) { v.Telefon = QStringLiteral("0999"); }); }
-void bemerkungAnderswo(Meet& m, qint64 nr) { aendereSatz(m.vereineDatei(), nr, [](Vereinssatz& v) { v.Bemerkung[0] = QStringLiteral("Kasse"); }); }
+void telefonAnderswo(Meet& m, qint64 nr) { test::aendereFremd(m.vereineDatei(), nr, [](Vereinssatz& v) { v.Telefon = QStringLiteral("0999"); }); }
+void bemerkungAnderswo(Meet& m, qint64 nr) { test::aendereFremd(m.vereineDatei(), nr, [](Vereinssatz& v) { v.Bemerkung[0] = QStringLiteral("Kasse"); }); }
 void handicapsAnderswo(Meet& m, qint64 nr) {
-    aendereSatz(m.namenDatei(), nr, [](Namensatz& n) {
+    test::aendereFremd(m.namenDatei(), nr, [](Namensatz& n) {
         for (int s = 1; s <= 3; ++s) n.Handicap[size_t(s)] = uint8_t(7);
     });
 }
@@ -169,7 +169,7 @@ TEST(ImportRueckschrieb, DsvEntryListCompletesOnlyWhatItRead) {
         telefonfall(QStringLiteral("Hafenweg 1")),
         bemerkungsfall(QStringLiteral("Hafenweg 1")),
         {"Trainer der Person", namen2, {},
-         [](Meet& m, qint64 nr) { aendereSatz(m.namen2Datei(), nr, [](Namen2Satz& n) { n.TrainerNr = int16_t(42); }); }, true,
+         [](Meet& m, qint64 nr) { test::aendereFremd(m.namen2Datei(), nr, [](Namen2Satz& n) { n.TrainerNr = int16_t(42); }); }, true,
          [](Ziel& z) {
              const Namen2Satz n = z.meet().namen2Datei().read(z.person(QStringLiteral("Berg")).SatzNr);
              EXPECT_EQ(int(n.TrainerNr), 42);
@@ -181,7 +181,7 @@ TEST(ImportRueckschrieb, DsvEntryListCompletesOnlyWhatItRead) {
          [](Ziel& z) { handicapsSindAnderswo(z, QStringLiteral("Berg")); }},
         {"Bemerkung des Kampfrichters", karis, {},
          [](Meet& m, qint64 nr) {
-             aendereSatz(m.kariDatei(), nr, [](Kampfrichtersatz& k) { k.Bemerkung[0] = QStringLiteral("nur vormittags"); });
+             test::aendereFremd(m.kariDatei(), nr, [](Kampfrichtersatz& k) { k.Bemerkung[0] = QStringLiteral("nur vormittags"); });
          },
          false,
          [](Ziel& z) {
@@ -230,7 +230,7 @@ TEST(ImportRueckschrieb, LenexEntriesCompleteOnlyWhatTheyRead) {
     const Fremd faelle[] = {
         vereinsfall("Ort des Vereins",
                     [](Meet& m, qint64 nr) {
-                        aendereSatz(m.vereineDatei(), nr, [](Vereinssatz& v) { v.Ort = QStringLiteral("Altstadt"); });
+                        test::aendereFremd(m.vereineDatei(), nr, [](Vereinssatz& v) { v.Ort = QStringLiteral("Altstadt"); });
                     },
                     true,
                     [](const Vereinssatz& v) {
@@ -243,7 +243,7 @@ TEST(ImportRueckschrieb, LenexEntriesCompleteOnlyWhatTheyRead) {
                         EXPECT_EQ(v.Ort.text(), QStringLiteral("Neustadt"));
                     }),
         {"Startpass der Person", namen2, gross,
-         [](Meet& m, qint64 nr) { aendereSatz(m.namen2Datei(), nr, [](Namen2Satz& n) { n.WkPassDBS = QStringLiteral("X-1"); }); },
+         [](Meet& m, qint64 nr) { test::aendereFremd(m.namen2Datei(), nr, [](Namen2Satz& n) { n.WkPassDBS = QStringLiteral("X-1"); }); },
          true,
          [](Ziel& z) {
              EXPECT_EQ(z.meet().namen2Datei().read(z.person(QStringLiteral("Groß")).SatzNr).WkPassDBS.text(), QStringLiteral("X-1"));
@@ -270,7 +270,7 @@ TEST(ImportRueckschrieb, ClubChosenForTheImportKeepsAnotherStationsChange) {
                     }),
         vereinsfall("umbenannt",
                     [](Meet& m, qint64 nr) {
-                        aendereSatz(m.vereineDatei(), nr, [](Vereinssatz& v) { v.Bezeichnung = QStringLiteral("SC Adler"); });
+                        test::aendereFremd(m.vereineDatei(), nr, [](Vereinssatz& v) { v.Bezeichnung = QStringLiteral("SC Adler"); });
                     },
                     true,
                     [](const Vereinssatz& v) {
@@ -325,9 +325,9 @@ TEST(ImportRueckschrieb, DsvRelayResultGoesOnlyOverTheEntryAndLegsAsRead) {
             geschehen = true;
             const qint64 e = meldungen.count() - 1;
             const Meldesatz staffelmeldung = meldungen.read(e);
-            if (fall.endzeit) aendereSatz(meldungen, e, [](Meldesatz& x) { test::endzeitKorrigiert(x); });
+            if (fall.endzeit) test::aendereFremd(meldungen, e, [](Meldesatz& x) { test::endzeitKorrigiert(x); });
             if (fall.leg > 0)
-                aendereSatz(staffel, uint16_t(staffelmeldung.StaffelAbNr) + fall.leg - 1, [](Staffelsatz& s) { s.Name = U16(99); });
+                test::aendereFremd(staffel, uint16_t(staffelmeldung.StaffelAbNr) + fall.leg - 1, [](Staffelsatz& s) { s.Name = U16(99); });
         };
         DsvDatei d;
         d.zeilen = dsvArbeitskopie(text);
@@ -393,11 +393,11 @@ TEST(ImportRueckschrieb, DsvResultsWriteNationsOnlyOverTheRecordAsRead) {
         opt.nachDemLesen = [&](const QString& datei, qint64 nr) {
             if (datei != dateiname(m.namen2Datei())) return;
             person = nr;
-            aendereSatz(m.namen2Datei(), nr, fall.anderswo);
+            test::aendereFremd(m.namen2Datei(), nr, fall.anderswo);
             if (fall.personGeloescht) {
                 // As the person dialog deletes: the record freed, its extra record emptied.
-                aendereSatz(m.namenDatei(), nr, [&](Namensatz& p) { p = m.namenDatei().read(0); });
-                aendereSatz(m.namen2Datei(), nr, [&](Namen2Satz& z) { z = m.namen2Datei().read(0); });
+                test::aendereFremd(m.namenDatei(), nr, [&](Namensatz& p) { p = m.namenDatei().read(0); });
+                test::aendereFremd(m.namen2Datei(), nr, [&](Namen2Satz& z) { z = m.namen2Datei().read(0); });
             }
         };
         DsvDatei d;
@@ -424,14 +424,14 @@ TEST(ImportRueckschrieb, EventListCompletesSectionsOnlyWhatItRead) {
     const auto abschnitt = [](Ziel& z) { return z.meet().abschnittDatei().read(1); };
     const Fremd faelle[] = {
         {"Einlass anderswo", abschnitte, {},
-         [](Meet& m, qint64 nr) { aendereSatz(m.abschnittDatei(), nr, [](Abschnittsatz& a) { a.Einlass = QStringLiteral("07:45"); }); },
+         [](Meet& m, qint64 nr) { test::aendereFremd(m.abschnittDatei(), nr, [](Abschnittsatz& a) { a.Einlass = QStringLiteral("07:45"); }); },
          false,
          [&](Ziel& z) {
              EXPECT_EQ(abschnitt(z).Einlass.text(), QStringLiteral("07:45"));
              EXPECT_EQ(abschnitt(z).Beginn.text(), QStringLiteral("09:00"));
          }},
         {"Beginn anderswo", abschnitte, {},
-         [](Meet& m, qint64 nr) { aendereSatz(m.abschnittDatei(), nr, [](Abschnittsatz& a) { a.Beginn = QStringLiteral("10:00"); }); },
+         [](Meet& m, qint64 nr) { test::aendereFremd(m.abschnittDatei(), nr, [](Abschnittsatz& a) { a.Beginn = QStringLiteral("10:00"); }); },
          true,
          [&](Ziel& z) {
              EXPECT_EQ(abschnitt(z).Beginn.text(), QStringLiteral("10:00"));

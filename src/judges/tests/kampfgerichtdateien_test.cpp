@@ -129,6 +129,28 @@ TEST(KampfgerichtDateien, FolgeabschnitteWerdenKopiert) {
     }
 }
 
+// Another station has set up the remarks of section 2 with a title of its own before
+// this station creates the section's panel: the title of section 1 is copied only over
+// the empty title a new remarks file has, never over the other station's.
+TEST(KampfgerichtDateien, EinTitelEinesAnderenArbeitsplatzesBleibt) {
+    MeetBuilder b;
+    setzeTitel(b, 6, 0);
+    FehlendeDateienAnlegen(b.meet(), 1);
+    KariBemerkungssatz titel;
+    titel.set(QStringLiteral("Gäste"));
+    b.meet().file<KariBemerkungssatz>(kariBemDateiname(1)).write(5, titel);
+    ASSERT_EQ(inKindprozessen(1, [&] {
+                  std::vector<KariBemerkungssatz> r(6);
+                  r[5].set(QStringLiteral("von B"));
+                  b.meet().file<KariBemerkungssatz>(kariBemDateiname(2)).createIfMissing(r);
+                  return 0;
+              }),
+              std::vector<int>{0});
+    FehlendeDateienAnlegen(b.meet(), 2);
+    EXPECT_EQ(LiesBemerkungen(b.meet(), 2).ohneVerein, QStringLiteral("von B"));
+    EXPECT_TRUE(b.meet().file<Kampfgerichtsatz>(kariDateiname(2)).exists());
+}
+
 TEST(KampfgerichtDateien, ArbeitskopieUndKurzeDateien) {
     MeetBuilder b;
     // 40 records with N = 60: lines 40 to 60 read as empty; the copy has 61 records.

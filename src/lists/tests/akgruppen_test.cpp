@@ -1,6 +1,7 @@
 // Year-of-birth groups: file growth, the row check and its layout, saving.
 #include "akgruppen.h"
 
+#include "kindprozesse.h"
 #include "meetbuilder.h"
 
 #include <gtest/gtest.h>
@@ -105,4 +106,37 @@ TEST(AkGruppen, SavedGroupsLoadAgainAndUnsavedLeaveTheFile) {
     EXPECT_EQ(a.AK_Jung, QStringLiteral("2010"));
     EXPECT_TRUE(a.AK_Einzelwertung);
     EXPECT_FALSE(n.SammleAngaben(2).inGebrauch());
+}
+
+// Another station saves the groups of the same event while the dialog shows them: a
+// group this user left keeps what it saved; the same group changed at both stations
+// refuses the save (nothing written).
+TEST(AkGruppen, AGroupAnotherStationSavedWhileShownStays) {
+    for (const int andereGruppe : {2, 1}) {
+        SCOPED_TRACE(andereGruppe);
+        test::MeetBuilder b;
+        const auto datei = b.meet().file<AK_Dateisatz>(kMeldlistAK);
+        AkGruppenModell m;
+        m.LiesGespeicherteAngaben(b.meet(), 3);
+        ASSERT_EQ(test::inKindprozessen(1, [&] {
+                      // Another station's dialog saving group `andereGruppe`.
+                      AK_Dateisatz s = datei.read(3);
+                      AK_Gruppe& g = s.Daten.at(andereGruppe == 2 ? 1 : 0);
+                      g.alt.set(QStringLiteral("1990"));
+                      g.jung.set(QStringLiteral("1995"));
+                      datei.write(3, s);
+                      return 0;
+                  }),
+                  std::vector<int>{0});
+        m.zeile(1) = {QStringLiteral("u.ä."), QStringLiteral("2010"), true, true, QString()};
+        EXPECT_EQ(m.speichere(b.meet()), andereGruppe != 1);
+        const AK_Dateisatz s = datei.read(3);
+        if (andereGruppe == 1) {
+            EXPECT_EQ(s.Daten[0].alt.text(), QStringLiteral("1990"));
+        } else {
+            EXPECT_EQ(s.Daten[0].alt.text(), QStringLiteral("u.ä."));
+            EXPECT_EQ(s.Daten[1].alt.text(), QStringLiteral("1990"));
+            EXPECT_EQ(s.Daten[1].jung.text(), QStringLiteral("1995"));
+        }
+    }
 }

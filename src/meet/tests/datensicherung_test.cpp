@@ -13,7 +13,9 @@
 
 #include "meetbuilder.h"
 #include "scriptedmessages.h"
+#include "laufsperre.h"
 #include "ordnerarbeit.h"
+#include "sperrdateien.h"
 #include "sperren.h"
 
 #include <QComboBox>
@@ -30,6 +32,8 @@
 #include <QSpinBox>
 
 #include <gtest/gtest.h>
+
+#include <iostream>
 
 namespace wellar {
 namespace {
@@ -253,6 +257,38 @@ TEST_F(Sicherung, WiederherstellenNimmtKeineMarkerDesAltenOrdnersMit) {
     ASSERT_TRUE(stelleSicherungWiederHer(b.ctx(), archiv(), b.meetFolder(), {}, nullptr));
     // This workstation's lock holds on; the backup's own TEMP files come back.
     EXPECT_EQ(QDir(b.meetFolder() + "TEMP").entryList(QDir::Files, QDir::Name), (QStringList{"CLSPERRE", "Lauf001.001"}));
+}
+
+// A backup taken while stations work (a heat open for its times, a sort running, the
+// special texts or the ceremony being edited) holds their lock files where an earlier
+// version wrote it. Restored, the meet holds none of them: its meet lock can be taken
+// and no heat shows as in use. A backup written now leaves them out in the first place.
+TEST_F(Sicherung, WiederhergestellteVeranstaltungHaeltKeineSperren) {
+    Laufsperre lauf(meet);
+    ASSERT_TRUE(lauf.nimmLauf(1, 2, "Bahnen"));
+    for (const Sperrdateiart& a : sperrdateiarten()) schreibe(b.meetFolder() + "TEMP/" + a.beispiel, "x");
+    std::cout << sperrdateiarten().size() << " Arten von Sperr- und Markerdateien\n";
+    const QString frueher = b.dataFolder() + "Sicherungen/TESTMEET-240101-080000.zip";
+    ASSERT_TRUE(zip::packeOrdner(b.meetFolder(), frueher, {}));
+    ASSERT_TRUE(sichereAlsZip(meet, SicherungsQuelle::Veranstaltung, archiv(), {}, nullptr));
+    QList<zip::Eintrag> e;
+    ASSERT_TRUE(zip::listeEintraege(archiv(), e));
+    for (const auto& x : e) EXPECT_FALSE(x.name.startsWith("TEMP/W001L002", Qt::CaseInsensitive)) << x.name.toStdString();
+
+    for (const auto& [sicherung, name] : {std::pair{frueher, QStringLiteral("FRUEHER")}, std::pair{archiv(), QStringLiteral("JETZT")}}) {
+        SCOPED_TRACE(name.toStdString());
+        const QString ziel = retourZielordner(b.ctx(), RetourZiel::Veranstaltung, name);
+        QString fehler;
+        ASSERT_TRUE(stelleSicherungWiederHer(b.ctx(), sicherung, ziel, {}, &fehler)) << fehler.toStdString();
+        // The backup's work file comes back; no lock of any kind does.
+        EXPECT_EQ(QDir(ziel + "/TEMP").entryList(QDir::Files | QDir::Hidden), QStringList{"Lauf001.001"});
+        Meet wieder{b.ctx()};
+        wieder.setFolder(ziel);
+        EXPECT_FALSE(Laufsperre::uebersichtBelegt(wieder, 1, 2, false));
+        QFile::remove(ziel + "/TEMP/Lauf001.001");
+        EXPECT_TRUE(SperreAnwendung(wieder));
+        GibSperreFrei(wieder);
+    }
 }
 
 TEST_F(Sicherung, ArchivAlsZipOhneOrdnernamen) {

@@ -341,6 +341,47 @@ TEST(MailVorlagen, SpeichernLoeschenWiederverwenden) {
     EXPECT_FALSE(ladeVorlage(frm, QStringLiteral("neu")));  // letter case counts
 }
 
+// While the user confirms overwriting a template, another station deletes it and saves
+// a new template into its freed record: the overwrite finds no template of that name
+// any more and writes nothing (the other template stays), the user is told.
+TEST(MailVorlagen, OverwriteFindsTheTemplateByNameNotByItsOldRecord) {
+    QTemporaryDir d;
+    const QString frm = d.filePath("eMail.frm");
+    struct AndereStation : test::ScriptedMessages {
+        QString frm;
+        bool los = false;
+        int zeige(const Meldung& m) override {
+            if (!los && m.text.contains(QStringLiteral("überschrieben werden"))) {
+                los = true;
+                EXPECT_EQ(test::inKindprozessen(1, [&] {
+                              answer(mrJa);
+                              QStringList andere = standardMuster();
+                              andere[0] = QStringLiteral("von B");
+                              return loescheVorlage(frm, QStringLiteral("Freiwasser")) &&
+                                             speichereVorlage(frm, QStringLiteral("Neu"), andere)
+                                         ? 0
+                                         : 1;
+                          }),
+                          std::vector<int>{0});
+                return mrJa;
+            }
+            return test::ScriptedMessages::zeige(m);
+        }
+    } msg;
+    msg.frm = frm;
+    const QStringList muster = standardMuster();
+    ASSERT_TRUE(speichereVorlage(frm, QStringLiteral("Hallen"), muster));
+    ASSERT_TRUE(speichereVorlage(frm, QStringLiteral("Freiwasser"), muster));
+    QStringList meine = muster;
+    meine[0] = QStringLiteral("von A");
+    EXPECT_FALSE(speichereVorlage(frm, QStringLiteral("Freiwasser"), meine));
+    EXPECT_TRUE(msg.anyContains(QStringLiteral("Freiwasser")));
+    EXPECT_EQ(SetzeComboFormatvorlagen(frm), (QStringList{"Hallen", "Neu"}));
+    const auto neu = ladeVorlage(frm, QStringLiteral("Neu"));
+    ASSERT_TRUE(neu);
+    EXPECT_EQ(neu->value(0), QStringLiteral("von B"));
+}
+
 // Templates and profiles saved as new on four workstations at once, templates also
 // into deleted records: each takes a record of its own, none is lost.
 TEST(MailVorlagen, NewTemplatesAndProfilesOfStationsTogetherAllStay) {

@@ -482,7 +482,9 @@ const std::map<QString, Ausgabe>& laufzahlDialogAusgaben() {
         {QStringLiteral("Nachmeldung eintragen"),
          [](Schadensmeet& s, const QString&) {
              // Lane 4 of heat 1 is free.
-             return trageNachmeldungEin(s.meet(), s.wkEinzel, s.personen[7], 4) == Nachmeldung::Eingetragen;
+             LeererPlatz platz;
+             platz.slot = 4;
+             return trageNachmeldungEin(s.meet(), s.wkEinzel, s.personen[7], platz) == Nachmeldung::Eingetragen;
          }},
         {QStringLiteral("Leere Läufe einfügen"),
          [](Schadensmeet& s, const QString&) { return fuegeLeereLaeufeEin(s.meet(), s.wkEinzel, 1, 1); }},
@@ -916,6 +918,34 @@ std::vector<Schaden> verweisSchaeden() {
         // Last look-ups by hand: the relay's split distances written as 0 m, a coach left out.
         {"Z-Zeiten.dat um einen Satz gekürzt", QStringLiteral("Z-Zeiten.dat"),
          [](Schadensmeet& s) { kuerzeUmEinenSatz(s.meet().zZeitenDatei()); }, {QStringLiteral("LENEX Ergebnisse")}, false},
+        // The section ends the protocol printout prints: a record of bytes FF printed
+        // "Für die Wettkampf-Nummer(n) ÿÿÿ…", and the opening named neither it nor a cut.
+        {"Abschnit.End mit einem Satz aus Bytes FF", QStringLiteral("Abschnit.End"),
+         [](Schadensmeet& s) {
+             const auto f = s.meet().file<AbschnittEndeSatz>(dateien::AbschnittEnde);
+             f.replaceAll({abschnittEndeVorlage()});
+             f.appendRaw(QByteArray(int(sizeof(AbschnittEndeSatz)), '\xFF'));
+         },
+         {QStringLiteral("Protokoll Druck")}, true},
+        {"Abschnit.End um ein Byte gekürzt", QStringLiteral("Abschnit.End"),
+         [](Schadensmeet& s) {
+             const auto f = s.meet().file<AbschnittEndeSatz>(dateien::AbschnittEnde);
+             f.replaceAll({abschnittEndeVorlage(), abschnittEndeVorlage()});
+             kuerze(f.diskPath(), 1);
+         },
+         {QStringLiteral("Protokoll Druck")}, true},
+        // Files that lost whole records at their end: every opening filled them back
+        // with defaults without a word (an event's protocol mark then read "sorted").
+        {"PRSPERRE um einen Satz gekürzt", QStringLiteral("PRSPERRE"),
+         [](Schadensmeet& s) { kuerzeUmEinenSatz(s.meet().prSperreDatei()); }, {kOeffnung}, true},
+        {"RekFiles.dat um einen Satz gekürzt", QStringLiteral("RekFiles.dat"),
+         [](Schadensmeet& s) { kuerzeUmEinenSatz(s.meet().rekFilesDatei()); }, {kOeffnung}, true},
+        {"Schaden.Kla um einen Satz gekürzt", QStringLiteral("Schaden.Kla"),
+         [](Schadensmeet& s) { kuerzeUmEinenSatz(s.meet().schadenDatei()); }, {kOeffnung}, true},
+        // The footer lines every printout reads: emptied, the opening did not name them.
+        {"Werbe.Dat geleert", QStringLiteral("Werbe.Dat"),
+         [](Schadensmeet& s) { kuerze(s.meet().werbeDatei().diskPath(), qint64(sizeof(Werbezeilensatz))); },
+         {QStringLiteral("Startliste Druck"), QStringLiteral("Protokoll Druck")}, true},
         {"Schwimmerin mit einem Trainer hinter Trainer.dat", QStringLiteral("Trainer.dat"),
          [](Schadensmeet& s) {
              const auto f = s.meet().namen2Datei();
@@ -1201,7 +1231,10 @@ TEST(BeschaedigteMeet, VerweiseDerListenPruefungenUndMeldungen) {
              s.b.setLane(s.wkEinzel, 2, 4, 400);
              const qint64 vorher = s.meet().eventFile<Meldesatz>(wkdateien::Meldung, s.wkEinzel).count();
              try {
-                 trageNachmeldungEin(s.meet(), s.wkEinzel, s.personen[7], 8);
+                 LeererPlatz platz;
+                 platz.slot = 8;
+                 platz.eintrag = IndexSatz(400);
+                 trageNachmeldungEin(s.meet(), s.wkEinzel, s.personen[7], platz);
              } catch (const MeetIoError&) {
                  EXPECT_EQ(s.meet().eventFile<Meldesatz>(wkdateien::Meldung, s.wkEinzel).count(), vorher);
                  EXPECT_EQ(int(s.meet().eventFile<IndexSatz>(wkdateien::Meldeerg, s.wkEinzel).read(8)), 400);

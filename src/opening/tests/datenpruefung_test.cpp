@@ -4,6 +4,7 @@
 #include "beschaedigtedaten.h"
 
 #include "eintraege.h"
+#include "eintragestation.h"
 #include "kindprozesse.h"
 #include "meetbuilder.h"
 #include "scriptedmessages.h"
@@ -16,6 +17,8 @@
 #include <QSet>
 
 #include <gtest/gtest.h>
+
+#include <iostream>
 
 namespace wellar {
 namespace {
@@ -656,6 +659,49 @@ TEST_F(Pruefung, DamagedFilesAndEntriesBeyondTheNamesAreReportedOnce) {
     EXPECT_EQ(msgs.shown[0].art, 'C');
 }
 
+// The opening names a record an append left unfinished and asks; meanwhile another
+// station meets the same record, cuts it after its own "Ja" and may append after its
+// cut. The opening's "Ja" then finds the file whole: it opens, and the record appended
+// after the other station's cut stays.
+TEST(Datenpruefung, AnUnfinishedRecordCutByAnotherStationMeanwhileOpensWhole) {
+    for (const bool anhaengen : {false, true}) {
+        SCOPED_TRACE(anhaengen);
+        MeetBuilder b;
+        Meet& meet = b.meet();
+        const int nord = b.addClub("SV Nord", "NORD");
+        b.addSwimmer(nord, "Berg", "Anna", "2010", 'W');
+        const auto namen = meet.namenDatei();
+        const qint64 ganz = namen.count();
+        {
+            QFile f(namen.diskPath());
+            ASSERT_TRUE(f.open(QIODevice::Append));
+            f.write(QByteArray(100, 'x'));
+        }
+        Namensatz neu{};
+        neu.Familienname.set(QStringLiteral("Neu"));
+        neu.Verein = uint16_t(nord);
+        test::FrageWaehrendStation msgs([&] {
+            ScriptedMessages eigene;
+            eigene.answer(mrJa);
+            if (namen.count() != ganz) return 1;
+            if (anhaengen && namen.append(neu) != ganz) return 2;
+            return 0;
+        });
+        msgs.answer(mrJa);
+        bool nichtOeffnen = true;
+        EXPECT_NO_THROW(MeldeBeschaedigteDaten(meet, &nichtOeffnen));
+        EXPECT_FALSE(nichtOeffnen);
+        EXPECT_EQ(msgs.stationscode, 0);
+        ASSERT_EQ(msgs.shown.size(), 1u);
+        EXPECT_TRUE(msgs.shown[0].text.contains(QStringLiteral("Namen.DAT: Satz %1 (100 von 131 Bytes)").arg(ganz)))
+            << msgs.shown[0].text.toStdString();
+        ASSERT_EQ(namen.count(), anhaengen ? ganz + 1 : ganz);
+        if (anhaengen) {
+            EXPECT_EQ(namen.read(ganz).Familienname.text(), QStringLiteral("Neu"));
+        }
+    }
+}
+
 } // namespace
 } // namespace wellar
 
@@ -702,6 +748,31 @@ TEST_F(Pruefung, RecordsOfBytesFfOrZerosAreReportedOnce) {
     EXPECT_TRUE(MeldeBeschaedigteDaten(meet));
     ASSERT_EQ(msgs.shown.size(), 1u);
     EXPECT_TRUE(msgs.shown[0].text.contains(name(meet.kariDatei()) + ": die Sätze 1, 2")) << msgs.shown[0].text.toStdString();
+}
+
+// The damage report of an opening while another station enters swimmers and their
+// starts: a start whose swimmer was entered after the report read Namen.DAT is none.
+TEST(Datenpruefung, TheDamageReportBesideAStationEnteringSwimmersNamesNoStart) {
+    ScriptedMessages msgs;
+    MeetBuilder b;
+    Meet& meet = b.meet();
+    const int vorlage = b.addSwimmer(b.addClub("SV Nord", "NORD"), "Berg", "Anna", "2010", 'W');
+    std::vector<int> wks;
+    for (int i = 0; i < 40; ++i) wks.push_back(b.addEvent({}));
+    b.addEntry(wks.front(), vorlage);
+    ASSERT_TRUE(BeschaedigteDaten(meet).isEmpty());
+    test::Eintragestation station(meet, vorlage, wks, 400);
+    int pruefungen = 0;
+    QStringList falsch;
+    while (station.laeuft()) {
+        ++pruefungen;
+        for (const QString& p : BeschaedigteDaten(meet))
+            if (p.contains(QStringLiteral(" nennen "))) falsch << p;
+    }
+    EXPECT_TRUE(station.fertig());
+    EXPECT_TRUE(falsch.isEmpty()) << falsch.size() << " Meldungen, zuerst: " << falsch.value(0).toStdString();
+    std::cout << pruefungen << " Prüfungen, während die andere Station eintrug\n";
+    EXPECT_TRUE(BeschaedigteDaten(meet).isEmpty());
 }
 
 // Stations opening the meet together grow ZZeiten.dat to its 201 records once.

@@ -261,7 +261,7 @@ TEST(SchadenBeimOeffnen, EveryRecordFileOfTheMeetIsChecked) {
     const auto ff = [&](const QString& datei, int laenge) { return haengeAn(datei, QByteArray(laenge, '\xFF')); };
     std::vector<Fall> faelle;
     for (const char* datei : {"Sieger.tit", "MeldGeld.DAT", "ME-Start.Dat", "Meldlist.001", "ME-Pixel.Dat", "PR-Pixel.Dat",
-                              "Z-Zeiten.dat", "Kari.dat", "Meldtext.001"})
+                              "Z-Zeiten.dat", "Kari.dat", "Meldtext.001", "Abschnit.End"})
         faelle.push_back({datei, haengeAn(QString::fromLatin1(datei), "x"), QString::fromLatin1(datei) + ": die Länge", true});
     faelle.push_back({"Sieger.tit FF", ff("Sieger.tit", int(sizeof(Siegertitelsatz))), "Sieger.tit: Satz 1 besteht nur aus Bytes FF", false});
     faelle.push_back({"MeldGeld.DAT FF",
@@ -298,6 +298,7 @@ TEST(SchadenBeimOeffnen, EveryRecordFileOfTheMeetIsChecked) {
         {dateien::ENMZeitenDat, int(sizeof(Pfadsatz))},            {dateien::HandicapPkt, int(sizeof(Pfadsatz))},
         {dateien::SonstigePkt, int(sizeof(Pfadsatz))},             {dateien::RekFilesDat, int(sizeof(Pfadsatz))},
         {dateien::MeldezeitGrenzenDat, int(sizeof(MeldezeitGrenzenSatz))}, {QStringLiteral("Meldtext.001"), int(sizeof(Meldetextsatz))},
+        {dateien::AbschnittEnde, int(sizeof(AbschnittEndeSatz))},
     };
     for (const auto& [datei, laenge] : ffDateien)
         faelle.push_back({"FF", ff(datei, laenge), datei + QStringLiteral(": Satz %1 besteht nur aus Bytes FF\n"), false, laenge});
@@ -513,6 +514,72 @@ TEST(SchadenBeimOeffnen, AMissingFileIsNamedAndNothingIsMadeAnewWithoutAYes) {
     }
     std::cout << geprueft << " Satzdateien geprüft\n";
     EXPECT_GE(geprueft, 20);
+}
+
+// Every file the opening makes with default records (found from the table), emptied
+// or cut inside its record 0, and every file that holds as many records as the table
+// says (one per event, or a fixed number), cut by a whole record: the damage report
+// names it first, before any read ends at it; "Nein" keeps the meet closed and changes
+// no byte; "Ja" makes the file whole and opens the meet, the records it kept unchanged.
+TEST(SchadenBeimOeffnen, AFileEmptiedOrCutIsNamedAndMadeWholeOnlyAfterAYes) {
+    struct Fall {
+        const Satzdatei* art;
+        const char* schaden;
+        qint64 bleibt;  // bytes the file keeps
+    };
+    std::vector<Fall> faelle;
+    {
+        Schadensmeet probe;
+        ScriptedMessages erstesMal;
+        probe.oeffne();
+        for (const Satzdatei& art : meetSatzdateien()) {
+            const qint64 laenge = QFileInfo(probe.pfad(art.name)).size();
+            if (art.proWettkampf || laenge < art.satzlaenge) continue;
+            if (art.bedarf == Satzdatei::Bedarf::Vorgabe) {
+                faelle.push_back({&art, "geleert", 0});
+                if (art.satzlaenge > 1) faelle.push_back({&art, "im Satz 0 abgeschnitten", art.satzlaenge / 2});
+            }
+            if (mindestzahl(probe.meet, art) > 0) faelle.push_back({&art, "um einen Satz gekürzt", laenge - art.satzlaenge});
+        }
+    }
+    std::cout << faelle.size() << " Schäden\n";
+    EXPECT_GE(faelle.size(), 20u);
+    for (const Fall& fall : faelle) {
+        for (const bool ja : {false, true}) {
+            const QString name = fall.art->name;
+            SCOPED_TRACE(name.toStdString() + " " + fall.schaden + (ja ? " / Ja" : " / Nein"));
+            Schadensmeet s;
+            {
+                ScriptedMessages erstesMal;
+                s.oeffne();
+            }
+            const QByteArray vorher = s.lies(name);
+            s.schneide(name, vorher.size() - fall.bleibt);
+            const auto stand = s.stand();
+            AllesNein msgs;
+            if (ja) msgs.jaBei = QStringLiteral("Soll das jetzt geschehen?");
+            EXPECT_EQ(s.oeffne(), ja);
+            ASSERT_FALSE(msgs.shown.empty());
+            const QString text = msgs.shown[0].text;
+            EXPECT_TRUE(text.startsWith(kSchaden) && text.contains(u'\n' + name + u':')) << text.toStdString();
+            if (!ja) {
+                const auto nachher = s.stand();
+                for (const auto& [datei, inhalt] : stand)
+                    EXPECT_TRUE(nachher.count(datei) && nachher.at(datei) == inhalt) << "verändert: " << datei.toStdString();
+                for (const auto& [datei, inhalt] : nachher) EXPECT_TRUE(stand.count(datei)) << "neu: " << datei.toStdString();
+                continue;
+            }
+            const QByteArray nachher = s.lies(name);
+            const qint64 l = fall.art->satzlaenge, ganz = fall.bleibt / l * l;
+            EXPECT_EQ(nachher.size() % l, 0);
+            EXPECT_GE(nachher.size() / l, std::max<qint64>(1, mindestzahl(s.meet, *fall.art)));
+            EXPECT_EQ(nachher.left(int(ganz)), vorher.left(int(ganz)));
+            // No second damage report: the file is whole now.
+            int berichte = 0;
+            for (const auto& m : msgs.shown) berichte += m.text.startsWith(kSchaden) ? 1 : 0;
+            EXPECT_EQ(berichte, 1);
+        }
+    }
 }
 
 // A "Ja" cuts off the record a killed append left unfinished (only that record goes)

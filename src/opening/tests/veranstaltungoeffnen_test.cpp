@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace wellar {
 namespace {
 
@@ -240,8 +242,9 @@ TEST_F(Oeffnen, NewOpenWaterMeetKeepsTheTimeLimitsOfItsEvents) {
 namespace wellar {
 namespace {
 
-// A core file that is empty or shorter than one record ends the opening with an
-// error naming the file, and no meet stays open.
+// A core file that is empty or shorter than one record is named in the damage report,
+// before any error of a read; without a "Ja" no meet stays open and the file is as it
+// was. A cancelled choice (no damage report) ends with an error naming the file.
 TEST_F(Oeffnen, DamagedCoreFileLeavesNoMeetOpen) {
     for (const char* datei : {"Veranst.Tit", "Veranst.Opt", "Vereine.Dat", "Kari.dat"}) {
         SCOPED_TRACE(datei);
@@ -254,6 +257,23 @@ TEST_F(Oeffnen, DamagedCoreFileLeavesNoMeetOpen) {
         // Each of these files holds exactly one record here: empty, and cut by one byte.
         for (const QByteArray& kaputt : {QByteArray(), vorher.left(vorher.size() - 1)}) {
             schreibe(pfad, kaputt);
+            msgs.shown.clear();
+            try {
+                OpenMeet(meet, fenster, hooks, false);
+            } catch (const MeetIoError& e) {
+                ADD_FAILURE() << e.meldung().toStdString();
+            }
+            EXPECT_FALSE(meet.isOpen());
+            EXPECT_EQ(fenster.caption, QStringLiteral("ZUV-WELLAR   [keine Veranstaltung]"));
+            ASSERT_FALSE(msgs.shown.empty());
+            EXPECT_TRUE(msgs.shown[0].text.startsWith(QStringLiteral("Die Datenprüfung hat beschädigte Dateien gefunden:")) &&
+                        msgs.shown[0].text.contains(u'\n' + QString::fromLatin1(datei) + u':'))
+                << msgs.shown[0].text.toStdString();
+            EXPECT_EQ(lies(pfad), kaputt);
+
+            // Re-opened without a choice: the file's error.
+            meet.setFolder(gewaehlt);
+            const QString gewaehltVorher = std::exchange(gewaehlt, QString());
             try {
                 OpenMeet(meet, fenster, hooks, false);
                 ADD_FAILURE() << "opened";
@@ -261,8 +281,8 @@ TEST_F(Oeffnen, DamagedCoreFileLeavesNoMeetOpen) {
                 EXPECT_TRUE(e.meldung().contains(pfad)) << e.meldung().toStdString();
                 EXPECT_TRUE(e.meldung().contains(QStringLiteral("beschädigt")));
             }
+            gewaehlt = gewaehltVorher;
             EXPECT_FALSE(meet.isOpen());
-            EXPECT_EQ(fenster.caption, QStringLiteral("ZUV-WELLAR   [keine Veranstaltung]"));
         }
         schreibe(pfad, vorher);
     }

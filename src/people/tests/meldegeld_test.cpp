@@ -1,4 +1,6 @@
+#include "kindprozesse.h"
 #include "meetbuilder.h"
+#include "satzrueckschrieb.h"
 #include "meldegeldwerte.h"
 #include "scriptedmessages.h"
 #include "tablistbox.h"
@@ -139,4 +141,40 @@ TEST(Meldegeld, WithoutEventsOnlyTheFlatFeeAndWithoutRelaysNoAssignment) {
     EXPECT_EQ(d.EditEuro->text(), "");
     d.EditEuroExit();
     EXPECT_EQ(d.WkListe->item(0)->text(), "Wk     1\t100F\t150,00");
+}
+
+// Another station sets the fee of event 2 while the dialog shows the fees: the flat
+// fee set here is written over the amount as shown and event 2 keeps the other
+// station's fee; the same fee changed at both stations is not written, and the dialog
+// shows the fees as they are now instead of closing.
+TEST(Meldegeld, AFeeAnotherStationSetWhileShownStays) {
+    for (const int andere : {2, 0}) {
+        SCOPED_TRACE(andere);
+        MeetBuilder b;
+        for (int i = 0; i < 3; ++i) addStil(b, " 100 m Freistil", 0);
+        ScriptedMessages msgs;
+        TMeldegeldDialog d(b.meet());
+        d.Scalieren();
+        d.show();
+        ASSERT_EQ(inKindprozessen(1, [&] {
+                      b.meet().meldGeldDatei().write(andere, Real48(7.0));
+                      return 0;
+                  }),
+                  std::vector<int>{0});
+        d.EditPauschaleEnter();
+        d.EditPauschale->setText("300");
+        d.EditPauschaleExit();
+        d.SchalterOKClick();
+        const auto f = b.meet().meldGeldDatei();
+        if (andere == 0) {
+            EXPECT_NE(d.result(), QDialog::Accepted);
+            EXPECT_TRUE(msgs.anyContains(kopfSatzInzwischenGeaendert()));
+            EXPECT_DOUBLE_EQ(double(f.read(0)), 7.0);
+            EXPECT_EQ(d.EditPauschale->text(), "7,00");
+        } else {
+            EXPECT_EQ(d.result(), QDialog::Accepted);
+            EXPECT_DOUBLE_EQ(double(f.read(0)), 3.0);
+            EXPECT_DOUBLE_EQ(double(f.read(2)), 7.0);
+        }
+    }
 }

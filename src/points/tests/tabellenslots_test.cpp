@@ -5,6 +5,8 @@
 #include "points/thandicappunktetabellen.h"
 #include "points/trekorddateibearbeiten.h"
 #include "recordfile.h"
+#include "kindprozesse.h"
+#include "satzrueckschrieb.h"
 #include "scriptedmessages.h"
 
 #include <QDir>
@@ -79,7 +81,7 @@ TEST(Tabellenslots, RecordLinksKeepOrGainTheirPrefix) {
         EXPECT_EQ(gelesen[i].abkuerzung, faelle[i].abkuerzung);
         EXPECT_EQ(gelesen[i].handicap, faelle[i].handicap);
     }
-    schreibeTabellenslots(m, 'R', gelesen);
+    schreibeTabellenslots(m, 'R', leseTabellenslotSaetze(m, 'R'), gelesen);
     const QStringList neu = leseListe(m, dateien::RekFilesDat);
     ASSERT_EQ(neu.size(), 11);
     for (size_t i = 0; i < std::size(faelle); ++i) EXPECT_EQ(neu[int(i)], faelle[i].geschrieben);
@@ -191,6 +193,42 @@ TEST(Tabellenslots, DialogFillsChoosesAndSavesRecordSlots) {
     EXPECT_EQ(neu[1], "3   " + kMeet + "Rekorde\\Rekorde_001.csv");
     EXPECT_EQ(neu[2], "DR  " + kMeet + "Rekorde\\liste.lef");
     EXPECT_EQ(neu[3], kNichtAusgewaehlt);
+}
+
+// Another station chooses a file for slot 2 while the dialog is open: OK writes slot 1
+// over the slot as read and slot 2 keeps the other station's choice; the same slot
+// chosen at both stations is not written, and the dialog shows the slots as they are.
+TEST(Tabellenslots, ASlotAnotherStationChoseWhileShownStays) {
+    for (const int andere : {1, 0}) {
+        SCOPED_TRACE(andere);
+        ScriptedMessages msgs;
+        MeetBuilder b;
+        Meet& m = b.meet();
+        schreibe(m.path("Rekorde/Rekorde_001.csv"), "Rekord;Bahn\r\n");
+        setzeListe(m, dateien::RekFilesDat, QStringList(10, kNichtAusgewaehlt));
+        THandicapPunktetabellen d(m);
+        d.Version = 'R';
+        d.waehleDatei = [&](const QString&, const QString&, const QString&) { return m.path("Rekorde/Rekorde_001.csv"); };
+        d.show();
+        ASSERT_EQ(inKindprozessen(1, [&] {
+                      QStringList saetze(10, kNichtAusgewaehlt);
+                      saetze[andere] = "1   " + kMeet + "Rekorde\\von_B.csv";
+                      setzeListe(m, dateien::RekFilesDat, saetze);
+                      return 0;
+                  }),
+                  std::vector<int>{0});
+        d.durchsuchenClick(0);
+        d.SchalterOKClick();
+        const QStringList neu = leseListe(m, dateien::RekFilesDat);
+        if (andere == 0) {
+            EXPECT_NE(d.result(), QDialog::Accepted);
+            EXPECT_TRUE(msgs.anyContains(kopfSatzInzwischenGeaendert()));
+            EXPECT_TRUE(neu[0].endsWith("von_B.csv"));
+        } else {
+            EXPECT_EQ(neu[0], "1   " + kMeet + "Rekorde\\Rekorde_001.csv");
+            EXPECT_TRUE(neu[1].endsWith("von_B.csv"));
+        }
+    }
 }
 
 TEST(Tabellenslots, DialogEditsASlotFileThroughTheEditor) {

@@ -900,7 +900,7 @@ TEST(Staffel, ASecondSaveAfterARefusalKeepsTheOtherStationsLegTime) {
     std::vector<Staffelsatz> beine = leereStaffelbeine(4, 0, false);
     beine[1].Zeiten[1].set(QStringLiteral(" 0:39,99"));
     legeStaffelbeineAn(staffel, e, beine);
-    aendereSatz(meldungen, entry, [&](Meldesatz& x) { x.StaffelAbNr = e.StaffelAbNr; });
+    aendereSatz(meldungen, entry, [&](Satzaenderung<Meldesatz>& x) { x.feld(&Meldesatz::StaffelAbNr) = e.StaffelAbNr; });
     const qint64 bein2 = qint64(uint16_t(e.StaffelAbNr)) + 1;
 
     for (int mal = 1; mal <= 2; ++mal) {

@@ -8,6 +8,7 @@
 #include "times/zeentscheid.h"
 
 #include "heats/protokollsortierung.h"
+#include "kindprozesse.h"
 #include "meetbuilder.h"
 #include "print/druckauftrag.h"
 #include "print/druckflaeche.h"
@@ -18,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -482,6 +484,61 @@ TEST(Nachschwimmer, IncorporateAppendsAndRestoreFreesThem) {
     EXPECT_EQ(int(zurueck[1].SatzNr), 1);
     EXPECT_EQ(int(zurueck[2].SatzNr), 2);
     EXPECT_EQ(int(zurueck[1].Name), int(n[1].Name));
+}
+
+// Dovrak writes results without the meet lock: a final time it writes while the swim-offs
+// are restored (the entry file read, the operation under way) is in the entry file after
+// the restore, not lost under the file written from the restore's read.
+TEST(Nachschwimmer, RestoreKeepsAFinalTimeWrittenMeanwhile) {
+    MeetBuilder b;
+    ScriptedMessages msgs;
+    const int club = b.addClub(QStringLiteral("SV Nord"), QStringLiteral("NORD"));
+    const int wk = b.addEvent({});
+    for (int i = 0; i < 6; ++i)
+        b.addEntry(wk, b.addSwimmer(club, QStringLiteral("N%1").arg(i), QStringLiteral("V"), QStringLiteral("2010"), 'W'));
+    Meet& meet = b.meet();
+    const auto mDatei = meet.eventFile<Meldesatz>(QStringLiteral("Meldung."), wk);
+    const auto nDatei = meet.eventFile<Meldesatz>(QStringLiteral("MeldungN."), wk);
+    std::vector<Meldesatz> n{mDatei.read(0)};
+    Meldesatz s = mDatei.read(1);
+    s.SatzNr = 1;
+    s.Nachschwimmer = true;
+    n.push_back(s);
+    nDatei.replaceAll(n);
+    ASSERT_EQ(arbeiteNachschwimmerEin(meet, wk), 1);
+
+    // The other program (a child started before, so it holds none of this station's
+    // locks) writes entry 3's final time when the operation reaches its first step; it
+    // is given a second to finish before the operation goes on.
+    int los[2];
+    ASSERT_EQ(pipe(los), 0);
+    const pid_t station = starteStation(nullptr, [&] {
+        close(los[1]);
+        char c;
+        (void)!read(los[0], &c, 1);
+        aendereSatz(mDatei, 3, [](Satzaenderung<Meldesatz>& m) { m.feld(&Meldesatz::Endzeit).set(QStringLiteral(" 1:02,34")); });
+    });
+    close(los[0]);
+    bool gestartet = false, fertig = false;
+    mehrdateienSchrittHaken() = [&](int schritt) {
+        if (schritt != 1 || gestartet) return;
+        gestartet = true;
+        close(los[1]);
+        for (int i = 0; i < 100 && !fertig; ++i) {
+            int status = 0;
+            fertig = waitpid(station, &status, WNOHANG) == station;
+            if (!fertig) QThread::msleep(10);
+        }
+    };
+    EXPECT_EQ(stelleNachschwimmerWiederHer(Schreibrecht::fuerTests(), meet, wk), 1);
+    mehrdateienSchrittHaken() = nullptr;
+    ASSERT_TRUE(gestartet);
+    if (!fertig) EXPECT_EQ(warteAufStation(station), 1);
+    const auto danach = mDatei.readAll();
+    ASSERT_EQ(danach.size(), 8u);
+    EXPECT_EQ(danach[3].Endzeit.text(), QStringLiteral(" 1:02,34"));
+    EXPECT_EQ(int(danach[7].Name), 0);
+    EXPECT_EQ(nDatei.count(), 2);
 }
 
 TEST(Nachschwimmer, NothingFoundReleasesTheMeetLock) {

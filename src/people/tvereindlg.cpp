@@ -314,11 +314,13 @@ TVereinDlg::TVereinDlg(Meet& meet, QWidget* parent) : QDialog(parent), meet_(mee
 // something on leaving are entered and left by the shared steps: however a field is
 // reached (a click too) its text is selected, so what is typed replaces it.
 void TVereinDlg::richteFeldschritteEin() {
-    // A name left fills an empty long name; the short key loses its blanks.
+    // A name left fills an empty long name; the short key loses its blanks. The filled
+    // long name is a change only when the name was typed: the untouched form left for
+    // the club list is no change to ask about.
     ui::mitFeldschritten(VBezeichnung, {}, [this] {
         if (VLangname->text().isEmpty()) {
             VLangname->setText(TrimBlanks(VBezeichnung->text()));
-            VLangname->setModified(true);
+            VLangname->setModified(VBezeichnung->isModified());
         }
         return true;
     });

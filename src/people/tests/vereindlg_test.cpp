@@ -12,6 +12,7 @@
 #include "vereindaten.h"
 #include "widgettest.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
@@ -554,5 +555,58 @@ TEST(VereinDlg, ArchiveNameAndGroupTypedWithCapitalsAreStored) {
         const Vereinssatz n = m.vereineDatei().read(nord);
         EXPECT_EQ(n.Archiv.text(), "SVMUS");
         EXPECT_EQ(n.SortierSchluessel.text(), "Bezirk Nord");
+    }
+}
+
+// A club picked from the list by mouse and keys, in the form as it opens (nothing
+// typed): no question about a change, and the club is shown. Picking the new-club
+// entry again afterwards asks nothing either; a name typed is asked about.
+TEST(VereinDlg, PickingAClubFromTheUntouchedFormAsksNothing) {
+    for (const bool aktiv : {true, false}) {
+        SCOPED_TRACE(aktiv ? "active window" : "window not activated");
+        ScriptedMessages msgs;
+        MeetBuilder b;
+        b.addClub("SV Nord", "NORD");
+        b.addClub("SV Süd", "SUED");
+        Meet& m = b.meet();
+        TVereinDlg d(m);
+        d.Scalieren();
+        zeigeOhneAktivierung(&d);
+        if (aktiv) aktiviere(&d);
+        QApplication::processEvents();
+        const auto waehleMitMaus = [&](const QString& text) {
+            QTest::mouseClick(d.Vereinsliste, Qt::LeftButton);
+            QApplication::processEvents();
+            QAbstractItemView* liste = d.Vereinsliste->view();
+            ASSERT_TRUE(liste->isVisible());
+            const int ziel = int(d.Vereinsliste->findText(text));
+            ASSERT_GE(ziel, 0);
+            for (int i = liste->currentIndex().row(); i < ziel; ++i) QTest::keyClick(liste, Qt::Key_Down);
+            for (int i = liste->currentIndex().row(); i > ziel; --i) QTest::keyClick(liste, Qt::Key_Up);
+            QTest::keyClick(liste, Qt::Key_Return);
+            QApplication::processEvents();
+        };
+        waehleMitMaus(QStringLiteral("SV Nord"));
+        EXPECT_TRUE(msgs.shown.empty()) << msgs.shown.front().text.toStdString();
+        EXPECT_EQ(d.VBezeichnung->text(), "SV Nord");
+        EXPECT_EQ(d.GruppeOK->title(), " Korrektur ");
+        waehleMitMaus(QStringLiteral("SV Süd"));
+        EXPECT_TRUE(msgs.shown.empty()) << msgs.shown.front().text.toStdString();
+        EXPECT_EQ(d.VBezeichnung->text(), "SV Süd");
+        waehleMitMaus(QStringLiteral("## neuer Verein ##"));
+        EXPECT_TRUE(msgs.shown.empty()) << msgs.shown.front().text.toStdString();
+        waehleMitMaus(QStringLiteral("SV Nord"));
+        EXPECT_TRUE(msgs.shown.empty()) << msgs.shown.front().text.toStdString();
+        EXPECT_EQ(d.VBezeichnung->text(), "SV Nord");
+        // A name typed is a change: picking another club asks, Abbruch keeps the form.
+        QTest::mouseClick(d.VBezeichnung, Qt::LeftButton);
+        QTest::keyClick(d.VBezeichnung, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(d.VBezeichnung, QStringLiteral("SV Ost"));
+        msgs.answer(mrAbbruch);
+        waehleMitMaus(QStringLiteral("SV Süd"));
+        ASSERT_EQ(msgs.shown.size(), 1u);
+        EXPECT_EQ(msgs.shown[0].text, "Datensatz des Vereins wurde geändert !\n\nDatensatz speichern ?");
+        EXPECT_EQ(d.VBezeichnung->text(), "SV Ost");
+        d.reject();
     }
 }

@@ -18,6 +18,7 @@
 #include <QFileInfo>
 #include <QFocusEvent>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -609,4 +610,42 @@ TEST(VereinDlg, PickingAClubFromTheUntouchedFormAsksNothing) {
         EXPECT_EQ(d.VBezeichnung->text(), "SV Ost");
         d.reject();
     }
+}
+
+// A long name emptied and OK clicked: the save is refused with its message and the
+// field keeps the focus. It is drawn as an input field, not in the window's colour
+// that makes it look disabled.
+TEST(VereinDlg, ARefusedFieldKeepsTheLookOfAnInputField) {
+    ScriptedMessages msgs;
+    MeetBuilder b;
+    const int nord = b.addClub("SV Nord", "NORD");
+    Meet& m = b.meet();
+    Vereinssatz v = m.vereineDatei().read(nord);
+    v.Verband.set("DSV - Bayern [02]");
+    v.Langname.set("SV Nord");
+    v.Telefon.set("???");
+    m.vereineDatei().write(nord, v);
+    TVereinDlg d(m);
+    d.Scalieren();
+    d.show();
+    aktiviere(&d);
+    waehle(d.Vereinsliste, "SV Nord");
+    // The background at the right end of a field, away from its text and cursor.
+    const auto grund = [](QLineEdit* f) {
+        const QImage bild = f->grab().toImage();
+        return bild.pixelColor(bild.width() - 6, bild.height() / 2);
+    };
+    const QColor vorher = grund(d.VLangname);
+    QTest::mouseClick(d.VLangname, Qt::LeftButton);
+    QTest::keyClick(d.VLangname, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(d.VLangname, Qt::Key_Delete);
+    QTest::mouseClick(d.OKBtn, Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_TRUE(msgs.anyContains("Der Langname ist ungültig !"));
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), d.VLangname);
+    EXPECT_EQ(grund(d.VLangname), vorher);
+    EXPECT_NE(grund(d.VLangname), d.palette().color(QPalette::Window));
+    EXPECT_EQ(m.vereineDatei().read(nord).Langname.text(), "SV Nord");
+    d.reject();
 }

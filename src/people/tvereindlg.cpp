@@ -790,7 +790,10 @@ void TVereinDlg::brichFeldschritteAb() {
 }
 
 // A postcode of five digits is seen whole, in every view size.
-void TVereinDlg::zeigePlzGanz() { PLZ->setMinimumWidth(ui::feldbreite(PLZ, QStringLiteral("00000"))); }
+void TVereinDlg::zeigePlzGanz() {
+    PLZ->setMinimumWidth(ui::feldbreite(PLZ, QStringLiteral("00000")));
+    Ort->setMinimumWidth(ui::feldbreite(Ort, QStringLiteral("Mönchengladbach-Rheydt")));
+}
 
 bool TVereinDlg::gehtZuAbbruch() const { return QApplication::focusWidget() == CancelBtn; }
 

@@ -649,3 +649,35 @@ TEST(VereinDlg, ARefusedFieldKeepsTheLookOfAnInputField) {
     EXPECT_EQ(m.vereineDatei().read(nord).Langname.text(), "SV Nord");
     d.reject();
 }
+
+// The contact's place, typed after a click, is seen whole beside its postcode in every
+// view a laptop offers, and the dialog still fits the screen.
+TEST(VereinDlg, ThePlaceOfTheContactIsSeenWhole) {
+    ui::installiereBildschirmpassung();
+    for (const int ansicht : {640, 800, 1024}) {
+        SCOPED_TRACE(ansicht);
+        ScriptedMessages msgs;
+        ui::setViewWidth(ansicht);
+        MeetBuilder b;
+        b.addClub("SV Nord", "NORD");
+        Meet& m = b.meet();
+        TVereinDlg d(m);
+        d.Scalieren();
+        d.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+        aktiviere(&d);
+        for (const auto& [feld, text] :
+             {std::pair{d.PLZ, QStringLiteral("41236")}, std::pair{d.Ort, QStringLiteral("Mönchengladbach-Rheydt")}}) {
+            QTest::mouseClick(feld, Qt::LeftButton);
+            stelleAn(d.windowHandle(), text);
+            QApplication::processEvents();
+            ASSERT_EQ(feld->text(), text);
+            // The text and the cursor behind it stand inside the field's frame.
+            feld->setCursorPosition(0);
+            EXPECT_GE(feld->width(), feld->fontMetrics().horizontalAdvance(text) + 10) << feld->objectName().toStdString();
+        }
+        EXPECT_TRUE(d.screen()->availableGeometry().contains(d.frameGeometry()));
+        d.reject();
+    }
+    ui::setViewWidth(640);
+}

@@ -119,10 +119,8 @@ TEingabeMeldungen::TEingabeMeldungen(Meet& meet, QWidget* parent) : QDialog(pare
     EditStartnummer->setMaxLength(6);
     LabelWertungen = new QLabel(QStringLiteral("Wertung"), standard);
     ComboWertungen = benannt(new QComboBox(standard), QStringLiteral("ComboWertungen"));
-    // Filled only for a relay event, after the layout was made: wide enough for its
-    // texts, " keine Angabe" and " alle Jahrgänge" at least.
+    // Filled only for a relay event, after the layout was made (its width: Scalieren).
     ComboWertungen->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    ComboWertungen->setMinimumContentsLength(int(QStringLiteral(" alle Jahrgänge").size()));
     // The fields two to a row, the event's title and the names beside them: the form,
     // "Meldung OK" and the typed entries fit a laptop's screen together.
     const std::pair<QWidget*, QWidget*> zeilen[] = {
@@ -135,13 +133,16 @@ TEingabeMeldungen::TEingabeMeldungen(Meet& meet, QWidget* parent) : QDialog(pare
         {beschriftung(QStringLiteral("&WK-Nr."), WkNr, standard), WkNr},
         {beschriftung(QStringLiteral("&Meldezeit"), Meldezeit, standard), Meldezeit},
         {LabelStartnummer, EditStartnummer},
-        {LabelWertungen, ComboWertungen},
     };
     for (int i = 0; i < int(std::size(zeilen)); ++i) {
         felder->addWidget(zeilen[i].first, i / 2, (i % 2) * 2);
         felder->addWidget(zeilen[i].second, i / 2, (i % 2) * 2 + 1);
     }
-    felder->setRowStretch(int(std::size(zeilen)) / 2, 1);
+    // A relay's scoring group takes a row of its own: its texts are longer than a field.
+    const int wertungsZeile = (int(std::size(zeilen)) + 1) / 2;
+    felder->addWidget(LabelWertungen, wertungsZeile, 0);
+    felder->addWidget(ComboWertungen, wertungsZeile, 1, 1, 3);
+    felder->setRowStretch(wertungsZeile + 1, 1);
     PanelTitel = benannt(new QGroupBox(standard), QStringLiteral("PanelTitel"));
     auto* pt = new QGridLayout(PanelTitel);
     Titelanzeige1 = benannt(new QLabel(PanelTitel), QStringLiteral("Titelanzeige1"));
@@ -344,16 +345,23 @@ void TEingabeMeldungen::Scalieren() {
         const int rahmen = e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, e);
         e->setMinimumWidth(fm.horizontalAdvance(QString(e->maxLength(), u'n')) + 2 * rahmen + 8);
     }
-    {
-        const QFontMetrics fm(Geschlecht->font());
+    // A box as wide as its longest text: the layout gives these columns no more than
+    // their minimum, and a box keeps the minimum it had in the unscaled font.
+    const auto zeigeGanz = [](QComboBox* box, const QStringList& texte) {
+        const QFontMetrics fm(box->font());
         int text = 0;
-        for (int i = 0; i < Geschlecht->count(); ++i) text = std::max(text, fm.horizontalAdvance(Geschlecht->itemText(i)));
+        for (const QString& t : texte) text = std::max(text, fm.horizontalAdvance(t));
         QStyleOptionComboBox o;
-        o.initFrom(Geschlecht);
-        o.frame = Geschlecht->hasFrame();
-        Geschlecht->setMinimumWidth(
-            Geschlecht->style()->sizeFromContents(QStyle::CT_ComboBox, &o, QSize(text + 4, fm.height()), Geschlecht).width());
-    }
+        o.initFrom(box);
+        o.frame = box->hasFrame();
+        box->setMinimumWidth(box->style()->sizeFromContents(QStyle::CT_ComboBox, &o, QSize(text + 4, fm.height()), box).width());
+    };
+    QStringList geschlechter;
+    for (int i = 0; i < Geschlecht->count(); ++i) geschlechter << Geschlecht->itemText(i);
+    zeigeGanz(Geschlecht, geschlechter);
+    // A relay's scoring groups are filled only when its event is typed: the box is
+    // made wide enough for them beforehand (a group title has 16 characters).
+    zeigeGanz(ComboWertungen, {kKeineAngabe, QStringLiteral(" alle Jahrgänge"), u' ' + QString(16, u'n')});
     // The columns of both lists at their tab stops for the view size.
     const double faktor = TabFaktor();
     const auto stopps = [faktor](std::initializer_list<int> basis) {

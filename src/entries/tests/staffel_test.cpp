@@ -37,6 +37,7 @@
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QFile>
+#include <QImage>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -1307,4 +1308,76 @@ TEST(TDisqu_Eintraege, TheAnnouncementTimeClickedIntoTakesWhatIsTyped) {
         QTest::keyClicks(d.Uhrzeit, QStringLiteral("1"));
         EXPECT_EQ(d.Uhrzeit->text().toStdString(), "19:30");
     }
+}
+
+namespace {
+
+// Where ink begins in each run of ink along the middle of `bild`, the runs split by a
+// gap of at least `luecke` pixels of background.
+QList<int> tintenanfaenge(const QImage& bild, int luecke) {
+    QList<int> anfaenge;
+    int zuletzt = -luecke - 1;
+    for (int x = 0; x < bild.width(); ++x) {
+        bool tinte = false;
+        for (int y = bild.height() / 4; y < bild.height() * 3 / 4 && !tinte; ++y) tinte = qGray(bild.pixel(x, y)) < 128;
+        if (!tinte) continue;
+        if (x - zuletzt > luecke) anfaenge << x;
+        zuletzt = x;
+    }
+    return anfaenge;
+}
+
+} // namespace
+
+// The column headings of the correction, the withdrawal and the relay-member list,
+// shown for a club chosen by key in the 640 and the 1024 view: the text of each
+// heading starts where its column's text starts in the list (within a blank).
+TEST(Hub, ColumnHeadingsStandOverTheirColumns) {
+    for (const int ansicht : {640, 1024})
+        for (const HubModus modus : {HubModus::Korrektur, HubModus::Staffeln, HubModus::Abmeldungen}) {
+            SCOPED_TRACE(ansicht);
+            SCOPED_TRACE(int(modus));
+            ui::setViewWidth(ansicht);
+            ScriptedMessages msgs;
+            Staffelfall f;
+            f.b.addEntry(f.b.addEvent({.geschlecht = 'W'}), f.anna);
+            TEingabeAbmeldungen hub(f.m(), modus, false);
+            hub.Scalieren();
+            int geprueft = 0;
+            QTimer::singleShot(0, &hub, [&] {
+                hub.Vereine->setFocus();
+                for (int i = 0; i < hub.Vereine->count() && hub.Vereine->currentText() != QStringLiteral("SV Nord"); ++i)
+                    QTest::keyClick(hub.Vereine, Qt::Key_Down);
+                QApplication::processEvents();
+                ASSERT_TRUE(hub.GruppeMeldungen->isVisible());
+                // A line whose five columns each begin with ink at their stop.
+                auto* zeile = new QListWidgetItem(QStringLiteral("Wmwm\tWmwm\tWmwm\tWmwm\tWmwm\t999\t1"), hub.Meldungen);
+                QApplication::processEvents();
+                const QRect r = hub.Meldungen->visualItemRect(zeile);
+                const QPoint ursprung = hub.Meldungen->viewport()->mapTo(&hub, r.topLeft());
+                const int blank = hub.Meldungen->fontMetrics().horizontalAdvance(u' ');
+                const QList<int> spalten = tintenanfaenge(hub.Meldungen->viewport()->grab(r).toImage(), 2 * blank);
+                ASSERT_GE(spalten.size(), 5);
+                const std::pair<int, std::vector<QWidget*>> koepfe[] = {
+                    {0, {hub.LabelFamilienname, hub.SchalterFamilienname, hub.SchalterBezeichnung}},
+                    {1, {hub.LabelVorname}},
+                    {2, {hub.Label17}},
+                    {3, {hub.LabelWkNr, hub.SchalterWkNr}},
+                    {4, {hub.Label2}}};
+                for (const auto& [spalte, widgets] : koepfe)
+                    for (QWidget* w : widgets) {
+                        if (!w->isVisible()) continue;
+                        const QList<int> tinte = tintenanfaenge(w->grab().toImage(), w->width());
+                        ASSERT_FALSE(tinte.isEmpty()) << w->objectName().toStdString();
+                        const int x = w->mapTo(&hub, QPoint(tinte.first(), 0)).x();
+                        EXPECT_NEAR(x, ursprung.x() + spalten[spalte], blank + 2) << w->objectName().toStdString();
+                        ++geprueft;
+                    }
+                hub.done(QDialog::Rejected);
+            });
+            hub.exec();
+            std::printf("%d Spaltenköpfe geprüft\n", geprueft);
+            EXPECT_GE(geprueft, modus == HubModus::Staffeln ? 4 : 5);
+        }
+    ui::setViewWidth(640);
 }

@@ -345,23 +345,13 @@ void TEingabeMeldungen::Scalieren() {
         const int rahmen = e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, e);
         e->setMinimumWidth(fm.horizontalAdvance(QString(e->maxLength(), u'n')) + 2 * rahmen + 8);
     }
-    // A box as wide as its longest text: the layout gives these columns no more than
-    // their minimum, and a box keeps the minimum it had in the unscaled font.
-    const auto zeigeGanz = [](QComboBox* box, const QStringList& texte) {
-        const QFontMetrics fm(box->font());
-        int text = 0;
-        for (const QString& t : texte) text = std::max(text, fm.horizontalAdvance(t));
-        QStyleOptionComboBox o;
-        o.initFrom(box);
-        o.frame = box->hasFrame();
-        box->setMinimumWidth(box->style()->sizeFromContents(QStyle::CT_ComboBox, &o, QSize(text + 4, fm.height()), box).width());
-    };
+    // The gender and a relay's scoring groups are seen whole: the layout gives their
+    // columns no more than their minimum. The groups are filled only when a relay event
+    // is typed.
     QStringList geschlechter;
     for (int i = 0; i < Geschlecht->count(); ++i) geschlechter << Geschlecht->itemText(i);
-    zeigeGanz(Geschlecht, geschlechter);
-    // A relay's scoring groups are filled only when its event is typed: the box is
-    // made wide enough for them beforehand (a group title has 16 characters).
-    zeigeGanz(ComboWertungen, {kKeineAngabe, QStringLiteral(" alle Jahrgänge"), u' ' + QString(16, u'n')});
+    ui::zeigeTexteGanz(Geschlecht, geschlechter);
+    ui::zeigeTexteGanz(ComboWertungen, wertungsgruppenMuster());
     // The columns of both lists at their tab stops for the view size.
     const double faktor = TabFaktor();
     const auto stopps = [faktor](std::initializer_list<int> basis) {

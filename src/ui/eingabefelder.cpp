@@ -20,6 +20,7 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTimer>
 #include <QVariant>
 
@@ -513,6 +514,16 @@ int feldbreite(const QLineEdit* feld, const QString& muster) {
     // The line edit keeps two pixels beside its text and room for the cursor.
     return fm.horizontalAdvance(muster) + fm.averageCharWidth() + 2 * 2 + 2 * rahmen + tm.left() + tm.right() + cm.left() +
            cm.right() + 2;
+}
+
+void zeigeTexteGanz(QComboBox* box, const QStringList& texte) {
+    const QFontMetrics fm(box->font());
+    int text = 0;
+    for (const QString& t : texte) text = std::max(text, fm.horizontalAdvance(t));
+    QStyleOptionComboBox o;
+    o.initFrom(box);
+    o.frame = box->hasFrame();
+    box->setMinimumWidth(box->style()->sizeFromContents(QStyle::CT_ComboBox, &o, QSize(text + 4, fm.height()), box).width());
 }
 
 QString qtEingabemaske(const QString& maske) {

@@ -36,6 +36,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QSpinBox>
+#include <QStyleOptionComboBox>
 #include <QFile>
 #include <QImage>
 #include <QTest>
@@ -558,6 +559,53 @@ TEST(Namenswechsel, RelayMembersNeedAFinalTimeAndDisqualifiedSwimmerClearsLegs) 
     EXPECT_EQ(kopf.disquSchwimmer, 2);
     EXPECT_EQ(kopf.titel, QStringLiteral("SV Nord I"));
     EXPECT_EQ(kopf.vereinsname, QStringLiteral("SV Nord"));
+}
+
+// The relay members' scoring group box shows each group whole when it is chosen by
+// key, in the 640 and the 1024 view: " alle Jahrgänge" and a title of its full 16
+// characters.
+TEST(Staffelteilnehmer4Dlg, TheScoringGroupBoxShowsEachGroupWhole) {
+    for (const int ansicht : {640, 1024}) {
+        SCOPED_TRACE(ansicht);
+        ui::setViewWidth(ansicht);
+        ScriptedMessages msgs;
+        Staffelfall f;
+        const int alle = f.b.addTemplate([](Wertungskonservensatz& k) {
+            k.Einzelwertung = true;
+            k.alt.set(QStringLiteral("u.ä."));
+            k.jung.set(QStringLiteral("u.j."));
+        });
+        const int gruppe = f.b.addTemplate([](Wertungskonservensatz& k) { k.Gruppentitel.set(QStringLiteral("Masters AK 50-59")); });
+        f.b.setCategory(f.wk, 1, alle);
+        f.b.setCategory(f.wk, 2, gruppe);
+        Korrektur k(f, f.zeile());
+        TStaffelteilnehmer4Dlg d(f.m(), k.k->staffelKopf());
+        d.Aufbau();
+        d.Scalieren();
+        int gesehen = 0;
+        QTimer::singleShot(0, &d, [&] {
+            test::aktiviere(&d);
+            QApplication::processEvents();
+            d.ComboWertungen->setFocus();
+            QTest::keyClick(d.ComboWertungen, Qt::Key_Home);
+            for (int i = 0; i < d.ComboWertungen->count(); ++i) {
+                if (i > 0) QTest::keyClick(d.ComboWertungen, Qt::Key_Down);
+                QApplication::processEvents();
+                ASSERT_EQ(d.ComboWertungen->currentIndex(), i);
+                QStyleOptionComboBox o;
+                o.initFrom(d.ComboWertungen);
+                const QRect feld =
+                    d.ComboWertungen->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, d.ComboWertungen);
+                const QString text = d.ComboWertungen->currentText();
+                EXPECT_GE(feld.width(), d.ComboWertungen->fontMetrics().horizontalAdvance(text)) << text.toStdString();
+                ++gesehen;
+            }
+            d.reject();
+        });
+        d.exec();
+        EXPECT_EQ(gesehen, 2);
+    }
+    ui::setViewWidth(640);
 }
 
 TEST(Staffelteilnehmer4Dlg, NamesAndTimesThroughTheDialog) {

@@ -86,8 +86,9 @@ const std::vector<Satzdatei>& meetSatzdateien() {
         mindestens(datei<Klassensatz>(dateien::SchadenKla, false, false, -1, Bedarf::Vorgabe), 75),
         datei<Kampfrichtersatz>(dateien::KariDat, false, true, 1, Bedarf::Vorgabe),
         datei<Klassensatz>(dateien::KariPosDat, false, false),
-        // Split distances of -1 (no split) fill a record with bytes FF.
-        datei<Zwischenzeitensatz>(dateien::ZZeitenDat, false, false, -1, Bedarf::Vorgabe),
+        // Split distances of -1 (no split) fill a record with bytes FF. One record per
+        // event: a lost one would read as an event without splits.
+        mindestens(datei<Zwischenzeitensatz>(dateien::ZZeitenDat, false, false, -1, Bedarf::Vorgabe), 1, true),
         datei<Siegertitelsatz>(dateien::SiegerTit, false, true, -1, Bedarf::Vorgabe),
         datei<MEPixelSatz>(dateien::MEPixelDat, false, false, -1, Bedarf::Vorgabe),
         datei<PRPixelSatz>(dateien::PRPixelDat, false, false, -1, Bedarf::Vorgabe),

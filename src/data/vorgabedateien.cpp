@@ -52,6 +52,12 @@ Kampfrichtersatz leererKampfrichter() {
     return k;
 }
 
+Zwischenzeitensatz ohneZwischenzeiten() {
+    Zwischenzeitensatz z;
+    for (auto& s : z.Strecke) s = int16_t(-1);
+    return z;
+}
+
 Werbezeilensatz werbezeilenVorlage() {
     Werbezeilensatz w;
     w.gerade_links.set(QStringLiteral("ZUV-Wellar  -  die Software für Schwimmwettkämpfe"));
@@ -83,6 +89,9 @@ bool ergaenzeFehlendeVorgabesaetze(const Meet& meet, const Satzdatei& art) {
         ergaenze(meet, art, meet.sonstigePktDatei(), 5, nichtAusgewaehlt);
     else if (n == dateien::ENMZeitenDat)
         ergaenze(meet, art, meet.enmZeitenDatei(), 5, nichtAusgewaehlt);
+    // A lost event's split distances are not known: "no split" (-1) until it is set up again.
+    else if (n == dateien::ZZeitenDat)
+        ergaenze(meet, art, meet.zZeitenDatei(), 1, [](qint64) { return ohneZwischenzeiten(); });
     else if (n == dateien::MEPixelDat)
         ergaenze(meet, art, meet.mePixelDatei(), 1, [](qint64) { return MEPixelSatz{}; });
     else if (n == dateien::PRPixelDat)

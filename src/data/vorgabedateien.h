@@ -14,6 +14,9 @@ namespace wellar {
 // Record 0 of Kari.dat: an official without name, club or section.
 Kampfrichtersatz leererKampfrichter();
 
+// A record of Z-Zeiten.dat for an event without splits: every distance -1.
+Zwischenzeitensatz ohneZwischenzeiten();
+
 // The page footer lines (Werbe.Dat) of a new meet: the two slogan lines, the system
 // the program runs on and an empty address line.
 inline const QString kWerbezeileSystem = QStringLiteral("für Linux");

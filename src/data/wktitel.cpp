@@ -90,7 +90,10 @@ void schreibeErgebnis(const Satzschreibrecht& recht, const Meet& meet, const Rec
 
 uint8_t protokollSperre(const Meet& meet, int event) {
     const auto f = meet.prSperreDatei();
-    if (!f.exists() || event >= f.count()) return 0;
+    // An event without its mark (the file lost it, or the event is newer than the file)
+    // is out of date, as the opening marks it: sorting again is safe, printing an
+    // unsorted protocol as sorted is not.
+    if (!f.exists() || event >= f.count()) return 1;
     return f.read(event);
 }
 

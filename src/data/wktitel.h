@@ -29,7 +29,8 @@ RecordFile<MeldezeitGrenzenSatz> PrepareEntryTimeLimitsFile(Meet& meet);
 // any other letter keeps `current`.
 QString AssignPointsTableFile(const ProgramContext& ctx, char kind, const QString& current);
 
-// Sets or reads the out-of-date mark of an event's results protocol.
+// Sets or reads the out-of-date mark of an event's results protocol (1: out of date;
+// an event the file holds no mark for reads as out of date).
 void setzeProtokollSperre(const Meet& meet, int event, uint8_t value);
 // The same in an existing PrSperre file (the helper programs' way to it).
 void setzeProtokollSperre(const RecordFile<U8>& datei, int event, uint8_t value);

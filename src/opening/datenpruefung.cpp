@@ -158,8 +158,7 @@ void LegeStartzeitenDateiAn(Meet& meet) {
 
 void ErgaenzeZwischenzeitenDatei(Meet& meet) {
     const auto f = meet.zZeitenDatei();
-    Zwischenzeitensatz leer;
-    for (auto& s : leer.Strecke) s = int16_t(-1);
+    const Zwischenzeitensatz leer = ohneZwischenzeiten();
     f.createIfMissing(leer);
     fuelleAuf(f, 201, [&](qint64) { return leer; });
 }

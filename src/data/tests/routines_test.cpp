@@ -4,6 +4,8 @@
 #include "scriptedmessages.h"
 #include "wktitel.h"
 
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 using namespace wellar;
@@ -358,4 +360,21 @@ TEST(DeleteEntriesOfName, NachschwimmerUndStaffelOhneTeilnehmer) {
     m.AssignEventFiles(s.wkStaffel);
     const std::vector<Staffelsatz> nachher = m.staffelDatei().readAll();
     for (size_t i = 0; i < 5 && i < vorher.size(); ++i) EXPECT_EQ(int(nachher[i].Name), int(vorher[i].Name)) << i;
+}
+
+// An event that PRSPERRE holds no mark for (the file lost its end, or the event came
+// after it) is out of date: printing its protocol first offers to sort it, never
+// takes an unsorted protocol as sorted.
+TEST(ProtokollSperre, EinWettkampfOhneMarkeIstNichtSortiert) {
+    ScriptedMessages msgs;
+    auto s = makeStandardMeet();
+    Meet& m = s.meet();
+    setzeProtokollSperre(m, s.wkFreistil, 0);
+    EXPECT_EQ(protokollSperre(m, s.wkFreistil), 0);
+    const auto f = m.prSperreDatei();
+    QFile datei(f.path());
+    ASSERT_TRUE(datei.resize(s.wkFreistil));
+    EXPECT_EQ(protokollSperre(m, s.wkFreistil), 1);
+    ASSERT_TRUE(datei.remove());
+    EXPECT_EQ(protokollSperre(m, s.wkFreistil), 1);
 }

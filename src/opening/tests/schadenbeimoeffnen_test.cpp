@@ -521,6 +521,42 @@ TEST(SchadenBeimOeffnen, AMissingFileIsNamedAndNothingIsMadeAnewWithoutAYes) {
 // says (one per event, or a fixed number), cut by a whole record: the damage report
 // names it first, before any read ends at it; "Nein" keeps the meet closed and changes
 // no byte; "Ja" makes the file whole and opens the meet, the records it kept unchanged.
+// The split distances of an event set up: Z-Zeiten.dat that lost the record of the last
+// event is named, not filled up with "no split" behind the user's back; "Nein" leaves it
+// as it is, "Ja" completes it (the lost event without splits).
+TEST(SchadenBeimOeffnen, ASplitFileThatLostItsLastEventIsNamedNotFilledWithoutAYes) {
+    for (const bool ja : {false, true}) {
+        SCOPED_TRACE(ja ? "Ja" : "Nein");
+        Schadensmeet s;
+        {
+            ScriptedMessages erstesMal;
+            s.oeffne();
+        }
+        const auto zz = s.meet.zZeitenDatei();
+        Zwischenzeitensatz z = zz.read(s.staffel);
+        z.Strecke[0] = int16_t(50);
+        z.Strecke[30] = int16_t(200);
+        zz.writeMitRecht(Schreibrecht::fuerTests(), s.staffel, z);
+        // Records 0 up to the event before the relay stay.
+        s.schneide(dateien::ZZeitenDat, s.lies(dateien::ZZeitenDat).size() - qint64(s.staffel) * qint64(sizeof(z)));
+        const QByteArray vorher = s.lies(dateien::ZZeitenDat);
+        AllesNein msgs;
+        if (ja) msgs.jaBei = QStringLiteral("Soll das jetzt geschehen?");
+        EXPECT_EQ(s.oeffne(), ja);
+        ASSERT_FALSE(msgs.shown.empty());
+        const QString text = msgs.shown[0].text;
+        EXPECT_TRUE(text.startsWith(kSchaden) && text.contains(QStringLiteral("\nZ-Zeiten.dat:"))) << text.toStdString();
+        const QByteArray nachher = s.lies(dateien::ZZeitenDat);
+        if (!ja) {
+            EXPECT_EQ(nachher, vorher);
+            continue;
+        }
+        EXPECT_EQ(nachher.left(vorher.size()), vorher);
+        ASSERT_GT(zz.count(), s.staffel);
+        for (const int16_t d : zz.read(s.staffel).Strecke) EXPECT_EQ(d, -1);
+    }
+}
+
 TEST(SchadenBeimOeffnen, AFileEmptiedOrCutIsNamedAndMadeWholeOnlyAfterAYes) {
     struct Fall {
         const Satzdatei* art;
@@ -539,7 +575,9 @@ TEST(SchadenBeimOeffnen, AFileEmptiedOrCutIsNamedAndMadeWholeOnlyAfterAYes) {
                 faelle.push_back({&art, "geleert", 0});
                 if (art.satzlaenge > 1) faelle.push_back({&art, "im Satz 0 abgeschnitten", art.satzlaenge / 2});
             }
-            if (mindestzahl(probe.meet, art) > 0) faelle.push_back({&art, "um einen Satz gekürzt", laenge - art.satzlaenge});
+            // One record fewer than the file must hold (a file may hold more).
+            if (const qint64 soll = mindestzahl(probe.meet, art); soll > 0)
+                faelle.push_back({&art, "um einen Satz zu kurz", std::min(laenge, soll * art.satzlaenge) - art.satzlaenge});
         }
     }
     std::cout << faelle.size() << " Schäden\n";

@@ -592,12 +592,7 @@ TEST(Staffelteilnehmer4Dlg, TheScoringGroupBoxShowsEachGroupWhole) {
                 if (i > 0) QTest::keyClick(d.ComboWertungen, Qt::Key_Down);
                 QApplication::processEvents();
                 ASSERT_EQ(d.ComboWertungen->currentIndex(), i);
-                QStyleOptionComboBox o;
-                o.initFrom(d.ComboWertungen);
-                const QRect feld =
-                    d.ComboWertungen->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, d.ComboWertungen);
-                const QString text = d.ComboWertungen->currentText();
-                EXPECT_GE(feld.width(), d.ComboWertungen->fontMetrics().horizontalAdvance(text)) << text.toStdString();
+                EXPECT_EQ(test::fehlendeBreite(d.ComboWertungen), 0) << d.ComboWertungen->currentText().toStdString();
                 ++gesehen;
             }
             d.reject();

@@ -655,12 +655,7 @@ TEST(TEingabeMeldungen, TheRelayScoringBoxShowsItsWholeText) {
             QCoreApplication::sendPostedEvents();
             QApplication::processEvents();
             ASSERT_EQ(d.ComboWertungen->currentIndex(), i);
-            QStyleOptionComboBox o;
-            o.initFrom(d.ComboWertungen);
-            const QRect feld =
-                d.ComboWertungen->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, d.ComboWertungen);
-            const QString text = d.ComboWertungen->currentText();
-            EXPECT_GE(feld.width(), d.ComboWertungen->fontMetrics().horizontalAdvance(text)) << text.toStdString();
+            EXPECT_EQ(test::fehlendeBreite(d.ComboWertungen), 0) << d.ComboWertungen->currentText().toStdString();
             EXPECT_TRUE(test::imFenster(d.ComboWertungen));
         }
     }

@@ -43,6 +43,16 @@ void raus(QWidget* w) {
     QFocusEvent e(QEvent::FocusOut, Qt::TabFocusReason);
     QApplication::sendEvent(w, &e);
 }
+// SV Nord as saved with its association and long name, without a phone number.
+int nordGespeichert(MeetBuilder& b) {
+    const int nord = b.addClub("SV Nord", "NORD");
+    Vereinssatz v = b.meet().vereineDatei().read(nord);
+    v.Verband.set("DSV - Bayern [02]");
+    v.Langname.set("SV Nord");
+    v.Telefon.set("???");
+    b.meet().vereineDatei().write(nord, v);
+    return nord;
+}
 void waehle(QComboBox* c, const QString& text) {
     const int i = int(c->findText(text));
     ASSERT_GE(i, 0) << text.toStdString();
@@ -531,13 +541,8 @@ TEST(VereinDlg, ArchiveNameAndGroupTypedWithCapitalsAreStored) {
         SCOPED_TRACE(aktiv ? "active window" : "window not activated");
         ScriptedMessages msgs;
         MeetBuilder b;
-        const int nord = b.addClub("SV Nord", "NORD");
+        const int nord = nordGespeichert(b);
         Meet& m = b.meet();
-        Vereinssatz v = m.vereineDatei().read(nord);
-        v.Verband.set("DSV - Bayern [02]");
-        v.Langname.set("SV Nord");
-        v.Telefon.set("???");
-        m.vereineDatei().write(nord, v);
         TVereinDlg d(m);
         d.Scalieren();
         zeigeOhneAktivierung(&d);
@@ -618,13 +623,8 @@ TEST(VereinDlg, PickingAClubFromTheUntouchedFormAsksNothing) {
 TEST(VereinDlg, ARefusedFieldKeepsTheLookOfAnInputField) {
     ScriptedMessages msgs;
     MeetBuilder b;
-    const int nord = b.addClub("SV Nord", "NORD");
+    const int nord = nordGespeichert(b);
     Meet& m = b.meet();
-    Vereinssatz v = m.vereineDatei().read(nord);
-    v.Verband.set("DSV - Bayern [02]");
-    v.Langname.set("SV Nord");
-    v.Telefon.set("???");
-    m.vereineDatei().write(nord, v);
     TVereinDlg d(m);
     d.Scalieren();
     d.show();

@@ -4,7 +4,7 @@
 #   --runs N            runs per operation and per floor (median; default 5)
 #   --factors 0.5,1,2   size factors whose times give the growth exponent
 #   --main 1            size factor of the figures table
-#   --only open,seed,sort,html,dsv,import,reimport
+#   --only open,seed,sort,html,dsv,entrylist,import,reimport
 #   --messages          the messages the operations would have shown
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"

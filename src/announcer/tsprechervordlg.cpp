@@ -597,7 +597,7 @@ void TSprecherVorDlg::setzeAnfang(const QString& vierStellen) {
 }
 
 QString TSprecherVorDlg::anfang() const {
-    const QString text = ui::maskentext(EditAnfang);
+    const QString text = EditAnfang->angezeigterMaskentext();
     const auto t = ui::uhrzeitAusText(text);
     if (!t) return QString(text).remove(QLatin1Char(':')).leftJustified(4, QLatin1Char(' ')).left(4);
     return QStringLiteral("%1%2").arg(t->hour(), 2, 10, QLatin1Char(' ')).arg(t->minute(), 2, 10, QLatin1Char('0'));
@@ -1068,7 +1068,8 @@ bool TSprecherVorDlg::anfrageSchreiben(AnnouncerOptions& o) {
 void TSprecherVorDlg::OKBtnClick() {
     if (Liste == '?') return;
     // The start time typed is the one the clock uses: one that is no time of day is refused.
-    if (Liste == 'S' && CheckUhrzeit->isChecked() && !CheckUhrzeitWieZuletzt->isChecked() && !ui::pruefeUhrzeitfeld(EditAnfang, true))
+    if (Liste == 'S' && CheckUhrzeit->isChecked() && !CheckUhrzeitWieZuletzt->isChecked() &&
+        (!EditAnfang->wert() || !ui::pruefeUhrzeitfeld(EditAnfang, true)))
         return;
     AnnouncerOptions o;
     try {

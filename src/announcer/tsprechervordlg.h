@@ -6,6 +6,8 @@
 // with the password given then.
 #pragma once
 
+#include "wertfeld.h"
+
 #include "sprecherlisten.h"
 #include "sprecheruhr.h"
 #include "sprechervorregeln.h"
@@ -160,7 +162,7 @@ public:
     QLabel* TextHandicap = nullptr;
     QSpinBox* SpinHandicap = nullptr;
     QWidget* ZeitSteuerelemente = nullptr;   // EditAnfang, EditLauf, EditWK, their labels and the two modes
-    QLineEdit* EditAnfang = nullptr;
+    ui::Wertfeld* EditAnfang = nullptr;
     QSpinBox *EditLauf = nullptr, *EditWK = nullptr;
     QLabel *LabelEditWK1 = nullptr, *LabelEditWK2 = nullptr;
     QRadioButton *ZeitAutomatisch = nullptr, *ZeitEinzeln = nullptr;

@@ -148,7 +148,7 @@ void TSprecherVorDlg::aufbauen() {
         CheckTrennung = check(p, l, "CheckTrennung", QStringLiteral("  Trennung"));
         EditTrennung = benannt(new QLineEdit(QStringLiteral("---------------  ab hier: Reserve  ---------------"), p), "EditTrennung");
         EditTrennung->setMaxLength(50);
-        ui::deklariereFeld(EditTrennung, ui::Feldart::Text);
+        ui::deklariereFeld(EditTrennung, ui::Textart::Text);
         TextTrennung = new QLabel(QStringLiteral("nach Position:"), p);
         SpinTrennung = spin(p, "SpinTrennung", 1, 99, 1);
         l->addWidget(EditTrennung);
@@ -199,7 +199,7 @@ void TSprecherVorDlg::aufbauen() {
         CheckUhrzeitWieZuletzt->setChecked(true);
         ZeitSteuerelemente = benannt(new QWidget(p), "ZeitSteuerelemente");
         auto* z = new QGridLayout(ZeitSteuerelemente);
-        EditAnfang = benannt(new QLineEdit(ZeitSteuerelemente), "EditAnfang");
+        EditAnfang = benannt(new ui::Wertfeld(ZeitSteuerelemente), "EditAnfang");
         // Hours (the first digit optional) and minutes; see setzeAnfang.
         ui::deklariereFeld(EditAnfang, ui::Feldart::Uhrzeit, QStringLiteral("!90:00;0;_"));
         EditLauf = spin(ZeitSteuerelemente, "EditLauf", 0, 300, 30);
@@ -281,7 +281,7 @@ void TSprecherVorDlg::aufbauen() {
         l->addLayout(sl);
         EditUeberschrift = benannt(new QLineEdit(QStringLiteral("Rangliste"), p), "EditUeberschrift");
         EditUeberschrift->setMaxLength(35);
-        ui::deklariereFeld(EditUeberschrift, ui::Feldart::Text);
+        ui::deklariereFeld(EditUeberschrift, ui::Textart::Text);
         zeile(l, {new QLabel(QStringLiteral("Titel"), p), EditUeberschrift});
         CheckUmgekehrteReihenfolge = check(p, l, "CheckUmgekehrteReihenfolge", QStringLiteral(" umgekehrte Reihenfolge"));
         CheckHandicapsRL = benannt(new QCheckBox(QStringLiteral(" Handicap"), p), "CheckHandicapsRL");
@@ -347,7 +347,7 @@ void TSprecherVorDlg::aufbauen() {
         LabelUeberschriftPkt = new QLabel(QStringLiteral("Überschrift"), p);
         EditUeberschriftPkt = benannt(new QLineEdit(QStringLiteral("Ergebnis nach Wettkampf"), p), "EditUeberschriftPkt");
         EditUeberschriftPkt->setMaxLength(35);
-        ui::deklariereFeld(EditUeberschriftPkt, ui::Feldart::Text);
+        ui::deklariereFeld(EditUeberschriftPkt, ui::Textart::Text);
         zeile(l, {LabelUeberschriftPkt, EditUeberschriftPkt});
         opt->addWidget(p);
     }

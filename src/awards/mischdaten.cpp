@@ -2,6 +2,7 @@
 
 #include "fields.h"
 #include "paths.h"
+#include "vereinsdateiname.h"
 #include "texte.h"
 
 #include <QDateTime>
@@ -115,7 +116,7 @@ void Mischdaten::entferneLetzten() {
 void Mischdaten::leiteVereinsdateinameAb(int quellfeld) {
     const int n = int(felder.size());
     for (int s = 0; s < anzahl(); ++s) {
-        const QString v = umlauteAusschreiben(wert(s, quellfeld).left(255));
+        const QString v = Vereinsdateiname(wert(s, quellfeld).left(255), QString());
         QStringList& w = werte[size_t(s)];
         // A short record is filled up, so the new value stands under its name.
         while (w.size() < n) w << QString();
@@ -249,21 +250,5 @@ QString Datumsstempel() {
     return Datumsstempel(tage);
 }
 
-QString umlauteAusschreiben(const QString& text) {
-    QString out;
-    for (const QChar c : text) {
-        switch (c.unicode()) {
-        case 0xC4: out += QLatin1String("Ae"); break;
-        case 0xD6: out += QLatin1String("Oe"); break;
-        case 0xDC: out += QLatin1String("Ue"); break;
-        case 0xDF: out += QLatin1String("ss"); break;
-        case 0xE4: out += QLatin1String("ae"); break;
-        case 0xF6: out += QLatin1String("oe"); break;
-        case 0xFC: out += QLatin1String("ue"); break;
-        default: out += c;
-        }
-    }
-    return out;
-}
 
 } // namespace wellar

@@ -79,7 +79,4 @@ QString BestimmeAktivenname(const Mischdaten& daten, int satz);
 QString Datumsstempel(double tagzahl);
 QString Datumsstempel();
 
-// Umlauts and ß spelt out, blanks kept ("Müller Söhne" -> "Mueller Soehne").
-QString umlauteAusschreiben(const QString& text);
-
 } // namespace wellar

@@ -66,7 +66,7 @@ TAusdruckGrafikseiten::TAusdruckGrafikseiten(Meet& meet, Druckauftraege& auftrae
     SpinSeite = new QSpinBox(design);
     SpinSeite->setObjectName(QStringLiteral("SpinSeite"));
     SpinSeite->setRange(1, 999);
-    EditDatum = new QLineEdit(design);
+    EditDatum = new ui::Wertfeld(design);
     EditDatum->setObjectName(QStringLiteral("EditDatum"));
     auto* seiteLabel = new QLabel(QStringLiteral(" Seite Nr."), design);
     auto* datumLabel = new QLabel(QStringLiteral(" Datum"), design);
@@ -99,7 +99,7 @@ TAusdruckGrafikseiten::TAusdruckGrafikseiten(Meet& meet, Druckauftraege& auftrae
     tl->addRow(az);
     auto feld = [this](const char* name) {
         auto* e = new QLineEdit(this);
-        ui::deklariereFeld(e, ui::Feldart::Text);
+        ui::deklariereFeld(e, ui::Textart::Text);
         e->setObjectName(QString::fromLatin1(name));
         e->setMaxLength(60);
         connect(e, &QLineEdit::editingFinished, e, [e] { e->setText(e->text().trimmed()); });
@@ -181,7 +181,7 @@ TAusdruckGrafikseiten::TAusdruckGrafikseiten(Meet& meet, Druckauftraege& auftrae
     });
     connect(SchalterOK, &QPushButton::clicked, this, [this] {
         // The header date is printed: one that does not exist is refused, nothing printed.
-        if (EditDatum->isVisibleTo(this) && !ui::pruefeDatumsfeld(EditDatum)) return;
+        if (EditDatum->isVisibleTo(this) && (!EditDatum->wert() || !ui::pruefeDatumsfeld(EditDatum))) return;
         SchalterOKClick();
         accept();
     });
@@ -317,7 +317,7 @@ void TAusdruckGrafikseiten::SchalterOKClick() {
     t.version = char(Version);
     t.kopfFuss = CheckKopfFusszeile->isChecked();
     t.seite = SpinSeite->value();
-    t.datum = datumAusFeld(EditDatum->text(), meet_.ctx().standard.StdDatumEuropa);
+    t.datum = datumAusFeld(EditDatum->angezeigt(), meet_.ctx().standard.StdDatumEuropa);
     t.titelVersion = p.Wert2;
     t.abschnitt = p.Wert3;
     t.titel1 = p.Text4;

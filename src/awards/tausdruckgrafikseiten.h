@@ -3,6 +3,8 @@
 // store them per meet in DruckGrafikseiten.dat.
 #pragma once
 
+#include "wertfeld.h"
+
 #include "meet.h"
 
 #include <QDialog>
@@ -49,7 +51,7 @@ public:
     QLabel* Vorschau = nullptr;
     QCheckBox* CheckKopfFusszeile = nullptr;
     QSpinBox* SpinSeite = nullptr;
-    QLineEdit* EditDatum = nullptr;
+    ui::Wertfeld* EditDatum = nullptr;
     QGroupBox* GruppeVersion = nullptr;
     QRadioButton* RadioMeldeergebnis = nullptr;
     QRadioButton* RadioProtokoll = nullptr;

@@ -52,7 +52,7 @@ TAusdruckLeerseiten::TAusdruckLeerseiten(Meet& meet, Druckauftraege& auftraege, 
     };
     vonSeite = spin("vonSeite");
     bisSeite = spin("bisSeite");
-    EditDatum = new QLineEdit(this);
+    EditDatum = new ui::Wertfeld(this);
     EditDatum->setObjectName(QStringLiteral("EditDatum"));
     sf->addRow(QStringLiteral(" von Seite Nr."), vonSeite);
     sf->addRow(QStringLiteral(" bis Seite Nr."), bisSeite);
@@ -98,7 +98,7 @@ TAusdruckLeerseiten::TAusdruckLeerseiten(Meet& meet, Druckauftraege& auftraege, 
     });
     connect(SchalterOK, &QPushButton::clicked, this, [this] {
         // The header date is printed: one that does not exist is refused, nothing printed.
-        if (!ui::pruefeDatumsfeld(EditDatum)) return;
+        if (!EditDatum->wert() || !ui::pruefeDatumsfeld(EditDatum)) return;
         SchalterOKClick();
         accept();
     });
@@ -126,7 +126,7 @@ void TAusdruckLeerseiten::FormActivate() {
 }
 
 void TAusdruckLeerseiten::SchalterOKClick() {
-    const QString datum = datumAusFeld(EditDatum->text(), meet_.ctx().standard.StdDatumEuropa);
+    const QString datum = datumAusFeld(EditDatum->angezeigt(), meet_.ctx().standard.StdDatumEuropa);
     setEnabled(false);
     try {
         for (int k = 1; k <= Kopien->value(); ++k)

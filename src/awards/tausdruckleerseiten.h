@@ -1,6 +1,8 @@
 // Dialog "Ausdruck von Leerseiten": a run of pages that carry only the page frame.
 #pragma once
 
+#include "wertfeld.h"
+
 #include "meet.h"
 
 #include <QDialog>
@@ -34,7 +36,7 @@ public:
 
     QSpinBox* vonSeite = nullptr;
     QSpinBox* bisSeite = nullptr;
-    QLineEdit* EditDatum = nullptr;
+    ui::Wertfeld* EditDatum = nullptr;
     QLabel* Druckername = nullptr;
     QPushButton* Druckerwechsel = nullptr;
     QSpinBox* Kopien = nullptr;

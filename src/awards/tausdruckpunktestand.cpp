@@ -98,7 +98,7 @@ TAusdruckPunkteStand::TAusdruckPunkteStand(Meet& meet, Druckauftraege& auftraege
     EditUeberschrift = new QLineEdit(kPunktestandUeberschrift, auswahl);
     EditUeberschrift->setObjectName(QStringLiteral("EditUeberschrift"));
     EditUeberschrift->setMaxLength(35);
-    ui::deklariereFeld(EditUeberschrift, ui::Feldart::Text);
+    ui::deklariereFeld(EditUeberschrift, ui::Textart::Text);
     al->addWidget(new QLabel(QStringLiteral("Überschrift"), auswahl), 3, 0);
     al->addWidget(EditUeberschrift, 3, 1, 1, 2);
     auto* ausgabe = new QGroupBox(QStringLiteral("Ausgabe als"), auswahl);

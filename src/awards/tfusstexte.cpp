@@ -23,7 +23,7 @@ TFussTexte::TFussTexte(Meet& meet, QWidget* parent) : QDialog(parent), meet_(mee
         e->setObjectName(QString::fromLatin1(name));
         e->setMaxLength(50);
         e->setMinimumWidth(360);
-        ui::deklariereFeld(e, ui::Feldart::Text);
+        ui::deklariereFeld(e, ui::Textart::Text);
         return e;
     };
     gerade_links = feld("gerade_links");

@@ -281,7 +281,7 @@ bool ExportUrkundenWk(Meet& meet, const QString& datei, UrkundenExportOptionen& 
                         if (o.altersklasse)
                             f << (t && ausgabeAK ? conv(AltersklasseText(t->Jahrgang.text(), datum, englisch)) : QString());
                     }
-                    f << (v ? Vereinsdateiname(v->Langname.text(), v->SGSchluessel.text()) : QString());
+                    f << (v ? Vereinsdateiname(*v) : QString());
                     while (f.size() < feldzahl) f << QString();
                     zeilen.push_back(std::move(z));
                 }

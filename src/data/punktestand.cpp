@@ -2,6 +2,7 @@
 #include "csvtext.h"
 
 #include "texte.h"
+#include "vereinsdateiname.h"
 #include "zeiten.h"
 
 #include <QFile>
@@ -44,12 +45,6 @@ bool besser(const PunktestandEintrag& a, const PunktestandEintrag& b, bool punkt
 } // namespace
 
 QString rangVereinePfad(const Meet& meet) { return meet.diskPath(QStringLiteral("Export/RangVereine.txt")); }
-
-QString vereinsschluessel(const QString& langname, const QString& sgSchluessel) {
-    return ReplaceUmlauts(TrimBlanks(langname)) + ReplaceUmlauts(TrimBlanks(sgSchluessel));
-}
-
-QString vereinsschluessel(const Vereinssatz& v) { return vereinsschluessel(v.Langname.text(), v.SGSchluessel.text()); }
 
 QStringList punktestandFolge(char art) {
     static const char* const folgen[] = {"W",     "M",     "X",      "W,M", "W,X", "M,X",  "WM",
@@ -130,11 +125,11 @@ Punktestand ComputePointsStanding(const Meet& meet, const PunktestandParameter& 
         e.Anzeigename = p.langnamen ? v.Langname.text() : v.Bezeichnung.text();
         e.Langname = v.Langname.text();
         e.SGSchluessel = v.SGSchluessel.text();
+        e.Dateiname = Vereinsdateiname(v);
         e.SortierSchluessel = v.SortierSchluessel.text();
         if (p.bereich == -2) {
-            const QString schluessel = vereinsschluessel(v);
             for (const Zeile& z : rangliste)
-                if (z.gruppe == p.ranglistengruppe && z.verein == schluessel) e.Wert += z.wert;
+                if (z.gruppe == p.ranglistengruppe && z.verein == e.Dateiname) e.Wert += z.wert;
         } else {
             if (g == QLatin1String("WMX")) e.Wert = v.PunkteG;
             else if (mitW && mitM) e.Wert = double(v.PunkteM) + double(v.PunkteW);

@@ -22,6 +22,7 @@ struct PunktestandEintrag {
     QString Anzeigename;        // Langname or Bezeichnung
     QString Langname;
     QString SGSchluessel;
+    QString Dateiname;          // Vereinsdateiname, the club's key in the ranking export
     double Wert = 0;
     QString SortierSchluessel;
 };
@@ -53,11 +54,6 @@ struct Punktestand {
     // in descending byte order ("Z" before "A").
     QStringList gruppen;
 };
-
-// Club key of the ranking export: ReplaceUmlauts of the trimmed Langname and of the
-// trimmed SG key, joined.
-QString vereinsschluessel(const Vereinssatz& v);
-QString vereinsschluessel(const QString& langname, const QString& sgSchluessel);
 
 // Reads Vereine.Dat, WkTitel.Dat and (range -2) the ranking export; a missing file
 // throws MeetIoError.

@@ -1,4 +1,5 @@
 #include "recordfile.h"
+#include "dateioeffnungen.h"
 #include "satzzugriff.h"
 #include "lesepuffer.h"
 #include "ordnerpuffer.h"
@@ -71,6 +72,9 @@ QString pufferSchluessel(const QString& path) {
 }
 
 bool liesGanz(int fd, QByteArray& bytes, qint64 laenge, qint64 ab);
+// The descriptor of a lock this thread holds on the file of the key (see
+// gehaltenerDeskriptor); -1 otherwise.
+int gehaltenerDeskriptorFuer(const QString& schluessel);
 
 // A file this large is loaded whole only for a read of many records: single records
 // of it (an event title among hundreds) are cheaper read directly.
@@ -107,9 +111,25 @@ const Lesepuffer::Daten::Abbild* abbild(const QString& path, bool ganz = false) 
         d->dateien.erase(it);
     }
     Lesepuffer::Daten::Abbild a;
+    // A file this thread holds the lock of (a batch keeps it) is loaded through the
+    // locked descriptor: no station changes it meanwhile, and a run that writes a file
+    // record by record does not open it again for every copy it takes anew.
+    if (const int gehalten = gehaltenerDeskriptorFuer(k); gehalten >= 0) {
+        struct stat st {};
+        if (::fstat(gehalten, &st) == 0 && S_ISREG(st.st_mode)) {
+            // Single records of a large one are read through that descriptor as well.
+            if (!ganz && st.st_size > kEinzelzugriffGrenze) return nullptr;
+            if (liesGanz(gehalten, a.bytes, st.st_size, 0)) {
+                a.vorhanden = true;
+                return &d->dateien.insert(k, std::move(a)).value();
+            }
+        }
+        a.bytes.clear();
+    }
     // The name as bound first; the case-insensitive look-up only where it is missing.
     // Opened and measured once: a run loads hundreds of files this way.
     QByteArray name = QFile::encodeName(path);
+    zaehleDateioeffnung(path);
     int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
     int fehler = fd < 0 ? errno : 0;
     if (fd < 0 && fehler == ENOENT) {
@@ -118,6 +138,7 @@ const Lesepuffer::Daten::Abbild* abbild(const QString& path, bool ganz = false) 
         const QString disk = andereSchreibweise(path);
         if (disk != path) {
             name = QFile::encodeName(disk);
+            zaehleDateioeffnung(path);
             fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
             fehler = fd < 0 ? errno : 0;
         }
@@ -440,6 +461,7 @@ QByteArray RawRecordFile::readRaw(qint64 n) const {
         if (!liesGanz(fd, b, size_, n * size_)) fail(QStringLiteral("Satz %1 unvollständig gelesen").arg(n));
         return b;
     }
+    zaehleDateioeffnung(path_);
     QFile f(diskPath());
     if (!f.open(QIODevice::ReadOnly)) fail(oeffnungsfehler(f));
     if (n < 0 || (n + 1) * size_ > f.size()) throw hinterDemDateiende(path_, n);
@@ -469,6 +491,7 @@ QByteArray RawRecordFile::readRangeRaw(qint64 from, qint64 n) const {
         if (!liesGanz(fd, b, take * size_, from * size_)) fail(QStringLiteral("Datei unvollständig gelesen"));
         return b;
     }
+    zaehleDateioeffnung(path_);
     QFile f(diskPath());
     if (!f.open(QIODevice::ReadOnly)) fail(oeffnungsfehler(f));
     qint64 laenge = f.size();
@@ -496,6 +519,7 @@ void RawRecordFile::writeRaw(qint64 n, const QByteArray& bytes) const {
     // Under the file's lock (a batch keeps it): without opening the file once more.
     if (schreibeUeberSperre(*this, {{n, bytes}})) return;
     Schreibvorgang puffer(path_);
+    zaehleDateioeffnung(path_);
     QFile f(diskPath());
     if (!f.open(QIODevice::ReadWrite | QIODevice::ExistingOnly)) fail(oeffnungsfehler(f));
     const qint64 have = f.size() / size_;
@@ -518,6 +542,7 @@ void schreibeSaetzeRaw(const Satzschreibrecht& recht, const RawRecordFile& datei
     // opening the file once more for every record written.
     if (schreibeUeberSperre(datei, saetze)) return;
     Schreibvorgang puffer(datei.path());
+    zaehleDateioeffnung(datei.path());
     QFile f(datei.diskPath());
     // Unbuffered: each record reaches the file in one write of its own.
     if (!f.open(QIODevice::ReadWrite | QIODevice::ExistingOnly | QIODevice::Unbuffered)) fail(oeffnungsfehler(f));
@@ -596,6 +621,8 @@ int gibUngenutzteFrei(bool lassEin = false) {
         }
         if (lassEin && wartetJemand(it->fd)) gemeldet << it->disk;
         ::close(it->fd); // releases the lock
+        // Other stations may write the file from now on: a run's copy of it is read anew.
+        if (aktiverLesepuffer) aktiverLesepuffer->dateien.remove(it.key());
         it = gehalteneSperren.erase(it);
         ++frei;
     }
@@ -631,7 +658,12 @@ int gesperrterDeskriptor(const RawRecordFile& datei) {
 // batch, while the file is still the one locked; -1 otherwise.
 int gehaltenerDeskriptor(const RawRecordFile& datei) {
     if (gehalteneSperren.isEmpty()) return -1;
-    const auto it = gehalteneSperren.constFind(pufferSchluessel(datei.path()));
+    return gehaltenerDeskriptorFuer(pufferSchluessel(datei.path()));
+}
+
+int gehaltenerDeskriptorFuer(const QString& schluessel) {
+    if (gehalteneSperren.isEmpty()) return -1;
+    const auto it = gehalteneSperren.constFind(schluessel);
     if (it == gehalteneSperren.constEnd()) return -1;
     return nochDieselbe(*it) ? it->fd : -1;
 }
@@ -737,6 +769,7 @@ Satzsperre::Satzsperre(const RawRecordFile& datei) : key_(pufferSchluessel(datei
     bool gemeldet = false;
     for (;;) {
         disk = datei.diskPath();
+        zaehleDateioeffnung(datei.path());
         const int fd = ::open(QFile::encodeName(disk).constData(), O_RDWR | O_CLOEXEC);
         if (fd < 0)
             fail(errno == ENOENT || errno == EISDIR
@@ -910,6 +943,7 @@ void RawRecordFile::appendManyRaw(const QByteArray& bytes) const {
 
 void RawRecordFile::create() const {
     Schreibvorgang puffer(path_);
+    zaehleDateioeffnung(path_);
     QFile f(diskPath());
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) fail(oeffnungsfehler(f));
     f.close();
@@ -924,6 +958,7 @@ void RawRecordFile::createIfMissing() const {
     Schreibvorgang puffer(path_);
     puffer.verwerfen();
     // Created where missing, never truncated: no O_TRUNC.
+    zaehleDateioeffnung(path_);
     const int fd = ::open(QFile::encodeName(diskPath()).constData(), O_CREAT | O_RDWR | O_CLOEXEC, 0644);
     if (fd < 0)
         fail(QStringLiteral("Die Datei kann nicht angelegt werden (%1)").arg(QString::fromLocal8Bit(std::strerror(errno))));
@@ -969,6 +1004,7 @@ void RawRecordFile::createIfMissingRaw(const QByteArray& first) const {
     if (!exists()) {
         Schreibvorgang puffer(path_);
         puffer.verwerfen();
+        zaehleDateioeffnung(path_);
         if (legeMitInhaltAn(diskPath(), first)) return;
     }
     createIfMissing();
@@ -980,6 +1016,7 @@ void RawRecordFile::createIfMissingRaw(const QByteArray& first) const {
 
 void RawRecordFile::truncate(qint64 n) const {
     Schreibvorgang puffer(path_);
+    zaehleDateioeffnung(path_);
     QFile f(diskPath());
     if (!f.open(QIODevice::ReadWrite | QIODevice::ExistingOnly)) fail(oeffnungsfehler(f));
     if (!f.resize(n * size_)) fail(f.errorString());
@@ -993,6 +1030,7 @@ void RawRecordFile::truncate(qint64 n) const {
 void RawRecordFile::replaceAllRaw(const QByteArray& bytes) const {
     Schreibvorgang puffer(path_);
     QString err;
+    zaehleDateioeffnung(path_);
     if (!writeFileAtomically(diskPath(), bytes, &err)) fail(err);
     puffer.nachher([&](auto& a) {
         a.vorhanden = true;

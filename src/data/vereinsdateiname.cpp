@@ -1,20 +1,14 @@
 #include "vereinsdateiname.h"
 
-#include "dsvkopf.h"
 #include "records.h"
 #include "texte.h"
 
 namespace wellar {
 
 QString Vereinsdateiname(const QString& langname, const QString& sgSchluessel) {
-    QString name = TrimBlanks(langname) + TrimBlanks(sgSchluessel);
-    ReplaceUmlautsInPlace(name);
-    for (QChar& c : name)
-        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.unicode() < 32 || c.unicode() == 127)
-            c = QLatin1Char('_');
-    // "." and ".." alone would name a folder.
-    if (name == QStringLiteral(".") || name == QStringLiteral("..")) name = QStringLiteral("_");
-    return name;
+    // Only letters, digits and '_': no separator, dot or control character can lead
+    // the name into another folder.
+    return ReplaceUmlauts(TrimBlanks(langname) + TrimBlanks(sgSchluessel));
 }
 
 QString Vereinsdateiname(const Vereinssatz& verein) {

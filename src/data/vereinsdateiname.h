@@ -1,7 +1,10 @@
-// The file name of a club's own files (participant lists, certificates, the
-// e-mail attachments): long name and association key written together, umlauts
-// spelt out, blanks kept ("TSV Würzburg" + "SG" -> "TSV WuerzburgSG"). Characters
-// that would lead into another folder ('/', '\') and control characters become '_'.
+// The one name of a club's own files, for every writer of such a file and every link
+// to one: certificate data and printouts, participant lists, the medal table's and
+// the participant pages' links, the ranking's and the points standing's merge data,
+// the mail attachments. Long name and association key written together, umlauts
+// spelt out, every other character but ASCII letters, digits and '_' made '_'
+// ("TSV Würzburg e.V." + "SG" -> "TSV_Wuerzburg_e_V_SG"): a plain name that stays
+// inside its folder.
 #pragma once
 
 #include <QString>

@@ -189,7 +189,7 @@ void Thauptfo::baueFenster() {
     autoPollBox_ = new QCheckBox(QStringLiteral("Automatisch abfragen"), abfrageBox_);
     autoPollBox_->setObjectName(QStringLiteral("autopollbox"));
     intervallLabel_ = new QLabel(QStringLiteral("Intervall (s):"), abfrageBox_);
-    intervallEdit_ = new QLineEdit(QStringLiteral("05"), abfrageBox_);
+    intervallEdit_ = new ui::Wertfeld(QStringLiteral("05"), abfrageBox_);
     intervallEdit_->setObjectName(QStringLiteral("intervalled"));
     ui::deklariereFeld(intervallEdit_, ui::Feldart::Ganzzahl, QStringLiteral("00;1;_"));
     intervallEdit_->setText(QStringLiteral("05"));
@@ -496,7 +496,8 @@ void Thauptfo::closeEvent(QCloseEvent* e) {
 void Thauptfo::openbtnClick() { steuerung_->verbindenOderTrennen(); }
 
 void Thauptfo::intervallOkClick() {
-    if (!steuerung_->intervallSetzen(intervallEdit_->text())) intervallEdit_->setFocus();
+    const auto intervall = intervallEdit_->wert();
+    if (intervall && !steuerung_->intervallSetzen(*intervall)) intervallEdit_->setFocus();
 }
 
 bool Thauptfo::frageText(const QString& titel, const QString& prompt, QString& text) {
@@ -712,7 +713,7 @@ QLabel* Thauptfo::zeitLabel(const QString& name) const { return ergebnisFlaeche_
 
 void Thauptfo::BeginTimeEdit(QLabel* label) {
     SetAutoJump(false);
-    auto* ed = new QLineEdit(ergebnisFlaeche_);
+    auto* ed = new ui::Wertfeld(ergebnisFlaeche_);
     ed->setObjectName(label->objectName() + QStringLiteral("_edit"));
     ed->setFont(label->font());
     ed->setGeometry(label->geometry().adjusted(0, 0, 20, 4));
@@ -726,7 +727,7 @@ void Thauptfo::BeginTimeEdit(QLabel* label) {
     ed->setFocus();
 }
 
-void Thauptfo::ApplyTimeEdit(QLineEdit* ed) {
+void Thauptfo::ApplyTimeEdit(ui::Wertfeld* ed) {
     if (ed->property("fertig").toBool()) return;
     ed->setProperty("fertig", true);
     ed->hide();
@@ -741,8 +742,8 @@ void Thauptfo::ApplyTimeEdit(QLineEdit* ed) {
     const int bahn = b ? b->text().toInt() : -1;
     const int runde = ed->property("runde").toInt() == 0 ? int(satz.Runden) : ed->property("runde").toInt();
     if (bahn < 1 || runde < 1) return;
-    QString ziffern = ed->text();
-    ziffern.replace(QLatin1Char('_'), QLatin1Char(' '));
+    // The digits as typed; the clock reads them itself (a time of no form stores nothing).
+    QString ziffern = ed->angezeigterMaskentext();
     const int ms = editorZeitMs(ziffern);
     if (ms < 0) return;
     if (steuerung_->zeitKorrigieren(wk, lauf, bahn, runde, uint32_t(ms))) zeigeLauf(wk, lauf);

@@ -4,6 +4,8 @@
 // manual query, export and messages.
 #pragma once
 
+#include "wertfeld.h"
+
 #include "protokoll.h"
 #include "steuerung.h"
 
@@ -102,7 +104,7 @@ private:
     void baueFenster();
     void ClearHeatView();
     void ShowHeat(const LaufzeitenSatz& satz);
-    void ApplyTimeEdit(QLineEdit* editor);
+    void ApplyTimeEdit(ui::Wertfeld* editor);
     void FillHeatList(int wettkampf);
     bool frageText(const QString& titel, const QString& prompt, QString& text);
 
@@ -131,7 +133,7 @@ private:
     QPushButton* abfragebtn_ = nullptr;
     QCheckBox* autoPollBox_ = nullptr;
     QLabel* intervallLabel_ = nullptr;
-    QLineEdit* intervallEdit_ = nullptr;
+    ui::Wertfeld* intervallEdit_ = nullptr;
     QPushButton* intervallOk_ = nullptr;
     QPushButton* laufneuabfrbtn_ = nullptr;
     QPushButton* wmsgbtn_ = nullptr;

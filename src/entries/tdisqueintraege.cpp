@@ -66,7 +66,7 @@ TDisqu_Eintraege::TDisqu_Eintraege(QWidget* parent) : QDialog(parent) {
     haupt->addWidget(bevel, 1);
     auto* zeit = new QHBoxLayout;
     zeit->addWidget(new QLabel(QStringLiteral(" Uhrzeit der Bekanntgabe:")));
-    Uhrzeit = new QLineEdit;
+    Uhrzeit = new ui::Wertfeld;
     Uhrzeit->setObjectName(QStringLiteral("Uhrzeit"));
     ui::deklariereFeld(Uhrzeit, ui::Feldart::Uhrzeit, QStringLiteral("!90:00;1;_"));
     Uhrzeit->setText(QStringLiteral("00:00"));
@@ -186,7 +186,8 @@ void TDisqu_Eintraege::RadioButtonClick() {
 }
 
 void TDisqu_Eintraege::SchalterOKClick() {
-    if (!ui::pruefeUhrzeitfeld(Uhrzeit)) return;
+    if (!Uhrzeit->wert() || !ui::pruefeUhrzeitfeld(Uhrzeit)) return;
+    Bekanntgabe = Uhrzeit->angezeigt();
     int gewaehlt = 0;
     for (size_t k = 0; k < RadioFeld.size(); ++k)
         if (RadioFeld[k]->isChecked()) gewaehlt = int(k + 1);

@@ -3,6 +3,8 @@
 // parts and numbers back into one line. Also asks for the announcement time.
 #pragma once
 
+#include "wertfeld.h"
+
 #include "floskeln.h"
 
 #include <QDialog>
@@ -29,7 +31,9 @@ public:
     bool Aufbau();
     void Scalieren();
 
-    QLineEdit* Uhrzeit = nullptr;
+    ui::Wertfeld* Uhrzeit = nullptr;
+    // After OK the time of the announcement as it was taken ("hh:mm").
+    QString Bekanntgabe;
     QPushButton *SchalterOK = nullptr, *SchalterAbbruch = nullptr, *HelpBtn = nullptr;
     std::vector<QWidget*> Bereich;            // 0 the main area, k alternative k
     std::vector<QLabel*> TextFeld;

@@ -102,7 +102,7 @@ TEingabeAbmeldungen::TEingabeAbmeldungen(Meet& meet, HubModus modus, bool datens
     ml->addWidget(LabelWkTitel);
     LabelAbweisung = benannt(new QLabel(QStringLiteral("Abweisungs-Grund: ")), "LabelAbweisung");
     Abweisungsgrund = benannt(new QLineEdit, "Abweisungsgrund");
-    ui::deklariereFeld(Abweisungsgrund, ui::Feldart::Text);
+    ui::deklariereFeld(Abweisungsgrund, ui::Textart::Text);
     auto* ab = new QHBoxLayout;
     ab->addWidget(LabelAbweisung);
     ab->addWidget(Abweisungsgrund);

@@ -103,7 +103,7 @@ TEingabeMeldungen::TEingabeMeldungen(Meet& meet, QWidget* parent) : QDialog(pare
     Familienname->setMaxLength(25);
     Vorname = benannt(new QLineEdit(standard), QStringLiteral("Vorname"));
     Vorname->setMaxLength(25);
-    Jahrgang = benannt(new QLineEdit(standard), QStringLiteral("Jahrgang"));
+    Jahrgang = benannt(new ui::Wertfeld(standard), QStringLiteral("Jahrgang"));
     Geschlecht = benannt(new QComboBox(standard), QStringLiteral("Geschlecht"));
     Geschlecht->addItems({QStringLiteral(" männlich"), QStringLiteral(" weiblich"), QStringLiteral(" divers"),
                           QStringLiteral(" Staffel")});
@@ -113,7 +113,7 @@ TEingabeMeldungen::TEingabeMeldungen(Meet& meet, QWidget* parent) : QDialog(pare
     EWkPass->setMaxLength(25);
     WkNr = benannt(new QLineEdit(standard), QStringLiteral("WkNr"));
     WkNr->setMaxLength(4);
-    Meldezeit = benannt(new QLineEdit(standard), QStringLiteral("Meldezeit"));
+    Meldezeit = benannt(new ui::Wertfeld(standard), QStringLiteral("Meldezeit"));
     LabelStartnummer = new QLabel(QStringLiteral("Startnummer"), standard);
     EditStartnummer = benannt(new QLineEdit(standard), QStringLiteral("EditStartnummer"));
     EditStartnummer->setMaxLength(6);
@@ -327,10 +327,11 @@ TEingabeMeldungen::TEingabeMeldungen(Meet& meet, QWidget* parent) : QDialog(pare
     // A start number given to another swimmer is kept only after "Ja"; after "Nein" the
     // field keeps the focus and the entry is not stored.
     ui::mitFeldschritten(EditStartnummer, {}, [this] { return !EditStartnummer->isVisible() || EditStartnummerExit(); });
-    for (QLineEdit* f : {Familienname, Vorname, ENamenzusatz, EWkPass, WkNr}) ui::deklariereFeld(f, ui::Feldart::Text);
+    for (QLineEdit* f : {Familienname, Vorname, ENamenzusatz, EWkPass, WkNr}) ui::deklariereFeld(f, ui::Textart::Text);
     ui::deklariereFeld(Jahrgang, ui::Feldart::Jahr, QStringLiteral("9999;1; "));
     ui::deklariereZeitfeld(Meldezeit, [this] { return meet_.zeitform(); });
-    ui::deklariereFeld(EditStartnummer, ui::Feldart::Ganzzahl);
+    // A start number is text of up to six characters, as Start_Nr.dat keeps it.
+    ui::deklariereFeld(EditStartnummer, ui::Textart::Text);
 }
 
 void TEingabeMeldungen::Scalieren() {
@@ -564,7 +565,7 @@ void TEingabeMeldungen::LiesWkNr() {
     for (QWidget* w : {static_cast<QWidget*>(Meldezeit), static_cast<QWidget*>(EditStartnummer),
                        static_cast<QWidget*>(SchalterKorrAbbruch), static_cast<QWidget*>(SchalterMeldung)})
         w->setEnabled(true);
-    const WkAnzeige a = wkAnzeige(meet_, WkNr->text(), geschlechtAusWort(Geschlecht->currentText()), Jahrgang->text());
+    const WkAnzeige a = wkAnzeige(meet_, WkNr->text(), geschlechtAusWort(Geschlecht->currentText()), Jahrgang->angezeigt());
     if (a.wk == 0) {
         for (QWidget* w : {static_cast<QWidget*>(Meldezeit), static_cast<QWidget*>(EditStartnummer),
                            static_cast<QWidget*>(SchalterKorrAbbruch), static_cast<QWidget*>(SchalterMeldung)})
@@ -574,6 +575,8 @@ void TEingabeMeldungen::LiesWkNr() {
     }
     PanelTitel->show();
     meet_.puffer().wk = meet_.wkTitelDatei().read(a.wk);
+    // An event scored by a number takes a decimal value as its entry time.
+    ui::merkeFeldart(Meldezeit, meet_.puffer().wk.EndzeitIstDezimal ? ui::Feldart::Ergebnis : ui::Feldart::Zeit);
     Titelanzeige1->setText(a.titel);
     Titelanzeige2->setText(a.geschlecht);
     Titelanzeige3->setText(a.jahrgaenge);
@@ -602,7 +605,7 @@ void TEingabeMeldungen::LiesWkNr() {
 }
 
 void TEingabeMeldungen::WertungsgruppeSuchen() {
-    const int i = int(wertungsJahre_.indexOf(Jahrgang->text()));
+    const int i = int(wertungsJahre_.indexOf(Jahrgang->angezeigt()));
     ComboWertungen->setCurrentIndex(i < 0 ? 0 : i + 1);
 }
 
@@ -632,7 +635,7 @@ void TEingabeMeldungen::SchalterHandicapClick() {
 
 bool TEingabeMeldungen::JahrgangExit() {
     Jahrgang->setPalette(palette());
-    const QString t = TrimBlanks(Jahrgang->text());
+    const QString t = TrimBlanks(Jahrgang->angezeigt());
     const int j = t.toInt();
     if (t.isEmpty() || (j >= 1900 && j <= 2100)) return true;
     ZeigeMeldung(QStringLiteral("Der Jahrgang ist ungültig !"), 1, 1, skOK, 0, 0, 0, 'E', 1, mrOK, true);
@@ -646,7 +649,7 @@ bool TEingabeMeldungen::JahrgangExit() {
 void TEingabeMeldungen::MeldezeitEnter() {
     if (meet_.puffer().wk.EndzeitIstDezimal) {
         // A decimal value is edited as its digits; a time becomes its seconds.
-        const QString t = Meldezeit->text();
+        const QString t = Meldezeit->angezeigt();
         if (t.contains(u':'))
             Meldezeit->setText(QString::number(TimeTextToSeconds(t, meet_.zeitform()), 'f', 2)
                                    .replace(u'.', u',')
@@ -665,7 +668,7 @@ bool TEingabeMeldungen::MeldezeitExit() {
     }
     if (meet_.puffer().wk.EndzeitIstDezimal) {
         // Events scored by a decimal number: the value with two decimals.
-        const QString t = Meldezeit->text();
+        const QString t = Meldezeit->angezeigt();
         if (t.contains(u':'))
             Meldezeit->setText(QString::number(TimeTextToSeconds(t, meet_.zeitform()), 'f', 2)
                                    .replace(u'.', u',')
@@ -677,7 +680,7 @@ bool TEingabeMeldungen::MeldezeitExit() {
     const bool fw = meet_.puffer().titel.Freiwasser;
     const Zeitform form = meet_.zeitform();
     QString ziffern;
-    for (QChar c : Meldezeit->text())
+    for (QChar c : Meldezeit->angezeigt())
         if (ziffer(c)) ziffern += c;
     const int stellen = fw ? 8 : 6;
     ziffern = ziffern.right(stellen);
@@ -693,7 +696,7 @@ bool TEingabeMeldungen::MeldezeitExit() {
         ok = FormatTimeInput(text, form);
         Meldezeit->setText(text);
     }
-    if (ok && zeitFormGueltig(Meldezeit->text(), fw)) return true;
+    if (ok && zeitFormGueltig(Meldezeit->angezeigt(), fw)) return true;
     Meldezeit->setFocus();
     return false;
 }
@@ -809,19 +812,22 @@ QStringList TEingabeMeldungen::meldungen() const {
 void TEingabeMeldungen::SchalterMeldungClick() {
     gemerkterVorname_ = Vorname->text();
     // Fields still being typed in are left first, also when the window is not
-    // active and no focus event comes; a refused text ends here.
-    if (!ui::verlasseFeld(Jahrgang) || !ui::verlasseFeld(Meldezeit) || !ui::verlasseFeld(EditStartnummer)) return;
+    // active and no focus event comes; a refused text or one of a wrong form ends here.
+    const auto jahrgang = Jahrgang->wert();
+    if (!jahrgang) return;
+    const auto meldezeit = Meldezeit->wert();
+    if (!meldezeit || !ui::verlasseFeld(EditStartnummer)) return;
     MeldungsFelder f;
     f.familienname = Familienname->text();
     f.vorname = Vorname->text();
-    f.jahrgang = Jahrgang->text();
+    f.jahrgang = *jahrgang;
     f.geschlecht = geschlechtAusWort(Geschlecht->currentText());
     f.namenzusatz = ENamenzusatz->text();
     f.wkPass = EWkPass->text();
     f.verein = VereinNr;
     f.vereinZeile = Vereine->currentText();
     f.wk = wkAnzeige(meet_, WkNr->text(), f.geschlecht, f.jahrgang).wk;
-    f.meldezeit = Meldezeit->text();
+    f.meldezeit = *meldezeit;
     f.startnummer = EditStartnummer->isVisible() ? EditStartnummer->text() : QString();
     for (int i = 0; i < 16; ++i) f.handicaps[size_t(i)] = ComboHandicap[size_t(i)]->currentIndex();
     f.csv = CSVAutomatik;

@@ -3,6 +3,8 @@
 // at OK.
 #pragma once
 
+#include "wertfeld.h"
+
 #include "csvmeldungen.h"
 #include "meldungseingabe.h"
 
@@ -59,12 +61,12 @@ public:
     QLabel* Familientext = nullptr;
     QLineEdit* Familienname = nullptr;
     QLineEdit* Vorname = nullptr;
-    QLineEdit* Jahrgang = nullptr;
+    ui::Wertfeld* Jahrgang = nullptr;
     QComboBox* Geschlecht = nullptr;
     QLineEdit* ENamenzusatz = nullptr;
     QLineEdit* EWkPass = nullptr;
     QLineEdit* WkNr = nullptr;
-    QLineEdit* Meldezeit = nullptr;
+    ui::Wertfeld* Meldezeit = nullptr;
     QLabel* LabelStartnummer = nullptr;
     QLineEdit* EditStartnummer = nullptr;
     QLabel* LabelWertungen = nullptr;

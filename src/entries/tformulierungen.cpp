@@ -49,7 +49,7 @@ TFormulierungen::TFormulierungen(const ProgramContext& ctx, Druckauftraege* druc
         Liste[size_t(n)] = benannt(new QListWidget, QStringLiteral("Liste") + d);
         Edit[size_t(n)] = benannt(new QLineEdit, QStringLiteral("Edit") + d);
         Edit[size_t(n)]->setMaxLength(250);
-        ui::deklariereFeld(Edit[size_t(n)], ui::Feldart::Text);
+        ui::deklariereFeld(Edit[size_t(n)], ui::Textart::Text);
         hinzufuegen[size_t(n)] = benannt(new QPushButton(QStringLiteral("hinzufügen")), QStringLiteral("hinzufuegen") + d);
         aendern[size_t(n)] = benannt(new QPushButton(QStringLiteral("ändern")), QStringLiteral("aendern") + d);
         loeschen[size_t(n)] = benannt(new QPushButton(QStringLiteral("löschen")), QStringLiteral("loeschen") + d);

@@ -67,8 +67,9 @@ void zeigtGanz(QLineEdit* e, const QString& muster) {
     if (e->maximumWidth() < breite) e->setMaximumWidth(breite);
 }
 
-QLineEdit* feld(const char* name, int breite = 90) {
-    auto* e = benannt(new QLineEdit, name);
+template <typename F = QLineEdit>
+F* feld(const char* name, int breite = 90) {
+    auto* e = benannt(new F, name);
     e->setMaximumWidth(breite);
     return e;
 }
@@ -97,7 +98,7 @@ TKorrekturMeldung::TKorrekturMeldung(Meet& meet, QWidget* parent) : QDialog(pare
     auto* mitte = new QHBoxLayout;
     auto* links = new QVBoxLayout;
     GruppeMeldezeit = benannt(new QGroupBox(QStringLiteral(" &Meldezeit ")), "GruppeMeldezeit");
-    EMZeit = feld("EMZeit");
+    EMZeit = feld<ui::Wertfeld>("EMZeit");
     (new QHBoxLayout(GruppeMeldezeit))->addWidget(EMZeit);
     links->addWidget(GruppeMeldezeit);
 
@@ -125,7 +126,7 @@ TKorrekturMeldung::TKorrekturMeldung(Meet& meet, QWidget* parent) : QDialog(pare
         static int i = 0;
         rl->addWidget(benannt(new QLabel(texte[i++ % 3]), n));
     }
-    RLZeit = feld("RLZeit");
+    RLZeit = feld<ui::Wertfeld>("RLZeit");
     rl->addWidget(RLZeit);
     st->addLayout(rl, 6, 0, 1, 2);
     links->addWidget(GruppeStatus);
@@ -138,7 +139,7 @@ TKorrekturMeldung::TKorrekturMeldung(Meet& meet, QWidget* parent) : QDialog(pare
     for (int k = 0; k < 30; ++k) {
         TZeit[size_t(k)] = new QLabel(QString::number(k + 1) + QLatin1Char('.'));
         TZeit[size_t(k)]->setObjectName(QStringLiteral("TZeit") + QString::number(k + 1));
-        ZZeit[size_t(k)] = new QLineEdit;
+        ZZeit[size_t(k)] = new ui::Wertfeld;
         ZZeit[size_t(k)]->setObjectName(QStringLiteral("ZZeit") + QString::number(k + 1));
         ZZeit[size_t(k)]->setMaximumWidth(90);
         zg->addWidget(TZeit[size_t(k)], k, 0);
@@ -169,9 +170,9 @@ TKorrekturMeldung::TKorrekturMeldung(Meet& meet, QWidget* parent) : QDialog(pare
     auto* rechts = new QVBoxLayout;
     GruppeEndzeit = benannt(new QGroupBox(QStringLiteral(" &Endzeit ")), "GruppeEndzeit");
     auto* eg = new QGridLayout(GruppeEndzeit);
-    EZeit = feld("EZeit", 110);
+    EZeit = feld<ui::Wertfeld>("EZeit", 110);
     TZE = benannt(new QLabel(QStringLiteral("ZE")), "TZE");
-    ZE = feld("ZE", 30);
+    ZE = feld<ui::Wertfeld>("ZE", 30);
     ui::deklariereFeld(ZE, ui::Feldart::Ganzzahl, QStringLiteral("0;1;_"));
     TRekord = benannt(new QLabel(QStringLiteral("Rekord(e):")), "TRekord");
     Rekord = feld("Rekord", 50);
@@ -231,16 +232,18 @@ TKorrekturMeldung::TKorrekturMeldung(Meet& meet, QWidget* parent) : QDialog(pare
     ESondertext->installEventFilter(this);
     // Enter moves on like Tab; the time fields' leave steps (installed after, so run
     // before) have taken or refused the text by then.
-    for (QLineEdit* e : zeitfelder()) e->installEventFilter(this);
+    for (ui::Wertfeld* e : zeitfelder()) e->installEventFilter(this);
     ZE->installEventFilter(this);
     // A time field is edited in its own form (digits, a lap "+", or an amount): the
     // shared field steps enter and leave it however it is reached.
-    for (QLineEdit* e : zeitfelder()) {
+    // Times are in the hours form in open-water meets; the kind of the entry, final and
+    // ranking time follows the event (inWidgets).
+    for (ui::Wertfeld* e : zeitfelder()) {
         ui::mitFeldschritten(e, [this, e] { betreteFeld(e); }, [this, e] { return verlasseFeld(e); });
-        ui::deklariereFeld(e, ui::Feldart::Zeit);
+        ui::deklariereZeitfeld(e, [this] { return k_ && k_->freiwasser() ? Zeitform::Stunden : Zeitform::Minuten; });
     }
     for (QLineEdit* e : {Rekord, weitereRekorde, RekordStartschwimmer, weitereRekordeStartschwimmer})
-        ui::deklariereFeld(e, ui::Feldart::Text);
+        ui::deklariereFeld(e, ui::Textart::Text);
     ui::deklariereFeld(SpinDisquStaffelschwimmer);
     ui::deklariereFeld(ESondertext);
     // The special text: its labels show while it is entered; entered by a click or Tab
@@ -262,7 +265,7 @@ TKorrekturMeldung::TKorrekturMeldung(Meet& meet, QWidget* parent) : QDialog(pare
             if (!k_) return;
             LabelESC->hide();
             LabelUeberschreiben->hide();
-            ausWidgets();
+            if (!ausWidgets()) return;
             const int vorher = k_->werte.status;
             k_->sondertextVerlassen();
             if (k_->werte.status != vorher) inWidgets();
@@ -286,7 +289,7 @@ TKorrekturMeldung::TKorrekturMeldung(Meet& meet, QWidget* parent) : QDialog(pare
     connect(HelpBtn, &QPushButton::clicked, this, [] { ShowHelpPage(QStringLiteral("Korrektur_der_Meldung")); });
     connect(ComboStatus, qOverload<int>(&QComboBox::activated), this, &TKorrekturMeldung::ComboStatusChange);
     connect(MeldungLoeschen, &QPushButton::clicked, this, [this] {
-        ausWidgets();
+        if (!ausWidgets()) return;
         k_->meldungLoeschen();
         inWidgets();
     });
@@ -297,14 +300,14 @@ TKorrekturMeldung::TKorrekturMeldung(Meet& meet, QWidget* parent) : QDialog(pare
     connect(ZwischenzeitLoeschen, &QToolButton::clicked, this, [this] { ZwischenzeitEinfuegenClick(ZwischenzeitLoeschen); });
     connect(ESondertext, &QPlainTextEdit::textChanged, this, &TKorrekturMeldung::begrenzeMemo);
     connect(SchalterErgebnisse, &QPushButton::clicked, this, [this] {
-        if (!ergebnisKorrektur()) return;
-        ausWidgets();
+        if (!ergebnisKorrektur() || !ausWidgets()) return;
         if (ergebnisKorrektur()(k_->satz().Wertung)) k_->setzeGeaendert();
     });
     auto geaendert = [this] {
         if (!laedt_ && k_) k_->setzeGeaendert();
     };
-    for (QLineEdit* e : {EMZeit, EZeit, ZE, RLZeit, Rekord, weitereRekorde, RekordStartschwimmer, weitereRekordeStartschwimmer})
+    for (QLineEdit* e : std::initializer_list<QLineEdit*>{EMZeit, EZeit, ZE, RLZeit, Rekord, weitereRekorde, RekordStartschwimmer,
+                                                          weitereRekordeStartschwimmer})
         connect(e, &QLineEdit::textEdited, this, geaendert);
     for (QLineEdit* e : ZZeit) connect(e, &QLineEdit::textEdited, this, geaendert);
     connect(ESondertext, &QPlainTextEdit::textChanged, this, geaendert);
@@ -314,13 +317,13 @@ TKorrekturMeldung::TKorrekturMeldung(Meet& meet, QWidget* parent) : QDialog(pare
 TKorrekturMeldung::~TKorrekturMeldung() {
     // The fields go after this object: their visits end here, so losing the focus as
     // they go runs no step on the entry that is gone by then.
-    for (QLineEdit* e : zeitfelder()) ui::brichFeldAb(e);
+    for (ui::Wertfeld* e : zeitfelder()) ui::brichFeldAb(e);
     k_.reset();
 }
 
-QList<QLineEdit*> TKorrekturMeldung::zeitfelder() const {
-    QList<QLineEdit*> l{EMZeit, EZeit, RLZeit};
-    for (QLineEdit* e : ZZeit) l << e;
+QList<ui::Wertfeld*> TKorrekturMeldung::zeitfelder() const {
+    QList<ui::Wertfeld*> l{EMZeit, EZeit, RLZeit};
+    for (ui::Wertfeld* e : ZZeit) l << e;
     return l;
 }
 
@@ -374,7 +377,10 @@ void TKorrekturMeldung::inWidgets() {
     laedt_ = true;
     // The texts are set anew: a visit still open (the dialog ended without leaving the
     // field) ends without its leave step.
-    for (QLineEdit* e : zeitfelder()) ui::brichFeldAb(e);
+    for (ui::Wertfeld* e : zeitfelder()) ui::brichFeldAb(e);
+    // An event scored by a number holds decimal results where other events hold times.
+    for (ui::Wertfeld* e : {EMZeit, EZeit, RLZeit})
+        ui::merkeFeldart(e, meet_.puffer().wk.EndzeitIstDezimal ? ui::Feldart::Ergebnis : ui::Feldart::Zeit);
     const KorrekturWerte& w = k_->werte;
     TFName->setText(w.fname);
     TVName->setText(w.vname);
@@ -386,7 +392,7 @@ void TKorrekturMeldung::inWidgets() {
         e->setMaxLength(lang);
         zeigtGanz(e, lang == 11 ? QStringLiteral(" 0:00:00,00") : QStringLiteral(" 0:00,00"));
     }
-    for (QLineEdit* e : ZZeit) zeigtGanz(e, QStringLiteral(" 0:00,00"));
+    for (ui::Wertfeld* e : ZZeit) zeigtGanz(e, QStringLiteral(" 0:00,00"));
     EMZeit->setText(w.emZeit);
     EZeit->setText(w.eZeit);
     RLZeit->setText(w.rlZeit);
@@ -431,16 +437,24 @@ void TKorrekturMeldung::inWidgets() {
     laedt_ = false;
 }
 
-void TKorrekturMeldung::ausWidgets() {
-    KorrekturWerte& w = k_->werte;
+bool TKorrekturMeldung::ausWidgets() {
     // A field still being edited is taken as it is left, also while the dialog is not
-    // the active window (focus moved there brings no FocusOut).
-    for (QLineEdit* e : zeitfelder()) ui::verlasseFeld(e);
-    w.emZeit = EMZeit->text();
-    w.eZeit = EZeit->text();
-    w.rlZeit = RLZeit->text();
-    w.ze = ZE->text();
-    for (int k = 0; k < 30; ++k) w.zzeit[size_t(k)] = ZZeit[size_t(k)]->text();
+    // the active window (focus moved there brings no FocusOut); a text of a wrong form
+    // is taken nowhere.
+    std::array<QString, 30> zz;
+    for (int k = 0; k < 30; ++k) {
+        const auto z = ZZeit[size_t(k)]->wert();
+        if (!z) return false;
+        zz[size_t(k)] = *z;
+    }
+    const auto em = EMZeit->wert(), e = EZeit->wert(), rl = RLZeit->wert(), ze = ZE->wert();
+    if (!em || !e || !rl || !ze) return false;
+    KorrekturWerte& w = k_->werte;
+    w.emZeit = *em;
+    w.eZeit = *e;
+    w.rlZeit = *rl;
+    w.ze = *ze;
+    w.zzeit = zz;
     w.rekord = Rekord->text();
     w.weitereRekorde = weitereRekorde->text();
     w.rekordSt = RekordStartschwimmer->text();
@@ -451,6 +465,7 @@ void TKorrekturMeldung::ausWidgets() {
     w.keinePunkte = CheckKeinePunkte->isChecked();
     w.keinMeldegeld = CheckKeinMeldegeld->isChecked();
     w.disquSchwimmer = SpinDisquStaffelschwimmer->value();
+    return true;
 }
 
 void TKorrekturMeldung::setzeFokus(const QString& name) {
@@ -486,7 +501,12 @@ void TKorrekturMeldung::tippeVorgetippte(QLineEdit* feld) {
 }
 
 void TKorrekturMeldung::ComboStatusChange(int index) {
-    ausWidgets();
+    if (!ausWidgets()) {
+        // A field refused its text: the status waits until it is corrected.
+        const QSignalBlocker still(ComboStatus);
+        ComboStatus->setCurrentIndex(k_->werte.status);
+        return;
+    }
     // A damaged work copy of the legs is named; the status stays as it was.
     try {
         k_->waehleStatus(index);
@@ -499,9 +519,7 @@ void TKorrekturMeldung::ComboStatusChange(int index) {
 
 void TKorrekturMeldung::SchalterOKClick() {
     // A time its field refuses keeps the focus there; nothing is taken.
-    for (QLineEdit* e : zeitfelder())
-        if (!ui::pruefeFeldBeimOK(e)) return;
-    ausWidgets();
+    if (!ausWidgets()) return;
     // A leg, person or template beyond its file is named; the dialog stays open.
     bool gut = false;
     try {
@@ -522,7 +540,7 @@ void TKorrekturMeldung::SchalterOKClick() {
 }
 
 void TKorrekturMeldung::SchalterAbbruchClick() {
-    ausWidgets();
+    // Nothing is taken: whether anything was changed is known from the typing.
     if (k_ && !k_->abbrechen()) return;
     QDialog::reject();
 }
@@ -542,13 +560,13 @@ TKorrekturMeldung::Zeitinfo TKorrekturMeldung::zeitinfo(QLineEdit* e) const {
         z.feld.art = Zeitfeldart::Endzeit;
         const int n = meet_.puffer().wk.Zwischenzeiten;
         if (GruppeZwischenzeit->isEnabled())
-            z.feld.vorgaenger = n > 0 && n <= 30 ? ZZeit[size_t(n - 1)]->text() : QStringLiteral(" 0:00,00");
+            z.feld.vorgaenger = n > 0 && n <= 30 ? ZZeit[size_t(n - 1)]->angezeigt() : QStringLiteral(" 0:00,00");
     } else {
         for (int k = 0; k < 30; ++k) {
             if (ZZeit[size_t(k)] != e) continue;
             z.zeit = true;
             z.feld.art = Zeitfeldart::Zwischenzeit;
-            if (k > 0) z.feld.vorgaenger = ZZeit[size_t(k - 1)]->text();
+            if (k > 0) z.feld.vorgaenger = ZZeit[size_t(k - 1)]->angezeigt();
         }
     }
     return z;
@@ -597,7 +615,7 @@ bool TKorrekturMeldung::verlasseFeld(QLineEdit* feld) {
 }
 
 void TKorrekturMeldung::SchalterNamenWechselClick() {
-    ausWidgets();
+    if (!ausWidgets()) return;
     const QString alterVerein = TVerein->text();
     ProgramContext& ctx = meet_.ctx();
     const bool pflege = ctx.Datenstammpflege;
@@ -631,7 +649,7 @@ void TKorrekturMeldung::SchalterNamenWechselClick() {
 }
 
 void TKorrekturMeldung::SchalterStaffelClick() {
-    ausWidgets();
+    if (!ausWidgets()) return;
     try {
         if (!k_->staffelVorbereiten()) {
             inWidgets();
@@ -650,8 +668,7 @@ void TKorrekturMeldung::SchalterStaffelClick() {
 }
 
 void TKorrekturMeldung::SchalterDiagnoseClick() {
-    if (!lapDiagnose()) return;
-    ausWidgets();
+    if (!lapDiagnose() || !ausWidgets()) return;
     try {
         DiagnoseGitter g = k_->diagnose();
         if (lapDiagnose()(g)) k_->diagnoseZurueck(g);
@@ -668,7 +685,7 @@ void TKorrekturMeldung::ZwischenzeitEinfuegenClick(QToolButton* sender) {
         if (ZZeit[size_t(k)] == focusWidget() || (!focusWidget() && ZZeit[size_t(k)] == letztesSplitfeld_)) k0 = k + 1;
     // The split being edited is left first, so it is formatted.
     if (QWidget* f = focusWidget()) f->clearFocus();
-    ausWidgets();
+    if (!ausWidgets()) return;
     const char version = sender == ZwischenzeitEinfuegen ? 'E' : 'L';
     const auto wahl = zwischenzeitenFrage()(version, meet_.puffer().wk.Zwischenzeiten, k0 > 0 ? k0 : 1);
     if (!wahl) return;
@@ -686,9 +703,8 @@ void TKorrekturMeldung::FloskelEinsetzen(const QString& zeile) {
     d.Uebergabe = TrimBlanks(zeile.mid(2));
     if (!d.Aufbau()) return;
     d.Scalieren();
-    if (d.exec() != QDialog::Accepted) return;
-    ausWidgets();
-    k_->setzeFloskel(d.Uebergabe, d.Uhrzeit->text().left(10));
+    if (d.exec() != QDialog::Accepted || !ausWidgets()) return;
+    k_->setzeFloskel(d.Uebergabe, d.Bekanntgabe.left(10));
     inWidgets();
     QTextCursor c = ESondertext->textCursor();
     c.movePosition(QTextCursor::Start);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "korrektur.h"
+#include "wertfeld.h"
 
 #include <QDialog>
 #include <QList>
@@ -45,13 +46,13 @@ public:
     QPushButton* SchalterNamenWechsel = nullptr;
     QGroupBox *GruppeMeldezeit = nullptr, *GruppeStatus = nullptr, *GruppeZwischenzeit = nullptr,
               *GruppeEndzeit = nullptr, *GruppeSondertext = nullptr;
-    QLineEdit *EMZeit = nullptr, *EZeit = nullptr, *ZE = nullptr, *RLZeit = nullptr;
+    ui::Wertfeld *EMZeit = nullptr, *EZeit = nullptr, *ZE = nullptr, *RLZeit = nullptr;
     QComboBox* ComboStatus = nullptr;
     QSpinBox* SpinDisquStaffelschwimmer = nullptr;
     QLabel* AbmeldungGanzeVeranstaltung = nullptr;
     QCheckBox *CheckNachschwimmer = nullptr, *CheckKeinePunkte = nullptr, *CheckKeinMeldegeld = nullptr;
     QPushButton* MeldungLoeschen = nullptr;
-    std::array<QLineEdit*, 30> ZZeit{};
+    std::array<ui::Wertfeld*, 30> ZZeit{};
     std::array<QLabel*, 30> TZeit{};
     QLineEdit *Rekord = nullptr, *weitereRekorde = nullptr, *RekordStartschwimmer = nullptr,
               *weitereRekordeStartschwimmer = nullptr;
@@ -83,7 +84,9 @@ protected:
 
 private:
     void inWidgets();
-    void ausWidgets();
+    // The fields into the correction's values, each time and number as its kind lets it
+    // be taken; false when a field refused its text (it has the focus then).
+    bool ausWidgets();
     void setzeFokus(const QString& name);
     bool sondertextTaste(QKeyEvent* k);
     void begrenzeMemo();
@@ -94,7 +97,7 @@ private:
     // Puts a time field into its editing form; false when it is no time field or
     // is in that form already. The entering step of the time fields.
     bool betreteFeld(QLineEdit* feld);
-    QList<QLineEdit*> zeitfelder() const;
+    QList<ui::Wertfeld*> zeitfelder() const;
     // The special text's cursor on its template's first place to fill.
     void zurErstenFreienStelle();
     // Keys typed while the dialog opened, into the field entered first.

@@ -32,7 +32,7 @@ TMeldegeldPauschale::TMeldegeldPauschale(Meet& meet, QWidget* parent) : QDialog(
     auto* betraege = new QGroupBox(this);
     auto* bl = new QGridLayout(betraege);
     const auto feld = [&](const char* name, const QString& text, int zeile) {
-        auto* e = benannt(new QLineEdit(betraege), name);
+        auto* e = benannt(new ui::Wertfeld(betraege), name);
         e->setMaxLength(25);
         e->setAlignment(Qt::AlignRight);
         // Entered (a click too) the amount shows its digits, all selected, so what is
@@ -124,12 +124,13 @@ void TMeldegeldPauschale::SetzePanelBevel() { ui::setzeBereichsKnoepfe(SpeedVonW
 
 bool TMeldegeldPauschale::SchalterOKClick() {
     // The amount being typed is taken as it will be shown, also when OK comes by its key.
-    for (QLineEdit* e : {EditPauschaleV, EditPauschaleA, EditPauschaleS}) ui::verlasseFeld(e);
     VereinspauschaleBetraege b;
     for (auto [edit, ziel] : {std::pair{EditPauschaleV, &b.abschnitt}, std::pair{EditPauschaleA, &b.person}, std::pair{EditPauschaleS, &b.staffel}}) {
-        const std::optional<qint64> cent = PauschaleCent(edit->text());
+        const auto text = edit->wert();
+        if (!text) return false;
+        const std::optional<qint64> cent = PauschaleCent(*text);
         if (!cent) {
-            ZeigeMeldung(QStringLiteral("\"") + edit->text() + QStringLiteral("\" ist kein gültiger Betrag !\n\nBitte geben Sie den Betrag in Euro ein, z.B. 15,00."),
+            ZeigeMeldung(QStringLiteral("\"") + *text + QStringLiteral("\" ist kein gültiger Betrag !\n\nBitte geben Sie den Betrag in Euro ein, z.B. 15,00."),
                          1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, false);
             edit->setFocus();
             return false;

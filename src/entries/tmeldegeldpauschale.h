@@ -2,6 +2,8 @@
 // amounts, the event range, and the computation of vereinspauschale.h.
 #pragma once
 
+#include "wertfeld.h"
+
 #include "meet.h"
 
 #include <QDialog>
@@ -28,7 +30,7 @@ public:
     QComboBox *vonWK = nullptr, *bisWK = nullptr;
     QPushButton *SpeedVonWK = nullptr, *SpeedBisWk = nullptr, *SchalterOK = nullptr, *SchalterAbbruch = nullptr, *HelpBtn = nullptr;
     QSpinBox* SpinAbschnitt = nullptr;
-    QLineEdit *EditPauschaleV = nullptr, *EditPauschaleA = nullptr, *EditPauschaleS = nullptr;
+    ui::Wertfeld *EditPauschaleV = nullptr, *EditPauschaleA = nullptr, *EditPauschaleS = nullptr;
     QCheckBox* CheckVorherLoeschen = nullptr;
 
 protected:

@@ -164,7 +164,7 @@ TStaffelteilnehmer4Dlg::~TStaffelteilnehmer4Dlg() {
     // The time fields go after this object: their visits end here, so losing the focus
     // as they go runs no leave step on the model that is gone by then.
     for (const auto& reihe : ZeitFeld)
-        for (QLineEdit* feld : reihe) ui::brichFeldAb(feld);
+        for (ui::Wertfeld* feld : reihe) ui::brichFeldAb(feld);
 }
 
 void TStaffelteilnehmer4Dlg::Aufbau() {
@@ -206,14 +206,17 @@ void TStaffelteilnehmer4Dlg::Aufbau() {
         g->addWidget(c, a, 1);
         ComboAktive.push_back(c);
         for (int d = 0; d <= n; ++d) {
-            auto* e = benannt(new QLineEdit, QStringLiteral("ZeitFeld%1_%2").arg(a + 1).arg(d + 1));
+            auto* e = benannt(new ui::Wertfeld, QStringLiteral("ZeitFeld%1_%2").arg(a + 1).arg(d + 1));
             e->setMaxLength(fw ? 11 : 8);
             e->setMaximumWidth(ui::skaliert(fw ? 61 : 49) + 20);
             e->installEventFilter(this);
             // The leg's time is edited in its own form (digits, a lap "+", or an amount):
             // the shared field steps enter and leave it however it is reached.
             ui::mitFeldschritten(e, [this, e] { betreteFeld(e); }, [this, e] { return verlasseFeld(e); });
-            ui::deklariereFeld(e, ui::Feldart::Zeit);
+            // A leg holds a decimal result in an event scored by a number, else a time
+            // (the hours form in open-water meets).
+            if (modell_.dezimal()) ui::merkeFeldart(e, ui::Feldart::Ergebnis);
+            else ui::deklariereZeitfeld(e, [fw] { return zeitform(fw); });
             g->addWidget(e, a, d + 2);
             ZeitFeld[size_t(a)].push_back(e);
         }
@@ -225,7 +228,7 @@ void TStaffelteilnehmer4Dlg::Aufbau() {
             if (vorher) setTabOrder(vorher, w);
             vorher = w;
         }
-        for (QLineEdit* e : ZeitFeld[size_t(a)]) {
+        for (ui::Wertfeld* e : ZeitFeld[size_t(a)]) {
             setTabOrder(vorher, e);
             vorher = e;
         }
@@ -320,14 +323,18 @@ void TStaffelteilnehmer4Dlg::FormActivate() {
 }
 
 void TStaffelteilnehmer4Dlg::SchalterOKClick() {
-    // A field still in editing form is left first (its leave step keeps the focus
-    // on a refused time).
-    for (const auto& reihe : ZeitFeld)
-        for (QLineEdit* feld : reihe)
-            if (!ui::verlasseFeld(feld)) return;
+    // Every leg's time as its kind lets it be taken: a field still in editing form is
+    // left first, a refused or wrongly formed time keeps the focus there.
+    std::vector<std::vector<QString>> zeiten(ZeitFeld.size());
+    for (size_t a = 0; a < ZeitFeld.size(); ++a)
+        for (ui::Wertfeld* feld : ZeitFeld[a]) {
+            const auto z = feld->wert();
+            if (!z) return;
+            zeiten[a].push_back(*z);
+        }
     for (int a = 0; a < modell_.m(); ++a) {
         modell_.mitglied[size_t(a)] = ComboAktive[size_t(a)]->currentIndex() >= 0 ? ComboAktive[size_t(a)]->currentText() : QString();
-        for (int d = 0; d <= modell_.n(); ++d) modell_.zeiten[size_t(a)][size_t(d)] = ZeitFeld[size_t(a)][size_t(d)]->text();
+        for (int d = 0; d <= modell_.n(); ++d) modell_.zeiten[size_t(a)][size_t(d)] = zeiten[size_t(a)][size_t(d)];
     }
     AusgangMoeglich = true;
     bool gut = false;
@@ -427,7 +434,7 @@ bool TStaffelteilnehmer4Dlg::betreteFeld(QLineEdit* feld) {
     // A field in editing form keeps what has been typed.
     if (!feldPosition(feld, i, j) || !feld->inputMask().isEmpty()) return false;
     for (int a = 0; a < modell_.m(); ++a)
-        for (int d = 0; d <= modell_.n(); ++d) modell_.zeiten[size_t(a)][size_t(d)] = ZeitFeld[size_t(a)][size_t(d)]->text();
+        for (int d = 0; d <= modell_.n(); ++d) modell_.zeiten[size_t(a)][size_t(d)] = ZeitFeld[size_t(a)][size_t(d)]->angezeigt();
     zeigeZeitbearbeitung(feld, betreteZeitfeld(zeitfeld(i, j), feld->text()));
     return true;
 }

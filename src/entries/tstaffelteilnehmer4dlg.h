@@ -2,6 +2,8 @@
 // on the working copy (.OPT) its opener prepared. Mirrors a Staffelteilnehmer.
 #pragma once
 
+#include "wertfeld.h"
+
 #include "staffelteilnehmer.h"
 #include "zeitfelder.h"
 
@@ -43,7 +45,7 @@ public:
     QCheckBox* CheckPassendeJahrgaenge = nullptr;
     std::vector<QLabel*> JgLabel, DTLabel;
     std::vector<QComboBox*> ComboAktive;
-    std::vector<std::vector<QLineEdit*>> ZeitFeld;
+    std::vector<std::vector<ui::Wertfeld*>> ZeitFeld;
 
     void SchalterOKClick();
     void SchalterAbbruchClick();

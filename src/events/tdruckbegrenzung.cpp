@@ -153,8 +153,8 @@ void TDruckbegrenzung::baueKorrektur(QGroupBox* gruppe) {
         spinDruckbegrenzung_->setRange(1, 255);
         pl->addRow(checkDruckbegrenzung_);
         pl->addRow(benannt(new QLabel(QStringLiteral("bis Platz"), panel), "LabelDruckBegrenzung1"), spinDruckbegrenzung_);
-        feldAeltester_ = benannt(new QLineEdit(panel), "FeldAeltester");
-        feldJuengster_ = benannt(new QLineEdit(panel), "FeldJuengster");
+        feldAeltester_ = benannt(new ui::Wertfeld(panel), "FeldAeltester");
+        feldJuengster_ = benannt(new ui::Wertfeld(panel), "FeldJuengster");
         feldAeltester_->setMaxLength(4);
         feldJuengster_->setMaxLength(4);
         // A year or "u.ä." / "u.j.", checked on "zuweisen".
@@ -183,7 +183,7 @@ void TDruckbegrenzung::baueKorrektur(QGroupBox* gruppe) {
                                   QStringLiteral("Betrag einzelne Abmeldung"), QStringLiteral("Betrag \"nicht am Start\""),
                                   QStringLiteral("Betrag Disqualifikation"), QStringLiteral("Betrag \"Aufgabe\"")};
         for (int i = 0; i < 6; ++i) {
-            betraege_[i] = benannt(new QLineEdit(gruppe), kBetragNamen[i]);
+            betraege_[i] = benannt(new ui::Wertfeld(gruppe), kBetragNamen[i]);
             ui::deklariereFeld(betraege_[i], ui::Feldart::Betrag);
             form->addRow(texte[i] + QStringLiteral(" (€)"), betraege_[i]);
         }
@@ -205,7 +205,7 @@ void TDruckbegrenzung::baueKorrektur(QGroupBox* gruppe) {
     case UebersichtModus::PflichtteilnehmerUebersicht: {
         anzahl_ = benannt(new QSpinBox(gruppe), "SpinAnzahl");
         anzahl_->setRange(0, 255);
-        strafe_ = benannt(new QLineEdit(gruppe), "FeldStrafe");
+        strafe_ = benannt(new ui::Wertfeld(gruppe), "FeldStrafe");
         ui::deklariereZeitfeld(strafe_, [this] { return meet_->zeitform(); });
         form->addRow(QStringLiteral("Anzahl Pflichtteilnehmer"), anzahl_);
         form->addRow(QStringLiteral("Strafzeit je fehlendem Teilnehmer"), strafe_);
@@ -297,7 +297,9 @@ bool TDruckbegrenzung::leseKorrektur(UebersichtWert& v) {
     };
     switch (modus_) {
     case UebersichtModus::Druckbegrenzung: {
-        const QString a = feldAeltester_->text().trimmed(), j = feldJuengster_->text().trimmed();
+        const auto alt = feldAeltester_->wert(), jung = feldJuengster_->wert();
+        if (!alt || !jung) return false;
+        const QString a = alt->trimmed(), j = jung->trimmed();
         if (!jahrOk(a, QStringLiteral("u.ä.")) || !jahrOk(j, QStringLiteral("u.j.")))
             return fehler(feldAeltester_, QStringLiteral("Bei den Jahrgängen sind nur \"u.ä.\", \"u.j.\"\noder Jahreszahlen von 1900 bis 2100 erlaubt !"));
         if (a != QStringLiteral("u.ä.") && j != QStringLiteral("u.j.") && a.toInt() > j.toInt())
@@ -311,7 +313,9 @@ bool TDruckbegrenzung::leseKorrektur(UebersichtWert& v) {
     case UebersichtModus::SiegertitelUebersicht: v.siegertitelNr = siegertitel_->currentData().toInt(); break;
     case UebersichtModus::ENMBetraege:
         for (int i = 0; i < 6; ++i) {
-            QString t = betraege_[i]->text().trimmed();
+            const auto betrag = betraege_[i]->wert();
+            if (!betrag) return false;
+            QString t = betrag->trimmed();
             t.remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.'));
             bool ok = true;
             const double b = t.isEmpty() ? 0.0 : t.toDouble(&ok);
@@ -324,7 +328,9 @@ bool TDruckbegrenzung::leseKorrektur(UebersichtWert& v) {
         v.handicapBeschraenkung = handicapFilterWert(HandicapFilterArt(filterArt_->currentIndex()), std::max(0, filterKlasse_->currentIndex()));
         break;
     case UebersichtModus::PflichtteilnehmerUebersicht: {
-        const QString z = gespeicherteZeit(strafe_->text(), meet_->zeitform());
+        const auto strafe = strafe_->wert();
+        if (!strafe) return false;
+        const QString z = gespeicherteZeit(*strafe, meet_->zeitform());
         if (z.isEmpty()) return fehler(strafe_, QStringLiteral("Ungültige Strafzeit !"));
         v.anzahl = anzahl_->value();
         v.strafe = z;

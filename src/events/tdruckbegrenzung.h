@@ -4,6 +4,8 @@
 // neither free nor move any of its controls.
 #pragma once
 
+#include "wertfeld.h"
+
 #include "druckbegrenzung.h"
 
 #include <QDialog>
@@ -61,20 +63,20 @@ private:
     // print limit
     QCheckBox* checkDruckbegrenzung_ = nullptr;
     QSpinBox* spinDruckbegrenzung_ = nullptr;
-    QLineEdit* feldAeltester_ = nullptr;
-    QLineEdit* feldJuengster_ = nullptr;
+    ui::Wertfeld* feldAeltester_ = nullptr;
+    ui::Wertfeld* feldJuengster_ = nullptr;
     QCheckBox* checkKomplett_ = nullptr;
     // winner title
     QComboBox* siegertitel_ = nullptr;
     // ENM amounts
-    QLineEdit* betraege_[6] = {};
+    ui::Wertfeld* betraege_[6] = {};
     // extras
     QCheckBox* handicapTrennung_ = nullptr;
     QComboBox* filterArt_ = nullptr;
     QComboBox* filterKlasse_ = nullptr;
     // compulsory participants
     QSpinBox* anzahl_ = nullptr;
-    QLineEdit* strafe_ = nullptr;
+    ui::Wertfeld* strafe_ = nullptr;
     // ranking
     QCheckBox* beruecksichtigen_ = nullptr;
 };

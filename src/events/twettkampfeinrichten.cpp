@@ -38,6 +38,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <array>
+
 namespace wellar {
 
 namespace {
@@ -130,7 +132,7 @@ void TWettkampfEinrichten::baueOberflaeche() {
     auto* wl = new QFormLayout(wkSeite);
     wkNr_ = benannt(new QLineEdit(wkSeite), "FeldWkNr");
     wkNr_->setMaxLength(4);
-    ui::deklariereFeld(wkNr_, ui::Feldart::Text);
+    ui::deklariereFeld(wkNr_, ui::Textart::Text);
     wl->addRow(QStringLiteral("Wettkampf-Nr."), wkNr_);
     abschnitt_ = benannt(new QSpinBox(wkSeite), "SpinAbschnitt");
     abschnitt_->setRange(1, 99);
@@ -139,9 +141,9 @@ void TWettkampfEinrichten::baueOberflaeche() {
     titelAuswahl_ = benannt(new QComboBox(wkSeite), "AuswahlWkTitel");
     titelAuswahl_->setEditable(true);
     titelAuswahl_->addItems(standardWkTitel());
-    ui::deklariereFeld(titelAuswahl_, ui::Feldart::Text);
+    ui::deklariereFeld(titelAuswahl_, ui::Textart::Text);
     wl->addRow(QStringLiteral("Bezeichnung"), titelAuswahl_);
-    datum_ = benannt(new QLineEdit(wkSeite), "FeldDatum");
+    datum_ = benannt(new ui::Wertfeld(wkSeite), "FeldDatum");
     wl->addRow(QStringLiteral("Datum"), datum_);
     datum_->installEventFilter(this);
     ui::deklariereFeld(datum_, ui::Feldart::Datum);
@@ -151,8 +153,8 @@ void TWettkampfEinrichten::baueOberflaeche() {
     bahnen_ = benannt(new QComboBox(wkSeite), "AuswahlBahnen");
     bahnen_->addItems(bahnenListe());
     wl->addRow(QStringLiteral("Bahnen"), bahnen_);
-    aeltester_ = benannt(new QLineEdit(wkSeite), "FeldAeltester");
-    juengster_ = benannt(new QLineEdit(wkSeite), "FeldJuengster");
+    aeltester_ = benannt(new ui::Wertfeld(wkSeite), "FeldAeltester");
+    juengster_ = benannt(new ui::Wertfeld(wkSeite), "FeldJuengster");
     aeltester_->setMaxLength(4);
     juengster_->setMaxLength(4);
     // A year, or "u.ä." / "u.j." for no limit: checked when the event is saved.
@@ -160,9 +162,9 @@ void TWettkampfEinrichten::baueOberflaeche() {
     ui::deklariereFeld(juengster_, ui::Feldart::Jahr);
     wl->addRow(QStringLiteral("ältester Jahrgang"), aeltester_);
     wl->addRow(QStringLiteral("jüngster Jahrgang"), juengster_);
-    minZeit_ = benannt(new QLineEdit(wkSeite), "FeldMinimalZeit");
-    maxZeit_ = benannt(new QLineEdit(wkSeite), "FeldMaximalZeit");
-    for (QLineEdit* e : {minZeit_, maxZeit_})
+    minZeit_ = benannt(new ui::Wertfeld(wkSeite), "FeldMinimalZeit");
+    maxZeit_ = benannt(new ui::Wertfeld(wkSeite), "FeldMaximalZeit");
+    for (ui::Wertfeld* e : {minZeit_, maxZeit_})
         ui::deklariereZeitfeld(e, [this] { return freiwasser() ? Zeitform::Stunden : Zeitform::Minuten; });
     wl->addRow(QStringLiteral("minimale Endzeit"), minZeit_);
     wl->addRow(QStringLiteral("maximale Endzeit"), maxZeit_);
@@ -204,7 +206,7 @@ void TWettkampfEinrichten::baueOberflaeche() {
     zl->addLayout(kopf);
     auto* gitter = new QGridLayout;
     for (int i = 0; i < 31; ++i) {
-        strecken_[i] = new QLineEdit(zzSeite);
+        strecken_[i] = new ui::Wertfeld(zzSeite);
         strecken_[i]->setObjectName(QStringLiteral("FeldStrecke%1").arg(i + 1));
         strecken_[i]->setMaxLength(5);
         ui::deklariereFeld(strecken_[i], ui::Feldart::Ganzzahl);
@@ -476,11 +478,18 @@ void TWettkampfEinrichten::zeigeZwischenzeiten() {
     laedt_ = false;
 }
 
-void TWettkampfEinrichten::liesZwischenzeiten() {
+bool TWettkampfEinrichten::liesZwischenzeiten() {
     const int anzahl = anzahlZz_->value();
-    for (int i = 0; i < 30; ++i) zz_.Strecke[size_t(i)] = int16_t(i < anzahl ? streckeWert(strecken_[i]->text()) : 0);
-    zz_.Strecke[30] = int16_t(streckeWert(strecken_[30]->text()));
+    std::array<int16_t, 31> strecke{};
+    for (int i = 0; i < 31; ++i) {
+        if (i >= anzahl && i < 30) continue;
+        const auto w = strecken_[i]->wert();
+        if (!w) return false;
+        strecke[size_t(i)] = int16_t(streckeWert(*w));
+    }
+    for (int i = 0; i < 31; ++i) zz_.Strecke[size_t(i)] = strecke[size_t(i)];
     wk_.Zwischenzeiten = uint8_t(anzahl);
+    return true;
 }
 
 void TWettkampfEinrichten::setzeStandardZwischenzeiten(bool anzahlNeu) {
@@ -541,7 +550,7 @@ void TWettkampfEinrichten::setzeNurZwischenzeiten(bool an) {
 
 bool TWettkampfEinrichten::speichereAktuellen() {
     if (aktuell_ < 1) return true;
-    liesZwischenzeiten();
+    if (!liesZwischenzeiten()) return false;
     if (NurZwischenzeitenkontrolle) {
         aendereSatz(meet_->wkTitelDatei(), aktuell_, [&](Satzaenderung<WkTitelSatz>& s) {
             s.feld(&WkTitelSatz::Zwischenzeiten) = wk_.Zwischenzeiten;
@@ -549,17 +558,20 @@ bool TWettkampfEinrichten::speichereAktuellen() {
         });
         return speichereZwischenzeiten(aktuell_);
     }
+    const auto datum = datum_->wert(), aeltester = aeltester_->wert(), juengster = juengster_->wert(),
+               minimal = minZeit_->wert(), maximal = maxZeit_->wert();
+    if (!datum || !aeltester || !juengster || !minimal || !maximal) return false;
     EventForm f;
     f.wkNrAlpha = wkNr_->text();
     f.abschnitt = abschnitt_->value();
     f.name = titelAuswahl_->currentText();
-    f.datum = datum_->text();
+    f.datum = *datum;
     f.geschlecht = geschlecht_->currentText();
     f.bahnen = bahnen_->currentText();
-    f.aeltester = aeltester_->text();
-    f.juengster = juengster_->text();
-    f.minimalZeit = minZeit_->text();
-    f.maximalZeit = maxZeit_->text();
+    f.aeltester = *aeltester;
+    f.juengster = *juengster;
+    f.minimalZeit = *minimal;
+    f.maximalZeit = *maximal;
     f.vorlaufVonWk = vorlauf_->value();
     f.staffelteilnehmer = staffel_->value();
     f.zwischenzeiten = anzahlZz_->value();

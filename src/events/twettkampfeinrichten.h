@@ -4,6 +4,8 @@
 // stops only where a split distance needs the user.
 #pragma once
 
+#include "wertfeld.h"
+
 #include "meet.h"
 #include "satzzugriff.h"
 
@@ -72,7 +74,8 @@ private:
     bool speichereZwischenzeiten(int nr);
     void zeigeWertungen();
     void zeigeZwischenzeiten();
-    void liesZwischenzeiten();
+    // The split distances as their fields let them be taken; false when one refused.
+    bool liesZwischenzeiten();
     void setzeStandardZwischenzeiten(bool anzahlNeu);
     void pruefeZwischenzeitenAb(int n);
     void setzeNurZwischenzeiten(bool an);
@@ -101,18 +104,18 @@ private:
     QLineEdit* wkNr_ = nullptr;
     QSpinBox* abschnitt_ = nullptr;
     QComboBox* titelAuswahl_ = nullptr;
-    QLineEdit* datum_ = nullptr;
+    ui::Wertfeld* datum_ = nullptr;
     QComboBox* geschlecht_ = nullptr;
     QComboBox* bahnen_ = nullptr;
-    QLineEdit* aeltester_ = nullptr;
-    QLineEdit* juengster_ = nullptr;
-    QLineEdit* minZeit_ = nullptr;
-    QLineEdit* maxZeit_ = nullptr;
+    ui::Wertfeld* aeltester_ = nullptr;
+    ui::Wertfeld* juengster_ = nullptr;
+    ui::Wertfeld* minZeit_ = nullptr;
+    ui::Wertfeld* maxZeit_ = nullptr;
     QSpinBox* vorlauf_ = nullptr;
     QSpinBox* staffel_ = nullptr;
     // Zwischenzeiten
     QSpinBox* anzahlZz_ = nullptr;
-    QLineEdit* strecken_[31] = {};
+    ui::Wertfeld* strecken_[31] = {};
     QPushButton* weiter_ = nullptr;
     // Optionen
     QComboBox* ausuebung_ = nullptr;

@@ -107,8 +107,8 @@ TWkAuswahlDialog::TWkAuswahlDialog(Meet& meet, QWidget* parent) : QDialog(parent
     // The request of compulsory-time proofs.
     gruppeEnm_ = benannt(new QGroupBox(QStringLiteral(" Nachweis-Zeitraum "), this), "GruppeENM");
     auto* el = new QFormLayout(gruppeEnm_);
-    vonDatum_ = benannt(new QLineEdit(gruppeEnm_), "vonDatum");
-    bisDatum_ = benannt(new QLineEdit(gruppeEnm_), "bisDatum");
+    vonDatum_ = benannt(new ui::Wertfeld(gruppeEnm_), "vonDatum");
+    bisDatum_ = benannt(new ui::Wertfeld(gruppeEnm_), "bisDatum");
     // Their mask and steps come with the mode that shows them.
     ui::merkeFeldart(vonDatum_, ui::Feldart::Datum);
     ui::merkeFeldart(bisDatum_, ui::Feldart::Datum);
@@ -367,8 +367,10 @@ bool TWkAuswahlDialog::fuehreEnmAnfrageAus() {
     EnmAnfrage a;
     a.wettkaempfe = ergebnis_.wettkaempfe;
     std::sort(a.wettkaempfe.begin(), a.wettkaempfe.end());
-    a.vonDatumText = vonDatum_->text();
-    a.bisDatumText = bisDatum_->text();
+    const auto von = vonDatum_->wert(), bis = bisDatum_->wert();
+    if (!von || !bis) return false;
+    a.vonDatumText = *von;
+    a.bisDatumText = *bis;
     a.vonDatum = datumAusEingabe(a.vonDatumText, iso);
     a.bisDatum = datumAusEingabe(a.bisDatumText, iso);
     for (auto [feld, datum] : {std::pair{vonDatum_, a.vonDatum}, std::pair{bisDatum_, a.bisDatum}}) {

@@ -4,6 +4,8 @@
 // so it may be given before or after Scalieren.
 #pragma once
 
+#include "wertfeld.h"
+
 #include "wkauswahl.h"
 
 #include <QDialog>
@@ -81,8 +83,8 @@ private:
     QCheckBox* checkAbschnitt_ = nullptr;
     QSpinBox* spinAbschnitt_ = nullptr;
     QGroupBox* gruppeEnm_ = nullptr;
-    QLineEdit* vonDatum_ = nullptr;
-    QLineEdit* bisDatum_ = nullptr;
+    ui::Wertfeld* vonDatum_ = nullptr;
+    ui::Wertfeld* bisDatum_ = nullptr;
     QCheckBox* checkBahnlaenge_ = nullptr;
     QComboBox* lenexVersion_ = nullptr;
     QProgressBar* gauge_ = nullptr;

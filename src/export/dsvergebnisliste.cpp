@@ -1,4 +1,5 @@
 #include "dsvergebnisliste.h"
+#include "ausgabepersonen.h"
 #include "meetverweise.h"
 #include "vereinsdateiteile.h"
 
@@ -462,10 +463,25 @@ DsvSchreibErgebnis SchreibeVereinsergebnisliste(Meet& meet, int version, int ver
     }
     w.kampfgericht(verein, true);
     const auto& namen = w.namen_;
+    const auto& wks = w.wks();
     const std::vector<int>& personen = w.personenVon(verein);
+    // The list names the persons it has something of: a result in a chosen event, or a
+    // leg of one of the club's relays; a person with neither needs no year.
+    Ausgabepersonen ausgabe(
+        wks, [&](int e) { return a.wettkaempfe.contains(e); },
+        [&](int e) {
+            const DsvErgebnislauf::Wettkampf& d = w.wettkampf(e);
+            return Ausgabepersonen::Wettkampf{d.meldungen, d.beine};
+        },
+        [&](const Meldesatz& m) {
+            if (m.Status == 'k' || m.Status == kStatusLeer || m.Name >= namen.size()) return false;
+            const Namensatz& team = namen[m.Name];
+            return int(team.Verein) == verein && team.Geschlecht == 'S';
+        });
     for (const int r : personen) {
         const Namensatz& n = namen[size_t(r)];
         if (!(n.Geschlecht == 'D' || n.Geschlecht == 'M' || n.Geschlecht == 'W')) continue;
+        if (!ausgabe.hatEtwas(r)) continue;
         QString z = QStringLiteral("PERSON:") + CleanDsvField(DsvSwimmerName(meet, n)) + u';' + dsvId(n) + QStringLiteral(";%1;").arg(r) +
                     n.Geschlecht.toQChar() + u';' + w.jahrgaenge_.pruefe(n) + u';' + w.mastersklasse(n.Jahrgang.text()) + u';';
         if (k.IstDSV7) z += w.nationen(r);
@@ -473,7 +489,6 @@ DsvSchreibErgebnis SchreibeVereinsergebnisliste(Meet& meet, int version, int ver
     }
     // Team numbers count within each club: the run's numbering of all clubs gives each club's.
     const QHash<int, QString>& nummern = w.staffelnummern();
-    const auto& wks = w.wks();
     const bool fw = meet.puffer().titel.Freiwasser;
     // The list reaches an entry only through its swimmer's club: an entry naming a
     // swimmer beyond Namen.DAT, and entries lost from the end of Meldung.NNN (seen only

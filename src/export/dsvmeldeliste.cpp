@@ -1,4 +1,5 @@
 #include "dsvschreiber.h"
+#include "ausgabepersonen.h"
 #include "meldgeld.h"
 
 #include "hinweis.h"
@@ -193,6 +194,29 @@ DsvSchreibErgebnis SchreibeVereinsmeldeliste(Meet& meet, int version, DsvMeldeli
         if (markiert.contains(int(t)) && !trainerName(int(t)).isEmpty())
             liste.zeile(QStringLiteral("TRAINER:%1;").arg(t) + FamilyNameFirst(k, trainer[t].text()).left(40) + u';');
 
+    // Every event's entries read once, and each person's starts found through one index
+    // (person -> event and entry, in event order): the starts of a club of many persons
+    // never copy an event's entries once per person.
+    std::vector<std::vector<Meldesatz>> meldungen(wks.size());
+    for (int wk = 1; wk < int(wks.size()); ++wk) meldungen[size_t(wk)] = meet.eventFile<Meldesatz>(wkdateien::Meldung, wk).readAll();
+    std::map<int, Staffelbeine> beine;
+    auto beineVon = [&](int wk) -> const Staffelbeine& {
+        auto b = beine.find(wk);
+        if (b == beine.end()) b = beine.emplace(wk, Staffelbeine(meet, wk, wks[size_t(wk)].Staffelteilnehmer)).first;
+        return b->second;
+    };
+    QHash<int, std::vector<std::pair<int, size_t>>> startsVon;
+    for (int wk = 1; wk < int(wks.size()); ++wk)
+        for (size_t i = 0; i < meldungen[size_t(wk)].size(); ++i) startsVon[int(meldungen[size_t(wk)][i].Name)].emplace_back(wk, i);
+    // The list names the persons it has something of: a start, or a leg of one of the
+    // club's relays; a person with neither needs no year.
+    Ausgabepersonen ausgabe(
+        wks, [](int) { return true; },
+        [&](int wk) { return Ausgabepersonen::Wettkampf{meldungen[size_t(wk)], beineVon(wk)}; },
+        [&](const Meldesatz& m) {
+            return m.Name < namen.size() && namen[m.Name].Verein == a.verein && namen[m.Name].Geschlecht == 'S';
+        });
+
     // Persons and relay teams; team numbers live only for this list.
     const QHash<int, QString> nummern = NummeriereStaffeln(meet, a.verein);
     const bool mitKlassen = meet.schadenDatei().exists();
@@ -205,6 +229,7 @@ DsvSchreibErgebnis SchreibeVereinsmeldeliste(Meet& meet, int version, DsvMeldeli
         if (n.Verein != a.verein) continue;
         const char g = n.Geschlecht;
         if (g == 'D' || g == 'M' || g == 'W') {
+            if (!ausgabe.hatEtwas(int(r))) continue;
             const QString pass = TrimBlanks(n.WkPass.text());
             const Namen2Satz n2 = r < namen2.size() ? namen2[r] : Namen2Satz{};
             QString z = QStringLiteral("PNMELDUNG:") + CleanDsvField(DsvSwimmerName(meet, n)) + u';' +
@@ -268,39 +293,34 @@ DsvSchreibErgebnis SchreibeVereinsmeldeliste(Meet& meet, int version, DsvMeldeli
 
     // Starts, person by person.
     const std::vector<double> gebuehren = LiesMeldegelder(meet);
-    QHash<int, std::vector<Meldesatz>> meldungen;
-    std::map<int, Staffelbeine> beine;
     for (size_t r = 1; r < namen.size(); ++r) {
         const Namensatz& n = namen[r];
         const char g = n.Geschlecht;
         if (n.Verein != a.verein || !(g == 'D' || g == 'M' || g == 'S' || g == 'W')) continue;
         const bool staffel = g == 'S';
-        for (int wk = 1; wk < int(wks.size()); ++wk) {
+        const auto eigene = startsVon.constFind(int(r));
+        if (eigene == startsVon.constEnd()) continue;
+        for (const auto& [wk, i] : *eigene) {
             if ((wks[size_t(wk)].Staffelteilnehmer >= 1) != staffel) continue;
-            if (!meldungen.contains(wk)) meldungen.insert(wk, meet.eventFile<Meldesatz>(QStringLiteral("Meldung."), wk).readAll());
+            const Meldesatz& m = meldungen[size_t(wk)][i];
             const double gebuehr = meldegeldAus(gebuehren, wk);
             const QString wkNr = DsvEventNumber(wks[size_t(wk)], wk);
-            for (const Meldesatz& m : meldungen.value(wk)) {
-                if (m.Name != r) continue;
-                const QString zeit = FormatDsvTime(a.ausEndzeiten ? m.Endzeit.text() : m.Meldezeit.text(), titel.Freiwasser);
-                liste.zeile((staffel ? QStringLiteral("STARTST:") : QStringLiteral("STARTPN:")) + QString::number(r) + u';' + wkNr + u';' + zeit + u';');
-                if (staffel) {
-                    auto b = beine.find(wk);
-                    if (b == beine.end()) b = beine.emplace(wk, Staffelbeine(meet, wk, wks[size_t(wk)].Staffelteilnehmer)).first;
-                    // A relay without members (StaffelAbNr 0) has none; a leg or swimmer
-                    // beyond its file throws, naming it.
-                    const std::vector<Staffelsatz> mitglieder = b->second.von(m);
-                    for (int leg = 1; leg <= int(mitglieder.size()); ++leg) {
-                        const int p = mitglieder[size_t(leg - 1)].Name;
-                        if (p <= 0 || satzAus(namen, p, meet.namenDatei().path()).Geschlecht == '.') continue;
-                        liste.zeile(QStringLiteral("STAFFELPERSON:%1;").arg(r) + wkNr + QStringLiteral(";%1;%2;").arg(p).arg(leg));
-                    }
-                    ++a.SummeStaffelmeldungen;
-                    if (!m.keinMeldegeld) a.SummeMeldegeldStaffel += gebuehr;
-                } else {
-                    ++a.SummeEinzelmeldungen;
-                    if (!m.keinMeldegeld) a.SummeMeldegeldEinzel += gebuehr;
+            const QString zeit = FormatDsvTime(a.ausEndzeiten ? m.Endzeit.text() : m.Meldezeit.text(), titel.Freiwasser);
+            liste.zeile((staffel ? QStringLiteral("STARTST:") : QStringLiteral("STARTPN:")) + QString::number(r) + u';' + wkNr + u';' + zeit + u';');
+            if (staffel) {
+                // A relay without members (StaffelAbNr 0) has none; a leg or swimmer
+                // beyond its file throws, naming it.
+                const std::vector<Staffelsatz> mitglieder = beineVon(wk).von(m);
+                for (int leg = 1; leg <= int(mitglieder.size()); ++leg) {
+                    const int p = mitglieder[size_t(leg - 1)].Name;
+                    if (p <= 0 || satzAus(namen, p, meet.namenDatei().path()).Geschlecht == '.') continue;
+                    liste.zeile(QStringLiteral("STAFFELPERSON:%1;").arg(r) + wkNr + QStringLiteral(";%1;%2;").arg(p).arg(leg));
                 }
+                ++a.SummeStaffelmeldungen;
+                if (!m.keinMeldegeld) a.SummeMeldegeldStaffel += gebuehr;
+            } else {
+                ++a.SummeEinzelmeldungen;
+                if (!m.keinMeldegeld) a.SummeMeldegeldEinzel += gebuehr;
             }
         }
     }

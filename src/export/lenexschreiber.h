@@ -8,6 +8,7 @@
 #pragma once
 
 #include "arbeitskopien.h"
+#include "ausgabepersonen.h"
 #include "meldedatei.h"
 
 #include "events/wkauswahl.h"
@@ -163,10 +164,8 @@ private:
         std::vector<QString> uhrzeiten;         // estimated start per heat (index = heat)
     };
     const WkDaten& wkDaten(int wk);
-    // An athlete goes out only with something of their own: an entry or result in a
-    // chosen event, or a position in a relay the document writes.
+    // An athlete goes out only with something of their own (Ausgabepersonen).
     bool hatEtwasZuSchreiben(int nr, const LenexFlags& f);
-    const QSet<int>& staffelPositionen(const LenexFlags& f);
     // A person beyond Namen.DAT throws MeetIoError naming it.
     const Namensatz& person(int nr) const;
     void element(const QString& name, const std::vector<std::pair<QString, QString>>& attribute, bool leer);
@@ -208,7 +207,7 @@ private:
     // The check of the events' files, one for the document: the files their links
     // point into (the persons) are read once, not once per event.
     std::unique_ptr<Verweispruefung> verweise_;
-    std::optional<QSet<int>> staffelPositionen_;  // relay members with a position in the document
+    std::optional<Ausgabepersonen> ausgabepersonen_;  // the persons the document names
     QHash<QString, QString> familiennamen_;  // answers of one officials call
     Vereinssatz aktVerein_{};
     bool iso_ = false;

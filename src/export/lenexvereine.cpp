@@ -116,34 +116,24 @@ void LenexSchreiber::WriteLenexAthletes(const LenexFlags& f) {
 
 bool LenexSchreiber::hatEtwasZuSchreiben(int nr, const LenexFlags& f) {
     if (!f.WithEntryIds && !f.WithEntryTimes && !f.WithResults) return true;
-    const int letzter = int(wks_.size()) - 1;
-    for (int e = 1; e <= letzter && e <= kMaxWettkaempfe; ++e)
-        if (e_.auswahl[size_t(e)] && wks_[size_t(e)].Staffelteilnehmer == 0 && wkDaten(e).nachName.contains(nr)) return true;
-    return staffelPositionen(f).contains(nr);
-}
-
-const QSet<int>& LenexSchreiber::staffelPositionen(const LenexFlags& f) {
-    if (staffelPositionen_) return *staffelPositionen_;
-    staffelPositionen_.emplace();
-    const int letzter = int(wks_.size()) - 1;
-    for (int e = 1; e <= letzter && e <= kMaxWettkaempfe; ++e) {
-        if (!e_.auswahl[size_t(e)] || wks_[size_t(e)].Staffelteilnehmer == 0) continue;
-        const WkDaten& d = wkDaten(e);
-        for (size_t r = 1; r < d.meldungen.size(); ++r) {
-            const Meldesatz& m = d.meldungen[r];
-            // Only teams the document writes: the relay writer reaches an entry through its team.
-            const size_t team = m.Name;
-            if (team == 0 || team >= namen_.size() || !istStaffel(namen_[team])) continue;
-            if (e_.verein > 0 && int(namen_[team].Verein) != e_.verein) continue;
-            // Positions go out with a result that was swum, or with a start list's lane.
-            const bool mitPositionen = (f.WithResults && m.Status != 'N' && m.Status != 'Z') ||
-                                       (f.WithEntryTimes && !f.WithEntryIds && f.WithHeatLane);
-            if (!mitPositionen) continue;
-            for (const Staffelsatz& s : d.beine.von(m))
-                if (s.Name > 0) staffelPositionen_->insert(int(s.Name));
-        }
+    if (!ausgabepersonen_) {
+        const int letzter = std::min(int(wks_.size()) - 1, kMaxWettkaempfe);
+        ausgabepersonen_.emplace(
+            wks_, [this, letzter](int e) { return e <= letzter && e_.auswahl[size_t(e)]; },
+            [this](int e) {
+                const WkDaten& d = wkDaten(e);
+                return Ausgabepersonen::Wettkampf{d.meldungen, d.beine};
+            },
+            [this, f](const Meldesatz& m) {
+                // Only teams the document writes: the relay writer reaches an entry through its team.
+                const size_t team = m.Name;
+                if (team == 0 || team >= namen_.size() || !istStaffel(namen_[team])) return false;
+                if (e_.verein > 0 && int(namen_[team].Verein) != e_.verein) return false;
+                // Positions go out with a result that was swum, or with a start list's lane.
+                return (f.WithResults && m.Status != 'N' && m.Status != 'Z') || (f.WithEntryTimes && !f.WithEntryIds && f.WithHeatLane);
+            });
     }
-    return *staffelPositionen_;
+    return ausgabepersonen_->hatEtwas(nr);
 }
 
 QStringList LenexSchreiber::athletenOhneJahrgang(int verein, const LenexFlags& f) {

@@ -92,7 +92,7 @@ TUebersetzung::TUebersetzung(QWidget* parent) : QDialog(parent) {
     // A title that cannot be read is refused when its field is left, by the shared steps.
     ui::mitFeldschritten(Englisch, {}, [this] { return !isVisible() || EnglischExit(); });
     ui::mitFeldschritten(Franzoesisch, {}, [this] { return !isVisible() || FranzoesischExit(); });
-    for (QLineEdit* e : {Englisch, Franzoesisch}) ui::deklariereFeld(e, ui::Feldart::Text);
+    for (QLineEdit* e : {Englisch, Franzoesisch}) ui::deklariereFeld(e, ui::Textart::Text);
 }
 
 void TUebersetzung::Scalieren() {
@@ -119,7 +119,7 @@ TTitelKonvertierung::TTitelKonvertierung(QWidget* parent) : QDialog(parent) {
     l->addWidget(Memo1);
     TransferTitel = benannt(new QLineEdit(QStringLiteral("AK:"), this), "TransferTitel");
     TransferTitel->setMaxLength(30);
-    ui::deklariereFeld(TransferTitel, ui::Feldart::Text);
+    ui::deklariereFeld(TransferTitel, ui::Textart::Text);
     l->addWidget(TransferTitel);
     CheckBoxOK = benannt(new QCheckBox(QStringLiteral(" Ich habe den Hilfe-Text gelesen"), this), "CheckBoxOK");
     CheckBoxOK->setStyleSheet(QStringLiteral("color: red"));
@@ -168,8 +168,8 @@ TSchwimmverband::TSchwimmverband(QWidget* parent) : QDialog(parent) {
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setWordWrap(true);
     l->addWidget(Label1);
-    EditFina = benannt(new QLineEdit(this), "EditFina");
-    ui::deklariereFeld(EditFina, ui::Feldart::Text, QStringLiteral(">LLL;0;_"));
+    EditFina = benannt(new ui::Wertfeld(this), "EditFina");
+    ui::deklariereFeld(EditFina, ui::Textart::Text, QStringLiteral(">LLL;0;_"));
     EditFina->setMaxLength(3);
     l->addWidget(EditFina, 0, Qt::AlignHCenter);
     auto* knoepfe = new QHBoxLayout;
@@ -210,7 +210,7 @@ QString SchwimmverbandAbfrage(QWidget* parent) {
     TSchwimmverband d(parent);
     d.Scalieren();
     if (d.exec() != QDialog::Accepted) return {};
-    return d.EditFina->text().trimmed();
+    return d.EditFina->angezeigt().trimmed();
 }
 
 AbschnittsbeginnFrage abschnittsbeginnDialog(QWidget* parent) {
@@ -220,8 +220,8 @@ AbschnittsbeginnFrage abschnittsbeginnDialog(QWidget* parent) {
         alsAbschnittsbeginn(d, abschnitt);
         // Closed in any way, the text counts: a time that is none is asked again.
         do d.exec();
-        while (!ui::pruefeUhrzeitfeld(d.EditFina));
-        return d.EditFina->text();
+        while (!d.EditFina->wert() || !ui::pruefeUhrzeitfeld(d.EditFina));
+        return d.EditFina->angezeigt();
     };
 }
 
@@ -235,7 +235,7 @@ void alsAbschnittsbeginn(TSchwimmverband& d, int abschnitt) {
     d.HilfeButton->setEnabled(false);
     QObject::disconnect(d.OKButton, &QPushButton::clicked, &d, &QDialog::accept);
     QObject::connect(d.OKButton, &QPushButton::clicked, &d, [&d] {
-        if (ui::pruefeUhrzeitfeld(d.EditFina)) d.accept();
+        if (d.EditFina->wert() && ui::pruefeUhrzeitfeld(d.EditFina)) d.accept();
     });
 }
 

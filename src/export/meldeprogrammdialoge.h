@@ -4,6 +4,8 @@
 // ("Schwimmverband"), which also serves as a one-field prompt.
 #pragma once
 
+#include "wertfeld.h"
+
 #include "meldeprogrammpaket.h"
 #include "wkdefinitionsliste.h"
 
@@ -65,7 +67,7 @@ public:
     void Scalieren();
 
     QLabel* Label1 = nullptr;
-    QLineEdit* EditFina = nullptr;
+    ui::Wertfeld* EditFina = nullptr;
     QPushButton* OKButton = nullptr;
     QPushButton* HilfeButton = nullptr;
 

@@ -84,12 +84,13 @@ TExportMeldeprogramm::TExportMeldeprogramm(Meet& meet, char variante, const Meld
 
     auto* gruppe = new QGroupBox(QStringLiteral(" &Meldeanschrift "), this);
     auto* form = new QFormLayout(gruppe);
-    const auto feld = [&](const char* name, const QString& label, int laenge) {
-        auto* e = benannt(new QLineEdit(gruppe), name);
+    const auto zeile = [&](auto* e, const char* name, const QString& label, int laenge) {
+        benannt(e, name);
         e->setMaxLength(laenge);
         form->addRow(label, e);
         return e;
     };
+    const auto feld = [&](const char* name, const QString& label, int laenge) { return zeile(new QLineEdit(gruppe), name, label, laenge); };
     Verein = feld("Verein", QStringLiteral("Verein / Verband:"), 40);
     Partner = feld("Partner", QStringLiteral("Ansprechpartner:"), 40);
     Strasse = feld("Strasse", QStringLiteral("Straße:"), 40);
@@ -101,10 +102,10 @@ TExportMeldeprogramm::TExportMeldeprogramm(Meet& meet, char variante, const Meld
     Telefon = feld("Telefon", QStringLiteral("Telefon:"), 40);
     Fax = feld("Fax", QStringLiteral("Fax:"), 40);
     eMail = feld("eMail", QStringLiteral("E-Mail:"), 60);
-    Meldeschluss = feld("Meldeschluss", QStringLiteral("Meldeschluss:"), 10);
+    Meldeschluss = zeile(new ui::Wertfeld(gruppe), "Meldeschluss", QStringLiteral("Meldeschluss:"), 10);
     // The year is typed whole; OK takes years from 2000 to 2099.
     ui::deklariereFeld(Meldeschluss, ui::Feldart::Datum, QStringLiteral("00\\.00\\.0000;1;_"));
-    MeldeUhrzeit = feld("MeldeUhrzeit", QStringLiteral("Uhrzeit:"), 5);
+    MeldeUhrzeit = zeile(new ui::Wertfeld(gruppe), "MeldeUhrzeit", QStringLiteral("Uhrzeit:"), 5);
     // Its leave step is the dialog's own check, skipped while the dialog closes.
     ui::mitFeldschritten(MeldeUhrzeit, {}, [this] { return !pruefe_ || !isVisible() || MeldeUhrzeitExit(); });
     ui::deklariereFeld(MeldeUhrzeit, ui::Feldart::Uhrzeit, QStringLiteral("!00:00;1;_"));
@@ -185,7 +186,7 @@ void TExportMeldeprogramm::richteFeldschritteEin() {
     for (QLineEdit* e : {Verein, Partner, Strasse, PLZ, Ort, Besonderes}) ui::mitPlatzhalter(e, kMeldeanschriftLeer);
     ui::mitPlatzhalter(eMail, kMeldeanschriftLeer, [this, pruefen] { return !pruefen() || eMailExit(); });
     ui::mitPlatzhalter(Ausschreibung, kMeldeanschriftLeer, [this, pruefen] { return !pruefen() || AusschreibungExit(); });
-    for (QLineEdit* e : {Verein, Partner, Strasse, PLZ, Ort, eMail, Ausschreibung, Besonderes}) ui::deklariereFeld(e, ui::Feldart::Text);
+    for (QLineEdit* e : {Verein, Partner, Strasse, PLZ, Ort, eMail, Ausschreibung, Besonderes}) ui::deklariereFeld(e, ui::Textart::Text);
     for (QLineEdit* e : {Telefon, Fax}) ui::deklariereTelefonfeld(e, [this] { return meldeVorwahl(Land->currentText()); }, pruefen);
 }
 
@@ -240,8 +241,8 @@ Meldeanschrift TExportMeldeprogramm::anschrift() const {
 MeldeprogrammAngaben TExportMeldeprogramm::angaben() const {
     MeldeprogrammAngaben a;
     a.anschrift = anschrift();
-    a.schluss.Meldeschluss = Meldeschluss->text();
-    a.schluss.MeldeUhrzeit = MeldeUhrzeit->text();
+    a.schluss.Meldeschluss = Meldeschluss->angezeigt();
+    a.schluss.MeldeUhrzeit = MeldeUhrzeit->angezeigt();
     a.schluss.Ausschreibung = Ausschreibung->text();
     a.schluss.Besonderes = Besonderes->text();
     a.auswahl = WkAuswahlListe;
@@ -262,8 +263,8 @@ bool TExportMeldeprogramm::eMailExit() {
 }
 
 bool TExportMeldeprogramm::MeldeUhrzeitExit() {
-    if (const auto t = ui::uhrzeitAusText(ui::maskentext(MeldeUhrzeit))) MeldeUhrzeit->setText(ui::uhrzeitText(*t));
-    const bool gut = pruefeMeldeUhrzeit(MeldeUhrzeit->text());
+    if (const auto t = ui::uhrzeitAusText(MeldeUhrzeit->angezeigterMaskentext())) MeldeUhrzeit->setText(ui::uhrzeitText(*t));
+    const bool gut = pruefeMeldeUhrzeit(MeldeUhrzeit->angezeigt());
     if (!gut) MeldeUhrzeit->setFocus(Qt::OtherFocusReason);
     return gut;
 }
@@ -320,19 +321,20 @@ void TExportMeldeprogramm::HelpBtnClick() {
 void TExportMeldeprogramm::SchalterOKClick() {
     Ausgangsperre = false;
     viaSchalterOK = true;
-    if (!ui::pruefeDatumsfeld(Meldeschluss, 2000, 2099, true) || !MeldeUhrzeitExit()) {
+    if (!Meldeschluss->wert() || !MeldeUhrzeit->wert() || !ui::pruefeDatumsfeld(Meldeschluss, 2000, 2099, true) ||
+        !MeldeUhrzeitExit()) {
         Ausgangsperre = true;
         return;
     }
-    if (meldeschlussVergangen(Meldeschluss->text(), QDate::currentDate()) &&
+    if (meldeschlussVergangen(Meldeschluss->angezeigt(), QDate::currentDate()) &&
         ZeigeMeldung(QStringLiteral("Der Meldeschluss\n\nliegt in der Vergangenheit !\n\n\nDennoch akzeptieren ?"), 2, 2, skJa, skNein, 0, 0,
                      'E', 3, mrNein, true) != mrJa) {
         Ausgangsperre = true;
         return;
     }
     MeldeschlussTexte eingabe;
-    eingabe.Meldeschluss = Meldeschluss->text();
-    eingabe.MeldeUhrzeit = MeldeUhrzeit->text();
+    eingabe.Meldeschluss = Meldeschluss->angezeigt();
+    eingabe.MeldeUhrzeit = MeldeUhrzeit->angezeigt();
     eingabe.Ausschreibung = Ausschreibung->text();
     eingabe.Besonderes = Besonderes->text();
     const bool geschrieben = SchreibeMeldeschluss(meet_, schlussGezeigt_, eingabe);

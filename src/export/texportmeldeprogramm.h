@@ -4,6 +4,8 @@
 // deadline, the event choice and the fees; closing with OK runs the writer.
 #pragma once
 
+#include "wertfeld.h"
+
 #include "meldeanschrift.h"
 
 #include <QDialog>
@@ -54,7 +56,8 @@ public:
     QLineEdit *Verein = nullptr, *Partner = nullptr, *Strasse = nullptr, *PLZ = nullptr, *Ort = nullptr;
     QComboBox* Land = nullptr;
     QLineEdit *Telefon = nullptr, *Fax = nullptr, *eMail = nullptr;
-    QLineEdit *Meldeschluss = nullptr, *MeldeUhrzeit = nullptr, *Ausschreibung = nullptr, *Besonderes = nullptr;
+    QLineEdit *Ausschreibung = nullptr, *Besonderes = nullptr;
+    ui::Wertfeld *Meldeschluss = nullptr, *MeldeUhrzeit = nullptr;
     QGroupBox* DateiVersion = nullptr;
     QRadioButton* Version[4] = {};
     QCheckBox* CheckZip = nullptr;

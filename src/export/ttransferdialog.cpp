@@ -154,11 +154,11 @@ void TTransferDialog::richteFeldschritteEin() {
     for (QLineEdit* e : {TelefonA, FaxA}) {
         ui::mitFeldschritten(e, [this, e] { TelefonAEnter(e); },
                              [this, e, pruefen] { return !pruefen() || (e == TelefonA ? TelefonAExit() : FaxAExit()); });
-        ui::deklariereFeld(e, ui::Feldart::Telefon);
+        ui::deklariereFeld(e, ui::Textart::Telefon);
     }
     ui::mitFeldschritten(eMailA, {}, [this, pruefen] { return !pruefen() || eMailAExit(); });
-    for (QLineEdit* e : {VereinsnameA, PartnerA, StrasseA, PLZA, OrtA, eMailA}) ui::deklariereFeld(e, ui::Feldart::Text);
-    ui::deklariereFeld(LandA, ui::Feldart::Text);
+    for (QLineEdit* e : {VereinsnameA, PartnerA, StrasseA, PLZA, OrtA, eMailA}) ui::deklariereFeld(e, ui::Textart::Text);
+    ui::deklariereFeld(LandA, ui::Textart::Text);
     ui::deklariereFeld(Kopien, ui::Feldart::Ganzzahl);
     ui::deklariereFeld(MemoBemerkungen);
 }

@@ -5,6 +5,7 @@
 #include "hinweis.h"
 #include "lenexausschreibung.h"
 #include "leneximport.h"
+#include "lesepuffer.h"
 #include "pseudojahrgaenge.h"
 #include "satzvergabe.h"
 
@@ -83,6 +84,12 @@ ImportErgebnis fuehreImportAus(Meet& meet, ImportFrager& frager, const ImportAuf
     // once for a batch of them, not once per record.
     std::optional<Sammelsperre> sammel;
     sammel.emplace();
+    // Each meet file read once for the run, not once per record of the import file:
+    // the import's own writes keep the copies up to date, a file whose kept lock the
+    // batch gives back is read again, and so is every file after the progress display
+    // or a question let the window work.
+    std::optional<Lesepuffer> lesen;
+    lesen.emplace();
     if (a.dsv) {
         e.gelesen = true;
         const DsvLaufErgebnis r = fuehreDsvLeserAus(meet, frager, *a.dsv, a.variante, {a.platzhalter, a.nurStaffelteilnehmer});
@@ -110,6 +117,7 @@ ImportErgebnis fuehreImportAus(Meet& meet, ImportFrager& frager, const ImportAuf
         e.abgebrochen = true;
     }
     frager.fortschrittEnde();
+    lesen.reset();
     sammel.reset();
     // Stopped by the user: what the run stored stays, and the note says how far it got.
     QString gestoppt;

@@ -11,6 +11,7 @@
 #include "satzzugriff.h"
 #include "standard.h"
 #include "texte.h"
+#include "vereinsdateiname.h"
 #include "verbandscode.h"
 
 #include <QFileInfo>
@@ -261,8 +262,7 @@ bool AusdruckKampfgericht(Druckauftraege& auftraege, const KampfgerichtInhalt& i
         for (const MarkierterVerein& v : vereine) {
             if (!v.gewaehlt || v.verein <= 0 || size_t(v.verein) >= alle.size()) continue;
             const Vereinssatz& c = alle[size_t(v.verein)];
-            const QString titel = QStringLiteral("Kg_") + ReplaceUmlauts(TrimBlanks(c.Langname.text())) +
-                                  ReplaceUmlauts(TrimBlanks(c.SGSchluessel.text())) + va;
+            const QString titel = QStringLiteral("Kg_") + Vereinsdateiname(c) + va;
             if (!d.drucke(titel, {v.verein}, k)) return false;
         }
     }

@@ -170,7 +170,7 @@ void TKampfgerichtDlg::Aufbau() {
         nm->setEditable(true);
         nm->setInsertPolicy(QComboBox::NoInsert);
         nm->setMinimumWidth(200);
-        ui::deklariereFeld(nm, ui::Feldart::Text);
+        ui::deklariereFeld(nm, ui::Textart::Text);
         // F2 and a scanner's Enter are the box's keys.
         nm->installEventFilter(this);
         nm->lineEdit()->installEventFilter(this);
@@ -254,7 +254,7 @@ void TKampfgerichtDlg::Aufbau() {
     EditOhneVerein = new QLineEdit(opt);
     EditOhneVerein->setObjectName(QStringLiteral("EditOhneVerein"));
     EditOhneVerein->setMaxLength(25);
-    ui::deklariereFeld(EditOhneVerein, ui::Feldart::Text);
+    ui::deklariereFeld(EditOhneVerein, ui::Textart::Text);
     ov->addWidget(EditOhneVerein, r++, 0);
     ov->addWidget(new QLabel(QStringLiteral("Bemerkungen:")), r++, 0);
     Memo1 = new QPlainTextEdit(opt);
@@ -697,7 +697,7 @@ void TKampfgerichtDlg::SchalterPositionenClick() {
         edit[size_t(i)] = new QLineEdit(saetze[size_t(i)].text(), innen);
         edit[size_t(i)]->setObjectName(QStringLiteral("Edit%1").arg(i));
         edit[size_t(i)]->setMaxLength(30);
-        ui::deklariereFeld(edit[size_t(i)], ui::Feldart::Text);
+        ui::deklariereFeld(edit[size_t(i)], ui::Textart::Text);
         iv->addWidget(edit[size_t(i)]);
     }
     scroll->setWidget(innen);

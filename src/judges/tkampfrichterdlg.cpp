@@ -60,7 +60,7 @@ TKampfrichterDlg::TKampfrichterDlg(Meet& meet, QWidget* parent) : QDialog(parent
     g->addWidget(LabelName, r, 0);
     EditName = benannt(new QLineEdit(GruppeDaten), "EditName");
     EditName->setMaxLength(30);
-    ui::deklariereFeld(EditName, ui::Feldart::Text);
+    ui::deklariereFeld(EditName, ui::Textart::Text);
     g->addWidget(EditName, r++, 1);
     g->addWidget(new QLabel(QStringLiteral("Lizenz"), GruppeDaten), r, 0);
     ComboGruppe = benannt(new QComboBox(GruppeDaten), "ComboGruppe");
@@ -74,7 +74,7 @@ TKampfrichterDlg::TKampfrichterDlg(Meet& meet, QWidget* parent) : QDialog(parent
     g->addWidget(LabelAlternativVerein, r, 0);
     EditAlternativVerein = benannt(new QLineEdit(GruppeDaten), "EditAlternativVerein");
     EditAlternativVerein->setMaxLength(50);
-    ui::deklariereFeld(EditAlternativVerein, ui::Feldart::Text);
+    ui::deklariereFeld(EditAlternativVerein, ui::Textart::Text);
     g->addWidget(EditAlternativVerein, r++, 1);
     LabelEinsaetze = benannt(new QLabel(QStringLiteral("Einsatz in"), GruppeDaten), "LabelEinsaetze");
     g->addWidget(LabelEinsaetze, r++, 0, 1, 2);

@@ -12,6 +12,7 @@
 #include "meldungsbestand.h"
 #include "personen.h"
 #include "texte.h"
+#include "vereinsdateiname.h"
 #include "satzzugriff.h"
 
 #include <QSet>
@@ -172,7 +173,7 @@ void PrintWithdrawalList(Druckauftraege& auftraege, const AbmeldungsOptionen& o,
         const QString schluessel = TrimBlanks(v.Langname.text()).left(40) + v.SGSchluessel.text();
         // Every chosen club gets its document, also without withdrawals.
         const QString titel =
-            QStringLiteral("Abmeldungen_") + ReplaceUmlauts(TrimBlanks(v.Langname.text()) + TrimBlanks(v.SGSchluessel.text()));
+            QStringLiteral("Abmeldungen_") + Vereinsdateiname(v);
         if (!d.dokument(titel, [&](const AbmeldungsZeile& z) { return z.langname + z.sg == schluessel; })) return;
     }
 }

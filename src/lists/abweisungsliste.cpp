@@ -11,6 +11,7 @@
 #include "exportdatei.h"
 #include "satzzugriff.h"
 #include "texte.h"
+#include "vereinsdateiname.h"
 
 #include <algorithm>
 
@@ -159,11 +160,11 @@ void PrintRejectedList(Druckauftraege& auftraege, const AbweisungsOptionen& o, i
     // The chosen clubs, looked up before the first document: a club beyond Vereine.Dat
     // is the file's error, never a club's document left out.
     const std::vector<Vereinssatz> vereine = meet.vereineDatei().readAll();
-    QStringList schluesselListe;
-    for (int nr : o.vereine) schluesselListe << vereinsSchluessel(satzAus(vereine, nr, meet.vereineDatei().path()));
-    for (const QString& schluessel : schluesselListe) {
+    std::vector<const Vereinssatz*> gewaehlt;
+    for (int nr : o.vereine) gewaehlt.push_back(&satzAus(vereine, nr, meet.vereineDatei().path()));
+    for (const Vereinssatz* v : gewaehlt) {
         // Every chosen club gets its document, also without lines.
-        if (!d.dokument(QStringLiteral("Abweis_") + ReplaceUmlauts(schluessel), schluessel)) return;
+        if (!d.dokument(QStringLiteral("Abweis_") + Vereinsdateiname(*v), vereinsSchluessel(*v))) return;
     }
 }
 
@@ -206,13 +207,13 @@ bool ExportRejectedList(const Meet& meet, const AbweisungsOptionen& o, const QSt
     const std::vector<Vereinssatz> vereine = meet.vereineDatei().readAll();
     // The chosen clubs, looked up before the first file: a club beyond Vereine.Dat is
     // the file's error, never a club's file left out.
-    QStringList schluesselListe;
-    for (int nr : o.vereine) schluesselListe << vereinsSchluessel(satzAus(vereine, nr, meet.vereineDatei().path()));
+    std::vector<const Vereinssatz*> gewaehlt;
+    for (int nr : o.vereine) gewaehlt.push_back(&satzAus(vereine, nr, meet.vereineDatei().path()));
     // Clubs whose names make the same file name keep a file each.
     Laufdateinamen vergeben;
-    for (const QString& schluessel : schluesselListe) {
-        const QString name = vergeben.vergib(sichererDateiname(QStringLiteral("abzuweisende-Meldungen_") + ReplaceUmlauts(schluessel), false));
-        if (!schreibe(name + QStringLiteral(".txt"), schluessel))
+    for (const Vereinssatz* v : gewaehlt) {
+        const QString name = vergeben.vergib(sichererDateiname(QStringLiteral("abzuweisende-Meldungen_") + Vereinsdateiname(*v), false));
+        if (!schreibe(name + QStringLiteral(".txt"), vereinsSchluessel(*v)))
             return false;
     }
     return true;

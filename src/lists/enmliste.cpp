@@ -12,6 +12,7 @@
 #include "exportdatei.h"
 #include "hinweis.h"
 #include "paths.h"
+#include "vereinsdateiname.h"
 #include "personen.h"
 #include "pflichtzeiten.h"
 #include "texte.h"
@@ -313,8 +314,7 @@ void PrintEnmList(Druckauftraege& auftraege, const EnmOptionen& o, int kopie, in
         const QString schluessel = TrimBlanks(v.Langname.text()).left(40) + v.SGSchluessel.text();
         if (std::none_of(zeilen.begin(), zeilen.end(), [&](const EnmZeile& z) { return z.schluessel() == schluessel; }))
             continue;
-        const QString titel = (o.nachweisliste ? QStringLiteral("ENM_Nachweis_") : QStringLiteral("ENM_")) +
-                              ReplaceUmlauts(TrimBlanks(v.Langname.text()) + TrimBlanks(v.SGSchluessel.text()));
+        const QString titel = (o.nachweisliste ? QStringLiteral("ENM_Nachweis_") : QStringLiteral("ENM_")) + Vereinsdateiname(v);
         if (!d.dokument(titel, [&](const EnmZeile& z) { return z.schluessel() == schluessel; })) return;
     }
 }

@@ -20,6 +20,7 @@
 #include "hinweis.h"
 #include "meldgeld.h"
 #include "paths.h"
+#include "vereinsdateiname.h"
 #include "scaling.h"
 #include "standard.h"
 #include "texte.h"
@@ -183,7 +184,7 @@ TAusdruckVerschiedene::TAusdruckVerschiedene(Meet& meet, Druckauftraege* auftrae
     AbSeite->setRange(1, 999);
     o->addWidget(new QLabel(QStringLiteral(" Start mit Seite"), GruppeOptionen), 0, 0);
     o->addWidget(AbSeite, 0, 1);
-    Datum = benannt(new QLineEdit(GruppeOptionen), "Datum");
+    Datum = benannt(new ui::Wertfeld(GruppeOptionen), "Datum");
     o->addWidget(new QLabel(QStringLiteral(" Datum"), GruppeOptionen), 1, 0);
     o->addWidget(Datum, 1, 1);
     int zeile = 2;
@@ -198,7 +199,7 @@ TAusdruckVerschiedene::TAusdruckVerschiedene(Meet& meet, Druckauftraege* auftrae
     auto* ohne = new QLabel(QStringLiteral("\"ohne Verein\"-Titel"), GruppeOptionen);
     ohne->setObjectName(QStringLiteral("LabelOhneVerein"));
     EditOhneVerein = benannt(new QLineEdit(GruppeOptionen), "EditOhneVerein");
-    ui::deklariereFeld(EditOhneVerein, ui::Feldart::Text);
+    ui::deklariereFeld(EditOhneVerein, ui::Textart::Text);
     EditOhneVerein->setMaxLength(25);
     o->addWidget(ohne, zeile / 2 + 2, 0);
     o->addWidget(EditOhneVerein, zeile / 2 + 2, 1);
@@ -277,7 +278,7 @@ TAusdruckVerschiedene::TAusdruckVerschiedene(Meet& meet, Druckauftraege* auftrae
     for (int i = 0; i < 6; ++i) {
         *edits[i] = benannt(new QLineEdit(GruppePfade), pfadNamen[i]);
         (*edits[i])->setMaxLength(70);
-        ui::deklariereFeld(*edits[i], ui::Feldart::Text);
+        ui::deklariereFeld(*edits[i], ui::Textart::Text);
         auto* label = new QLabel(QString::fromUtf8(pfadTexte[i]), GruppePfade);
         pfadLabels_ << label;
         p->addWidget(label, i, 0);
@@ -816,7 +817,7 @@ AusdruckOptionen TAusdruckVerschiedene::optionen() const {
     o.ganzerBereich = vonWK->currentIndex() <= 0 && bisWK->currentIndex() == bisWK->count() - 1;
     o.WkWahl = WkWahl;
     o.AbSeite = AbSeite->value();
-    o.Datum = Datum->text();
+    o.Datum = Datum->angezeigt();
     o.zeichensatz = RadioASCII437->isChecked() ? '4' : RadioASCII850->isChecked() ? '8' : 'A';
     o.dateiArt = dateiArt();
     for (auto it = boxen_.begin(); it != boxen_.end(); ++it)
@@ -861,7 +862,7 @@ QString TAusdruckVerschiedene::waehleDatei(const AusdruckOptionen& o) {
 
 void TAusdruckVerschiedene::SchalterOKClick() {
     // The header date is printed: one that does not exist is refused, nothing printed.
-    if (Datum->isVisibleTo(this) && !ui::pruefeDatumsfeld(Datum)) return;
+    if (Datum->isVisibleTo(this) && (!Datum->wert() || !ui::pruefeDatumsfeld(Datum))) return;
     Abfrage_Kari_aus_Kampfgericht = true;
     Dauer_Kari_aus_Kampfgericht = true;
     sitzungsschalter().CheckKurzeVereinsnamen = box(QStringLiteral("CheckKurzeVereinsnamen"))->isChecked();
@@ -986,7 +987,7 @@ void TAusdruckVerschiedene::fuehreAus(AusdruckOptionen& o) {
                 const int nr = vereine_[size_t(k)].first;
                 lauf.markiert = [nr](int satz) { return satz == nr; };
                 const Vereinssatz v = meet_.vereineDatei().read(nr);
-                lauf.jobTitel = QStringLiteral("AM_") + ReplaceUmlauts(TrimBlanks(v.Langname.text()) + TrimBlanks(v.SGSchluessel.text()));
+                lauf.jobTitel = QStringLiteral("AM_") + Vereinsdateiname(v);
                 if (!lauf.ganzerBereich) lauf.jobTitel += u'_' + TrimBlanks(lauf.vonText) + u'_' + TrimBlanks(lauf.bisText);
             } else {
                 const auto vereine = vereine_;

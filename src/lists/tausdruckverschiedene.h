@@ -5,6 +5,8 @@
 // struct (tausdruckverschiedeneregeln.h).
 #pragma once
 
+#include "wertfeld.h"
+
 #include "tausdruckverschiedeneregeln.h"
 
 #include <QColor>
@@ -118,7 +120,8 @@ public:
     QPushButton *SchalterWKeinzeln = nullptr, *Stexte = nullptr, *SchalterOK = nullptr, *SchalterAbbruch = nullptr,
                 *HelpBtn = nullptr;
     QSpinBox *AbSeite = nullptr, *Kopien = nullptr;
-    QLineEdit *Datum = nullptr, *EditOhneVerein = nullptr;
+    QLineEdit *EditOhneVerein = nullptr;
+    ui::Wertfeld *Datum = nullptr;
     QLabel* Druckername = nullptr;
     QButtonGroup* dateiArten = nullptr;
     QList<QRadioButton*> DateiArtKnoepfe;

@@ -91,7 +91,7 @@ TExportVereine::TExportVereine(Meet& meet, Druckauftraege* auftraege, QWidget* p
     gebuehr->addWidget(CheckStartnummern, 5, 0, 1, 2);
     gebuehr->addWidget(RadioAlleNamen, 6, 0, 1, 2);
     LabelDatum = new QLabel(QStringLiteral(" Datum"), GroupBox2);
-    Datum = benannt(new QLineEdit(GroupBox2), "Datum");
+    Datum = benannt(new ui::Wertfeld(GroupBox2), "Datum");
     gebuehr->addWidget(LabelDatum, 7, 0);
     gebuehr->addWidget(Datum, 7, 1);
     ol->addLayout(gebuehr, 4, 0);
@@ -423,7 +423,7 @@ void TExportVereine::SchalterOKClick() {
     }
     if (ExportGruppe == 'Q') {
         // The date is printed on every receipt: one that does not exist is refused.
-        if (!ui::pruefeDatumsfeld(Datum)) return;
+        if (!Datum->wert() || !ui::pruefeDatumsfeld(Datum)) return;
         quittungen();
         accept();
         return;
@@ -465,7 +465,7 @@ void TExportVereine::quittungen() {
     a.vonText = vonWK->currentText().trimmed();
     a.bisText = bisWK->currentText().trimmed();
     a.ohneAbmeldungen = CheckAbmeldungen->isChecked();
-    a.datum = QuittungsDatum(Datum->text(), m.ctx().standard.StdDatumEuropa);
+    a.datum = QuittungsDatum(Datum->angezeigt(), m.ctx().standard.StdDatumEuropa);
     AusdruckMeldegeldQuittungen(*auftraege_, m, vereine, Kopien->value(), summe, a);
 }
 

@@ -4,6 +4,8 @@
 // through staffelpruefung.h.
 #pragma once
 
+#include "wertfeld.h"
+
 #include "entries/staffelpruefung.h"
 #include "vereinsexporte.h"
 
@@ -69,7 +71,7 @@ public:
                  *RadioASCII437 = nullptr, *RadioASCII850 = nullptr;
     QCheckBox *CheckMeldegeld = nullptr, *CheckEndlauf = nullptr, *CheckAbmeldungen = nullptr, *CheckStartnummern = nullptr;
     QLabel *LabelVonWk = nullptr, *LabelBisWk = nullptr, *LabelDatum = nullptr;
-    QLineEdit* Datum = nullptr;
+    ui::Wertfeld* Datum = nullptr;
     QPushButton *SpeedVonWK = nullptr, *SpeedBisWk = nullptr, *Druckerwechsel = nullptr, *SchalterOK = nullptr,
                 *SchalterAbbruch = nullptr, *HelpBtn = nullptr;
     QSpinBox *SpinAbschnitt = nullptr, *Kopien = nullptr, *SpinWmin = nullptr, *SpinWmax = nullptr, *SpinMmin = nullptr,

@@ -21,14 +21,14 @@ TFrist::TFrist(QWidget* parent) : QDialog(parent) {
     auto* l = new QGridLayout(this);
     l->addWidget(new QLabel(QStringLiteral(" Die Frist läuft ab"), this), 0, 0, 1, 3);
     l->addWidget(new QLabel(QStringLiteral(" am "), this), 1, 0);
-    Datum = new QLineEdit(this);
+    Datum = new ui::Wertfeld(this);
     Datum->setObjectName(QStringLiteral("Datum"));
     // The year is typed whole; OK takes years from 2000 to 2099.
     ui::deklariereFeld(Datum, ui::Feldart::Datum, QStringLiteral("00\\.00\\.0000;1;_"));
     Datum->setText(QStringLiteral("01.01.2013"));
     l->addWidget(Datum, 1, 1);
     l->addWidget(new QLabel(QStringLiteral(" um "), this), 2, 0);
-    Uhrzeit = new QLineEdit(this);
+    Uhrzeit = new ui::Wertfeld(this);
     Uhrzeit->setObjectName(QStringLiteral("Uhrzeit"));
     ui::deklariereFeld(Uhrzeit, ui::Feldart::Uhrzeit, QStringLiteral("!00:00;1;_"));
     Uhrzeit->setText(QStringLiteral("00:00"));
@@ -48,9 +48,7 @@ TFrist::TFrist(QWidget* parent) : QDialog(parent) {
     l->addWidget(gruppe, 4, 0, 1, 3);
     connect(ok, &QPushButton::clicked, this, [this] {
         // A value refused on leaving its field has been said once; OK does not say it again.
-        if (ui::pruefeFeldBeimOK(Datum, [this] { return ui::pruefeDatumsfeld(Datum, 2000, 2099); }) &&
-            ui::pruefeFeldBeimOK(Uhrzeit, [this] { return ui::pruefeUhrzeitfeld(Uhrzeit); }))
-            accept();
+        if (Datum->wert() && ui::pruefeDatumsfeld(Datum, 2000, 2099) && Uhrzeit->wert() && ui::pruefeUhrzeitfeld(Uhrzeit)) accept();
     });
     connect(abbruch, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -63,8 +61,8 @@ bool TFrist::frage(QString& datum, QString& uhrzeit, QWidget* parent) {
     d.Datum->setText(datum);
     d.Uhrzeit->setText(uhrzeit);
     if (d.exec() != QDialog::Accepted) return false;
-    datum = d.Datum->text();
-    uhrzeit = d.Uhrzeit->text();
+    datum = d.Datum->angezeigt();
+    uhrzeit = d.Uhrzeit->angezeigt();
     return true;
 }
 

@@ -3,6 +3,8 @@
 // "Abfrage").
 #pragma once
 
+#include "wertfeld.h"
+
 #include <QDialog>
 
 #include <optional>
@@ -18,8 +20,8 @@ class TFrist : public QDialog {
 public:
     explicit TFrist(QWidget* parent = nullptr);
     void Scalieren();
-    QLineEdit* Datum = nullptr;    // "dd.mm.20yy"
-    QLineEdit* Uhrzeit = nullptr;  // "hh:mm"; 00:00 = no clock time
+    ui::Wertfeld* Datum = nullptr;    // "dd.mm.20yy"
+    ui::Wertfeld* Uhrzeit = nullptr;  // "hh:mm"; 00:00 = no clock time
 
     // Shows the dialog preset with `datum` and `uhrzeit`; true on OK (the texts changed).
     static bool frage(QString& datum, QString& uhrzeit, QWidget* parent);

@@ -51,6 +51,7 @@ MeldezahlZeile zeileAusVerein(const Vereinssatz& v, bool kurz) {
     z.Verband = TrimBlanks(v.Verband.text());
     z.Vereinsort = v.Vereinsort.text();
     z.SGSchluessel = v.SGSchluessel.text();
+    z.Vereinsdatei = Vereinsdateiname(v);
     for (int i = 0; i < 5; ++i) z.Bemerkung[size_t(i)] = v.Bemerkung[size_t(i)].text();
     z.SortierSchluessel = v.SortierSchluessel.text();
     return z;

@@ -38,6 +38,7 @@ struct MeldezahlZeile {
     QString Verband;
     QString Vereinsort;
     QString SGSchluessel;
+    QString Vereinsdatei;  // Vereinsdateiname: the name of the club's participant page
     // Index 0: the whole range; 1..99: the sections.
     std::vector<Meldezahlen> zahlen = std::vector<Meldezahlen>(100, Meldezahlen{});
     double Meldegeld = 0;

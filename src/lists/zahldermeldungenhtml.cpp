@@ -119,7 +119,7 @@ struct Seite {
         const QString n = TrimBlanks(vereinsName(l, m));
         if (l.a.links) {
             // The participant list's own file name of the club, so the link finds its page.
-            const QString name = Vereinsdateiname(TrimBlanks(m.Langname), TrimBlanks(m.SGSchluessel));
+            const QString name = m.Vereinsdatei;
             z(QStringLiteral("  <td id=\"L09T\"><a href=\"") + H(linkZiel(l.a.ETeilnehmer, name)) +
               QStringLiteral("\" target=\"vereinsliste\">") + H(n) + QStringLiteral("</a>&nbsp;&nbsp;</td>"));
         } else {

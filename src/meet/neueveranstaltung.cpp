@@ -439,6 +439,9 @@ void TNeueVeranstaltung::SchalterOKClick() {
     // OK and Enter take a field's text only after its leaving step.
     for (QLineEdit* f : schrittfelder())
         if (!ui::verlasseFeld(f)) return;
+    // Every value of a wrong form is found before anything is written.
+    for (ui::Wertfeld* f : findChildren<ui::Wertfeld*>())
+        if (!f->wert()) return;
     viaSchalterOK = true;
     const bool ok = pruefeUndUebernehme();
     viaSchalterOK = false;
@@ -613,7 +616,7 @@ void TNeueVeranstaltung::deklariereFelder() {
         schritt(
             f, [f, land] { ui::betreteTelefonfeld(f, landesVorwahl(land->currentText())); },
             [f, land] { return ui::verlasseTelefonfeld(f, landesVorwahl(land->currentText())); });
-        ui::deklariereFeld(f, ui::Feldart::Telefon);
+        ui::deklariereFeld(f, ui::Textart::Telefon);
     }
     schritt(EditAusreMail, {}, [this] { return EditAusreMailExit(); });
     for (QLineEdit* f : {EditVerzeichnisImport, EditVerzeichnisExport, EditVerzeichnisSicherungen})
@@ -630,7 +633,7 @@ void TNeueVeranstaltung::deklariereFelder() {
     for (QLineEdit* f : {EditVeranstaltung, EditVeranstalter, EditOrdner, EditAusrichter, EditBadName, EditBadStrasse, EditBadPLZ,
                          EditBadOrt, EditAusrName, EditAusrStrasse, EditAusrPLZ, EditAusrOrt, EditAusreMail, EditKontoinhaber,
                          EditBIC, E_Host, E_User, E_Passwort, E_Verzeichnis, E_lokales_Stammverzeichnis})
-        ui::deklariereFeld(f, ui::Feldart::Text);
+        ui::deklariereFeld(f, ui::Textart::Text);
 }
 
 // ------------------------------------------------------------ meet creation

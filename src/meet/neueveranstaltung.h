@@ -8,6 +8,8 @@
 // mode new, creates the meet folder.
 #pragma once
 
+#include "wertfeld.h"
+
 #include <optional>
 
 #include "ftpdaten.h"
@@ -85,8 +87,10 @@ public:
 
     // Values of the controls that go to VERANST.OPT.
     VeranstaltungOptWerte optWerte() const;
-    StartLimitZeilen startLimitZeilen() const;
-    FtpZugang ftpZugang() const;
+    // The start limits as typed; none when a year field refused its text.
+    std::optional<StartLimitZeilen> startLimitZeilen();
+    // The access data as typed; none when a field refused its text.
+    std::optional<FtpZugang> ftpZugang();
 
     // Form state.
     bool viaSchalterOK = false;
@@ -191,8 +195,8 @@ public:
     QLabel* LabelStichtag = nullptr;
     QScrollArea* ScrollBox1 = nullptr;
     std::array<QFrame*, kStartLimitZeilen> JgGruppe{};
-    std::array<QLineEdit*, kStartLimitZeilen> EditAeltester{};
-    std::array<QLineEdit*, kStartLimitZeilen> EditJuengster{};
+    std::array<ui::Wertfeld*, kStartLimitZeilen> EditAeltester{};
+    std::array<ui::Wertfeld*, kStartLimitZeilen> EditJuengster{};
     std::array<QFrame*, kStartLimitZeilen> AbschnittGruppe{};
     std::array<QSpinBox*, kStartLimitZeilen> SpinVonAbschnitt{};
     std::array<QSpinBox*, kStartLimitZeilen> SpinBisAbschnitt{};
@@ -217,7 +221,7 @@ public:
     QToolButton* SpeedButton1 = nullptr;
     QLineEdit* E_Passwort = nullptr;
     QToolButton* SpeedButton2 = nullptr;
-    QLineEdit* E_Port = nullptr;
+    ui::Wertfeld* E_Port = nullptr;
     QLineEdit* E_Verzeichnis = nullptr;
     QRadioButton* ftp = nullptr;
     QRadioButton* sftp = nullptr;

@@ -25,8 +25,9 @@ inline QString ohneFuehrendeBlanks(const QString& s) {
     return s.mid(a);
 }
 
-inline QLineEdit* edit(const char* name, int maxLaenge) {
-    auto* e = new QLineEdit;
+template <typename F = QLineEdit>
+F* edit(const char* name, int maxLaenge) {
+    auto* e = new F;
     e->setObjectName(QLatin1String(name));
     e->setMaxLength(maxLaenge);
     return e;

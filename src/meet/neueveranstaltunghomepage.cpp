@@ -41,7 +41,7 @@ void TNeueVeranstaltung::baueSeiteHomepage() {
     E_Host = edit("E_Host", 80);
     E_User = edit("E_User", 80);
     E_Passwort = edit("E_Passwort", 80);
-    E_Port = edit("E_Port", 5);
+    E_Port = edit<ui::Wertfeld>("E_Port", 5);
     ui::deklariereFeld(E_Port, ui::Feldart::Ganzzahl, kMaskePort);
     E_Port->setText(QStringLiteral("21"));
     E_Verzeichnis = edit("E_Verzeichnis", 80);
@@ -110,13 +110,15 @@ void TNeueVeranstaltung::baueSeiteHomepage() {
     TabbedNotebook1->addTab(seite, QStringLiteral(" Homepage "));
 }
 
-FtpZugang TNeueVeranstaltung::ftpZugang() const {
+std::optional<FtpZugang> TNeueVeranstaltung::ftpZugang() {
+    const auto port = E_Port->wert();
+    if (!port) return std::nullopt;
     FtpZugang z;
     z.host = E_Host->text();
     z.benutzer = E_User->text();
     z.passwort = E_Passwort->text();
     z.verzeichnis = E_Verzeichnis->text();
-    z.port = E_Port->text();
+    z.port = *port;
     z.sftp = sftp->isChecked();
     z.ftps = ftps->isChecked();
     z.hintergrund = CheckFtpImHintergrund->isChecked();
@@ -156,7 +158,9 @@ bool TNeueVeranstaltung::Speichere_FTP_Daten() {
     if (modus() == DialogModus::Kopieren || modus() == DialogModus::Verschieben) return true;
     const QString datei = joinPath(resolvePath(joinPath(ctx_.veranFolder(), satz.Ordner)), kFtpIni);
     QString fehler;
-    if (!schreibeFtpDatei(datei, ftpZugang(), &fehler, geladenesFtpPasswort)) {
+    const auto zugang = ftpZugang();
+    if (!zugang) return false;
+    if (!schreibeFtpDatei(datei, *zugang, &fehler, geladenesFtpPasswort)) {
         zeigeFehler(fehler);
         return false;
     }

@@ -69,7 +69,7 @@ void TNeueVeranstaltung::baueSeiteMeldegeld() {
     g->addWidget(label(QStringLiteral(" Meldegeld-Konto")), 0, 0, 1, 3);
     EditIBAN = edit("EditIBAN", 40);
     // Under its mask, selected whole however it is entered: an IBAN typed replaces the one shown.
-    ui::deklariereFeld(EditIBAN, ui::Feldart::Text, QLatin1Char('>') + kMaskeIban);
+    ui::deklariereFeld(EditIBAN, ui::Textart::Text, QLatin1Char('>') + kMaskeIban);
     BitBtn1 = knopf("BitBtn1", QStringLiteral("X"));
     BitBtn1->setToolTip(QStringLiteral("IBAN löschen"));
     EditBIC = edit("EditBIC", 11);

@@ -72,13 +72,13 @@ void TNeueVeranstaltung::Aufbau() {
         auto* jg = new QFrame(flaeche);
         jg->setObjectName(QStringLiteral("JgGruppe%1").arg(n));
         jg->setGeometry(24, y, 106, 24);
-        auto* alt = new QLineEdit(jg);
-        auto* jung = new QLineEdit(jg);
+        auto* alt = new ui::Wertfeld(jg);
+        auto* jung = new ui::Wertfeld(jg);
         alt->setObjectName(QStringLiteral("EditAeltester%1").arg(n));
         jung->setObjectName(QStringLiteral("EditJuengster%1").arg(n));
         alt->setGeometry(8, 1, 33, 22);
         jung->setGeometry(64, 1, 33, 22);
-        for (QLineEdit* e : {alt, jung}) {
+        for (ui::Wertfeld* e : {alt, jung}) {
             e->setMaxLength(4);
             e->setAlignment(Qt::AlignCenter);
             ui::deklariereFeld(e, ui::Feldart::Jahr);
@@ -122,11 +122,13 @@ void TNeueVeranstaltung::Aufbau() {
         QStringLiteral("Dies ist nur in Ausnahmefällen notwendig bzw. sinnvoll.\nBitte Hilfetext / Handbuch beachten !"));
 }
 
-StartLimitZeilen TNeueVeranstaltung::startLimitZeilen() const {
+std::optional<StartLimitZeilen> TNeueVeranstaltung::startLimitZeilen() {
     StartLimitZeilen z;
     for (size_t i = 0; i < z.size(); ++i) {
-        z[i].aeltester = EditAeltester[i]->text();
-        z[i].juengster = EditJuengster[i]->text();
+        const auto alt = EditAeltester[i]->wert(), jung = EditJuengster[i]->wert();
+        if (!alt || !jung) return std::nullopt;
+        z[i].aeltester = *alt;
+        z[i].juengster = *jung;
         z[i].von = SpinVonAbschnitt[i]->value();
         z[i].bis = SpinBisAbschnitt[i]->value();
         z[i].einzel = SpinMaxEinzel[i]->value();
@@ -160,9 +162,11 @@ void TNeueVeranstaltung::SetzeStartBeschraenkungen() {
 }
 
 bool TNeueVeranstaltung::SpeichereStartBeschraenkungen() {
+    const auto zeilen = startLimitZeilen();
+    if (!zeilen) return false;
     try {
         if (!meet::SpeichereStartBeschraenkungen(resolvePath(joinPath(ctx_.veranFolder(), satz.Ordner)),
-                                                 startLimitsGelesen_, startLimitZeilen())) {
+                                                 startLimitsGelesen_, *zeilen)) {
             // Another station saved its rules meanwhile: they are shown, nothing is lost.
             zeigeFehler(textSatzInzwischenGeaendert(QStringLiteral("Nicht gespeichert: die Begrenzungen der Starts von \"") +
                                                     TrimBlanks(satz.titel.Veranstaltungsname.text()) + u'"'));
@@ -180,7 +184,7 @@ void TNeueVeranstaltung::JgGruppeExit(int zeile, bool zuSeitenreitern) {
     const size_t i = size_t(zeile - 1);
     fensterfarbe(EditAeltester[i]);
     fensterfarbe(EditJuengster[i]);
-    const JahrgangsPruefung p = pruefeJahrgaenge(EditAeltester[i]->text(), EditJuengster[i]->text());
+    const JahrgangsPruefung p = pruefeJahrgaenge(EditAeltester[i]->angezeigt(), EditJuengster[i]->angezeigt());
     if (p.ok()) return;
     const bool aelt = p.feld == JahrgangsPruefung::aeltester;
     ZeigeMeldung(p.meldung, 1, 1, skOK, 0, 0, 0, 'E', 1, mrOK, aelt);

@@ -129,7 +129,7 @@ TPasswortDlg::TPasswortDlg(const QString& programmOrdner, QWidget* parent) : QDi
     Eingabe = new QLineEdit;
     Eingabe->setObjectName(QStringLiteral("Eingabe"));
     Eingabe->setMaxLength(10);
-    ui::deklariereFeld(Eingabe, ui::Feldart::Text, QStringLiteral("LLLLllllll;0; "));
+    ui::deklariereFeld(Eingabe, ui::Textart::Text, QStringLiteral("LLLLllllll;0; "));
     label->setBuddy(Eingabe);
     rechts->addWidget(label);
     rechts->addWidget(Eingabe);

@@ -67,7 +67,7 @@ TDatenRetour::TDatenRetour(ProgramContext& ctx, QWidget* parent) : QDialog(paren
     ZielCombo->setObjectName(QStringLiteral("ZielCombo"));
     ZielCombo->setEditable(true);
     ZielCombo->setInsertPolicy(QComboBox::NoInsert);
-    ui::deklariereFeld(ZielCombo, ui::Feldart::Text);
+    ui::deklariereFeld(ZielCombo, ui::Textart::Text);
     // Meet folder names are typed in capitals, at most 16 of them (the entry that
     // asks for a name is longer).
     connect(ZielCombo->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& t) {

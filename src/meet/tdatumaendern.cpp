@@ -50,7 +50,7 @@ TDatumAendern::TDatumAendern(const Meet& meet, QWidget* parent) : QDialog(parent
     GruppeEingabe = benannt(new QGroupBox(QStringLiteral(" neues &Datum "), this), "GruppeEingabe");
     auto* ev = new QHBoxLayout(GruppeEingabe);
     LabelAbschnitt = benannt(new QLabel(GruppeEingabe), "LabelAbschnitt");
-    EingabeTagMonat = benannt(new QLineEdit(GruppeEingabe), "EingabeTagMonat");
+    EingabeTagMonat = benannt(new ui::Wertfeld(GruppeEingabe), "EingabeTagMonat");
     ui::deklariereFeld(EingabeTagMonat, ui::Feldart::Datum, QStringLiteral("!00\\.00\\.;1;_"));
     EingabeJahr = benannt(new QSpinBox(GruppeEingabe), "EingabeJahr");
     EingabeJahr->setRange(1990, 2100);
@@ -156,7 +156,9 @@ void TDatumAendern::LBoxClick() {
 void TDatumAendern::SchalterZuweisenClick() {
     const int s = gewaehlterAbschnitt();
     if (s < 1) return;
-    const QString t = EingabeTagMonat->text();
+    const auto wert = EingabeTagMonat->wert();
+    if (!wert) return;
+    const QString t = *wert;
     const int tag = (europa_ ? t.mid(4, 2) : t.mid(0, 2)).toInt();
     const int monat = (europa_ ? t.mid(1, 2) : t.mid(3, 2)).toInt();
     // A day the year does not have would go into every section and event of that day.

@@ -4,6 +4,8 @@
 // shows it modally and reads CheckPunkteAendern after OK.
 #pragma once
 
+#include "wertfeld.h"
+
 #include "datumaendern.h"
 
 #include <QDialog>
@@ -42,7 +44,7 @@ public:
     QCheckBox* CheckPunkteAendern = nullptr;
     QGroupBox* GruppeEingabe = nullptr;
     QLabel* LabelAbschnitt = nullptr;
-    QLineEdit* EingabeTagMonat = nullptr;
+    ui::Wertfeld* EingabeTagMonat = nullptr;
     QSpinBox* EingabeJahr = nullptr;
     QPushButton* SchalterZuweisen = nullptr;
     QCheckBox* CheckGleicherTag = nullptr;

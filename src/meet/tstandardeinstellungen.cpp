@@ -45,8 +45,9 @@ namespace {
 
 const QString kMaskeIban = QStringLiteral("LL00\\ 0000\\ 0000\\ 0000\\ 9999\\ 9999\\ 9999\\ 9999;1; ");
 
-QLineEdit* edit(const char* name, int laenge) {
-    auto* e = new QLineEdit;
+template <typename F = QLineEdit>
+F* edit(const char* name, int laenge) {
+    auto* e = new F;
     e->setObjectName(QLatin1String(name));
     e->setMaxLength(laenge);
     return e;
@@ -252,7 +253,7 @@ TStandardeinstellungen::TStandardeinstellungen(ProgramContext& ctx, QWidget* par
         Verband = combo("Verband", verbandsListe());
         SchalterVerband = knopf("SchalterVerband", QStringLiteral("Verband"));
         s.neu(SchalterVerband, Verband);
-        Kennziffer = edit("Kennziffer", 4);
+        Kennziffer = edit<ui::Wertfeld>("Kennziffer", 4);
         s.neu(QStringLiteral("Kennziffer"), Kennziffer);
         Archiv = new QComboBox;
         Archiv->setObjectName(QStringLiteral("Archiv"));
@@ -426,7 +427,7 @@ TStandardeinstellungen::TStandardeinstellungen(ProgramContext& ctx, QWidget* par
         E_Passwort->setEchoMode(QLineEdit::Password);
         SpeedButton2 = schloss("SpeedButton2");
         s.neu(QStringLiteral(" Passwort"), E_Passwort, SpeedButton2);
-        E_Port = edit("E_Port", 5);
+        E_Port = edit<ui::Wertfeld>("E_Port", 5);
         E_Port->setText(QStringLiteral("21"));
         s.neu(QStringLiteral(" Port"), E_Port);
         E_Verzeichnis = edit("E_Verzeichnis", 80);
@@ -514,7 +515,9 @@ void TStandardeinstellungen::Scalieren() {
 
 // ------------------------------------------------------------------ values
 
-StandardMaske TStandardeinstellungen::maske() const {
+std::optional<StandardMaske> TStandardeinstellungen::maske() {
+    const auto kennziffer = Kennziffer->wert();
+    if (!kennziffer) return std::nullopt;
     StandardMaske m;
     m.meldungen = ComboMeldungen->currentIndex();
     m.datum = ComboDatum->currentIndex();
@@ -552,7 +555,7 @@ StandardMaske TStandardeinstellungen::maske() const {
     m.vOrt = VOrt->text();
     m.vSchluessel = VSchluessel->text();
     m.verband = Verband->currentText();
-    m.kennziffer = Kennziffer->text();
+    m.kennziffer = *kennziffer;
     m.archiv = Archiv->currentText();
     m.partner = Partner->text();
     m.strasse = Strasse->text();
@@ -732,13 +735,15 @@ void TStandardeinstellungen::setzeVerband(const QString& text) {
     Verband->setCurrentIndex(i);
 }
 
-FtpZugang TStandardeinstellungen::ftpZugang() const {
+std::optional<FtpZugang> TStandardeinstellungen::ftpZugang() {
+    const auto port = E_Port->wert();
+    if (!port) return std::nullopt;
     FtpZugang z;
     z.host = E_Host->text().trimmed();
     z.benutzer = E_User->text().trimmed();
     z.passwort = E_Passwort->text().trimmed();
     z.verzeichnis = E_Verzeichnis->text().trimmed();
-    z.port = E_Port->text();
+    z.port = *port;
     z.sftp = sftp->isChecked();
     z.ftps = ftps->isChecked();
     z.hintergrund = false;
@@ -859,8 +864,15 @@ void TStandardeinstellungen::OKBtnClick() {
         AusgangOK = false;
         return;
     }
+    // Every value of a wrong form is found before anything is taken.
+    const auto m = maske();
+    const auto zugang = ftpZugang();
+    if (!m || !zugang) {
+        AusgangOK = false;
+        return;
+    }
     StandardDateien d = geladen_;
-    uebernimmMaske(maske(), d);
+    uebernimmMaske(*m, d);
     // The loaded settings take the values at once (the main window reloads them after).
     const QString bild = ctx_.standard.hintergrundbild;
     ctx_.standard = d.werte;
@@ -875,7 +887,7 @@ void TStandardeinstellungen::OKBtnClick() {
             AusgangOK = false;
             return;
         }
-        if (!schreibeFtpDatei(joinPath(ctx_.veranFolder(), kFtpStd), ftpZugang(), &fehler, geladenesFtpPasswort)) {
+        if (!schreibeFtpDatei(joinPath(ctx_.veranFolder(), kFtpStd), *zugang, &fehler, geladenesFtpPasswort)) {
             zeigeFehler(fehler);
             AusgangOK = false;
             return;
@@ -927,11 +939,11 @@ void TStandardeinstellungen::deklariereFelder() {
     for (QLineEdit* f : {EditBadName, EditBadStrasse, EditBadPLZ, EditBadOrt, EditVeranstalter, EditAusrichter, AusrPartner,
                          AusrStrasse, AusrPLZ, AusrOrt, AusreMail, EditKontoinhaber, EditBIC, VBezeichnung, VLangname, VOrt,
                          VSchluessel, Partner, Strasse, PLZ, Ort, eMail, E_Host, E_User, E_Passwort, E_Verzeichnis})
-        ui::deklariereFeld(f, ui::Feldart::Text);
-    ui::deklariereFeld(EditIBAN, ui::Feldart::Text, QLatin1Char('>') + kMaskeIban);
+        ui::deklariereFeld(f, ui::Textart::Text);
+    ui::deklariereFeld(EditIBAN, ui::Textart::Text, QLatin1Char('>') + kMaskeIban);
     ui::deklariereFeld(Kennziffer, ui::Feldart::Ganzzahl, QStringLiteral("0000;1;_"));
     ui::deklariereFeld(E_Port, ui::Feldart::Ganzzahl, QStringLiteral("00999;0; "));
-    ui::deklariereFeld(Archiv, ui::Feldart::Text);
+    ui::deklariereFeld(Archiv, ui::Textart::Text);
     for (QSpinBox* s : findChildren<QSpinBox*>()) ui::deklariereFeld(s);
 }
 

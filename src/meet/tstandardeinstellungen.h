@@ -5,6 +5,8 @@
 // page "allgemein" can be used and nothing is written.
 #pragma once
 
+#include "wertfeld.h"
+
 #include "ftpdaten.h"
 #include "standardmaske.h"
 
@@ -64,7 +66,8 @@ public:
     void HelpBtnClick();
 
     // Controls <-> values.
-    StandardMaske maske() const;
+    // What the dialog shows, as its fields let it be taken; none when one refused its text.
+    std::optional<StandardMaske> maske();
     void setzeMaske(const StandardMaske& m);
 
     // Checks and pickers.
@@ -153,7 +156,7 @@ public:
     QLineEdit* VSchluessel = nullptr;
     QComboBox* Verband = nullptr;
     QPushButton* SchalterVerband = nullptr;
-    QLineEdit* Kennziffer = nullptr;
+    ui::Wertfeld* Kennziffer = nullptr;
     QComboBox* Archiv = nullptr;
     QLineEdit* Partner = nullptr;
     QLineEdit* Strasse = nullptr;
@@ -217,7 +220,7 @@ public:
     QToolButton* SpeedButton1 = nullptr;
     QLineEdit* E_Passwort = nullptr;
     QToolButton* SpeedButton2 = nullptr;
-    QLineEdit* E_Port = nullptr;
+    ui::Wertfeld* E_Port = nullptr;
     QLineEdit* E_Verzeichnis = nullptr;
     QRadioButton* ftp = nullptr;
     QRadioButton* sftp = nullptr;
@@ -234,7 +237,7 @@ private:
     void vonPlatzChange(QSpinBox* von, QSpinBox* bis);
     void bisPlatzChange(QSpinBox* von, QSpinBox* bis);
     void setzeVerband(const QString& text);
-    FtpZugang ftpZugang() const;
+    std::optional<FtpZugang> ftpZugang();
     void ladeFehler(const QString& meldung);
 
     ProgramContext& ctx_;

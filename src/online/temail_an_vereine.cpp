@@ -87,7 +87,7 @@ TOffizielleAdressen::TOffizielleAdressen(QWidget* parent) : QDialog(parent) {
     neueBeschreibung = benannt(new QLineEdit(neu), "neueBeschreibung");
     neuerName = benannt(new QLineEdit(neu), "neuerName");
     neueAdresse = benannt(new QLineEdit(neu), "neueAdresse");
-    for (QLineEdit* e : {neueBeschreibung, neuerName, neueAdresse}) ui::deklariereFeld(e, ui::Feldart::Text);
+    for (QLineEdit* e : {neueBeschreibung, neuerName, neueAdresse}) ui::deklariereFeld(e, ui::Textart::Text);
     fn->addRow(QStringLiteral("Beschreibung "), neueBeschreibung);
     fn->addRow(QStringLiteral("Name "), neuerName);
     fn->addRow(QStringLiteral("E-Mail"), neueAdresse);

@@ -123,7 +123,7 @@ void TeMail_an_Vereine::baueMailSeite(QWidget* seite) {
     CheckBCCVeranstaltung = benannt(new QCheckBox(gt), "CheckBCCVeranstaltung");
     eSubj = benannt(new QLineEdit(gt), "eSubj");
     eMessage = benannt(new QPlainTextEdit(gt), "eMessage");
-    for (QLineEdit* e : {eBCC, eSubj}) ui::deklariereFeld(e, ui::Feldart::Text);
+    for (QLineEdit* e : {eBCC, eSubj}) ui::deklariereFeld(e, ui::Textart::Text);
     ui::deklariereFeld(eMessage);
     eMessage->setMinimumHeight(140);
     CheckAnredeD = benannt(new QCheckBox(QStringLiteral(" Sehr geehrte(r) <<Name>>,  "), gt), "CheckAnredeD");
@@ -364,7 +364,7 @@ void TeMail_an_Vereine::baueEinstellungsSeite(QWidget* seite) {
         const int i = r;
         musterEdit[size_t(i)] = benannt(new QLineEdit(innen), m.edit);
         musterEdit[size_t(i)]->setMaxLength(50);
-        ui::deklariereFeld(musterEdit[size_t(i)], ui::Feldart::Text);
+        ui::deklariereFeld(musterEdit[size_t(i)], ui::Textart::Text);
         l->addWidget(new QLabel(QString::fromUtf8(anhangsarten()[size_t(m.art)].box).mid(5), innen), r, 0);
         l->addWidget(musterEdit[size_t(i)], r, 1);
         ui::mitFeldschritten(musterEdit[size_t(i)], {}, [this, i] { return EditEinstellungenExit(i); });
@@ -376,7 +376,7 @@ void TeMail_an_Vereine::baueEinstellungsSeite(QWidget* seite) {
     laden = knopf(QStringLiteral("laden"), "laden", g);
     EditFormatname = benannt(new QLineEdit(kFormatnameVorgabe, g), "EditFormatname");
     EditFormatname->setMaxLength(40);
-    ui::deklariereFeld(EditFormatname, ui::Feldart::Text);
+    ui::deklariereFeld(EditFormatname, ui::Textart::Text);
     speichern = knopf(QStringLiteral("speichern"), "speichern", g);
     loeschen = knopf(QStringLiteral("löschen"), "loeschen", g);
     auto* standard = knopf(QStringLiteral("Standard"), "SchalterStandard", g);
@@ -419,7 +419,7 @@ void TeMail_an_Vereine::baueServerSeite(QWidget* seite) {
     ePass = benannt(new QLineEdit(gs), "ePass");
     for (QLineEdit* e : {eHost, eUser, ePass}) {
         e->setMaxLength(50);
-        ui::deklariereFeld(e, ui::Feldart::Text);
+        ui::deklariereFeld(e, ui::Textart::Text);
     }
     SpeedButton4 = benannt(new QToolButton(gs), "SpeedButton4");
     SpeedButton4->setText(QStringLiteral("🔒"));
@@ -445,7 +445,7 @@ void TeMail_an_Vereine::baueServerSeite(QWidget* seite) {
     eFromMail = benannt(new QLineEdit(ga), "eFromMail");
     for (QLineEdit* e : {eFromName, eFromMail}) {
         e->setMaxLength(50);
-        ui::deklariereFeld(e, ui::Feldart::Text);
+        ui::deklariereFeld(e, ui::Textart::Text);
     }
     fa->addRow(QStringLiteral("Name"), eFromName);
     fa->addRow(QStringLiteral("E-Mail-Adresse"), eFromMail);
@@ -454,7 +454,7 @@ void TeMail_an_Vereine::baueServerSeite(QWidget* seite) {
     auto* fx = new QFormLayout(gx);
     eBCCZusatz = benannt(new QLineEdit(gx), "eBCCZusatz");
     eBCCZusatz->setMaxLength(50);
-    ui::deklariereFeld(eBCCZusatz, ui::Feldart::Text);
+    ui::deklariereFeld(eBCCZusatz, ui::Textart::Text);
     SpinWartezeit = benannt(new QSpinBox(gx), "SpinWartezeit");
     SpinWartezeit->setRange(1, 60);
     SpinWartezeit->setValue(60);

@@ -56,9 +56,9 @@ TLivetimingZugang::TLivetimingZugang(const QString& programmOrdner, Meet* meet, 
     Passwort->setEchoMode(QLineEdit::Password);
     ProgrammPfad = benannt(new QLineEdit(this), "ProgrammPfad");
     ProgrammPfad->setMaxLength(60);
-    VeranID = benannt(new QLineEdit(this), "VeranID");
+    VeranID = benannt(new ui::Wertfeld(this), "VeranID");
     ui::deklariereFeld(VeranID, ui::Feldart::Ganzzahl, QStringLiteral("0999;0; "));
-    for (QLineEdit* e : {Servername, Datenbank, Username, Passwort, ProgrammPfad}) ui::deklariereFeld(e, ui::Feldart::Text);
+    for (QLineEdit* e : {Servername, Datenbank, Username, Passwort, ProgrammPfad}) ui::deklariereFeld(e, ui::Textart::Text);
     Label6 = benannt(new QLabel(QStringLiteral("Keine Veranstaltung ausgewählt !"), this), "Label6");
     Label6->setAutoFillBackground(true);
     QPalette gelb = Label6->palette();
@@ -146,8 +146,10 @@ void TLivetimingZugang::FormActivate() {
 
 void TLivetimingZugang::SchalterOKClick() {
     if (!VeranID->isHidden() && meet_ && meet_->isOpen()) {
+        const auto nr = VeranID->wert();
+        if (!nr) return;
         VeranstaltungTitSatz& titel = meet_->puffer().titel;
-        titel.LivetimingNr = int16_t(VeranID->text().trimmed().toInt());
+        titel.LivetimingNr = int16_t(nr->trimmed().toInt());
         // Only this field over the record as it is now, under the file's lock.
         aendereSatz(meet_->titelDatei(), 0,
                     [&](Satzaenderung<VeranstaltungTitSatz>& t) { t.feld(&VeranstaltungTitSatz::LivetimingNr) = titel.LivetimingNr; });

@@ -2,6 +2,8 @@
 // service (Liveticker.ini) and the open meet's number at the service.
 #pragma once
 
+#include "wertfeld.h"
+
 #include "livetiming.h"
 
 #include <QDialog>
@@ -38,7 +40,7 @@ public:
     QLineEdit* Username = nullptr;
     QLineEdit* Passwort = nullptr;
     QLineEdit* ProgrammPfad = nullptr;
-    QLineEdit* VeranID = nullptr;
+    ui::Wertfeld* VeranID = nullptr;
     QLabel* LabelVeranID = nullptr;
     QLabel* Label6 = nullptr;
     QPushButton* Zugangsdaten_beantragen = nullptr;

@@ -11,6 +11,7 @@
 #include "hinweis.h"
 #include "htmlrahmen.h"
 #include "meet.h"
+#include "vereinsdateiname.h"
 #include "personen.h"
 #include "satzbenennung.h"
 #include "satzzugriff.h"
@@ -443,8 +444,7 @@ void PrintIdCheckComplaints(Meet& meet, Pruefzustand& z, bool perClub) {
     bool zeilen = false;
     const auto oeffne = [&](const Vereinssatz& v) {
         if (!perClub || liste->offen()) return true;
-        return liste->beginne(QStringLiteral("SL_") +
-                              ReplaceUmlauts(TrimBlanks(v.Langname.text()) + TrimBlanks(v.SGSchluessel.text())));
+        return liste->beginne(QStringLiteral("SL_") + Vereinsdateiname(v));
     };
     const auto swimmerZeile = [&](const Namensatz& s, const QString& art) {
         liste->zeile(FormatPersonName(meet, s, false), vereinLang(satzAus(vereine, s.Verein, meet.vereineDatei().path())), art,

@@ -31,16 +31,17 @@ TarchivierteVereinsnamen::TarchivierteVereinsnamen(const ProgramContext& ctx, QW
 
     auto* haupt = new QVBoxLayout(this);
     auto* felder = new QFormLayout;
-    auto feld = [this](const char* name, int laenge) {
-        auto* e = benannt(new QLineEdit(this), name);
+    auto neu = [](auto* e, const char* name, int laenge) {
+        benannt(e, name);
         if (laenge > 0) e->setMaxLength(laenge);
         return e;
     };
+    auto feld = [this, neu](const char* name, int laenge) { return neu(new QLineEdit(this), name, laenge); };
     VBezeichnung = feld("VBezeichnung", 20);
     VBezeichnung->setText(QStringLiteral("Vereinsname"));
     VLangname = feld("VLangname", 50);
     VOrt = feld("VOrt", 20);
-    VKennziffer = feld("VKennziffer", 0);
+    VKennziffer = neu(new ui::Wertfeld(this), "VKennziffer", 0);
     ui::deklariereFeld(VKennziffer, ui::Feldart::Ganzzahl, QStringLiteral("0000;0;_"));
     VArchiv = feld("VArchiv", 20);
     Verband = benannt(new QComboBox(this), "Verband");
@@ -66,7 +67,7 @@ TarchivierteVereinsnamen::TarchivierteVereinsnamen(const ProgramContext& ctx, QW
     knoepfe->addWidget(SchalterCancel);
     haupt->addWidget(GruppeSpeichern);
 
-    for (QLineEdit* e : {VBezeichnung, VLangname, VOrt, VKennziffer, VArchiv}) {
+    for (QLineEdit* e : std::initializer_list<QLineEdit*>{VBezeichnung, VLangname, VOrt, VKennziffer, VArchiv}) {
         connect(e, &QLineEdit::editingFinished, this, &TarchivierteVereinsnamen::SetzeOK);
         connect(e, &QLineEdit::textChanged, this, &TarchivierteVereinsnamen::SetzeOK);
     }
@@ -102,7 +103,7 @@ void TarchivierteVereinsnamen::zeigeGelesenen() {
 
 void TarchivierteVereinsnamen::SetzeOK() {
     bool alle = true;
-    for (const QString& t : {VBezeichnung->text(), VLangname->text(), VOrt->text(), VKennziffer->text(), VArchiv->text(),
+    for (const QString& t : {VBezeichnung->text(), VLangname->text(), VOrt->text(), VKennziffer->angezeigt(), VArchiv->text(),
                              Verband->currentText()})
         alle = alle && !TrimBlanks(t).isEmpty();
     SchalterOK->setEnabled(alle || CheckLoeschen->isChecked());
@@ -115,7 +116,9 @@ void TarchivierteVereinsnamen::SchalterOKClick() {
         accept();
         return;
     }
-    const Vereinsarchivdaten d{VBezeichnung->text(), VLangname->text(), VOrt->text(), VKennziffer->text(), VArchiv->text(),
+    const auto kennzahl = VKennziffer->wert();
+    if (!kennzahl) return;
+    const Vereinsarchivdaten d{VBezeichnung->text(), VLangname->text(), VOrt->text(), *kennzahl, VArchiv->text(),
                                Verband->currentText()};
     bool geschrieben = false;
     if (!ohneDateifehler([&] { geschrieben = Vereinsarchiv(ctx_).schreibeUeberGelesenes(SatzNr, gelesen_, d); })) return;

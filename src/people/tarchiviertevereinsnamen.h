@@ -6,6 +6,8 @@
 //   d.exec();             // writes the archive itself; list it again afterwards
 #pragma once
 
+#include "wertfeld.h"
+
 #include "vereinsarchiv.h"
 
 #include <QDialog>
@@ -39,7 +41,7 @@ public:
     QLineEdit* VBezeichnung = nullptr;
     QLineEdit* VLangname = nullptr;
     QLineEdit* VOrt = nullptr;
-    QLineEdit* VKennziffer = nullptr;
+    ui::Wertfeld* VKennziffer = nullptr;
     QLineEdit* VArchiv = nullptr;
     QComboBox* Verband = nullptr;
     QCheckBox* CheckLoeschen = nullptr;

@@ -37,7 +37,7 @@ TClientPasswort::TClientPasswort(QWidget* parent) : QDialog(parent) {
     Password->setGeometry(26, 35, 220, 21);
     Password->setMaxLength(10);
     Password->setEchoMode(QLineEdit::Password);
-    ui::deklariereFeld(Password, ui::Feldart::Text);
+    ui::deklariereFeld(Password, ui::Textart::Text);
 
     checkLesbar = benannt(new QCheckBox(QStringLiteral(" Eingabe unverschlüsselt darstellen"), this), "checkLesbar");
     checkLesbar->setGeometry(29, 64, 217, 17);

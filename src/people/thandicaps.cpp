@@ -31,7 +31,7 @@ THandicaps::THandicaps(Meet& meet, QWidget* parent) : QDialog(parent), meet_(mee
     links->addWidget(Liste);
     auto* zeile = new QHBoxLayout;
     EditSchadensklasse = benannt(new QLineEdit(this), "EditSchadensklasse");
-    ui::deklariereFeld(EditSchadensklasse, ui::Feldart::Text);
+    ui::deklariereFeld(EditSchadensklasse, ui::Textart::Text);
     SchalterZuweisen = benannt(new QPushButton(QStringLiteral("&zuweisen"), this), "SchalterZuweisen");
     zeile->addWidget(EditSchadensklasse, 1);
     zeile->addWidget(SchalterZuweisen);

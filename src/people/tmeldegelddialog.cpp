@@ -84,7 +84,7 @@ TMeldegeldDialog::TMeldegeldDialog(Meet& meet, QWidget* parent) : QDialog(parent
     SchalterStaffel = werkzeug(GruppeWK, "SchalterStaffel", QStringLiteral("Staffel-WK"), 248, 192);
     LabelWK = benannt(new QLabel(QStringLiteral("&Meldegeld:"), GruppeWK), "LabelWK");
     LabelWK->setGeometry(8, 264, 73, 16);
-    EditEuro = benannt(new QLineEdit(QStringLiteral("0,00"), GruppeWK), "EditEuro");
+    EditEuro = benannt(new ui::Wertfeld(QStringLiteral("0,00"), GruppeWK), "EditEuro");
     EditEuro->setGeometry(88, 260, 65, 22);
     EditEuro->setAlignment(Qt::AlignRight);
     LabelWK->setBuddy(EditEuro);
@@ -92,7 +92,7 @@ TMeldegeldDialog::TMeldegeldDialog(Meet& meet, QWidget* parent) : QDialog(parent
     SchalterZuweisen->setGeometry(168, 258, 89, 25);
     Label2 = benannt(new QLabel(QStringLiteral("&Pauschale:"), this), "Label2");
     Label2->setGeometry(304, 24, 89, 16);
-    EditPauschale = benannt(new QLineEdit(QStringLiteral("0,00"), this), "EditPauschale");
+    EditPauschale = benannt(new ui::Wertfeld(QStringLiteral("0,00"), this), "EditPauschale");
     EditPauschale->setGeometry(304, 44, 81, 22);
     EditPauschale->setAlignment(Qt::AlignRight);
     Label2->setBuddy(EditPauschale);
@@ -227,8 +227,9 @@ void TMeldegeldDialog::EditPauschaleExit() {
 
 void TMeldegeldDialog::SchalterZuweisenClick() {
     // A field still being typed counts with what it shows.
-    ui::verlasseFeld(EditEuro);
-    const QString betrag = EditEuro->text().trimmed();
+    const auto wert = EditEuro->wert();
+    if (!wert) return;
+    const QString betrag = wert->trimmed();
     for (QListWidgetItem* zeile : WkListe->selectedItems()) zeile->setText(MeldegeldZeileMitBetrag(zeile->text(), betrag));
 }
 
@@ -269,10 +270,11 @@ void TMeldegeldDialog::SchalterNochmalClick() { SetzeMeldegeldListe(); }
 
 void TMeldegeldDialog::SchalterOKClick() {
     // A field still being typed is taken as shown.
-    ui::verlasseFeld(EditPauschale);
-    const auto pauschale = Geldbetrag::ausText(EditPauschale->text());
+    const auto text = EditPauschale->wert();
+    if (!text) return;
+    const auto pauschale = Geldbetrag::ausText(*text);
     if (!pauschale) {
-        zeigeFehler(QStringLiteral("Der Betrag \"%1\" ist ungültig !").arg(EditPauschale->text()));
+        zeigeFehler(QStringLiteral("Der Betrag \"%1\" ist ungültig !").arg(*text));
         EditPauschale->setFocus();
         return;
     }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "meldegeldwerte.h"
+#include "wertfeld.h"
 
 #include <QDialog>
 
@@ -44,8 +45,8 @@ public:
     void HelpBtnClick();
 
     TTabListBox* WkListe = nullptr;
-    QLineEdit* EditEuro = nullptr;
-    QLineEdit* EditPauschale = nullptr;
+    ui::Wertfeld* EditEuro = nullptr;
+    ui::Wertfeld* EditPauschale = nullptr;
     QPushButton* SchalterZuweisen = nullptr;
     QLabel* LabelWK = nullptr;
     QLabel* Label2 = nullptr;

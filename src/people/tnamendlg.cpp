@@ -34,15 +34,16 @@ namespace wellar {
 
 namespace {
 
-QLineEdit* edit(QWidget* eltern, const char* name, int max) {
-    auto* e = benannt(new QLineEdit(eltern), name);
+template <typename F = QLineEdit>
+F* edit(QWidget* eltern, const char* name, int max) {
+    auto* e = benannt(new F(eltern), name);
     e->setMaxLength(max);
     return e;
 }
 
 // The points carried in are whole numbers under their mask; as times they are typed as
 // digits once the field is entered (its steps). A visit under way ends.
-void zeigePunkteform(QLineEdit* punkte, bool zeit) {
+void zeigePunkteform(ui::Wertfeld* punkte, bool zeit) {
     ui::brichFeldAb(punkte);
     if (zeit) ui::merkeFeldart(punkte, ui::Feldart::Zeit);
     else ui::deklariereFeld(punkte, ui::Feldart::Ganzzahl, QStringLiteral("0999999;1;_"));
@@ -61,7 +62,7 @@ TNamenDlg::TNamenDlg(Meet& meet, QWidget* parent) : QDialog(parent), meet_(meet)
     LabelFamilienname = new QLabel(QStringLiteral(" &Familienname"), this);
     EFamilienname = edit(this, "EFamilienname", 25);
     EVorname = edit(this, "EVorname", 25);
-    EJahrgang = benannt(new QLineEdit(this), "EJahrgang");
+    EJahrgang = benannt(new ui::Wertfeld(this), "EJahrgang");
     ui::deklariereFeld(EJahrgang, ui::Feldart::Jahr, QStringLiteral("####;1; "));
     ComboGeschlecht = benannt(new QComboBox(this), "ComboGeschlecht");
     // Filled only when the dialog shows: the box must take the width of its words then.
@@ -116,7 +117,7 @@ TNamenDlg::TNamenDlg(Meet& meet, QWidget* parent) : QDialog(parent), meet_(meet)
     RadioPunkte = benannt(new QRadioButton(QStringLiteral(" Punkte"), punkte), "RadioPunkte");
     RadioZeiten = benannt(new QRadioButton(QStringLiteral(" Zeiten"), punkte), "RadioZeiten");
     RadioPunkte->setChecked(true);
-    PunkteG = edit(punkte, "PunkteG", 8);
+    PunkteG = edit<ui::Wertfeld>(punkte, "PunkteG", 8);
     pl->addWidget(RadioPunkte);
     pl->addWidget(RadioZeiten);
     pl->addWidget(PunkteG);
@@ -239,7 +240,7 @@ TNamenDlg::TNamenDlg(Meet& meet, QWidget* parent) : QDialog(parent), meet_(meet)
     });
     // A control that failed a check gets its normal colour back when it is left or
     // its choice changes.
-    for (QLineEdit* f : {EFamilienname, EVorname, EJahrgang})
+    for (QLineEdit* f : std::initializer_list<QLineEdit*>{EFamilienname, EVorname, EJahrgang})
         ui::mitFeldschritten(f, {}, [f] {
             f->setPalette(QPalette());
             return true;
@@ -260,7 +261,7 @@ TNamenDlg::TNamenDlg(Meet& meet, QWidget* parent) : QDialog(parent), meet_(meet)
             return true;
         });
     // Trainers are kept in capitals.
-    ui::deklariereFeld(ComboTrainer, ui::Feldart::Text);
+    ui::deklariereFeld(ComboTrainer, ui::Textart::Text);
     connect(ComboTrainer->lineEdit(), &QLineEdit::editingFinished, this, [this] {
         const QString gross = ComboTrainer->currentText().toUpper();
         if (gross != ComboTrainer->currentText()) ComboTrainer->setEditText(gross);
@@ -474,11 +475,13 @@ void TNamenDlg::zeigePunkte() {
     PunkteG->setText(t);
 }
 
-AktivenEingabe TNamenDlg::eingabe() const {
+std::optional<AktivenEingabe> TNamenDlg::eingabe() {
+    const auto jahrgang = EJahrgang->wert(), punkte = PunkteG->wert();
+    if (!jahrgang || !punkte) return std::nullopt;
     AktivenEingabe e;
     e.familienname = EFamilienname->text();
     e.vorname = EVorname->text();
-    e.jahrgang = EJahrgang->text();
+    e.jahrgang = *jahrgang;
     e.wkPass = EWkPass->text();
     e.namenzusatz = ENamenzusatz->text();
     e.geschlecht = ComboGeschlecht->currentIndex();
@@ -492,7 +495,7 @@ AktivenEingabe TNamenDlg::eingabe() const {
                   : RadioVerschmelzen->isChecked() ? Loeschart::Verschmelzen
                                                    : Loeschart::Reserviert;
     e.punkteAlsZeit = RadioZeiten->isChecked();
-    e.punkte = PunkteG->text();
+    e.punkte = *punkte;
     e.anonym = CheckAnonym->isChecked();
     e.wkPassDBS = EWkPassDBS->text();
     e.wkPassIPC = EWkPassIPC->text();
@@ -537,7 +540,12 @@ void TNamenDlg::schliessen(int ergebnis) {
             Neustart = false;
             return;
         }
-    const AktivenEingabe e = eingabe();
+    const auto eingelesen = eingabe();
+    if (!eingelesen) {
+        Neustart = false;
+        return;
+    }
+    const AktivenEingabe& e = *eingelesen;
     AktivenAbschluss a;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const bool ok = ohneDateifehler([&] { a = schliesseAktivenDialog(meet_, AktivenName, e, waehleUebernehmer); });

@@ -4,6 +4,10 @@
 // it; exec() gives mrOK ("&OK"), mrAlle ("OK && &Ende") or 0 (nothing written).
 #pragma once
 
+#include "wertfeld.h"
+
+#include <optional>
+
 #include "aktivendaten.h"
 
 #include <QDialog>
@@ -42,7 +46,9 @@ public:
     UebernehmerWahl waehleUebernehmer;
 
     // The values the controls hold, as the closing checks read them.
-    AktivenEingabe eingabe() const;
+    // What the dialog shows, its values as their fields let them be taken; none when a
+    // field refused its text.
+    std::optional<AktivenEingabe> eingabe();
 
     void OKBtnClick();
     void SchalterEndeClick();
@@ -55,7 +61,7 @@ public:
     QLabel* LabelFamilienname = nullptr;
     QLineEdit* EFamilienname = nullptr;
     QLineEdit* EVorname = nullptr;
-    QLineEdit* EJahrgang = nullptr;
+    ui::Wertfeld* EJahrgang = nullptr;
     QComboBox* ComboGeschlecht = nullptr;
     QComboBox* ComboVerein = nullptr;
     QLineEdit* EWkPass = nullptr;
@@ -73,7 +79,7 @@ public:
     QRadioButton* RadioVerschmelzen = nullptr;
     QRadioButton* RadioPunkte = nullptr;
     QRadioButton* RadioZeiten = nullptr;
-    QLineEdit* PunkteG = nullptr;
+    ui::Wertfeld* PunkteG = nullptr;
     std::array<QCheckBox*, 5> CheckCup{};
     std::array<QComboBox*, 16> ComboHandicap{};
     QComboBox* ComboTrainer = nullptr;

@@ -94,12 +94,13 @@ TNamenDlgArchiv::TNamenDlgArchiv(const ProgramContext& ctx, QWidget* parent) : Q
         l->setGeometry(18, y, 95, 16);
         return l;
     };
-    auto edit = [this](const char* name, int y, int w) {
-        auto* e = benannt(new QLineEdit(GroupBox2), name);
+    auto neu = [](auto* e, const char* name, int y, int w) {
+        benannt(e, name);
         e->setGeometry(118, y, w, 22);
         e->setMaxLength(25);
         return e;
     };
+    auto edit = [this, neu](const char* name, int y, int w) { return neu(new QLineEdit(GroupBox2), name, y, w); };
     TFamilienname = label("TFamilienname", QStringLiteral(" &Familienname"), 17);
     EFamilienname = edit("EFamilienname", 14, 145);
     TFamilienname->setBuddy(EFamilienname);
@@ -107,7 +108,7 @@ TNamenDlgArchiv::TNamenDlgArchiv(const ProgramContext& ctx, QWidget* parent) : Q
     EVorname = edit("EVorname", 46, 145);
     TVorname->setBuddy(EVorname);
     Label3 = label("Label3", QStringLiteral(" &Jahrgang"), 81);
-    EJahrgang = edit("EJahrgang", 78, 49);
+    EJahrgang = neu(new ui::Wertfeld(GroupBox2), "EJahrgang", 78, 49);
     ui::deklariereFeld(EJahrgang, ui::Feldart::Jahr, QStringLiteral("####;1; "));
     EJahrgang->setMaxLength(4);
     Label3->setBuddy(EJahrgang);
@@ -147,7 +148,7 @@ TNamenDlgArchiv::TNamenDlgArchiv(const ProgramContext& ctx, QWidget* parent) : Q
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
     connect(HelpBtn, &QPushButton::clicked, this, [] { ShowHelpPage(QStringLiteral("Archiv_bearbeiten")); });
     // Leaving a field that failed its check takes the hint colour away.
-    for (QLineEdit* f : {EFamilienname, EVorname, EJahrgang})
+    for (QLineEdit* f : std::initializer_list<QLineEdit*>{EFamilienname, EVorname, EJahrgang})
         ui::mitFeldschritten(f, {}, [f] {
             f->setPalette(QPalette());
             return true;
@@ -232,7 +233,9 @@ bool TNamenDlgArchiv::FormClose() {
                         TrimBlanks(gelesen_.Vorname.text() + QLatin1Char(' ') + gelesen_.Familienname.text()));
         return true;
     }
-    ArchivEingabe e{EFamilienname->text(), EVorname->text(), EJahrgang->text(), EWkPass->text(), ComboGeschlecht->currentIndex()};
+    const auto jahrgang = EJahrgang->wert();
+    if (!jahrgang) return false;
+    ArchivEingabe e{EFamilienname->text(), EVorname->text(), *jahrgang, EWkPass->text(), ComboGeschlecht->currentIndex()};
     if (const auto fehler = pruefeArchivEingabe(e)) {
         ZeigeMeldung(fehler->text, 1, 1, skOK, 0, 0, 0, 'E', fehler->stufe, mrOK, true);
         auto* feld = findChild<QWidget*>(QString::fromLatin1(fehler->feld));

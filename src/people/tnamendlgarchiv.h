@@ -3,6 +3,8 @@
 // removes the links to it from every meet.
 #pragma once
 
+#include "wertfeld.h"
+
 #include "aktivenarchiv.h"
 #include "records.h"
 
@@ -52,7 +54,7 @@ public:
     QLabel* TVorname = nullptr;
     QLineEdit* EVorname = nullptr;
     QLabel* Label3 = nullptr;
-    QLineEdit* EJahrgang = nullptr;
+    ui::Wertfeld* EJahrgang = nullptr;
     QLabel* Label4 = nullptr;
     QComboBox* ComboGeschlecht = nullptr;
     QLabel* TWkPass = nullptr;

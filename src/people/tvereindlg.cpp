@@ -84,11 +84,13 @@ TVereinDlg::TVereinDlg(Meet& meet, QWidget* parent) : QDialog(parent), meet_(mee
     Vereinsliste->setMaxVisibleItems(20);
     verein->addWidget(Vereinsliste);
 
-    const auto feld = [this](QWidget* eltern, const char* name, int laenge) {
-        auto* e = benannt(new QLineEdit(eltern), name);
+    const auto neu = [](auto* e, const char* name, int laenge) {
+        benannt(e, name);
         e->setMaxLength(laenge);
         return e;
     };
+    const auto feld = [neu](QWidget* eltern, const char* name, int laenge) { return neu(new QLineEdit(eltern), name, laenge); };
+    const auto wertfeld = [neu](QWidget* eltern, const char* name, int laenge) { return neu(new ui::Wertfeld(eltern), name, laenge); };
     const auto werkzeug = [](QWidget* eltern, const char* name, const char* hinweis, const char* text) {
         auto* b = benannt(new QToolButton(eltern), name);
         b->setToolTip(QString::fromUtf8(hinweis));
@@ -123,7 +125,7 @@ TVereinDlg::TVereinDlg(Meet& meet, QWidget* parent) : QDialog(parent), meet_(mee
     oben->addWidget(beschriftung(QStringLiteral("V&erband"), Verband, this), z, 0);
     oben->addLayout(verbandZeile, z++, 1, 1, 3);
     LabelKennziffer = benannt(new QLabel(QStringLiteral("Vereins-I&D"), this), "LabelKennziffer");
-    VKennziffer = feld(this, "VKennziffer", 4);
+    VKennziffer = wertfeld(this, "VKennziffer", 4);
     VKennziffer->setValidator(ziffern(VKennziffer, QStringLiteral("\\d{0,4}")));
     SucheVereinsID = werkzeug(this, "SucheVereinsID", "Vereins-ID suchen", "?");
     auto* idZeile = new QHBoxLayout;
@@ -203,11 +205,11 @@ TVereinDlg::TVereinDlg(Meet& meet, QWidget* parent) : QDialog(parent), meet_(mee
     RadioZeiten = benannt(new QRadioButton(QStringLiteral(" Zeiten"), RadioGruppePunkte), "RadioZeiten");
     pl->addWidget(RadioPunkte, 0, 0, 1, 2);
     pl->addWidget(RadioZeiten, 0, 2, 1, 2);
-    PunkteM = feld(RadioGruppePunkte, "PunkteM", 11);
-    PunkteW = feld(RadioGruppePunkte, "PunkteW", 11);
-    PunkteG = feld(RadioGruppePunkte, "PunkteG", 11);
+    PunkteM = wertfeld(RadioGruppePunkte, "PunkteM", 11);
+    PunkteW = wertfeld(RadioGruppePunkte, "PunkteW", 11);
+    PunkteG = wertfeld(RadioGruppePunkte, "PunkteG", 11);
     // Two to a row.
-    const std::pair<QLineEdit*, const char*> punkte[] = {{PunkteM, " männlich"}, {PunkteW, " weiblich"}, {PunkteG, " gesamt"}};
+    const std::pair<ui::Wertfeld*, const char*> punkte[] = {{PunkteM, " männlich"}, {PunkteW, " weiblich"}, {PunkteG, " gesamt"}};
     int pz = 0;
     for (const auto& [e, text] : punkte) {
         pl->addWidget(new QLabel(QString::fromUtf8(text), RadioGruppePunkte), 1 + pz / 2, (pz % 2) * 2);
@@ -216,8 +218,8 @@ TVereinDlg::TVereinDlg(Meet& meet, QWidget* parent) : QDialog(parent), meet_(mee
     }
     rechts->addWidget(RadioGruppePunkte);
     auto* gebuehr = new QGridLayout;
-    EditPauschale = feld(this, "EditPauschale", 10);
-    EditProzentsatz = feld(this, "EditProzentsatz", 10);
+    EditPauschale = wertfeld(this, "EditPauschale", 10);
+    EditProzentsatz = wertfeld(this, "EditProzentsatz", 10);
     gebuehr->addWidget(new QLabel(QStringLiteral("Pauschale"), this), 0, 0);
     gebuehr->addWidget(EditPauschale, 0, 1);
     gebuehr->addWidget(new QLabel(QStringLiteral(" € "), this), 0, 2);
@@ -347,7 +349,7 @@ void TVereinDlg::richteFeldschritteEin() {
     for (QLineEdit* f : {Telefon, Fax})
         ui::deklariereTelefonfeld(f, [this] { return vorwahlVon(Land->currentText()); }, [this] { return !gehtZuAbbruch(); });
     // Points carried in are whole numbers; in time mode they are times typed as digits.
-    for (QLineEdit* f : {PunkteM, PunkteW, PunkteG})
+    for (ui::Wertfeld* f : {PunkteM, PunkteW, PunkteG})
         ui::mitFeldschritten(
             f,
             [this, f] {
@@ -369,13 +371,13 @@ void TVereinDlg::richteFeldschritteEin() {
             });
 
     for (QLineEdit* f : {VBezeichnung, VSchluessel, VLangname, VOrt, Partner, Strasse, PLZ, Ort, eMail})
-        ui::deklariereFeld(f, ui::Feldart::Text);
+        ui::deklariereFeld(f, ui::Textart::Text);
     // The club ID takes digits only (its validator), checked on leaving.
     ui::deklariereFeld(VKennziffer, ui::Feldart::Ganzzahl);
     // Points carried in; in time mode the same fields take times (their steps above).
-    for (QLineEdit* f : {PunkteM, PunkteW, PunkteG}) ui::deklariereFeld(f, ui::Feldart::Ganzzahl);
-    for (QLineEdit* f : {EditPauschale, EditProzentsatz}) ui::deklariereFeld(f, ui::Feldart::Betrag);
-    for (QComboBox* c : {Archiv, VSortierschluessel}) ui::deklariereFeld(c, ui::Feldart::Text);
+    for (ui::Wertfeld* f : {PunkteM, PunkteW, PunkteG}) ui::deklariereFeld(f, ui::Feldart::Ganzzahl);
+    for (ui::Wertfeld* f : {EditPauschale, EditProzentsatz}) ui::deklariereFeld(f, ui::Feldart::Betrag);
+    for (QComboBox* c : {Archiv, VSortierschluessel}) ui::deklariereFeld(c, ui::Textart::Text);
     ui::deklariereFeld(Memo1);
 }
 
@@ -451,7 +453,8 @@ void TVereinDlg::leereFelder() {
     CheckKeinePunkte->setChecked(false);
     Check_Vormerkung->setChecked(false);
     const QString null = RadioZeiten->isChecked() ? QStringLiteral(" 0:00,00") : QStringLiteral("0");
-    for (QLineEdit* e : {PunkteM, PunkteW, PunkteG}) {
+    for (ui::Wertfeld* e : {PunkteM, PunkteW, PunkteG}) {
+        ui::merkeFeldart(e, RadioZeiten->isChecked() ? ui::Feldart::Zeit : ui::Feldart::Ganzzahl);
         e->setValidator(RadioZeiten->isChecked() ? nullptr : ziffern(e, kPunkteMuster));
         e->setText(null);
     }
@@ -538,7 +541,7 @@ void TVereinDlg::uebernimmArchivdaten(const Vereinsarchivdaten& a) {
 }
 
 void TVereinDlg::setzeArchivSchalter(bool verbandsregel) {
-    const bool an = (!verbandsregel || VKennziffer->isEnabled()) && istZahlUeberNull(VKennziffer->text()) &&
+    const bool an = (!verbandsregel || VKennziffer->isEnabled()) && istZahlUeberNull(VKennziffer->angezeigt()) &&
                     bool(VereinsarchivAktionen());
     for (QToolButton* b : {SchalterVereinArchivieren, SchalterVereinsarchivLesen, SchalterVereinsarchivLoeschen})
         b->setEnabled(an);
@@ -664,7 +667,7 @@ void TVereinDlg::ladeVerein(const QString& text) {
     const int land = int(Land->findText(v.Land.text()));
     Land->setCurrentIndex(land >= 0 ? land : int(Land->findText(kLandVorgabe)));
     GruppeOK->setTitle(QStringLiteral(" Korrektur "));
-    for (QLineEdit* e : {VBezeichnung, VOrt, VKennziffer, VSchluessel, VLangname, PunkteM, PunkteW, PunkteG, Partner, Strasse,
+    for (QLineEdit* e : std::initializer_list<QLineEdit*>{VBezeichnung, VOrt, VKennziffer, VSchluessel, VLangname, PunkteM, PunkteW, PunkteG, Partner, Strasse,
                          PLZ, Ort, Telefon, Fax, eMail, EditProzentsatz, EditPauschale})
         e->setModified(false);
     Land_Modified = KeinePunkte_Modified = Vormerkung_Modified = Verband_Modified = false;
@@ -677,22 +680,24 @@ void TVereinDlg::ladeVerein(const QString& text) {
 void TVereinDlg::zeigePunkte(const Vereinssatz& v) {
     const bool zeit = RadioZeiten->isChecked();
     const double werte[3] = {v.PunkteM, v.PunkteW, v.PunkteG};
-    QLineEdit* felder[3] = {PunkteM, PunkteW, PunkteG};
+    ui::Wertfeld* felder[3] = {PunkteM, PunkteW, PunkteG};
     for (int i = 0; i < 3; ++i) {
         // Shown anew: a visit under way ends, and with it a time's digit mask.
         ui::brichFeldAb(felder[i]);
+        // In time mode the points are times.
+        ui::merkeFeldart(felder[i], zeit ? ui::Feldart::Zeit : ui::Feldart::Ganzzahl);
         felder[i]->setValidator(zeit ? nullptr : ziffern(felder[i], kPunkteMuster));
         felder[i]->setText(punkteText(werte[i], zeit));
-        punkteKopie_[i] = felder[i]->text();
+        punkteKopie_[i] = felder[i]->angezeigt();
     }
 }
 
 void TVereinDlg::RadioGruppePunkteClick() { zeigePunkte(meet_.puffer().verein); }
 
 bool TVereinDlg::VereinGeaendert() {
-    QLineEdit* punkte[3] = {PunkteM, PunkteW, PunkteG};
-    for (int i = 0; i < 3; ++i) punkte[i]->setModified(punkte[i]->text() != punkteKopie_[i]);
-    for (QLineEdit* e : {VBezeichnung, VOrt, VKennziffer, VSchluessel, VLangname, PunkteM, PunkteW, PunkteG, Partner, Strasse,
+    ui::Wertfeld* punkte[3] = {PunkteM, PunkteW, PunkteG};
+    for (int i = 0; i < 3; ++i) punkte[i]->setModified(punkte[i]->angezeigt() != punkteKopie_[i]);
+    for (QLineEdit* e : std::initializer_list<QLineEdit*>{VBezeichnung, VOrt, VKennziffer, VSchluessel, VLangname, PunkteM, PunkteW, PunkteG, Partner, Strasse,
                          PLZ, Ort, Telefon, Fax, eMail, EditProzentsatz, EditPauschale})
         if (e->isModified()) return true;
     return memoGeaendert_ || Land_Modified || KeinePunkte_Modified || Vormerkung_Modified || Verband_Modified ||
@@ -819,7 +824,10 @@ void TVereinDlg::MemoChange() {
 
 // ---------------------------------------------------------------- saving and closing
 
-VereinEingabe TVereinDlg::eingabe() const {
+std::optional<VereinEingabe> TVereinDlg::eingabe() {
+    const auto kennziffer = VKennziffer->wert(), punkteM = PunkteM->wert(), punkteW = PunkteW->wert(), punkteG = PunkteG->wert(),
+               prozentsatz = EditProzentsatz->wert(), pauschale = EditPauschale->wert();
+    if (!kennziffer || !punkteM || !punkteW || !punkteG || !prozentsatz || !pauschale) return std::nullopt;
     VereinEingabe e;
     e.listenwahl = Listenwahl;
     e.altArchiv = AltArchiv;
@@ -827,7 +835,7 @@ VereinEingabe TVereinDlg::eingabe() const {
     e.vereinsname = Vereinsname;
     e.verband = Verband->currentIndex() >= 0 ? Verband->currentText() : QString();
     e.kennzifferAktiv = VKennziffer->isEnabled();
-    e.kennziffer = VKennziffer->text();
+    e.kennziffer = *kennziffer;
     e.archiv = Archiv->currentText();
     e.archivListe = archivListe_;
     e.bezeichnung = VBezeichnung->text();
@@ -835,9 +843,9 @@ VereinEingabe TVereinDlg::eingabe() const {
     e.vereinsort = VOrt->text();
     e.sgSchluessel = VSchluessel->text();
     e.zeitModus = RadioZeiten->isChecked();
-    e.punkteM = PunkteM->text();
-    e.punkteW = PunkteW->text();
-    e.punkteG = PunkteG->text();
+    e.punkteM = *punkteM;
+    e.punkteW = *punkteW;
+    e.punkteG = *punkteG;
     e.partner = Partner->text();
     e.strasse = Strasse->text();
     e.plz = PLZ->text();
@@ -850,14 +858,16 @@ VereinEingabe TVereinDlg::eingabe() const {
     e.vormerkung = Check_Vormerkung->isChecked();
     e.bemerkungen = Memo1->toPlainText().split(QLatin1Char('\n'));
     e.sortierSchluessel = VSortierschluessel->currentText();
-    e.prozentsatz = EditProzentsatz->text();
-    e.pauschale = EditPauschale->text();
+    e.prozentsatz = *prozentsatz;
+    e.pauschale = *pauschale;
     return e;
 }
 
 bool TVereinDlg::SpeichereVerein() {
+    const auto e = eingabe();
+    if (!e) return false;
     VereinSpeicherErgebnis r;
-    if (!ohneDateifehler([&] { r = wellar::SpeichereVerein(meet_, eingabe(), meet_.puffer().verein); })) return false;
+    if (!ohneDateifehler([&] { r = wellar::SpeichereVerein(meet_, *e, meet_.puffer().verein); })) return false;
     if (!r.archivName.isEmpty()) {
         if (r.archivAngelegt && !archivListe_.contains(r.archivName)) {
             archivListe_ << r.archivName;

@@ -6,6 +6,10 @@
 // as it was when the dialog was shown. Callers rebuild their club lists afterwards.
 #pragma once
 
+#include "wertfeld.h"
+
+#include <optional>
+
 #include "vereinsarchiv.h"
 #include "vereinspeichern.h"
 
@@ -80,7 +84,9 @@ public:
     bool VereinGeaendert();
     bool SpeichereVerein();
     // The form's fields as the save reads them.
-    VereinEingabe eingabe() const;
+    // What the dialog shows, its values as their fields let them be taken; none when a
+    // field refused its text.
+    std::optional<VereinEingabe> eingabe();
 
     void VereinslisteClick(int index);
     void VerbandChange();
@@ -105,7 +111,7 @@ public:
     QComboBox* Verband = nullptr;
     QToolButton* SchalterAndererVerein = nullptr;
     QLabel* LabelKennziffer = nullptr;
-    QLineEdit* VKennziffer = nullptr;
+    ui::Wertfeld* VKennziffer = nullptr;
     QToolButton* SucheVereinsID = nullptr;
     QComboBox* Archiv = nullptr;
     QToolButton* SchalterVereinArchivieren = nullptr;
@@ -126,12 +132,12 @@ public:
     QGroupBox* RadioGruppePunkte = nullptr;
     QRadioButton* RadioPunkte = nullptr;
     QRadioButton* RadioZeiten = nullptr;
-    QLineEdit* PunkteM = nullptr;
-    QLineEdit* PunkteW = nullptr;
-    QLineEdit* PunkteG = nullptr;
+    ui::Wertfeld* PunkteM = nullptr;
+    ui::Wertfeld* PunkteW = nullptr;
+    ui::Wertfeld* PunkteG = nullptr;
     QPlainTextEdit* Memo1 = nullptr;
-    QLineEdit* EditPauschale = nullptr;
-    QLineEdit* EditProzentsatz = nullptr;
+    ui::Wertfeld* EditPauschale = nullptr;
+    ui::Wertfeld* EditProzentsatz = nullptr;
     QCheckBox* CheckKeinePunkte = nullptr;
     QCheckBox* Check_Vormerkung = nullptr;
     QCheckBox* CheckLoeschen = nullptr;

@@ -53,17 +53,20 @@ struct Fortschrittsanzeige {
 
 void fuehreVereinsarchivAktionAus(TVereinDlg& d, VereinsarchivAktion aktion) {
     const ProgramContext& ctx = d.meet().ctx();
+    // The club ID is the archive's key: taken as its field lets it be, or nothing is done.
+    const auto kennziffer = d.VKennziffer->wert();
+    if (!kennziffer) return;
     ohneDateifehler([&] {
         switch (aktion) {
         case VereinsarchivAktion::Archivieren:
-            archiviereVerein(ctx, {d.VBezeichnung->text(), d.VLangname->text(), d.VOrt->text(), d.VKennziffer->text(),
+            archiviereVerein(ctx, {d.VBezeichnung->text(), d.VLangname->text(), d.VOrt->text(), *kennziffer,
                                    d.Archiv->currentText(), d.Verband->currentText()});
             break;
         case VereinsarchivAktion::Lesen:
-            if (const auto a = liesVereinAusArchiv(ctx, d.VKennziffer->text())) d.uebernimmArchivdaten(*a);
+            if (const auto a = liesVereinAusArchiv(ctx, *kennziffer)) d.uebernimmArchivdaten(*a);
             break;
         case VereinsarchivAktion::Loeschen:
-            loescheVereinImArchiv(ctx, d.VKennziffer->text());
+            loescheVereinImArchiv(ctx, *kennziffer);
             break;
         }
     });

@@ -451,7 +451,7 @@ void WritePointsStandingCertificateCsv(const Meet& meet, const PunktestandAusgab
                        QLatin1Char(';') + q(name) + QLatin1Char(';') + q(ergebnis) + QStringLiteral(";;");
             } else {
                 rest = q(QString::number(b.plaetze[i])) + QLatin1Char(';') + q(name) + QLatin1Char(';') + q(wert) +
-                       QLatin1Char(';') + q(vereinsschluessel(e.Langname, e.SGSchluessel));
+                       QLatin1Char(';') + q(e.Dateiname);
             }
             zeile(anfang + rest);
         }
@@ -481,7 +481,7 @@ void WritePointsStandingCertificateData(const Meet& meet, const PunktestandAusga
             feld(QString::number(b.plaetze[i]));
             feld(TrimBlanks(nameMitSg(e, a.sgZeigen)));
             feld(TrimBlanks(punktestandWert(e.Wert, a.punkte)));
-            feld(vereinsschluessel(e.Langname, e.SGSchluessel));
+            feld(e.Dateiname);
             roh(QString());
         }
     }

@@ -25,7 +25,7 @@ bool verlassePunktezeit(QLineEdit* feld, bool mitTon) {
 
 } // namespace
 
-void alsPunktezeitfeld(QLineEdit* feld, bool mitTon, std::function<void()> zeigeSeite) {
+void alsPunktezeitfeld(ui::Wertfeld* feld, bool mitTon, std::function<void()> zeigeSeite) {
     ui::mitFeldschritten(
         feld, [feld] { ui::BeginTimeEdit(feld, Zeitform::Minuten); },
         [feld, mitTon, zeigeSeite = std::move(zeigeSeite)] {

@@ -71,7 +71,7 @@ TaltersbezogenePunkte::TaltersbezogenePunkte(QWidget* parent) : QDialog(parent) 
             auto* gl = new QVBoxLayout(gruppe);
             for (size_t k = 0; k < seite.strecken.size(); ++k) {
                 const QString name = QString(QLatin1Char(seite.lage)) + g + QString::fromLatin1(seite.strecken[k]);
-                auto* edit = new QLineEdit(gruppe);
+                auto* edit = new ui::Wertfeld(gruppe);
                 edit->setObjectName(QStringLiteral("Zeit") + name);
                 edit->setMaxLength(8);
                 edit->installEventFilter(this);
@@ -226,17 +226,19 @@ void TaltersbezogenePunkte::SchalterOKClick() {
         if (!pruefeUndMelde()) return;
         // A time refused, now or when its field was left, is never stored: its field
         // gets the focus back on its page and nothing is asked or written.
+        std::vector<QString> zeiten;
         for (const Feld& f : felder_) {
-            ui::verlasseFeld(f.edit);
-            if (punktezeitAbgelehnt(f.edit)) {
+            const auto z = f.edit->wert();
+            if (!z || punktezeitAbgelehnt(f.edit)) {
                 seiten_->setCurrentIndex(f.seite);
                 f.edit->setFocus();
                 return;
             }
+            zeiten.push_back(z->left(8));
         }
         Pkt_Alter_Eintrag.Jung = uint8_t(jung->value());
         Pkt_Alter_Eintrag.Alt = uint8_t(alt->value());
-        for (const Feld& f : felder_) Pkt_Alter_Eintrag.zeit(f.index) = f.edit->text().left(8);
+        for (size_t i = 0; i < felder_.size(); ++i) Pkt_Alter_Eintrag.zeit(felder_[i].index) = zeiten[i];
         const int antwort = ZeigeMeldung(QStringLiteral("Sollen evtl. vorgenommene Änderungen in dieser Tabelle\n"
                                                         "gespeichert werden ?"),
                                          2, 2, skJa, skNein, 0, 0, 'C', 2, mrJa, true);

@@ -2,6 +2,8 @@
 // of one band of an age-related points table; a new band is appended.
 #pragma once
 
+#include "wertfeld.h"
+
 #include "meet.h"
 
 #include <QDialog>
@@ -52,7 +54,7 @@ private:
     QTabWidget* seiten_ = nullptr;
     QPushButton* SchalterAbbruch = nullptr;
     struct Feld {
-        QLineEdit* edit;
+        ui::Wertfeld* edit;
         int index;
         int seite;
         bool letztes;

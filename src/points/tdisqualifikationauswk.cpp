@@ -57,9 +57,9 @@ TDisqualifikation_aus_WK::TDisqualifikation_aus_WK(Meet& meet, QWidget* parent) 
     WkNr_E = benannt(new QComboBox(bed), "WkNr_E");
     WertungenE = benannt(new QPushButton(QStringLiteral("Wertungen"), bed), "WertungenE");
     RadioProzent = benannt(new QRadioButton(QStringLiteral(" Prozent"), bed), "RadioProzent");
-    Prozent = benannt(new QLineEdit(QStringLiteral("50"), bed), "Prozent");
+    Prozent = benannt(new ui::Wertfeld(QStringLiteral("50"), bed), "Prozent");
     RadioWert = benannt(new QRadioButton(bed), "RadioWert");
-    Wert = benannt(new QLineEdit(bed), "Wert");
+    Wert = benannt(new ui::Wertfeld(bed), "Wert");
     wertLabel_ = new QLabel(QStringLiteral(" Minuten "), bed);
     RadioRichtung1 = benannt(new QRadioButton(QStringLiteral(" schneller"), bed), "RadioRichtung1");
     RadioRichtung2 = benannt(new QRadioButton(QStringLiteral(" langsamer"), bed), "RadioRichtung2");
@@ -126,7 +126,7 @@ TDisqualifikation_aus_WK::TDisqualifikation_aus_WK(Meet& meet, QWidget* parent) 
     // The percentage is a whole number of one to three digits, nothing else can be typed.
     ui::deklariereFeld(Prozent, ui::Feldart::Ganzzahl, QStringLiteral("099;0; "));
     Prozent->setText(QStringLiteral("50"));
-    ui::deklariereFeld(Sondertext, ui::Feldart::Text);
+    ui::deklariereFeld(Sondertext, ui::Textart::Text);
     // The value is a time only under the condition " Endzeiten".
     ui::mitFeldschritten(
         Wert,
@@ -134,7 +134,7 @@ TDisqualifikation_aus_WK::TDisqualifikation_aus_WK(Meet& meet, QWidget* parent) 
             if (RadioEndzeiten->isChecked()) ui::BeginTimeEdit(Wert, meet_.zeitform());
         },
         [this] { return Wert->inputMask().isEmpty() || ui::EndTimeEdit(Wert, meet_.zeitform()); });
-    ui::deklariereFeld(Wert, ui::Feldart::Zeit);
+    ui::deklariereZeitfeld(Wert, [this] { return meet_.zeitform(); });
     FormActivate();
 }
 
@@ -204,6 +204,8 @@ void TDisqualifikation_aus_WK::bedingungGeaendert() {
     wertLabel_->setText(punkte ? QStringLiteral(" Punkte ") : QStringLiteral(" Minuten "));
     RadioRichtung1->setText(punkte ? QStringLiteral(" größer") : QStringLiteral(" schneller"));
     RadioRichtung2->setText(punkte ? QStringLiteral(" kleiner") : QStringLiteral(" langsamer"));
+    // Points are whole numbers; under " Endzeiten" the value is a time.
+    ui::merkeFeldart(Wert, punkte ? ui::Feldart::Ganzzahl : ui::Feldart::Zeit);
     if (punkte) {
         Wert->setText(QStringLiteral("100"));
     } else {
@@ -225,8 +227,8 @@ DisquOptionen TDisqualifikation_aus_WK::optionen() const {
     o.text = Sondertext->text();
     o.punkte = RadioPunkte->isChecked();
     o.prozent = RadioProzent->isChecked();
-    o.prozentText = Prozent->text();
-    o.wert = Wert->text();
+    o.prozentText = Prozent->angezeigt();
+    o.wert = Wert->angezeigt();
     o.ersteRichtung = RadioRichtung1->isChecked();
     o.listeD = listen_[0];
     o.listeE = listen_[1];
@@ -235,8 +237,8 @@ DisquOptionen TDisqualifikation_aus_WK::optionen() const {
 }
 
 void TDisqualifikation_aus_WK::SchalterOKClick() {
-    // A value being typed is checked first; a refused one runs nothing.
-    if (!ui::verlasseFeld(Wert)) return;
+    // A value being typed is checked first; a refused one or one of a wrong form runs nothing.
+    if (!Prozent->wert() || !Wert->wert()) return;
     // A list the run uses whose categories could not be read is read again; still
     // failing, its error was shown and nothing runs.
     for (int liste = 0; liste < 3; ++liste) {

@@ -1,6 +1,8 @@
 // Dialog "Disqualifikation / ENM aus Endzeiten".
 #pragma once
 
+#include "wertfeld.h"
+
 #include "disquauswk.h"
 
 #include <QDialog>
@@ -34,9 +36,9 @@ public:
     QRadioButton* RadioEndzeiten = nullptr;
     QRadioButton* RadioPunkte = nullptr;
     QRadioButton* RadioProzent = nullptr;
-    QLineEdit* Prozent = nullptr;
+    ui::Wertfeld* Prozent = nullptr;
     QRadioButton* RadioWert = nullptr;
-    QLineEdit* Wert = nullptr;
+    ui::Wertfeld* Wert = nullptr;
     QRadioButton* RadioRichtung1 = nullptr;
     QRadioButton* RadioRichtung2 = nullptr;
     QPushButton* WertungenD = nullptr;

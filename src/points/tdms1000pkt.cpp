@@ -101,7 +101,7 @@ TDMS_1000_Pkt::TDMS_1000_Pkt(const ProgramContext& ctx, QWidget* parent) : QDial
                     gl->addWidget(new QLabel(QString(), gruppe));
                     continue;
                 }
-                auto* edit = new QLineEdit(gruppe);
+                auto* edit = new ui::Wertfeld(gruppe);
                 edit->setObjectName(QStringLiteral("Zeit") + name);
                 edit->setMaxLength(8);
                 edit->installEventFilter(this);
@@ -218,18 +218,19 @@ void TDMS_1000_Pkt::SchalterOKClick() {
     // A time still being edited is checked first, as leaving it would. A time
     // refused when its edit was left (a mouse click on OK leaves the edit before
     // the click arrives) is not stored either: the edit gets the focus back.
+    std::vector<QString> zeiten;
     for (const Feld& f : felder_) {
-        ui::verlasseFeld(f.edit);
-        if (punktezeitAbgelehnt(f.edit)) {
+        const auto z = f.edit->wert();
+        if (!z || punktezeitAbgelehnt(f.edit)) {
             seiten_->setCurrentIndex(f.seite);
             f.edit->setFocus();
             return;
         }
+        zeiten.push_back(z->left(8));
     }
     // A time left as shown keeps its bytes: only the times typed count as changed.
-    for (const Feld& f : felder_)
-        if (Pkt_1000_Eintrag.zeit(f.index).text().left(8) != f.edit->text().left(8))
-            Pkt_1000_Eintrag.zeit(f.index) = f.edit->text().left(8);
+    for (size_t i = 0; i < felder_.size(); ++i)
+        if (Pkt_1000_Eintrag.zeit(felder_[i].index).text().left(8) != zeiten[i]) Pkt_1000_Eintrag.zeit(felder_[i].index) = zeiten[i];
     const int antwort = ZeigeMeldung(QStringLiteral("Sollen evtl. vorgenommene Änderungen in dieser Tabelle\n"
                                                     "gespeichert werden ?"),
                                      2, 2, skJa, skNein, 0, 0, 'C', 2, mrJa, true);

@@ -3,6 +3,8 @@
 // the minutes form; record 0 is rewritten in place on "&OK" and "Ja".
 #pragma once
 
+#include "wertfeld.h"
+
 #include "meet.h"
 
 #include <QDialog>
@@ -54,7 +56,7 @@ private:
     QPushButton* CancelBtn = nullptr;
     QPushButton* HelpBtn = nullptr;
     struct Feld {
-        QLineEdit* edit;
+        ui::Wertfeld* edit;
         int index;       // field of Pkt_1000_Satz
         int seite;
         int naechstes;   // edit the Enter key moves to

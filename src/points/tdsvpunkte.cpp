@@ -25,13 +25,13 @@ TDSV_Punkte::TDSV_Punkte(Meet& meet, QWidget* parent) : QDialog(parent), meet_(m
     auto* haupt = new QVBoxLayout(this);
     auto* form = new QFormLayout;
     Liste = benannt(new QComboBox(this), "Liste");
-    Faktor = benannt(new QLineEdit(this), "Faktor");
+    Faktor = benannt(new ui::Wertfeld(this), "Faktor");
     ui::deklariereFeld(Faktor, ui::Feldart::Faktor, QStringLiteral("!000.000000;1;_"));
     Geschlecht = benannt(new QComboBox(this), "Geschlecht");
     Geschlecht->addItems({QStringLiteral(" männlich"), QStringLiteral(" weiblich")});
     Jahre = benannt(new QComboBox(this), "Jahre");
     Disziplin = benannt(new QComboBox(this), "Disziplin");
-    Zeit = benannt(new QLineEdit(this), "Zeit");
+    Zeit = benannt(new ui::Wertfeld(this), "Zeit");
     labelJahre_ = new QLabel(QStringLiteral(" &Alter"), this);
     form->addRow(QStringLiteral(" &Punktetabelle"), Liste);
     auto* faktorZeile = new QHBoxLayout;
@@ -65,7 +65,7 @@ TDSV_Punkte::TDSV_Punkte(Meet& meet, QWidget* parent) : QDialog(parent), meet_(m
 
     ui::deklariereZeitfeld(Zeit, [] { return Zeitform::Minuten; });
     connect(Zeit, &QLineEdit::editingFinished, this, [this] {
-        if (fuellen_ || !IsValidTimeText(Zeit->text(), Zeitform::Minuten)) return;
+        if (fuellen_ || !IsValidTimeText(Zeit->angezeigt(), Zeitform::Minuten)) return;
         Berechnung();
     });
     connect(Zeit, &QLineEdit::textEdited, this, [this] { Punkte->clear(); });
@@ -127,17 +127,17 @@ void TDSV_Punkte::ListeChange() {
 RechnerEingabe TDSV_Punkte::eingabe() const {
     RechnerEingabe e;
     e.tabelle = Liste->currentIndex();
-    e.faktor = Faktor->text();
+    e.faktor = Faktor->angezeigt();
     e.maennlich = Geschlecht->currentIndex() == 0;
     e.alter = Jahre->currentIndex() + 5;
     e.disziplin = Disziplin->currentText();
-    e.zeit = Zeit->text();
+    e.zeit = Zeit->angezeigt();
     return e;
 }
 
 void TDSV_Punkte::Berechnung() {
     Punkte->clear();
-    if (Zeit->text() != QStringLiteral(" 0:00,00")) SetzePunkte();
+    if (Zeit->angezeigt() != QStringLiteral(" 0:00,00")) SetzePunkte();
 }
 
 void TDSV_Punkte::SetzePunkte() {

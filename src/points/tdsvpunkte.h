@@ -2,6 +2,8 @@
 // sex, an age and a factor. Stores nothing.
 #pragma once
 
+#include "wertfeld.h"
+
 #include "punkterechner.h"
 
 #include <QDialog>
@@ -23,11 +25,11 @@ public:
     void SetzePunkte();
 
     QComboBox* Liste = nullptr;
-    QLineEdit* Faktor = nullptr;
+    ui::Wertfeld* Faktor = nullptr;
     QComboBox* Geschlecht = nullptr;
     QComboBox* Jahre = nullptr;
     QComboBox* Disziplin = nullptr;
-    QLineEdit* Zeit = nullptr;
+    ui::Wertfeld* Zeit = nullptr;
     QLabel* Punkte = nullptr;
 
 private:

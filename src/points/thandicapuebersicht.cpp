@@ -211,7 +211,7 @@ void THandicapUebersicht::FormActivate() {
         if (v == 'T') {
             ComboHandicap->setEditable(true);
             ComboHandicap->setInsertPolicy(QComboBox::NoInsert);
-            ui::deklariereFeld(ComboHandicap, ui::Feldart::Text);
+            ui::deklariereFeld(ComboHandicap, ui::Textart::Text);
             // Trainer names are kept in capitals as they are typed.
             QLineEdit* edit = ComboHandicap->lineEdit();
             connect(edit, &QLineEdit::textEdited, this, [edit](const QString& t) {

@@ -74,8 +74,8 @@ TLenexENMDatei::TLenexENMDatei(Meet& meet, QWidget* parent) : QDialog(parent), m
     CheckNurNachweis = benannt(new QCheckBox(QStringLiteral(" reine Nachweis-Prüfung der Pflichtzeit"), opt), "CheckNurNachweis");
     ol->addRow(CheckNurNachweis);
     auto* zeitraum = new QHBoxLayout;
-    VonDatum = benannt(new QLineEdit(opt), "VonDatum");
-    BisDatum = benannt(new QLineEdit(opt), "BisDatum");
+    VonDatum = benannt(new ui::Wertfeld(opt), "VonDatum");
+    BisDatum = benannt(new ui::Wertfeld(opt), "BisDatum");
     zeitraum->addWidget(new QLabel(QStringLiteral("vom"), opt));
     zeitraum->addWidget(VonDatum);
     zeitraum->addWidget(new QLabel(QStringLiteral("bis"), opt));
@@ -96,7 +96,7 @@ TLenexENMDatei::TLenexENMDatei(Meet& meet, QWidget* parent) : QDialog(parent), m
     RadioReq2->setChecked(true);
     Fehlertext0 = benannt(new QLineEdit(GruppeAbweisung), "Fehlertext0");
     Fehlertext1 = benannt(new QLineEdit(GruppeAbweisung), "Fehlertext1");
-    for (QLineEdit* t : {Fehlertext0, Fehlertext1}) ui::deklariereFeld(t, ui::Feldart::Text);
+    for (QLineEdit* t : {Fehlertext0, Fehlertext1}) ui::deklariereFeld(t, ui::Textart::Text);
     al->addWidget(CheckMeldezeiten, 0, 0, 1, 3);
     al->addWidget(CheckAbweisen, 1, 0, 1, 3);
     al->addWidget(new QLabel(QStringLiteral("über Bestenlisten-Platz"), GruppeAbweisung), 2, 0);
@@ -166,12 +166,12 @@ void TLenexENMDatei::FormActivate() {
     VonWK->setCurrentIndex(0);
     BisWK->setCurrentIndex(BisWK->count() - 1);
     const bool iso = meet_.ctx().standard.StdDatumEuropa;
-    for (QLineEdit* d : {VonDatum, BisDatum}) {
+    for (ui::Wertfeld* d : {VonDatum, BisDatum}) {
         ui::brichFeldAb(d);
         ui::deklariereFeld(d, ui::Feldart::Datum, iso ? QStringLiteral("0000-00-00;1;_") : QStringLiteral("00\\.00\\.0000;1;_"));
     }
     VonDatum->setText(iso ? QStringLiteral("2023-01-01") : QStringLiteral("01.01.2023"));
-    BisDatum->setText(VonDatum->text());
+    BisDatum->setText(VonDatum->angezeigt());
     QString von, bis;
     if (liesZeitraumEnm(meet_, von, bis)) {
         VonDatum->setText(von);
@@ -203,7 +203,9 @@ void TLenexENMDatei::SchalterDateiClick() {
 
 bool TLenexENMDatei::pruefeZeitraum(QString& von, QString& bis) {
     const bool iso = meet_.ctx().standard.StdDatumEuropa;
-    const QDate a = datumAusEingabe(VonDatum->text(), iso), b = datumAusEingabe(BisDatum->text(), iso);
+    const auto vonText = VonDatum->wert(), bisText = BisDatum->wert();
+    if (!vonText || !bisText) return false;
+    const QDate a = datumAusEingabe(*vonText, iso), b = datumAusEingabe(*bisText, iso);
     const bool ok = a.isValid() && b.isValid() && a.year() >= 1900 && a.year() <= 2100 && b.year() >= 1900 &&
                     b.year() <= 2100 && a <= b;
     if (!ok) {

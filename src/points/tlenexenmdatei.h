@@ -2,6 +2,8 @@
 // qualifying-time request and sets the proof marks of the chosen events.
 #pragma once
 
+#include "wertfeld.h"
+
 #include "lenexenm.h"
 
 #include <QDialog>
@@ -37,8 +39,8 @@ public:
     QComboBox* BisWK = nullptr;
     QSpinBox* Abschnitt = nullptr;
     QCheckBox* CheckNurNachweis = nullptr;
-    QLineEdit* VonDatum = nullptr;
-    QLineEdit* BisDatum = nullptr;
+    ui::Wertfeld* VonDatum = nullptr;
+    ui::Wertfeld* BisDatum = nullptr;
     QCheckBox* CheckMeldezeiten = nullptr;
     QCheckBox* CheckAbweisen = nullptr;
     QSpinBox* SpinRanking = nullptr;

@@ -63,7 +63,7 @@ TPflichtzeiten::TPflichtzeiten(Meet& meet, QWidget* parent) : QDialog(parent), m
         };
     };
 
-    PZeit = benannt(new QLineEdit(korrektur_[0]), "PZeit");
+    PZeit = benannt(new ui::Wertfeld(korrektur_[0]), "PZeit");
     ui::deklariereZeitfeld(PZeit, [this] { return meet_.zeitform(); });
     PZeit->installEventFilter(this);
     CheckDatei = benannt(new QCheckBox(QStringLiteral("aus Datei"), korrektur_[0]), "CheckDatei");
@@ -104,8 +104,8 @@ TPflichtzeiten::TPflichtzeiten(Meet& meet, QWidget* parent) : QDialog(parent), m
                                  korrektur_[1]);
     labelJuengster_ = new QLabel(negativ ? QStringLiteral(" jüngster ENM-freier Jahrgang") : QStringLiteral(" jüngster ENM-Jahrgang"),
                                  korrektur_[1]);
-    FeldAeltester = benannt(new QLineEdit(korrektur_[1]), "FeldAeltester");
-    FeldJuengster = benannt(new QLineEdit(korrektur_[1]), "FeldJuengster");
+    FeldAeltester = benannt(new ui::Wertfeld(korrektur_[1]), "FeldAeltester");
+    FeldJuengster = benannt(new ui::Wertfeld(korrektur_[1]), "FeldJuengster");
     FeldAeltester->setMaxLength(4);
     FeldJuengster->setMaxLength(4);
     ui::deklariereFeld(FeldAeltester, ui::Feldart::Jahr);
@@ -275,12 +275,12 @@ void TPflichtzeiten::lies(int seite) {
 }
 
 bool TPflichtzeiten::pruefeAeltester() {
-    const QString t = TrimBlanks(FeldAeltester->text());
-    const int oben = jahrWert(FeldJuengster->text(), 2100);
+    const QString t = TrimBlanks(FeldAeltester->angezeigt());
+    const int oben = jahrWert(FeldJuengster->angezeigt(), 2100);
     const int j = jahrWert(t, -1);
     if (t == QStringLiteral("u.ä.") || (j >= 1900 && j <= oben)) {
         FeldAeltester->setStyleSheet(QString());
-        if (t == QStringLiteral("u.ä.") && TrimBlanks(FeldJuengster->text()) == QStringLiteral("u.j."))
+        if (t == QStringLiteral("u.ä.") && TrimBlanks(FeldJuengster->angezeigt()) == QStringLiteral("u.j."))
             CheckJgBegrenzung->setChecked(false);
         return true;
     }
@@ -293,12 +293,12 @@ bool TPflichtzeiten::pruefeAeltester() {
 }
 
 bool TPflichtzeiten::pruefeJuengster() {
-    const QString t = TrimBlanks(FeldJuengster->text());
-    const int unten = jahrWert(FeldAeltester->text(), 1900);
+    const QString t = TrimBlanks(FeldJuengster->angezeigt());
+    const int unten = jahrWert(FeldAeltester->angezeigt(), 1900);
     const int j = jahrWert(t, -1);
     if (t == QStringLiteral("u.j.") || (j >= unten && j <= 2100)) {
         FeldJuengster->setStyleSheet(QString());
-        if (t == QStringLiteral("u.j.") && TrimBlanks(FeldAeltester->text()) == QStringLiteral("u.ä."))
+        if (t == QStringLiteral("u.j.") && TrimBlanks(FeldAeltester->angezeigt()) == QStringLiteral("u.ä."))
             CheckJgBegrenzung->setChecked(false);
         return true;
     }
@@ -314,12 +314,12 @@ ENMRegel TPflichtzeiten::regelAusKorrektur() const {
     ENMRegel r;
     r.ausDatei = CheckDatei->isChecked();
     r.datei = SpinDatei->value();
-    r.zeit = PZeit->text();
+    r.zeit = PZeit->angezeigt();
     r.erreichen = RadioErreichen->isChecked();
     r.abPlatz = SpinPlatz->value();
     r.jgBegrenzung = CheckJgBegrenzung->isChecked();
-    r.aeltester = r.jgBegrenzung ? TrimBlanks(FeldAeltester->text()) : QStringLiteral("u.ä.");
-    r.juengster = r.jgBegrenzung ? TrimBlanks(FeldJuengster->text()) : QStringLiteral("u.j.");
+    r.aeltester = r.jgBegrenzung ? TrimBlanks(FeldAeltester->angezeigt()) : QStringLiteral("u.ä.");
+    r.juengster = r.jgBegrenzung ? TrimBlanks(FeldJuengster->angezeigt()) : QStringLiteral("u.j.");
     r.ohnePlatz = CheckOhnePlatz->isChecked();
     r.ohneENM = CheckOhneENM->isChecked();
     r.einzelAbmeldung = CheckEinzelAbmeldung->isChecked();
@@ -332,8 +332,11 @@ ENMRegel TPflichtzeiten::regelAusKorrektur() const {
 }
 
 void TPflichtzeiten::SchalterZuweisenClick(int seite) {
-    if (seite == 0 && !CheckDatei->isChecked() && !IsValidTimeText(PZeit->text(), meet_.zeitform())) {
-        QString t = PZeit->text();
+    // The value being typed is taken as its field lets it be; one of a wrong form assigns nothing.
+    if (seite == 0 && !CheckDatei->isChecked() && !PZeit->wert()) return;
+    if (seite == 1 && CheckJgBegrenzung->isChecked() && (!FeldAeltester->wert() || !FeldJuengster->wert())) return;
+    if (seite == 0 && !CheckDatei->isChecked() && !IsValidTimeText(PZeit->angezeigt(), meet_.zeitform())) {
+        QString t = PZeit->angezeigt();
         if (!FormatTimeInput(t, meet_.zeitform())) return;
         PZeit->setText(t);
     }

@@ -3,6 +3,8 @@
 // changed events only.
 #pragma once
 
+#include "wertfeld.h"
+
 #include "pflichtzeitenuebersicht.h"
 
 #include <QDialog>
@@ -56,15 +58,15 @@ private:
     QPushButton* SchalterOK = nullptr;
     QGroupBox* korrektur_[6] = {};
     QPushButton* zuweisen_[6] = {};
-    QLineEdit* PZeit = nullptr;
+    ui::Wertfeld* PZeit = nullptr;
     QCheckBox* CheckDatei = nullptr;
     QSpinBox* SpinDatei = nullptr;
     QRadioButton* RadioErreichen = nullptr;
     QRadioButton* RadioUnterbieten = nullptr;
     QSpinBox* SpinPlatz = nullptr;
     QCheckBox* CheckJgBegrenzung = nullptr;
-    QLineEdit* FeldAeltester = nullptr;
-    QLineEdit* FeldJuengster = nullptr;
+    ui::Wertfeld* FeldAeltester = nullptr;
+    ui::Wertfeld* FeldJuengster = nullptr;
     QLabel* labelAeltester_ = nullptr;
     QLabel* labelJuengster_ = nullptr;
     QCheckBox* CheckOhnePlatz = nullptr;

@@ -60,7 +60,7 @@ TPunktetabellen::TPunktetabellen(Meet& meet, QWidget* parent) : QDialog(parent),
     PlatzNr = new QLabel(Gruppe);
     PlatzNr->setObjectName(QStringLiteral("PlatzNr"));
     eingabe->addRow(QStringLiteral("Platz:"), PlatzNr);
-    EingabeFeld = new QLineEdit(Gruppe);
+    EingabeFeld = new ui::Wertfeld(Gruppe);
     EingabeFeld->setObjectName(QStringLiteral("EingabeFeld"));
     // Up to four digits; whatever way the field is entered, its text is selected.
     ui::deklariereFeld(EingabeFeld, ui::Feldart::Ganzzahl, QStringLiteral("0999;1; "));
@@ -101,21 +101,25 @@ TPunktetabellen::TPunktetabellen(Meet& meet, QWidget* parent) : QDialog(parent),
 
 void TPunktetabellen::Scalieren() { ui::Scalieren(this); }
 
-void TPunktetabellen::schreibeEingabe() {
-    QString text = EingabeFeld->text();
+bool TPunktetabellen::schreibeEingabe() {
+    const auto wert = EingabeFeld->wert();
+    if (!wert) return false;
+    QString text = *wert;
     while (text.endsWith(QLatin1Char(' '))) text.chop(1);
     bool ok = false;
     const int punkte = TrimBlanks(text).toInt(&ok);
     const int zeileNr = aktuellerPlatz - 1;
-    if (zeileNr < 0 || zeileNr >= AuswahlListe->count()) return;
+    if (zeileNr < 0 || zeileNr >= AuswahlListe->count()) return true;
     AuswahlListe->item(zeileNr)->setText(zeile(aktuellerPlatz, ok ? punkte : 0));
     AuswahlListe->setCurrentRow(zeileNr);
+    return true;
 }
 
-void TPunktetabellen::UebernehmeEingabe() {
-    schreibeEingabe();
+bool TPunktetabellen::UebernehmeEingabe() {
+    if (!schreibeEingabe()) return false;
     for (int i = 0; i < 100 && i < AuswahlListe->count(); ++i)
         PunkteTabelle.Punkte[size_t(i)] = uint16_t(nachTab(AuswahlListe->item(i)->text()).toInt());
+    return true;
 }
 
 void TPunktetabellen::ZeigeTabelle() {
@@ -151,7 +155,10 @@ void TPunktetabellen::wechsleTabelle() {
     };
     if (TabelleNr > 0) {
         const PunkteTabellenSatz gespeichert = lesePunkteTabelle(meet_, TabelleNr);
-        UebernehmeEingabe();
+        if (!UebernehmeEingabe()) {
+            zurueck();
+            return;
+        }
         if (!PruefeMonotonie(PunkteTabelle)) {
             fehler(kNichtMonoton);
             zurueck();
@@ -182,8 +189,7 @@ void TPunktetabellen::wechsleTabelle() {
 }
 
 void TPunktetabellen::SchalterOKClick() {
-    if (TabelleNr < 1) return;
-    UebernehmeEingabe();
+    if (TabelleNr < 1 || !UebernehmeEingabe()) return;
     if (!PruefeMonotonie(PunkteTabelle)) {
         fehler(kNichtMonoton);
         return;

@@ -2,6 +2,8 @@
 // five place tables; only monotone tables are written.
 #pragma once
 
+#include "wertfeld.h"
+
 #include "meet.h"
 
 #include <QDialog>
@@ -23,7 +25,7 @@ public:
 
     QComboBox* Tabelle = nullptr;
     TTabListBox* AuswahlListe = nullptr;
-    QLineEdit* EingabeFeld = nullptr;
+    ui::Wertfeld* EingabeFeld = nullptr;
     QPushButton* SchalterOK = nullptr;
 
     int TabelleNr = 0;
@@ -35,12 +37,13 @@ public:
     void TabelleChange();
     void SchalterOKClick();
     // Input field into the current place's line, then all lines into the table.
-    void UebernehmeEingabe();
+    // False when the points field refused its text (it has the focus then).
+    bool UebernehmeEingabe();
     void ZeigeTabelle();
     void ZeigeAktuellenPlatz();
 
 private:
-    void schreibeEingabe();
+    bool schreibeEingabe();
     void wechsleTabelle();
     bool wechselAktiv_ = false;
     Meet& meet_;

@@ -82,9 +82,9 @@ TPunkteUebersicht::TPunkteUebersicht(Meet& meet, QWidget* parent) : QDialog(pare
     Titel1000PktZeit = benannt(new QGroupBox(QStringLiteral(" 1.000-Punkte-Zeit "), korrektur_[0]), "Titel1000PktZeit");
     auto* tl = new QHBoxLayout(Titel1000PktZeit);
     labelM_ = new QLabel(QStringLiteral(" m: "), Titel1000PktZeit);
-    Feld1000PktZeit = benannt(new QLineEdit(Titel1000PktZeit), "Feld1000PktZeit");
+    Feld1000PktZeit = benannt(new ui::Wertfeld(Titel1000PktZeit), "Feld1000PktZeit");
     labelW_ = new QLabel(QStringLiteral(" w: "), Titel1000PktZeit);
-    Feld1000PktZeit2 = benannt(new QLineEdit(Titel1000PktZeit), "Feld1000PktZeit2");
+    Feld1000PktZeit2 = benannt(new ui::Wertfeld(Titel1000PktZeit), "Feld1000PktZeit2");
     CheckAlleWKoffiziell = benannt(new QCheckBox(QStringLiteral(" alle WK offizielle 1.000-Punkte-Zeit"), Titel1000PktZeit),
                                    "CheckAlleWKoffiziell");
     for (QWidget* w : std::initializer_list<QWidget*>{labelM_, Feld1000PktZeit, labelW_, Feld1000PktZeit2, CheckAlleWKoffiziell})
@@ -92,8 +92,8 @@ TPunkteUebersicht::TPunkteUebersicht(Meet& meet, QWidget* parent) : QDialog(pare
     korrLayout[0]->addWidget(Titel1000PktZeit, 1, 0);
     GruppeLinear = benannt(new QGroupBox(QStringLiteral(" Geradengleichung "), korrektur_[0]), "GruppeLinear");
     auto* ll = new QHBoxLayout(GruppeLinear);
-    Steigung = benannt(new QLineEdit(GruppeLinear), "Steigung");
-    Absisse = benannt(new QLineEdit(GruppeLinear), "Absisse");
+    Steigung = benannt(new ui::Wertfeld(GruppeLinear), "Steigung");
+    Absisse = benannt(new ui::Wertfeld(GruppeLinear), "Absisse");
     Steigung->setToolTip(QStringLiteral("Steigung [m]"));
     Absisse->setToolTip(QStringLiteral("Abschnitt [b]"));
     ll->addWidget(new QLabel(QStringLiteral("y ="), GruppeLinear));
@@ -123,7 +123,7 @@ TPunkteUebersicht::TPunkteUebersicht(Meet& meet, QWidget* parent) : QDialog(pare
 
     // Factor.
     korrLayout[1]->addWidget(new QLabel(QStringLiteral("  Faktor"), korrektur_[1]), 0, 0);
-    E_PunkteFaktor = benannt(new QLineEdit(korrektur_[1]), "E_PunkteFaktor");
+    E_PunkteFaktor = benannt(new ui::Wertfeld(korrektur_[1]), "E_PunkteFaktor");
     ui::deklariereFeld(E_PunkteFaktor, ui::Feldart::Faktor, QStringLiteral("!000.000000;1;_"));
     korrLayout[1]->addWidget(E_PunkteFaktor, 0, 1);
     korrLayout[1]->addWidget(zuweisen_[1], 0, 2);
@@ -198,12 +198,12 @@ TPunkteUebersicht::TPunkteUebersicht(Meet& meet, QWidget* parent) : QDialog(pare
         if (!laden_) zuweisen_[3]->setEnabled(true);
     });
     // Enter in a 1000-point time moves on (after the field's leave step, which runs first).
-    for (QLineEdit* f : {Feld1000PktZeit, Feld1000PktZeit2}) {
+    for (ui::Wertfeld* f : {Feld1000PktZeit, Feld1000PktZeit2}) {
         f->installEventFilter(this);
         ui::mitFeldschritten(
             f,
             [this, f] {
-                alteZeitText = f->text();
+                alteZeitText = f->angezeigt();
                 alteZeitRot = istRot(f);
                 faerbe(f, false);
                 ui::BeginTimeEdit(f, Zeitform::Minuten);
@@ -213,11 +213,11 @@ TPunkteUebersicht::TPunkteUebersicht(Meet& meet, QWidget* parent) : QDialog(pare
         ui::deklariereFeld(f, ui::Feldart::Zeit);
     }
     // Slope and intercept: decimal numbers with two places, typed with their comma.
-    for (QLineEdit* f : {Steigung, Absisse}) {
+    for (ui::Wertfeld* f : {Steigung, Absisse}) {
         ui::mitFeldschritten(
             f,
             [this, f] {
-                f->setText(f->text().trimmed());
+                f->setText(f->angezeigt().trimmed());
                 faerbe(f, false);
                 zuweisen_[0]->setEnabled(true);
             },
@@ -265,7 +265,7 @@ void TPunkteUebersicht::FormActivate() {
 
 void TPunkteUebersicht::versteckeParameter() {
     // The fields are filled anew: a visit under way ends without its check.
-    for (QLineEdit* f : {Feld1000PktZeit, Feld1000PktZeit2, Steigung, Absisse}) ui::brichFeldAb(f);
+    for (ui::Wertfeld* f : {Feld1000PktZeit, Feld1000PktZeit2, Steigung, Absisse}) ui::brichFeldAb(f);
     Titel1000PktZeit->hide();
     GruppeLinear->hide();
     GruppeHandicap->hide();
@@ -320,7 +320,7 @@ void TPunkteUebersicht::lies(int seite) {
 void TPunkteUebersicht::LiesAngabenAusPunktewertungTabelle() {
     CheckAlleWKoffiziell->setChecked(false);
     CheckAlleWKoffiziell->hide();
-    for (QLineEdit* f : {Feld1000PktZeit, Feld1000PktZeit2, Steigung, Absisse}) faerbe(f, false);
+    for (ui::Wertfeld* f : {Feld1000PktZeit, Feld1000PktZeit2, Steigung, Absisse}) faerbe(f, false);
     versteckeParameter();
     AuswahlJMK->hide();
     const int z = seiten_->zeile(), c = seiten_->spalte();
@@ -395,7 +395,7 @@ void TPunkteUebersicht::AuswahlPunktewertungChange() {
         labelW_->setVisible(zwei);
         Feld1000PktZeit2->setVisible(zwei);
         if (wk.Staffelteilnehmer == 0) {
-            QString z1 = Feld1000PktZeit->text(), z2 = Feld1000PktZeit2->text();
+            QString z1 = Feld1000PktZeit->angezeigt(), z2 = Feld1000PktZeit2->angezeigt();
             try {
                 SucheOffizielle1000PktZeit(meet_, punktewertungsCode(pos), wk, z1, z2);
             } catch (const MeetIoError& f) {
@@ -445,11 +445,11 @@ bool TPunkteUebersicht::eventFilter(QObject* o, QEvent* e) {
     return QDialog::eventFilter(o, e);
 }
 
-bool TPunkteUebersicht::Feld1000PktZeitExit(QLineEdit* f) {
-    if (!f->inputMask().isEmpty() || f->text() != alteZeitText) {
+bool TPunkteUebersicht::Feld1000PktZeitExit(ui::Wertfeld* f) {
+    if (!f->inputMask().isEmpty() || f->angezeigt() != alteZeitText) {
         if (!ui::EndTimeEdit(f, Zeitform::Minuten)) return false;
     }
-    if (istTausenderMethode(methodenPosition()) && f->text() == QStringLiteral(" 0:00,00")) {
+    if (istTausenderMethode(methodenPosition()) && f->angezeigt() == QStringLiteral(" 0:00,00")) {
         const bool zweites = f == Feld1000PktZeit2;
         if (!zweites || Feld1000PktZeit2->isVisible()) {
             fehler(zweites ? QStringLiteral("Die zweite 1.000-Punkte-Zeit\nist ungültig !")
@@ -461,7 +461,7 @@ bool TPunkteUebersicht::Feld1000PktZeitExit(QLineEdit* f) {
             return false;
         }
     }
-    if (f->text() != alteZeitText || !alteZeitRot) {
+    if (f->angezeigt() != alteZeitText || !alteZeitRot) {
         CheckAlleWKoffiziell->setChecked(false);
         CheckAlleWKoffiziell->hide();
     } else {
@@ -470,8 +470,8 @@ bool TPunkteUebersicht::Feld1000PktZeitExit(QLineEdit* f) {
     return true;
 }
 
-bool TPunkteUebersicht::SteigungExit(QLineEdit* f) {
-    QString t = f->text();
+bool TPunkteUebersicht::SteigungExit(ui::Wertfeld* f) {
+    QString t = f->angezeigt();
     if (!pruefeDezimalfeld(t)) {
         fehler(QStringLiteral("Eingabefehler !\n\nSie müssen eine Dezimalzahl\nmit genau 2 Nachkommastellen eingeben."), 3);
         return false;
@@ -490,11 +490,14 @@ void TPunkteUebersicht::nachZuweisung(int seite) {
 void TPunkteUebersicht::SchalterPunktewertungZuweisenClick() {
     const int pos = methodenPosition();
     const Zellbereich b = seiten_->bereich();
-    // A field still being edited is checked first.
-    for (QLineEdit* f : {Feld1000PktZeit, Feld1000PktZeit2, Steigung, Absisse})
+    // A field still being edited is checked first; a value of a wrong form in a field of
+    // the method assigns nothing.
+    for (ui::Wertfeld* f : {Feld1000PktZeit, Feld1000PktZeit2, Steigung, Absisse})
         if (!ui::verlasseFeld(f)) return;
+    if (istTausenderMethode(pos) && (!Feld1000PktZeit->wert() || (Feld1000PktZeit2->isVisible() && !Feld1000PktZeit2->wert()))) return;
+    if (istLineareMethode(pos) && (!Steigung->wert() || !Absisse->wert())) return;
     if (istLineareMethode(pos)) {
-        for (QLineEdit* f : {Steigung, Absisse})
+        for (ui::Wertfeld* f : {Steigung, Absisse})
             if (!SteigungExit(f)) return;
     }
     if (istTausenderMethode(pos) && CheckAlleWKoffiziell->isVisible() && CheckAlleWKoffiziell->isChecked()) {
@@ -508,11 +511,11 @@ void TPunkteUebersicht::SchalterPunktewertungZuweisenClick() {
         QString text;
         if (istTausenderMethode(pos)) {
             text = (pos == kPosDSV ? QStringLiteral(" DSV/LEN  ( ") : QStringLiteral(" WA       ( ")) +
-                   PadLeft(Feld1000PktZeit->text(), 8);
-            if (Feld1000PktZeit2->isVisible()) text += QStringLiteral(" / ") + PadLeft(Feld1000PktZeit2->text(), 8);
+                   PadLeft(Feld1000PktZeit->angezeigt(), 8);
+            if (Feld1000PktZeit2->isVisible()) text += QStringLiteral(" / ") + PadLeft(Feld1000PktZeit2->angezeigt(), 8);
             text += QStringLiteral(" )");
         } else if (istLineareMethode(pos)) {
-            text = QStringLiteral(" linear   ( ") + Steigung->text() + QStringLiteral("x +") + Absisse->text() +
+            text = QStringLiteral(" linear   ( ") + Steigung->angezeigt() + QStringLiteral("x +") + Absisse->angezeigt() +
                    QStringLiteral(" )");
         } else if (istHandicapMethode(pos)) {
             text = punktewertungsTexte().at(pos) + QStringLiteral(" (") + QString::number(SpinHandicap->value()) +
@@ -524,14 +527,16 @@ void TPunkteUebersicht::SchalterPunktewertungZuweisenClick() {
         }
         daten_.zuweisen(Punkteuebersicht::Methode, b, text);
     }
-    for (QLineEdit* f : {Feld1000PktZeit, Feld1000PktZeit2, Steigung, Absisse}) faerbe(f, false);
+    for (ui::Wertfeld* f : {Feld1000PktZeit, Feld1000PktZeit2, Steigung, Absisse}) faerbe(f, false);
     AuswahlJMK->hide();
     nachZuweisung(0);
     LiesAngabenAusPunktewertungTabelle();
 }
 
 void TPunkteUebersicht::SchalterFaktorZuweisenClick() {
-    daten_.zuweisen(Punkteuebersicht::Faktor, seiten_->bereich(), E_PunkteFaktor->text());
+    const auto faktor = E_PunkteFaktor->wert();
+    if (!faktor) return;
+    daten_.zuweisen(Punkteuebersicht::Faktor, seiten_->bereich(), *faktor);
     nachZuweisung(1);
 }
 

@@ -3,6 +3,8 @@
 // stored for the changed events only.
 #pragma once
 
+#include "wertfeld.h"
+
 #include "punkteuebersicht.h"
 
 #include <QDialog>
@@ -38,8 +40,8 @@ public:
     void SchalterVereinZuweisenClick();
     void SchalterOKClick();
     // Leaving a time field: false when the time was refused (the focus stays).
-    bool Feld1000PktZeitExit(QLineEdit* feld);
-    bool SteigungExit(QLineEdit* feld);
+    bool Feld1000PktZeitExit(ui::Wertfeld* feld);
+    bool SteigungExit(ui::Wertfeld* feld);
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -68,20 +70,20 @@ private:
     QPushButton* zuweisen_[4] = {};
     QComboBox* AuswahlPunktewertung = nullptr;
     QGroupBox* Titel1000PktZeit = nullptr;
-    QLineEdit* Feld1000PktZeit = nullptr;
-    QLineEdit* Feld1000PktZeit2 = nullptr;
+    ui::Wertfeld* Feld1000PktZeit = nullptr;
+    ui::Wertfeld* Feld1000PktZeit2 = nullptr;
     QLabel* labelM_ = nullptr;
     QLabel* labelW_ = nullptr;
     QCheckBox* CheckAlleWKoffiziell = nullptr;
     QGroupBox* GruppeLinear = nullptr;
-    QLineEdit* Steigung = nullptr;
-    QLineEdit* Absisse = nullptr;
+    ui::Wertfeld* Steigung = nullptr;
+    ui::Wertfeld* Absisse = nullptr;
     QGroupBox* GruppeHandicap = nullptr;
     QSpinBox* SpinHandicap = nullptr;
     QGroupBox* GruppeMaxAltersPunkte = nullptr;
     QSpinBox* SpinMaxAlterspunkte = nullptr;
     QListWidget* AuswahlJMK = nullptr;
-    QLineEdit* E_PunkteFaktor = nullptr;
+    ui::Wertfeld* E_PunkteFaktor = nullptr;
     QCheckBox* CheckGrenzeWertung = nullptr;
     QSpinBox* SpinWertung = nullptr;
     QCheckBox* CheckGrenzeVerein = nullptr;

@@ -4,6 +4,7 @@
 #include "laufzahl.h"
 #include "personen.h"
 #include "texte.h"
+#include "vereinsdateiname.h"
 #include "verbandscode.h"
 #include "wertungslabel.h"
 #include "wettkampffolge.h"
@@ -439,7 +440,7 @@ bool DruckLauf::lauf(int kopieNr, int kopienZahl) {
     QString job = QStringLiteral("Meldeergebnis");
     if (opt_.jobVerein > 0) {
         const Vereinssatz& v = verein(opt_.jobVerein);
-        job = QStringLiteral("Me_") + ReplaceUmlauts(TrimBlanks(v.Langname.text()) + TrimBlanks(v.SGSchluessel.text()));
+        job = QStringLiteral("Me_") + Vereinsdateiname(v);
     }
     if (!a_.beginneAusdruck(job, opt_.AbSeite)) return false;
     Druckfortschritt* fort = a_.aktuellerFortschritt();

@@ -8,6 +8,7 @@
 #include "recordfile.h"
 #include "satzzugriff.h"
 #include "texte.h"
+#include "vereinsdateiname.h"
 #include "wktitel.h"
 
 #include <algorithm>
@@ -276,7 +277,7 @@ Kartenlaufergebnis Lauf::fuehreAus(const StartkartenFragen& fragen, const QStrin
             }
             if (!ja) continue;
             const Vereinssatz& vs = daten_.vereine.satz(v.nr);
-            titel += QLatin1Char(' ') + ReplaceUmlauts(vs.Langname.trimmed() + vs.SGSchluessel.trimmed());
+            titel += QLatin1Char(' ') + Vereinsdateiname(vs);
             if (o_.einzelneNamen) {
                 mitNamen = true;
                 QStringList auswahl;

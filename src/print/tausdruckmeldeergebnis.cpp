@@ -217,7 +217,7 @@ TAusdruckMeldeergebnis::TAusdruckMeldeergebnis(Meet& meet, Druckauftraege& auftr
     ZeitEinzeln = benannt(new QRadioButton(QStringLiteral("  jeden WK einzeln"), PanelUhrzeit), "ZeitEinzeln");
     ZeitEinzeln->setGeometry(0, 22, 200, 20);
     (new QLabel(QStringLiteral("Anfang  "), PanelUhrzeit))->setGeometry(220, 0, 80, 22);
-    EditAnfang = benannt(new QLineEdit(PanelUhrzeit), "EditAnfang");
+    EditAnfang = benannt(new ui::Wertfeld(PanelUhrzeit), "EditAnfang");
     EditAnfang->setGeometry(300, 0, 60, 22);
     // Two digits (the first may be blank), colon, two digits; the text keeps hhmm.
     ui::deklariereFeld(EditAnfang, ui::Feldart::Uhrzeit, QStringLiteral("!90:00;0;_"));
@@ -593,7 +593,7 @@ MeldeergebnisOptionen TAusdruckMeldeergebnis::optionen() const {
     o.CheckUhrzeit = CheckUhrzeit->isChecked();
     o.CheckUhrzeitWieZuletzt = CheckUhrzeitWieZuletzt->isChecked();
     o.ZeitEinzeln = ZeitEinzeln->isChecked();
-    const QString t = EditAnfang->displayText().replace(QLatin1Char('_'), QLatin1Char(' '));
+    const QString t = EditAnfang->angezeigterMaskentext();
     o.EditAnfang = t.left(2) + t.mid(3, 2);
     o.EditLauf = EditLauf->value();
     o.EditWK = EditWK->value();
@@ -1028,7 +1028,7 @@ void TAusdruckMeldeergebnis::SchalterOKClick(QObject* sender) {
     // The start clock runs from the time typed: hours and minutes must be in range.
     // (A value refused on leaving the field has been said once; OK does not say it again.)
     if (CheckUhrzeit->isChecked() && EditAnfang->isEnabled() &&
-        !ui::pruefeFeldBeimOK(EditAnfang, [this] { return ui::pruefeUhrzeitfeld(EditAnfang); }))
+        (!EditAnfang->wert() || !ui::pruefeUhrzeitfeld(EditAnfang)))
         return;
     if (Seitenumbruch->isVisible()) s.CheckSeitenumbruchME = Seitenumbruch->isChecked();
     FTPListe.clear();

@@ -10,6 +10,8 @@
 //   heat results AusgabeAufDrucker = false, ExportLaufergebnisse = true (Uebergabe_WK)
 #pragma once
 
+#include "wertfeld.h"
+
 #include "meldeergebnis.h"
 
 #include <QDialog>
@@ -190,7 +192,7 @@ public:
     QFrame* PanelUhrzeit = nullptr;
     QRadioButton* ZeitAutomatisch = nullptr;
     QRadioButton* ZeitEinzeln = nullptr;
-    QLineEdit* EditAnfang = nullptr;
+    ui::Wertfeld* EditAnfang = nullptr;
     QSpinBox* EditLauf = nullptr;
     QSpinBox* EditWK = nullptr;
     QGroupBox* GruppeOK = nullptr;

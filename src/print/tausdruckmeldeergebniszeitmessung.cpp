@@ -28,7 +28,7 @@ QLineEdit* feld(QWidget* eltern, const char* name, int x, int y, int w, int max)
     auto* e = benannt(new QLineEdit(eltern), name);
     e->setGeometry(x, y, w, 22);
     e->setMaxLength(max);
-    ui::deklariereFeld(e, ui::Feldart::Text);
+    ui::deklariereFeld(e, ui::Textart::Text);
     return e;
 }
 
@@ -45,7 +45,7 @@ void TAusdruckMeldeergebnis::baueZeitmessungsGruppen() {
     const auto ordnerZeile = [this](QWidget* eltern, QLineEdit*& edit, QLabel*& label, const char* name, const char* labelName,
                                     int y, const QString& start) {
         edit = benannt(new QLineEdit(start, eltern), name);
-        ui::deklariereFeld(edit, ui::Feldart::Text);
+        ui::deklariereFeld(edit, ui::Textart::Text);
         edit->setGeometry(10, y, 420, 22);
         auto* wahl = new QPushButton(QStringLiteral("..."), eltern);
         wahl->setGeometry(436, y, 30, 22);

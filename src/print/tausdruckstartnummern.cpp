@@ -77,7 +77,7 @@ TAusdruckStartnummern::TAusdruckStartnummern(TStartnummernDlg& startnummern, QWi
     auto* dg = new QGridLayout(druck);
     vonSeite = benannt(new QSpinBox(druck), "vonSeite");
     vonSeite->setRange(1, 999);
-    Datum = benannt(new QLineEdit(druck), "Datum");
+    Datum = benannt(new ui::Wertfeld(druck), "Datum");
     Druckername = benannt(new QLabel(druck), "Druckername");
     Druckerwechsel = benannt(new QPushButton(QStringLiteral("&ändern"), druck), "Druckerwechsel");
     Kopien = benannt(new QSpinBox(druck), "Kopien");
@@ -182,7 +182,7 @@ void TAusdruckStartnummern::Pruefe_Vorsortierung() {
 
 void TAusdruckStartnummern::SchalterOKClick() {
     // The header date is printed: one that does not exist is refused, nothing printed.
-    if (!ui::pruefeDatumsfeld(Datum)) return;
+    if (!Datum->wert() || !ui::pruefeDatumsfeld(Datum)) return;
     setEnabled(false);
     Pruefe_Vorsortierung();
     std::vector<Startnummernzeile> rows = SetzeEinzellisten(dlg_->zeilen());
@@ -198,7 +198,7 @@ void TAusdruckStartnummern::SchalterOKClick() {
     kopf.ueberschrift1 = TrimBlanks(EditUeberschrift1->text());
     kopf.ueberschrift2 = TrimBlanks(EditUeberschrift2->text());
     kopf.vonSeite = vonSeite->value();
-    kopf.datum = datumAusIso(Datum->text());
+    kopf.datum = datumAusIso(Datum->angezeigt());
     const int kopien = Kopien->value();
     a.kit().Druckabbruch = false;
     try {

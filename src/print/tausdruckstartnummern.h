@@ -3,6 +3,8 @@
 // dialog's lines.
 #pragma once
 
+#include "wertfeld.h"
+
 #include "startnummernliste.h"
 
 #include <QDialog>
@@ -36,7 +38,7 @@ public:
     QLineEdit* EditUeberschrift1 = nullptr;
     QLineEdit* EditUeberschrift2 = nullptr;
     QSpinBox* vonSeite = nullptr;
-    QLineEdit* Datum = nullptr;
+    ui::Wertfeld* Datum = nullptr;
     QLabel* Druckername = nullptr;
     QPushButton* Druckerwechsel = nullptr;
     QSpinBox* Kopien = nullptr;

@@ -92,7 +92,7 @@ TDruckauftragPlanen::TDruckauftragPlanen(Meet& meet, QWidget* parent) : QDialog(
     g->addWidget(new QLabel(QStringLiteral("als "), GroupBox1), 1, 0);
     EditAuftragname = benannt(new QLineEdit(GroupBox1), "EditAuftragname");
     EditAuftragname->setMaxLength(30);
-    ui::deklariereFeld(EditAuftragname, ui::Feldart::Text);
+    ui::deklariereFeld(EditAuftragname, ui::Textart::Text);
     g->addWidget(EditAuftragname, 1, 1, 1, 2);
     speichernUnter = knopf(QStringLiteral("speichern"), GroupBox1, "speichernUnter");
     g->addWidget(speichernUnter, 1, 3);
@@ -146,7 +146,7 @@ TDruckauftragPlanen::TDruckauftragPlanen(Meet& meet, QWidget* parent) : QDialog(
     const auto edit = [this](const char* name) {
         auto* e = benannt(new QLineEdit(GruppeGrafikTitel), name);
         e->setMaxLength(60);
-        ui::deklariereFeld(e, ui::Feldart::Text);
+        ui::deklariereFeld(e, ui::Textart::Text);
         return e;
     };
     EditTitel1 = edit("EditTitel1");

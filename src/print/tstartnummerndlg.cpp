@@ -168,7 +168,7 @@ TStartnummernDlg::TStartnummernDlg(Druckauftraege& auftraege, QWidget* parent) :
     EditStartnummer = benannt(new QLineEdit(GruppeMeldungen), "EditStartnummer");
     EditStartnummer->setMaxLength(6);
     // Start numbers may carry letters: typed in capitals.
-    ui::deklariereFeld(EditStartnummer, ui::Feldart::Text);
+    ui::deklariereFeld(EditStartnummer, ui::Textart::Text);
     SchalterZuweisen = knopf(QStringLiteral("zuweisen"), GruppeMeldungen, "SchalterZuweisen");
     eingabe->addWidget(LabelStartnummer);
     eingabe->addWidget(EditStartnummer);
@@ -211,7 +211,7 @@ TStartnummernDlg::TStartnummernDlg(Druckauftraege& auftraege, QWidget* parent) :
     AnzeigeZaehler = benannt(new QLabel(QStringLiteral("######"), GruppeMaske), "AnzeigeZaehler");
     EditSuffix = benannt(new QLineEdit(GruppeMaske), "EditSuffix");
     EditSuffix->setMaxLength(4);
-    for (QLineEdit* e : {EditPraefix, EditSuffix}) ui::deklariereFeld(e, ui::Feldart::Text);
+    for (QLineEdit* e : {EditPraefix, EditSuffix}) ui::deklariereFeld(e, ui::Textart::Text);
     LabelLaenge = benannt(new QLabel(QStringLiteral("max. Länge"), GruppeMaske), "LabelLaenge");
     SpinLaenge = benannt(new QSpinBox(GruppeMaske), "SpinLaenge");
     SpinLaenge->setRange(2, 6);

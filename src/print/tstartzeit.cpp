@@ -58,7 +58,7 @@ TStartzeit::TStartzeit(Meet& meet, QWidget* parent) : QDialog(parent), meet_(&me
     Anzeige2 = benannt(new QLabel(this), "Anzeige2");
     Anzeige2->setGeometry(10, 66, 170, 22);
     Anzeige2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    EditAnfang = benannt(new QLineEdit(this), "EditAnfang");
+    EditAnfang = benannt(new ui::Wertfeld(this), "EditAnfang");
     EditAnfang->setGeometry(186, 66, 60, 22);
     // Hours with an optional first digit, minutes required.
     ui::deklariereFeld(EditAnfang, ui::Feldart::Uhrzeit, QStringLiteral("!90:00;0;_"));
@@ -80,7 +80,7 @@ TStartzeit::TStartzeit(Meet& meet, QWidget* parent) : QDialog(parent), meet_(&me
     SchalterAbbruch->setText(QStringLiteral("&Abbruch"));
     connect(SchalterOK, &QPushButton::clicked, this, [this] {
         // A value refused on leaving the field has been said once; OK does not say it again.
-        if (!ui::pruefeFeldBeimOK(EditAnfang, [this] { return ui::pruefeUhrzeitfeld(EditAnfang, true); })) return;
+        if (!EditAnfang->wert() || !ui::pruefeUhrzeitfeld(EditAnfang, true)) return;
         SchalterOKClick();
         accept();
     });
@@ -99,9 +99,8 @@ void TStartzeit::showEvent(QShowEvent* e) {
 }
 
 QString TStartzeit::anfang() const {
-    QString t = EditAnfang->displayText();
-    t.remove(QLatin1Char(':'));
-    return t.replace(QLatin1Char('_'), QLatin1Char(' ')).left(4);
+    QString t = EditAnfang->angezeigterMaskentext();
+    return t.remove(QLatin1Char(':')).left(4);
 }
 
 void TStartzeit::FormActivate() {

@@ -4,6 +4,8 @@
 // prompt whose texts the caller sets and whose entry the caller reads.
 #pragma once
 
+#include "wertfeld.h"
+
 #include "meet.h"
 #include "startuhr.h"
 
@@ -45,7 +47,7 @@ public:
 
     QLabel* Anzeige1 = nullptr;
     QLabel* Anzeige2 = nullptr;
-    QLineEdit* EditAnfang = nullptr;
+    ui::Wertfeld* EditAnfang = nullptr;
     QFrame* GruppeOK = nullptr;
     QPushButton* SchalterOK = nullptr;
     QPushButton* SchalterAbbruch = nullptr;

@@ -84,9 +84,9 @@ TVeranstaltungsAbschnitte::TVeranstaltungsAbschnitte(Meet& meet, QWidget* parent
 
 bool TVeranstaltungsAbschnitte::iso() const { return meet_->ctx().standard.StdDatumEuropa; }
 
-QString TVeranstaltungsAbschnitte::text(const QLineEdit* e) {
+QString TVeranstaltungsAbschnitte::text(const ui::Wertfeld* e) {
     // The masked text with its blanks, as typed.
-    return e->displayText().replace(QLatin1Char('_'), QLatin1Char(' '));
+    return e->angezeigterMaskentext();
 }
 
 void TVeranstaltungsAbschnitte::Aufbau() {
@@ -116,7 +116,7 @@ void TVeranstaltungsAbschnitte::Aufbau() {
     relativ_.assign(1, nullptr);
     name_.assign(1, nullptr);
     auto zeitEdit = [this](int x, int top) {
-        auto* e = new QLineEdit(tabelle_);
+        auto* e = new ui::Wertfeld(tabelle_);
         e->setGeometry(x, top, 40, 22);
         ui::mitFeldschritten(e, [this, e] { EditEnter(e); }, [this, e] { return EditExit(e); });
         ui::deklariereFeld(e, ui::Feldart::Uhrzeit, QStringLiteral("!00:00;1;_"));
@@ -130,7 +130,7 @@ void TVeranstaltungsAbschnitte::Aufbau() {
         auto* nr = new QLabel(QStringLiteral("%1:").arg(i), tabelle_);
         nr->setGeometry(0, top, 20, 22);
         nr->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        auto* datum = new QLineEdit(tabelle_);
+        auto* datum = new ui::Wertfeld(tabelle_);
         // Wide enough for all ten characters of the date at every view size.
         datum->setGeometry(24, top, 78, 22);
         ui::mitFeldschritten(datum, [this, datum] { EditEnter(datum); }, [this, datum, i] {
@@ -217,10 +217,12 @@ void TVeranstaltungsAbschnitte::FormActivate() {
 void TVeranstaltungsAbschnitte::SchalterOKClick() {
     // Every field is checked, left or not: a wrong time or date stores nothing.
     for (int i = 1; i <= zeilen(); ++i) {
-        for (QLineEdit* e : {einlass_[size_t(i)], sitzung_[size_t(i)], beginn_[size_t(i)]})
+        for (ui::Wertfeld* e : {einlass_[size_t(i)], sitzung_[size_t(i)], beginn_[size_t(i)]})
             // An open-water plan may leave an event's times empty.
-            if (!e->isHidden() && !ui::istLeer(e) && !ui::pruefeUhrzeitfeld(e)) return ScrollBox1->ensureWidgetVisible(e);
-        QLineEdit* d = datum_[size_t(i)];
+            if (!e->isHidden() && (!e->wert() || (!ui::istLeer(e) && !ui::pruefeUhrzeitfeld(e))))
+                return ScrollBox1->ensureWidgetVisible(e);
+        ui::Wertfeld* d = datum_[size_t(i)];
+        if (!d->isHidden() && !d->wert()) return ScrollBox1->ensureWidgetVisible(d);
         DatumExit(i);
         if (!d->isHidden() && !ui::pruefeDatumsfeld(d, 1900, 2099, true)) return ScrollBox1->ensureWidgetVisible(d);
     }
@@ -255,12 +257,12 @@ void TVeranstaltungsAbschnitte::CheckClick() {
 }
 
 void TVeranstaltungsAbschnitte::DatumExit(int zeile) {
-    QLineEdit* e = datum_[size_t(zeile)];
+    ui::Wertfeld* e = datum_[size_t(zeile)];
     const QString neu = NullDatumLeeren(text(e), iso());
     if (neu != text(e)) e->setText(neu);
 }
 
-bool TVeranstaltungsAbschnitte::EditExit(QLineEdit* edit) {
+bool TVeranstaltungsAbschnitte::EditExit(ui::Wertfeld* edit) {
     // A time left empty is no time given (OK takes it so too); passing through it says nothing.
     if (ui::istLeer(edit)) return true;
     if (const auto t = ui::uhrzeitAusText(text(edit))) {

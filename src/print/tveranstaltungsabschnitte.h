@@ -7,6 +7,8 @@
 // Scalieren, and shows it modally.
 #pragma once
 
+#include "wertfeld.h"
+
 #include "abschnitte.h"
 
 #include <QDialog>
@@ -40,15 +42,15 @@ public:
     void CheckClick();
     void DatumExit(int zeile);
     // Leaving a time edit: false (the faulty part selected, the focus kept) when wrong.
-    bool EditExit(QLineEdit* edit);
+    bool EditExit(ui::Wertfeld* edit);
     void HelpBtnClick();
 
     // Rows from 1 (index 0 unused).
     int zeilen() const { return int(datum_.size()) - 1; }
-    QLineEdit* datumEdit(int i) const { return datum_[size_t(i)]; }
-    QLineEdit* einlassEdit(int i) const { return einlass_[size_t(i)]; }
-    QLineEdit* sitzungEdit(int i) const { return sitzung_[size_t(i)]; }
-    QLineEdit* beginnEdit(int i) const { return beginn_[size_t(i)]; }
+    ui::Wertfeld* datumEdit(int i) const { return datum_[size_t(i)]; }
+    ui::Wertfeld* einlassEdit(int i) const { return einlass_[size_t(i)]; }
+    ui::Wertfeld* sitzungEdit(int i) const { return sitzung_[size_t(i)]; }
+    ui::Wertfeld* beginnEdit(int i) const { return beginn_[size_t(i)]; }
     QCheckBox* relativBox(int i) const { return relativ_[size_t(i)]; }
 
     QScrollArea* ScrollBox1 = nullptr;
@@ -70,7 +72,7 @@ protected:
 
 private:
     bool iso() const;
-    static QString text(const QLineEdit* e);
+    static QString text(const ui::Wertfeld* e);
     void EditEnter(QLineEdit* edit);
 
     Meet* meet_;
@@ -80,10 +82,10 @@ private:
     QWidget* tabelle_ = nullptr;
     bool aktiviert_ = false;
     std::vector<QLabel*> nr_;
-    std::vector<QLineEdit*> datum_;
-    std::vector<QLineEdit*> einlass_;
-    std::vector<QLineEdit*> sitzung_;
-    std::vector<QLineEdit*> beginn_;
+    std::vector<ui::Wertfeld*> datum_;
+    std::vector<ui::Wertfeld*> einlass_;
+    std::vector<ui::Wertfeld*> sitzung_;
+    std::vector<ui::Wertfeld*> beginn_;
     std::vector<QCheckBox*> relativ_;
     std::vector<QLabel*> name_;
 };

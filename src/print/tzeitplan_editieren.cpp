@@ -39,11 +39,11 @@ TZeitplan_editieren::TZeitplan_editieren(Meet& meet, QWidget* parent) : QDialog(
 
     auto* gruppe = benannt(new QLabel(QStringLiteral(" Korrektur "), this), "GruppeZeitKorrektur");
     gruppe->setGeometry(400, 10, 150, 20);
-    E_Uhr = benannt(new QLineEdit(this), "E_Uhr");
+    E_Uhr = benannt(new ui::Wertfeld(this), "E_Uhr");
     E_Uhr->setGeometry(400, 36, 100, 24);
     Label_Uhr = benannt(new QLabel(QStringLiteral("  Uhr  "), this), "Label_Uhr");
     Label_Uhr->setGeometry(502, 36, 50, 24);
-    E_Sek = benannt(new QLineEdit(QStringLiteral("300"), this), "E_Sek");
+    E_Sek = benannt(new ui::Wertfeld(QStringLiteral("300"), this), "E_Sek");
     E_Sek->setGeometry(400, 36, 100, 24);
     Label_Sek = benannt(new QLabel(QStringLiteral("  Sekunden  "), this), "Label_Sek");
     Label_Sek->setGeometry(502, 36, 60, 24);
@@ -51,7 +51,7 @@ TZeitplan_editieren::TZeitplan_editieren(Meet& meet, QWidget* parent) : QDialog(
     Label_Sek->hide();
     SchalterZeitplanZuweisen = benannt(new QPushButton(QStringLiteral("zuweisen"), this), "SchalterZeitplanZuweisen");
     // Enter moves on to "zuweisen" once the field's leave step has taken the text.
-    for (QLineEdit* e : {E_Uhr, E_Sek}) e->installEventFilter(this);
+    for (ui::Wertfeld* e : {E_Uhr, E_Sek}) e->installEventFilter(this);
     // Entering a field enables "zuweisen"; a wrong clock time or pause keeps the focus with its message.
     deklariereKorrekturfelder();
     E_Sek->setText(QStringLiteral("300"));
@@ -185,13 +185,13 @@ void TZeitplan_editieren::ZeitTabelleClick() {
 }
 
 bool TZeitplan_editieren::E_UhrExit() {
-    const bool ok = UhrzeitGueltig(E_Uhr->text());
+    const bool ok = UhrzeitGueltig(E_Uhr->angezeigt());
     SchalterZeitplanZuweisen->setEnabled(ok);
     return ok;
 }
 
 bool TZeitplan_editieren::E_SekExit() {
-    const bool ok = PauseGueltig(E_Sek->text());
+    const bool ok = PauseGueltig(E_Sek->angezeigt());
     SchalterZeitplanZuweisen->setEnabled(ok);
     return ok;
 }
@@ -201,20 +201,22 @@ void TZeitplan_editieren::SchalterZeitplanZuweisenClick() {
     const int spalte = ZeitTabelle->currentColumn();
     if (zeile < 0 || spalte < 1) return;
     if (E_Uhr->isVisible() || spalte != 2) {
-        if (!ui::verlasseFeld(E_Uhr)) return;
+        const auto uhr = E_Uhr->wert();
+        if (!uhr) return;
         if (!E_UhrExit()) {
             ui::weiseZurueck(E_Uhr, ui::kMeldungUhrzeit);
             return;
         }
-        tabelle_.zellen[size_t(zeile)][size_t(spalte - 1)] = UhrzeitZelle(E_Uhr->text());
+        tabelle_.zellen[size_t(zeile)][size_t(spalte - 1)] = UhrzeitZelle(*uhr);
         SetzeKorrekturVermerk(tabelle_, zeile);
     } else {
-        if (!ui::verlasseFeld(E_Sek)) return;
+        const auto pause = E_Sek->wert();
+        if (!pause) return;
         if (!E_SekExit()) {
             ui::weiseZurueck(E_Sek, kMeldungPause);
             return;
         }
-        const QString zelle = PauseZelle(E_Sek->text());
+        const QString zelle = PauseZelle(*pause);
         const auto bereiche = ZeitTabelle->selectedRanges();
         int oben = zeile, unten = zeile;
         if (!bereiche.isEmpty()) {

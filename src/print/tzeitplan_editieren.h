@@ -4,6 +4,8 @@
 // after its end.
 #pragma once
 
+#include "wertfeld.h"
+
 #include "zeitplan.h"
 
 #include <QDialog>
@@ -36,8 +38,8 @@ public:
     const Zeitplantabelle& tabelle() const { return tabelle_; }
 
     QTableWidget* ZeitTabelle = nullptr;
-    QLineEdit* E_Uhr = nullptr;
-    QLineEdit* E_Sek = nullptr;
+    ui::Wertfeld* E_Uhr = nullptr;
+    ui::Wertfeld* E_Sek = nullptr;
     QLabel* Label_Uhr = nullptr;
     QLabel* Label_Sek = nullptr;
     QPushButton* SchalterZeitplanZuweisen = nullptr;

@@ -117,12 +117,12 @@ TZeitAbschnittEnde::TZeitAbschnittEnde(Meet& meet, QWidget* parent) : QDialog(pa
     auto* box = benannt(new QGroupBox(this), "GroupBox1");
     auto* g = new QGridLayout(box);
     Label1 = benannt(new QLabel(QStringLiteral("Ende des 1. Veranstaltungs-Abschnittes:"), box), "Label1");
-    EditZeit = benannt(new QLineEdit(box), "EditZeit");
+    EditZeit = benannt(new ui::Wertfeld(box), "EditZeit");
     ui::deklariereFeld(EditZeit, ui::Feldart::Uhrzeit, QStringLiteral("!90:00;1;_"));
     g->addWidget(Label1, 0, 0);
     g->addWidget(EditZeit, 0, 1);
     g->addWidget(new QLabel(QStringLiteral("Ende des Protokolls:"), box), 1, 0);
-    EditProtokoll = benannt(new QLineEdit(box), "EditProtokoll");
+    EditProtokoll = benannt(new ui::Wertfeld(box), "EditProtokoll");
     ui::deklariereFeld(EditProtokoll, ui::Feldart::Uhrzeit, QStringLiteral("!90:00;1;_"));
     g->addWidget(EditProtokoll, 1, 1);
     RadioSchiris = benannt(new QGroupBox(QStringLiteral(" Unterschriften "), box), "RadioSchiris");
@@ -300,9 +300,9 @@ void TZeitAbschnittEnde::SchalterKampfgerichtClick() {
 
 void TZeitAbschnittEnde::FormClose() {
     satz.Schiris = unsigned(std::max(0, schirisGruppe->checkedId()));
-    if (Version == 'A') satz.ZeitAbschnitt.set(EditZeit->text().left(5));
-    else satz.ZeitVeranstaltung.set(EditZeit->text().left(5));
-    satz.ZeitProtokoll.set(EditProtokoll->text().left(5));
+    if (Version == 'A') satz.ZeitAbschnitt.set(EditZeit->angezeigt().left(5));
+    else satz.ZeitVeranstaltung.set(EditZeit->angezeigt().left(5));
+    satz.ZeitProtokoll.set(EditProtokoll->angezeigt().left(5));
     satz.Einspruch = CheckEinspruch->isChecked();
     satz.TextEinspruch.set(EditEinspruch->text().left(40));
     satz.Linie = CheckUnterschriftslinie->isChecked();
@@ -318,8 +318,8 @@ bool TZeitAbschnittEnde::unterdrueckt() const { return CheckUnterdruecken->isChe
 
 void TZeitAbschnittEnde::done(int r) {
     // A time that is none keeps the dialog open on its field.
-    for (QLineEdit* e : {EditZeit, EditProtokoll})
-        if (!ui::pruefeUhrzeitfeld(e)) return;
+    for (ui::Wertfeld* e : {EditZeit, EditProtokoll})
+        if (!e->wert() || !ui::pruefeUhrzeitfeld(e)) return;
     FormClose();
     QDialog::done(r);
 }

@@ -3,6 +3,8 @@
 // ("Abschnittsende") with its times, notes and signatures.
 #pragma once
 
+#include "wertfeld.h"
+
 #include "meet.h"
 #include "records.h"
 
@@ -70,8 +72,8 @@ public:
     bool unterdrueckt() const;
 
     QLabel* Label1 = nullptr;
-    QLineEdit* EditZeit = nullptr;
-    QLineEdit* EditProtokoll = nullptr;
+    ui::Wertfeld* EditZeit = nullptr;
+    ui::Wertfeld* EditProtokoll = nullptr;
     QGroupBox* RadioSchiris = nullptr;
     QButtonGroup* schirisGruppe = nullptr;
     QCheckBox* CheckEinspruch = nullptr;

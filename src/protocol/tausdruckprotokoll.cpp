@@ -171,7 +171,7 @@ TAusdruckProtokoll::TAusdruckProtokoll(Druckauftraege& auftraege, QWidget* paren
     CheckWkFolge = box(GruppeOptionen, "CheckWkFolge", "  Wk-Folge am Abschnitts-Beginn");
     CheckSondertexte = box(GruppeOptionen, "CheckSondertexte", "  Sondertexte in der WK-Folge");
     CheckZeitstempel = box(GruppeOptionen, "CheckZeitstempel", "  Zeitstempel");
-    EditZeitstempel = benannt(new QLineEdit(QStringLiteral("00:00"), GruppeOptionen), "EditZeitstempel");
+    EditZeitstempel = benannt(new ui::Wertfeld(QStringLiteral("00:00"), GruppeOptionen), "EditZeitstempel");
     ui::deklariereFeld(EditZeitstempel, ui::Feldart::Uhrzeit, QStringLiteral("!90:00;1;_"));
     ButtonPlus1 = benannt(new QPushButton(QStringLiteral("+1"), GruppeOptionen), "ButtonPlus1");
     ButtonPlus5 = benannt(new QPushButton(QStringLiteral("+5"), GruppeOptionen), "ButtonPlus5");
@@ -765,7 +765,7 @@ void TAusdruckProtokoll::CheckZeitstempelClick() {
 }
 
 void TAusdruckProtokoll::ButtonPlusClick(int minuten) {
-    QString t = plusMinuten(EditZeitstempel->text(), minuten);
+    QString t = plusMinuten(EditZeitstempel->angezeigt(), minuten);
     if (t.indexOf(QLatin1Char(':')) == 1) t.prepend(QLatin1Char(' '));
     EditZeitstempel->setText(t);
 }
@@ -802,7 +802,7 @@ ProtokollOptionen TAusdruckProtokoll::optionen() const {
     o.CheckWkFolge = CheckWkFolge->isChecked();
     o.CheckSondertexte = CheckSondertexte->isChecked();
     o.CheckZeitstempel = CheckZeitstempel->isChecked();
-    o.EditZeitstempel = EditZeitstempel->text().trimmed();
+    o.EditZeitstempel = EditZeitstempel->angezeigt().trimmed();
     o.CheckVorab = CheckVorab->isChecked();
     o.CheckKorrektur = CheckKorrektur->isChecked();
     o.CheckAutoSort = CheckAutoSort->isChecked();
@@ -825,7 +825,7 @@ ProtokollAuftrag TAusdruckProtokoll::auftrag() const {
 
 void TAusdruckProtokoll::SchalterOKClick() {
     // A value refused on leaving the field has been said once; OK does not say it again.
-    if (CheckZeitstempel->isChecked() && !ui::pruefeFeldBeimOK(EditZeitstempel, [this] { return ui::pruefeUhrzeitfeld(EditZeitstempel); }))
+    if (CheckZeitstempel->isChecked() && (!EditZeitstempel->wert() || !ui::pruefeUhrzeitfeld(EditZeitstempel)))
         return;
     viaSchalterOK = true;
     const ProtokollOptionen o = optionen();

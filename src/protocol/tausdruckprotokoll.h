@@ -4,6 +4,8 @@
 // answers the printout's questions (start time, section end, swim-off events).
 #pragma once
 
+#include "wertfeld.h"
+
 #include "protokolljob.h"
 
 #include <QDialog>
@@ -139,7 +141,7 @@ public:
     QCheckBox* CheckWkFolge = nullptr;
     QCheckBox* CheckSondertexte = nullptr;
     QCheckBox* CheckZeitstempel = nullptr;
-    QLineEdit* EditZeitstempel = nullptr;
+    ui::Wertfeld* EditZeitstempel = nullptr;
     QPushButton* ButtonPlus1 = nullptr;
     QPushButton* ButtonPlus5 = nullptr;
     QCheckBox* CheckVorab = nullptr;

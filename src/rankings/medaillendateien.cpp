@@ -5,6 +5,7 @@
 #include "hinweis.h"
 #include "htmlrahmen.h"
 #include "texte.h"
+#include "vereinsdateiname.h"
 #include "wktitel.h"
 
 #include <QFileInfo>
@@ -299,7 +300,7 @@ bool ExportMedaillenspiegelHTML(const MedaillenAusgabe& a, const QString& FileNa
                     const QString name = TrimBlanks(s.Name);
                     z += QStringLiteral("<a href=\"") + attributSicher(a.EUrkunden) + QStringLiteral("split_urk.htm?sprache=") +
                          T(QStringLiteral("d")) + QStringLiteral("&name=") + UrlEncode(name) + QStringLiteral("&link=Urk_") +
-                         attributSicher(ReplaceUmlauts(name) + (o.sgSchluessel ? s.SGSchluessel.trimmed() : QString())) +
+                         attributSicher(s.Vereinsdatei) +
                          QStringLiteral(".pdf\">");
                 }
                 z += H(TrimBlanks(s.Name)) + sg + (link ? QStringLiteral("</a>") : QString()) + QStringLiteral("</td>");

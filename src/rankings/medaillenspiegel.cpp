@@ -6,6 +6,7 @@
 #include "personen.h"
 #include "satztabelle.h"
 #include "satzzugriff.h"
+#include "vereinsdateiname.h"
 
 #include <algorithm>
 #include <map>
@@ -64,6 +65,7 @@ Medaillenspiegel BerechneMedaillenspiegel(const Meet& meet, const MedaillenOptio
         MedaillenSatz s;
         s.Name = v.Langname.text().left(50);
         s.SGSchluessel = v.SGSchluessel.text();
+        s.Vereinsdatei = Vereinsdateiname(v);
         return s;
     };
     auto personenZeile = [&](const Namensatz& p, qint64) {

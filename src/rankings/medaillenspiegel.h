@@ -22,6 +22,7 @@ struct MedaillenSatz {
     QString Name;          // club long name, swimmer name or relay team name (up to 50)
     QString SGSchluessel;  // the club's SG key (up to 4)
     QString Verein;        // swimmers version: the club's long name (up to 40)
+    QString Vereinsdatei;  // clubs version: the club's file name (Vereinsdateiname), for its certificates
     std::array<int, kMedaillenPlaetze> Anzahl{};
     int summe() const;
 };

@@ -10,6 +10,7 @@
 #include "satzzugriff.h"
 #include "staffelbeine.h"
 #include "texte.h"
+#include "vereinsdateiname.h"
 #include "wertungsgeschlecht.h"
 #include "wettkampftitel.h"
 
@@ -386,7 +387,7 @@ Rangliste BereiteRangliste(const Meet& meet, const RanglistenOptionen& o, Rangli
         const Vereinssatz& v = vereine.satz(vnr);
         s.VereinNr = uint16_t(vnr);
         setzeRangText(s.Verein, o.MedaillenExport ? v.Bezeichnung.trimmed() : v.Langname.trimmed());
-        setzeRangText(s.Vereinsdateiname, ReplaceUmlauts(v.Langname.trimmed()) + v.SGSchluessel.trimmed());
+        setzeRangText(s.Vereinsdateiname, Vereinsdateiname(v));
         setzeRangText(s.Schluessel, v.SGSchluessel.text());
         setzeRangText(s.Vorname, p.Vorname.trimmed());
         setzeRangText(s.Familienname, o.Endlaufteilnehmer ? QStringLiteral("#%1").arg(qulonglong(n), 8, 10, QLatin1Char('0'))

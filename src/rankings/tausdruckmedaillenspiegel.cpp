@@ -144,7 +144,7 @@ void TAusdruckMedaillenspiegel::aufbauen() {
     EditUeberschrift2 = benannt(new QLineEdit(GruppeUeberschrift), "EditUeberschrift2");
     EditUeberschrift1->setMaxLength(35);
     EditUeberschrift2->setMaxLength(35);
-    for (QLineEdit* e : {EditUeberschrift1, EditUeberschrift2}) ui::deklariereFeld(e, ui::Feldart::Text);
+    for (QLineEdit* e : {EditUeberschrift1, EditUeberschrift2}) ui::deklariereFeld(e, ui::Textart::Text);
     ue->addWidget(EditUeberschrift1);
     ue->addWidget(EditUeberschrift2);
     haupt->addWidget(GruppeUeberschrift, 2, 0);
@@ -189,7 +189,7 @@ void TAusdruckMedaillenspiegel::aufbauen() {
     LabelUrkunden = benannt(new QLabel(QStringLiteral("relative Pfadangabe:"), GruppeOptionen), "LabelUrkunden");
     EUrkunden = benannt(new QLineEdit(GruppeOptionen), "EUrkunden");
     EUrkunden->setMaxLength(70);
-    ui::deklariereFeld(EUrkunden, ui::Feldart::Text);
+    ui::deklariereFeld(EUrkunden, ui::Textart::Text);
     op->addWidget(LabelUrkunden, 4, 0);
     op->addWidget(EUrkunden, 4, 1);
     LabelMaxUrkunden = benannt(new QLabel(QStringLiteral("maximaler Urkunden-Platz"), GruppeOptionen), "LabelMaxUrkunden");

@@ -191,7 +191,7 @@ void TRanglistenDlg::aufbauen() {
     EditUeberschrift = new QLineEdit(QStringLiteral("Rangliste"), this);
     EditUeberschrift->setObjectName(QStringLiteral("EditUeberschrift"));
     EditUeberschrift->setMaxLength(35);
-    ui::deklariereFeld(EditUeberschrift, ui::Feldart::Text);
+    ui::deklariereFeld(EditUeberschrift, ui::Textart::Text);
     rechts->addWidget(EditUeberschrift);
     GruppeSeite = new QGroupBox(QStringLiteral(" Seite "), this);
     auto* gs = new QHBoxLayout(GruppeSeite);

@@ -63,7 +63,7 @@ TRanglistenSchluesselDlg::TRanglistenSchluesselDlg(const Meet& meet, const Profi
     EditBezeichnung = new QLineEdit(GruppeSpeichern);
     EditBezeichnung->setObjectName(QStringLiteral("EditBezeichnung"));
     EditBezeichnung->setMaxLength(40);
-    ui::deklariereFeld(EditBezeichnung, ui::Feldart::Text);
+    ui::deklariereFeld(EditBezeichnung, ui::Textart::Text);
     gs->addWidget(RadioAlt);
     gs->addWidget(ListBoxBezeichnung);
     gs->addWidget(RadioNeu);

@@ -56,10 +56,10 @@ TDMS_104Dlg::TDMS_104Dlg(Meet& meet, Druckauftraege* auftraege, QWidget* parent)
     auto* rechts = new QVBoxLayout;
     auto* durchgang = new QGroupBox(QStringLiteral(" &Durchgang "), this);
     auto* dL = new QGridLayout(durchgang);
-    EditDMS = benannt(new QLineEdit(durchgang), "EditDMS");
+    EditDMS = benannt(new ui::Wertfeld(durchgang), "EditDMS");
     ui::deklariereFeld(EditDMS, ui::Feldart::Jahr, QStringLiteral("0000;1;_"));
     EditLiga = benannt(new QLineEdit(durchgang), "EditLiga");
-    ui::deklariereFeld(EditLiga, ui::Feldart::Text);
+    ui::deklariereFeld(EditLiga, ui::Textart::Text);
     EditLiga->setMaxLength(40);
     RadioVorkampf = benannt(new QRadioButton(QStringLiteral(" Vorkampf"), durchgang), "RadioVorkampf");
     RadioEndkampf = benannt(new QRadioButton(QStringLiteral(" Endkampf"), durchgang), "RadioEndkampf");
@@ -158,7 +158,7 @@ void TDMS_104Dlg::SetzeAuswahlAnzeige() {
 BogenOptionen TDMS_104Dlg::optionen() const {
     BogenOptionen o;
     o.mannschaftSex = MannschaftSex;
-    o.dmsJahr = EditDMS->text();
+    o.dmsJahr = EditDMS->angezeigt();
     o.liga = EditLiga->text();
     o.sgSchluessel = CheckSGSchluessel->isChecked();
     o.vorkampf = RadioVorkampf->isChecked();
@@ -175,7 +175,7 @@ std::vector<int> TDMS_104Dlg::gewaehlteVereine() const {
 }
 
 void TDMS_104Dlg::SchalterOKClick() {
-    if (!auftraege_) return;
+    if (!auftraege_ || !EditDMS->wert()) return;
     viaSchalterOK = true;
     setEnabled(false);
     try {

@@ -2,6 +2,8 @@
 // round and league, the copies; OK prints the sheets and the dialog stays open.
 #pragma once
 
+#include "wertfeld.h"
+
 #include "dmsbogendruck.h"
 
 #include <QDialog>
@@ -42,7 +44,8 @@ public:
     QLabel* Ausgewaehlt = nullptr;
     QRadioButton *RadioM = nullptr, *RadioW = nullptr, *RadioVorkampf = nullptr, *RadioEndkampf = nullptr;
     QCheckBox *CheckSGSchluessel = nullptr, *CheckAufgabe = nullptr;
-    QLineEdit *EditDMS = nullptr, *EditLiga = nullptr;
+    QLineEdit *EditLiga = nullptr;
+    ui::Wertfeld *EditDMS = nullptr;
     QSpinBox* Kopien = nullptr;
     QPushButton *SchalterOK = nullptr, *SchalterAbbruch = nullptr, *SchalterHilfe = nullptr;
 

@@ -74,7 +74,7 @@ TDMS_Initialisieren::TDMS_Initialisieren(Meet& meet, QWidget* parent) : QDialog(
     const char* bereichNamen[3] = {"Label2", "Label4", "Label8"};
     for (int i = 0; i < 3; ++i) {
         DatumLabel[size_t(i)] = new QLabel(QStringLiteral("%1. Veranstaltungs-Abschnitt").arg(i + 1), GruppeDMS);
-        Datum[size_t(i)] = new QLineEdit(GruppeDMS);
+        Datum[size_t(i)] = new ui::Wertfeld(GruppeDMS);
         Datum[size_t(i)]->setObjectName(QStringLiteral("Datum%1").arg(i + 1));
         Bereich[size_t(i)] = benannt(new QLabel(GruppeDMS), bereichNamen[i]);
         dL->addWidget(DatumLabel[size_t(i)], i, 0);
@@ -101,7 +101,7 @@ TDMS_Initialisieren::TDMS_Initialisieren(Meet& meet, QWidget* parent) : QDialog(
         AbschnittDMSJ[i]->setObjectName(QStringLiteral("AbschnittDMSJ%1").arg(k + 1));
         AbschnittDMSJ[i]->setRange(1, 5);
         AbschnittDMSJ[i]->setValue(k + 1);
-        DatumDMSJ[i] = new QLineEdit(GruppeDMSJ);
+        DatumDMSJ[i] = new ui::Wertfeld(GruppeDMSJ);
         DatumDMSJ[i]->setObjectName(QStringLiteral("DatumDMSJ%1").arg(k + 1));
         jL->addWidget(ComboBox_DMSJ_L[i], k, 1);
         jL->addWidget(AbschnittDMSJ[i], k, 2);
@@ -172,7 +172,7 @@ void TDMS_Initialisieren::showEvent(QShowEvent* e) {
     FormActivate();
 }
 
-void TDMS_Initialisieren::setzeDatumsfeld(QLineEdit* feld) {
+void TDMS_Initialisieren::setzeDatumsfeld(ui::Wertfeld* feld) {
     ui::deklariereFeld(feld, ui::Feldart::Datum, iso_ ? QStringLiteral("0000-00-00;1;_") : QStringLiteral("00\\.00\\.0000;1;_"));
     feld->setText(iso_ ? QStringLiteral("2023-01-01") : QStringLiteral("01.01.2023"));
 }
@@ -181,8 +181,8 @@ void TDMS_Initialisieren::FormActivate() {
     iso_ = meet_.ctx().standard.StdDatumEuropa;
     DMS_Art->button(0)->setChecked(true);
     DMS_ArtClick();
-    for (QLineEdit* f : Datum) setzeDatumsfeld(f);
-    for (QLineEdit* f : DatumDMSJ) setzeDatumsfeld(f);
+    for (ui::Wertfeld* f : Datum) setzeDatumsfeld(f);
+    for (ui::Wertfeld* f : DatumDMSJ) setzeDatumsfeld(f);
     ComboBahnen->clear();
     ComboBahnen->addItems(bahnenEintraege());
     const int bahnen = meet_.titelSatz().Bahnen;
@@ -296,7 +296,7 @@ void TDMS_Initialisieren::AbschnittDMSJChange() {
         if (k > 0) {
             const bool eigen = AbschnittDMSJ[size_t(k)]->value() != AbschnittDMSJ[size_t(k - 1)]->value();
             DatumDMSJ[size_t(k)]->setEnabled(eigen);
-            if (!eigen) DatumDMSJ[size_t(k)]->setText(DatumDMSJ[size_t(k - 1)]->text());
+            if (!eigen) DatumDMSJ[size_t(k)]->setText(DatumDMSJ[size_t(k - 1)]->angezeigt());
         }
     }
     for (QSpinBox* s : AbschnittDMSJ) s->blockSignals(false);
@@ -310,11 +310,11 @@ DmsOptionen TDMS_Initialisieren::optionen() const {
     o.doppelt = bahn.contains(QStringLiteral(", doppelt"));
     o.struktur = std::clamp(Gruppe7268->checkedId(), 0, 5);
     o.vereinsergebnis = std::max(0, RadioVereinsergebnis->checkedId());
-    for (size_t i = 0; i < 3; ++i) o.datum[i] = datumAusEingabe(Datum[i]->text(), iso_);
+    for (size_t i = 0; i < 3; ++i) o.datum[i] = datumAusEingabe(Datum[i]->angezeigt(), iso_);
     for (size_t k = 0; k < 5; ++k) {
         o.lage[k] = ComboBox_DMSJ_L[k]->currentText().trimmed();
         o.lageAbschnitt[k] = AbschnittDMSJ[k]->value();
-        o.lageDatum[k] = datumAusEingabe(DatumDMSJ[k]->text(), iso_);
+        o.lageDatum[k] = datumAusEingabe(DatumDMSJ[k]->angezeigt(), iso_);
     }
     for (size_t r = 0; r < 24; ++r) o.altersklasse[r] = Altersklasse[r]->currentIndex();
     o.jugendE = std::max(0, OptionenJugendE->checkedId());
@@ -323,10 +323,10 @@ DmsOptionen TDMS_Initialisieren::optionen() const {
 
 void TDMS_Initialisieren::OKBtnClick() {
     // A date that does not exist would go into every section and event: refused, nothing written.
-    for (QLineEdit* f : Datum)
-        if (f->isVisibleTo(this) && !ui::pruefeDatumsfeld(f)) return;
-    for (QLineEdit* f : DatumDMSJ)
-        if (f->isVisibleTo(this) && f->isEnabled() && !ui::pruefeDatumsfeld(f)) return;
+    for (ui::Wertfeld* f : Datum)
+        if (f->isVisibleTo(this) && (!f->wert() || !ui::pruefeDatumsfeld(f))) return;
+    for (ui::Wertfeld* f : DatumDMSJ)
+        if (f->isVisibleTo(this) && f->isEnabled() && (!f->wert() || !ui::pruefeDatumsfeld(f))) return;
     const DmsOptionen o = optionen();
     // The new meet's files are written whole: under the meet lock, which no other
     // station can hold on a meet just created unless it opened it meanwhile (then the

@@ -2,6 +2,8 @@
 // competition meet; OK writes its programme.
 #pragma once
 
+#include "wertfeld.h"
+
 #include "dmsinit.h"
 
 #include <QDialog>
@@ -51,12 +53,12 @@ public:
     QGroupBox *GruppeDMS = nullptr, *GruppeStruktur = nullptr, *GruppeVereinsergebnis = nullptr, *GruppeDMSJ = nullptr,
               *GruppeAltersklassen = nullptr, *GruppeJugendE = nullptr;
     QComboBox* ComboBahnen = nullptr;
-    std::array<QLineEdit*, 3> Datum{};
+    std::array<ui::Wertfeld*, 3> Datum{};
     std::array<QLabel*, 3> DatumLabel{};
     std::array<QLabel*, 3> Bereich{}; // Label2, Label4, Label8
     std::array<QComboBox*, 5> ComboBox_DMSJ_L{};
     std::array<QSpinBox*, 5> AbschnittDMSJ{};
-    std::array<QLineEdit*, 5> DatumDMSJ{};
+    std::array<ui::Wertfeld*, 5> DatumDMSJ{};
     std::array<QComboBox*, 24> Altersklasse{};
     QScrollArea* ScrollAltersklassen = nullptr;
     QPushButton *OKBtn = nullptr, *CancelBtn = nullptr, *HelpBtn = nullptr;
@@ -65,7 +67,7 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
-    void setzeDatumsfeld(QLineEdit* feld);
+    void setzeDatumsfeld(ui::Wertfeld* feld);
     static void markiere(QWidget* w, bool an);
 
     Meet& meet_;

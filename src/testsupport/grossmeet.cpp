@@ -318,7 +318,7 @@ void Grossmeet::baueVereineUndSchwimmer(uint32_t& zufall) {
         s.satz = erster + i;
         Namensatz n;
         n.SatzNr = uint16_t(s.satz);
-        n.Verein = uint16_t(vereine_[size_t(s.verein)].satz);
+        n.Verein = uint16_t(vereine_[o_.einVerein ? 0 : size_t(s.verein)].satz);
         n.Familienname.set(s.familienname);
         n.Vorname.set(s.vorname);
         n.Jahrgang.set(QString::number(s.jahr));

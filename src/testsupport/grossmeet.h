@@ -28,6 +28,9 @@ struct GrossmeetOptionen {
     // Only title, sections, events, categories and split distances: the empty copy
     // of the meet's events that an import fills.
     bool nurWettkaempfe = false;
+    // Every swimmer in the first club's records of Namen.DAT (a federation sending its
+    // whole team in one list); teams, entries and the LENEX file stay as without.
+    bool einVerein = false;
 };
 
 struct GrossmeetUmfang {

@@ -5,9 +5,15 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QProcess>
 #include <QString>
+#include <QStringList>
+#include <QWidget>
 #include <QWindow>
+
+#include <gtest/gtest.h>
 
 namespace wellar::test {
 
@@ -33,6 +39,37 @@ inline void stelleAn(QWindow* fenster, const QString& folge) {
             stelleAn(fenster, Qt::Key(c.toUpper().unicode()), Qt::NoModifier, QString(c));
         }
     }
+}
+
+// Keys of the X window system (xdotool): the window system sends them to the window
+// given, and the program takes them when it next reads its events, as keys typed while
+// it was busy. Sent to that window, they reach it whichever window has the input focus
+// (tests of other programs share the display). Only under X (QT_QPA_PLATFORM=xcb).
+inline bool hatFenstersystemtastatur() { return QGuiApplication::platformName() == QStringLiteral("xcb"); }
+
+// Types `folge` into `fenster`: letters, digits, blanks and , . : - + (a capital letter
+// with Shift); '\n' is Enter, '\t' Tab. Returns once the window system has the keys.
+inline void tippeAufDerTastatur(const QWidget* fenster, const QString& folge) {
+    if (folge.isEmpty()) return;
+    QStringList args{QStringLiteral("key"), QStringLiteral("--window"), QString::number(fenster->window()->winId()),
+                     QStringLiteral("--delay"), QStringLiteral("0")};
+    for (QChar c : folge) {
+        switch (c.unicode()) {
+        case u'\n': args << QStringLiteral("Return"); break;
+        case u'\t': args << QStringLiteral("Tab"); break;
+        case u' ': args << QStringLiteral("space"); break;
+        case u',': args << QStringLiteral("comma"); break;
+        case u'.': args << QStringLiteral("period"); break;
+        case u':': args << QStringLiteral("colon"); break;
+        case u'-': args << QStringLiteral("minus"); break;
+        case u'+': args << QStringLiteral("plus"); break;
+        default:
+            EXPECT_TRUE(c.isLetterOrNumber() && c.unicode() < 0x80) << "no key for " << QString(c).toStdString();
+            args << QString(c);
+        }
+    }
+    // xdotool ends with the display closed, so the window system has taken every key.
+    EXPECT_EQ(QProcess::execute(QStringLiteral("xdotool"), args), 0) << "xdotool (tools/packages.txt) must be installed";
 }
 
 } // namespace wellar::test

@@ -79,9 +79,9 @@ TKorrekturErgebnisseDlg::TKorrekturErgebnisseDlg(Meet& meet, QWidget* parent) : 
     auto* rechts = new QVBoxLayout;
     auto* gErg = new QGroupBox(QStringLiteral(" Ergebnis "), this);
     auto* gL = new QGridLayout(gErg);
-    EditPlatz = new QLineEdit(gErg);
+    EditPlatz = new ui::Wertfeld(gErg);
     EditPlatz->setObjectName(QStringLiteral("EditPlatz"));
-    EditPunkte = new QLineEdit(gErg);
+    EditPunkte = new ui::Wertfeld(gErg);
     EditPunkte->setObjectName(QStringLiteral("EditPunkte"));
     auto* lp = new QLabel(QStringLiteral("&Platz"), gErg);
     lp->setBuddy(EditPlatz);
@@ -172,11 +172,11 @@ void TKorrekturErgebnisseDlg::SetzeEditFelder() {
 void TKorrekturErgebnisseDlg::SchalterZuweisenClick() {
     const int s = Liste->currentRow();
     if (s < 0 || s >= kMaxWertungen) return;
-    for (QLineEdit* f : {EditPlatz, EditPunkte})
-        if (!ui::verlasseFeld(f)) return;
+    const auto platz = EditPlatz->wert(), punkte = EditPunkte->wert();
+    if (!platz || !punkte) return;
     MeldeWertung& w = ErgebnisVorgaben[size_t(s)];
-    w.Platz = uint16_t(std::min(ergebnisZahl(EditPlatz->text()), 9999));
-    w.Punkte = double(std::min(ergebnisZahl(EditPunkte->text()), 99999));
+    w.Platz = uint16_t(std::min(ergebnisZahl(*platz), 9999));
+    w.Punkte = double(std::min(ergebnisZahl(*punkte), 99999));
     w.ENM = CheckENM->isChecked() ? 1 : 0;
     w.Nachweis = CheckNachweis->isChecked() ? 1 : 0;
     ListenAufbau();

@@ -3,6 +3,8 @@
 // Nothing is written to a file; the caller takes the copy back on OK.
 #pragma once
 
+#include "wertfeld.h"
+
 #include "meet.h"
 
 #include <QDialog>
@@ -39,7 +41,8 @@ public:
     void SchalterZuweisenClick();
 
     QListWidget* Liste = nullptr;
-    QLineEdit *EditPlatz = nullptr, *EditPunkte = nullptr;
+    ui::Wertfeld *EditPunkte = nullptr;
+    ui::Wertfeld *EditPlatz = nullptr;
     QCheckBox *CheckENM = nullptr, *CheckNachweis = nullptr;
     QPushButton *SchalterZuweisen = nullptr, *SchalterOK = nullptr, *SchalterAbbruch = nullptr, *HelpBtn = nullptr;
 

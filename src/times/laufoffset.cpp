@@ -207,7 +207,7 @@ TLauf_Offset::TLauf_Offset(Meet& meet, QWidget* parent) : QDialog(parent), meet_
     for (int n = 0; n < 20; ++n) {
         LaufLabel[size_t(n)] = new QLabel(QStringLiteral(" Lauf ") + QString::number(n + 1), innen);
         OffsetLabel[size_t(n)] = new QLabel(QStringLiteral(" Offset: "), innen);
-        auto* f = new QLineEdit(innen);
+        auto* f = new ui::Wertfeld(innen);
         f->setObjectName(QStringLiteral("Offset%1").arg(n + 1));
         ui::deklariereFeld(f, ui::Feldart::Uhrzeit, QStringLiteral("!00:00:00,00;1;_"));
         f->setText(kKeinLaufOffset);
@@ -219,7 +219,7 @@ TLauf_Offset::TLauf_Offset(Meet& meet, QWidget* parent) : QDialog(parent), meet_
                 QWidget* naechstes = n + 1 < 20 && !Offset[size_t(n + 1)]->isHidden() ? Offset[size_t(n + 1)] : Offset[size_t(n)];
                 if (auto* s = findChild<QScrollArea*>(QStringLiteral("ScrollBox1"))) s->ensureWidgetVisible(naechstes);
             },
-            [f] { return laufOffsetGueltig(f->text()) || ui::weiseZurueck(f, kMeldungLaufOffset); });
+            [f] { return laufOffsetGueltig(f->angezeigt()) || ui::weiseZurueck(f, kMeldungLaufOffset); });
         connect(f, &QLineEdit::textChanged, this, &TLauf_Offset::Setze_Fehlerhinweis);
         Offset[size_t(n)] = f;
         gL->addWidget(LaufLabel[size_t(n)], n, 0);
@@ -301,7 +301,7 @@ void TLauf_Offset::FormActivate() {
 
 std::array<QString, 20> TLauf_Offset::felder() const {
     std::array<QString, 20> o;
-    for (size_t k = 0; k < 20; ++k) o[k] = Offset[k]->text();
+    for (size_t k = 0; k < 20; ++k) o[k] = Offset[k]->angezeigt();
     return o;
 }
 
@@ -363,8 +363,9 @@ void TLauf_Offset::Schalter_DurchfuehrenClick() {
     const int wk = vonWK->currentIndex() + 1;
     if (wk < 1) return;
     for (int n = 0; n < maxLauf && n < 20; ++n) {
-        if (!ui::verlasseFeld(Offset[size_t(n)])) return;
-        if (!laufOffsetGueltig(Offset[size_t(n)]->text())) {
+        const auto offset = Offset[size_t(n)]->wert();
+        if (!offset) return;
+        if (!laufOffsetGueltig(*offset)) {
             ui::weiseZurueck(Offset[size_t(n)], kMeldungLaufOffset);
             return;
         }

@@ -4,6 +4,8 @@
 // cancelled and is applied at most once.
 #pragma once
 
+#include "wertfeld.h"
+
 #include "meet.h"
 
 #include <QDialog>
@@ -80,7 +82,7 @@ public:
     QFrame *Panel1 = nullptr, *Fehlerhinweis = nullptr;
     std::array<QLabel*, 20> LaufLabel{};
     std::array<QLabel*, 20> OffsetLabel{};
-    std::array<QLineEdit*, 20> Offset{};
+    std::array<ui::Wertfeld*, 20> Offset{};
     QPushButton *Schalter_Speichern = nullptr, *Schalter_Laden = nullptr, *Schalter_Durchfuehren = nullptr,
                 *Schalter_Storno = nullptr, *SchalterAbbruch = nullptr, *HelpBtn = nullptr;
     int maxLauf = 0;

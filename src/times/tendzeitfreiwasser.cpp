@@ -124,10 +124,11 @@ TEndzeitFreiwasser::TEndzeitFreiwasser(Meet& meet, QWidget* parent) : QDialog(pa
     EditStartnummer = new QLineEdit(Panel1);
     name(EditStartnummer, "EditStartnummer");
     EditStartnummer->setMaxLength(6);
-    ui::deklariereFeld(EditStartnummer, ui::Feldart::Ganzzahl);
+    // A start number is text (letters too, upper case), as Start_Nr.dat keeps it.
+    ui::deklariereFeld(EditStartnummer, ui::Textart::Text);
     auto* lNr = new QLabel(QStringLiteral("&Start-Nr."), Panel1);
     lNr->setBuddy(EditStartnummer);
-    EZeit = new QLineEdit(Panel1);
+    EZeit = new ui::Wertfeld(Panel1);
     name(EZeit, "EZeit");
     EZeit->setText(kFreiwasserNullzeit);
     EZeit->setEnabled(false);
@@ -380,7 +381,7 @@ void TEndzeitFreiwasser::SchalterZuweisenClick() {
     if (!aktuell_) return;
     // A time still being typed is formatted first, whether or not the window is
     // active; one of a wrong form is not assigned.
-    const auto zeit = ui::feldwert(EZeit);
+    const auto zeit = EZeit->wert();
     if (!zeit) return;
     Startnummer s = *aktuell_;
     std::optional<QString> neu;

@@ -3,6 +3,8 @@
 // written at once, the import of a ';' text file and the entry correction.
 #pragma once
 
+#include "wertfeld.h"
+
 #include "freiwasserzeiten.h"
 
 #include <QDialog>
@@ -39,7 +41,8 @@ public:
     QLabel *Titelanzeige1 = nullptr, *Titelanzeige2 = nullptr, *Titelanzeige3 = nullptr, *LabelEndzeit = nullptr;
     TTabListBox *Starterliste = nullptr, *Starterliste_Sonstige = nullptr;
     QGroupBox* GruppeSonstige = nullptr;
-    QLineEdit *EditStartnummer = nullptr, *EZeit = nullptr;
+    QLineEdit* EditStartnummer = nullptr;
+    ui::Wertfeld* EZeit = nullptr;
     QPushButton *SchalterZuweisen = nullptr, *Button1 = nullptr, *SchalterOptionen = nullptr, *SchalterKorrektur = nullptr,
                 *SchalterStartNr = nullptr, *SchalterEndzeit = nullptr, *SchalterStartNr_Sonstige = nullptr,
                 *SchalterStatus = nullptr, *SchalterEnde = nullptr, *HelpBtn = nullptr;

@@ -41,7 +41,7 @@ TFehlerdiagnose::TFehlerdiagnose(int gleichmaessigkeit, QWidget* parent) : QDial
     auto* kL = new QHBoxLayout(GruppeKorrektur);
     KorrekturLabel = new QLabel(QStringLiteral("99. Schwimmer, 31. Zeit:"), GruppeKorrektur);
     KorrekturLabel->setObjectName(QStringLiteral("KorrekturLabel"));
-    MaskEdit1 = new QLineEdit(GruppeKorrektur);
+    MaskEdit1 = new ui::Wertfeld(GruppeKorrektur);
     MaskEdit1->setObjectName(QStringLiteral("MaskEdit1"));
     MaskEdit1->setMaxLength(8);
     // A time in minutes: its digits under the mask while entered, checked when left.
@@ -139,8 +139,9 @@ void TFehlerdiagnose::TabelleClick(int row, int column) {
 
 void TFehlerdiagnose::zuweisenClick() {
     if (!Korrektur_moeglich || spalte_ < 1 || zeile_ < 1) return;
-    if (!ui::verlasseFeld(MaskEdit1)) return;
-    QString t = StripTimeSeparators(MaskEdit1->text(), Zeitform::Minuten).remove(u' ');
+    const auto zeit = MaskEdit1->wert();
+    if (!zeit) return;
+    QString t = StripTimeSeparators(*zeit, Zeitform::Minuten).remove(u' ');
     if (t.isEmpty()) t = QStringLiteral("0");
     if (!FormatTimeInput(t, Zeitform::Minuten)) {
         MaskEdit1->setFocus();

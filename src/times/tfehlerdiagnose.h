@@ -3,6 +3,8 @@
 // be corrected and the laps around them follow.
 #pragma once
 
+#include "wertfeld.h"
+
 #include "rundenpruefung.h"
 
 #include <QDialog>
@@ -36,7 +38,7 @@ public:
     QLabel *Label1 = nullptr, *WarnungAbweichung = nullptr, *KorrekturLabel = nullptr;
     QTableWidget* Tabelle = nullptr;
     QGroupBox* GruppeKorrektur = nullptr;
-    QLineEdit* MaskEdit1 = nullptr;
+    ui::Wertfeld* MaskEdit1 = nullptr;
     QPushButton *zuweisen = nullptr, *SchalterOK = nullptr, *SchalterAbbruch = nullptr, *SchalterEnde = nullptr;
 
 protected:

@@ -203,7 +203,7 @@ TLaufUebersicht::TLaufUebersicht(Meet& meet, QWidget* parent) : QDialog(parent),
         auto* l = new QLabel(QStringLiteral("%1.").arg(i + 1), felder);
         l->setObjectName(QStringLiteral("TZeit%1").arg(i + 1));
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        auto* f = new QLineEdit(felder);
+        auto* f = new ui::Wertfeld(felder);
         f->setObjectName(QStringLiteral("ZZeit%1").arg(i + 1));
         f->setMaxLength(8);
         alsLaufzeitfeld(f);
@@ -238,13 +238,13 @@ TLaufUebersicht::TLaufUebersicht(Meet& meet, QWidget* parent) : QDialog(parent),
     GruppeEndzeit = new QGroupBox(QStringLiteral(" E&ndzeit "), GruppeZeiten);
     name(GruppeEndzeit, "GruppeEndzeit");
     auto* enL = new QHBoxLayout(GruppeEndzeit);
-    EZeit = new QLineEdit(GruppeEndzeit);
+    EZeit = new ui::Wertfeld(GruppeEndzeit);
     name(EZeit, "EZeit");
     EZeit->setMaxLength(8);
     alsLaufzeitfeld(EZeit);
     TZE = new QLabel(QStringLiteral("&ZE"), GruppeEndzeit);
     name(TZE, "TZE");
-    ZE = new QLineEdit(GruppeEndzeit);
+    ZE = new ui::Wertfeld(GruppeEndzeit);
     name(ZE, "ZE");
     ui::deklariereFeld(ZE, ui::Feldart::Ganzzahl, QStringLiteral("0;1;_"));
     ZE->setMaximumWidth(30);

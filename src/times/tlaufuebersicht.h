@@ -3,6 +3,8 @@
 // heat's lock. The logic lives in Laufuebersicht; this form mirrors it.
 #pragma once
 
+#include "wertfeld.h"
+
 #include "laufuebersicht.h"
 #include "rundenpruefung.h"
 #include "zeiteingabe.h"
@@ -96,10 +98,10 @@ public:
     TTabListBox* LaufUeberblick = nullptr;
     QLabel* EinlaufLabel = nullptr;
     QPushButton* ZEEntscheid = nullptr;
-    std::array<QLineEdit*, 30> ZZeit{};
+    std::array<ui::Wertfeld*, 30> ZZeit{};
     std::array<QLabel*, 30> TZeit{};
     QToolButton *ZwischenzeitEinfuegen = nullptr, *ZwischenzeitLoeschen = nullptr;
-    QLineEdit *EZeit = nullptr, *ZE = nullptr;
+    ui::Wertfeld *EZeit = nullptr, *ZE = nullptr;
     QLabel *TZE = nullptr, *LabelStorno = nullptr;
     QPushButton *SchalterZuweisen = nullptr, *SchalterOptionen = nullptr, *SchalterNamenwechsel = nullptr;
     QLabel *ImageDisqu = nullptr, *ImageNaSt = nullptr, *ImageAbmeldung = nullptr, *ImageAufgabe = nullptr;
@@ -143,7 +145,7 @@ private:
     // Focus to a time field, entered even where its window is not active yet.
     void fokusInsFeld(QLineEdit* feld);
     void setzeFeldtext(QLineEdit* feld, const QString& text);
-    void alsLaufzeitfeld(QLineEdit* feld);
+    void alsLaufzeitfeld(ui::Wertfeld* feld);
     void geaendert();
     // A time typed into the lane's fields and not yet assigned is assigned before the
     // heat is left; false when it is refused (its field keeps the focus).

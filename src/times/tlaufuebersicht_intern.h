@@ -1,6 +1,8 @@
 // Helpers the files of the heat overview share.
 #pragma once
 
+#include "wertfeld.h"
+
 #include "hinweis.h"
 #include "recordfile.h"
 
@@ -22,6 +24,7 @@ inline bool mitLaufFehlermeldung(const std::function<void()>& f) {
     return false;
 }
 
-inline QString ausFeld(const QLineEdit* f) { return f->text().left(8); }
+// What a time field shows, to compare with the lane (taking it is zeitwerte's).
+inline QString ausFeld(const ui::Wertfeld* f) { return f->angezeigt().left(8); }
 
 } // namespace wellar

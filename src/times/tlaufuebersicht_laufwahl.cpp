@@ -361,7 +361,7 @@ bool TLaufUebersicht::offeneZeitZuweisen() {
         !EZeit->isEnabled())
         return true;
     const Angabensatz& a = lu_->angaben()[size_t(r)];
-    bool offen = ausFeld(EZeit) != a.Endzeit.text().left(8) || ZE->text().trimmed().toInt() != int(a.ZE);
+    bool offen = ausFeld(EZeit) != a.Endzeit.text().left(8) || ZE->angezeigt().trimmed().toInt() != int(a.ZE);
     for (int i = 0; i < 30 && !offen; ++i)
         offen = ZZeit[size_t(i)]->isEnabled() && ausFeld(ZZeit[size_t(i)]) != a.ZZeit[size_t(i)].text().left(8);
     if (!offen) return true;

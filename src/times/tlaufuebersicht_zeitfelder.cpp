@@ -52,7 +52,7 @@ Laufzeitfeld TLaufUebersicht::feldart(QLineEdit* feld) const {
             f.mitStorno = true;
         } else {
             const int n = wk.Zwischenzeiten;
-            f.basis = n >= 1 && n <= 30 ? ZZeit[size_t(n - 1)]->text().left(8) : kLeereZeit;
+            f.basis = n >= 1 && n <= 30 ? ZZeit[size_t(n - 1)]->angezeigt().left(8) : kLeereZeit;
         }
         return f;
     }
@@ -61,7 +61,7 @@ Laufzeitfeld TLaufUebersicht::feldart(QLineEdit* feld) const {
         return f;
     }
     for (int i = 1; i < 30; ++i)
-        if (ZZeit[size_t(i)] == feld) f.basis = ZZeit[size_t(i - 1)]->text().left(8);
+        if (ZZeit[size_t(i)] == feld) f.basis = ZZeit[size_t(i - 1)]->angezeigt().left(8);
     return f;
 }
 
@@ -124,7 +124,7 @@ void TLaufUebersicht::storniere(QLineEdit* feld) {
     stornoVerlangt_ = false;
 }
 
-void TLaufUebersicht::alsLaufzeitfeld(QLineEdit* feld) {
+void TLaufUebersicht::alsLaufzeitfeld(ui::Wertfeld* feld) {
     // Entered however it is reached (its digits under its mask, all selected), left by
     // Tab, Enter, a click elsewhere or the program; a refused time keeps the focus.
     ui::mitFeldschritten(

@@ -99,8 +99,9 @@ void verschiebeZwischenzeitenDerBahn(TLaufUebersicht& d, int feld, bool einfuege
     const auto wahl = frageZwischenzeiten(&d, version, c, k0);
     if (!wahl) return;
     std::array<QString, 30> s;
-    for (size_t i = 0; i < 30; ++i) s[i] = d.ZZeit[i]->text();
-    QString f = d.EZeit->text();
+    // The texts the fields show move; they are taken as values when the lane is assigned.
+    for (size_t i = 0; i < 30; ++i) s[i] = d.ZZeit[i]->angezeigt();
+    QString f = d.EZeit->angezeigt();
     verschiebeZwischenzeiten(s, f, c, wahl->k, version, wahl->inclEndzeit, kLeereZeit);
     for (size_t i = 0; i < 30; ++i) d.ZZeit[i]->setText(s[i]);
     d.EZeit->setText(f);

@@ -248,7 +248,7 @@ TZE_Entscheid::TZE_Entscheid(Laufuebersicht& lauf, QWidget* parent) : QDialog(pa
         e->setObjectName(QStringLiteral("Endzeit%1").arg(i + 1, 2, 10, QLatin1Char('0')));
         e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         auto* tze = new QLabel(QStringLiteral("ZE"), g);
-        auto* ze = new QLineEdit(g);
+        auto* ze = new ui::Wertfeld(g);
         ze->setObjectName(QStringLiteral("ZE%1").arg(i + 1, 2, 10, QLatin1Char('0')));
         ui::deklariereFeld(ze, ui::Feldart::Ganzzahl, QStringLiteral("0;1;_"));
         ze->setText(QStringLiteral("0"));
@@ -262,7 +262,7 @@ TZE_Entscheid::TZE_Entscheid(Laufuebersicht& lauf, QWidget* parent) : QDialog(pa
         connect(ze, &QLineEdit::textEdited, this, [this, i, ze] {
             // A key the mask refuses empties the mark: the row keeps its mark, and the
             // field's leave step refuses the empty one.
-            const QString t = ze->text().trimmed();
+            const QString t = ze->angezeigt().trimmed();
             if (t.isEmpty()) return;
             m_.zeilen()[size_t(i)].ze = t.toInt();
             SetzeNeuenEinlauf();
@@ -357,7 +357,7 @@ void TZE_Entscheid::zeigeZeilen() {
         if (!z.sichtbar) continue;
         Bahn[i]->setText(z.name);
         Endzeit[i]->setText(z.endzeit);
-        if (ZE[i]->text().trimmed().toInt() != z.ze) ZE[i]->setText(QString::number(z.ze));
+        if (ZE[i]->angezeigt().trimmed().toInt() != z.ze) ZE[i]->setText(QString::number(z.ze));
         const bool rot = z.zustand == ZeZeile::Zustand::Gewaehlt;
         const QString farbe = rot ? QStringLiteral("color: rgb(255,0,0);") : QStringLiteral("color: black;");
         Bahn[i]->setStyleSheet(farbe);

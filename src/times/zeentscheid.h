@@ -5,6 +5,8 @@
 // and the last relay leg in the heat's lock file.
 #pragma once
 
+#include "wertfeld.h"
+
 #include "laufuebersicht.h"
 
 #include <QDialog>
@@ -87,7 +89,7 @@ public:
     std::array<QFrame*, 20> Gruppe{};
     std::array<QLabel*, 20> Bahn{};
     std::array<QLabel*, 20> Endzeit{};
-    std::array<QLineEdit*, 20> ZE{};
+    std::array<ui::Wertfeld*, 20> ZE{};
     QPushButton *SchalterMitteln = nullptr, *SchalterOK = nullptr, *SchalterAbbruch = nullptr, *HelpBtn = nullptr,
                 *SchalterAusdruck = nullptr;
 

@@ -3,6 +3,7 @@
 #include "eingabefelder.h"
 #include "hinweis.h"
 #include "texte.h"
+#include "wertfeld.h"
 #include "zeitpruefung.h"
 
 #include <QAbstractItemView>
@@ -11,7 +12,10 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QSpinBox>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QTextEdit>
 #include <QVariant>
 
@@ -44,6 +48,20 @@ private:
 };
 
 const QString kMeldungGanzzahl = QStringLiteral("Bitte geben Sie eine ganze Zahl ein !");
+const QString kMeldungZahl = QStringLiteral("Bitte geben Sie eine gültige Zahl ein !");
+
+// Brings a field into view: the page of a tab or stacked widget it lies on, the part
+// of a scroll area.
+void zeigeFeld(QWidget* feld) {
+    for (QWidget* w = feld; w && !w->isWindow(); w = w->parentWidget()) {
+        auto* stapel = qobject_cast<QStackedWidget*>(w->parentWidget());
+        if (!stapel) continue;
+        if (auto* reiter = qobject_cast<QTabWidget*>(stapel->parentWidget())) reiter->setCurrentWidget(w);
+        else stapel->setCurrentWidget(w);
+    }
+    for (QWidget* w = feld->parentWidget(); w && !w->isWindow(); w = w->parentWidget())
+        if (auto* rollbereich = qobject_cast<QScrollArea*>(w)) rollbereich->ensureWidgetVisible(feld);
+}
 
 // The digit places of a field's mask: "hh:mm" has four, a whole date eight.
 int ziffernstellenVon(const QLineEdit* feld) {
@@ -93,7 +111,9 @@ QString feldartName(Feldart art) {
     return {};
 }
 
-void deklariereFeld(QLineEdit* feld, Feldart art, const QString& maske) {
+namespace {
+
+void deklariereZeile(QLineEdit* feld, Feldart art, const QString& maske) {
     merke(feld, art);
     // Steps the dialog gave the field before are kept (asked before the entering
     // step below joins them).
@@ -122,10 +142,18 @@ void deklariereFeld(QLineEdit* feld, Feldart art, const QString& maske) {
     }
 }
 
-void deklariereZiffernfeld(QLineEdit* feld, const QString& maske) {
+} // namespace
+
+void deklariereFeld(Wertfeld* feld, Feldart art, const QString& maske) { deklariereZeile(feld, art, maske); }
+
+void deklariereFeld(QLineEdit* feld, Textart art, const QString& maske) {
+    deklariereZeile(feld, art == Textart::Telefon ? Feldart::Telefon : Feldart::Text, maske);
+}
+
+void deklariereZiffernfeld(Wertfeld* feld, const QString& maske) {
     merke(feld, Feldart::Ganzzahl);
     mitFeldschritten(
-        feld, [feld, maske] { zeigeZiffern(feld, maske, TrimBlanks(feld->text())); },
+        feld, [feld, maske] { zeigeZiffern(feld, maske, TrimBlanks(feld->angezeigt())); },
         [feld] {
             if (!pruefeGanzzahlfeld(feld)) return false;
             feld->setText(TrimBlanks(nimmZiffern(feld)));
@@ -133,7 +161,7 @@ void deklariereZiffernfeld(QLineEdit* feld, const QString& maske) {
         });
 }
 
-void deklariereZeitfeld(QLineEdit* feld, std::function<Zeitform()> form) {
+void deklariereZeitfeld(Wertfeld* feld, std::function<Zeitform()> form) {
     merke(feld, Feldart::Zeit);
     delete feld->findChild<QObject*>(QStringLiteral("wellar_zeitform"), Qt::FindDirectChildrenOnly);
     new Zeitformquelle(feld, form);
@@ -147,9 +175,13 @@ void deklariereFeld(QComboBox* box, Feldart art) {
     if (box->lineEdit()) alsEingabefeld(box->lineEdit());
 }
 
+void deklariereFeld(QComboBox* box, Textart art) { deklariereFeld(box, art == Textart::Telefon ? Feldart::Telefon : Feldart::Text); }
+
 void deklariereFeld(QAbstractSpinBox* feld, Feldart art) { merke(feld, art); }
 
 void merkeFeldart(QWidget* feld, Feldart art) { merke(feld, art); }
+
+void merkeFeldart(Wertfeld* feld, Feldart art) { merke(feld, art); }
 
 void deklariereFeld(QTextEdit* feld) { merke(feld, Feldart::Text); }
 
@@ -205,6 +237,14 @@ bool hatFormDerArt(const QLineEdit* feld, const QString& text) {
         zeigeFehler(kMeldungGanzzahl);
         return false;
     }
+    case Feldart::Faktor: {
+        // A decimal number (under a mask its places typed, blanks left out).
+        static const QRegularExpression zahl(QStringLiteral("^[+-]?\\d*([.,]\\d*)?$"));
+        const QString ziffern = QString(feld->inputMask().isEmpty() ? text : maskentext(feld)).remove(u' ');
+        if (zahl.match(ziffern).hasMatch()) return true;
+        zeigeFehler(kMeldungZahl);
+        return false;
+    }
     default: return true;
     }
 }
@@ -213,6 +253,7 @@ std::optional<QString> feldwert(QLineEdit* feld) {
     if (!pruefeFeldBeimOK(feld)) return std::nullopt;
     const QString text = feld->text();
     if (!hatFormDerArt(feld, text)) {
+        zeigeFeld(feld);
         betreteFeld(feld);
         return std::nullopt;
     }

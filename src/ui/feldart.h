@@ -21,6 +21,8 @@ class QWidget;
 
 namespace wellar::ui {
 
+class Wertfeld;
+
 enum class Feldart {
     Zeit,      // a swim time, edited as bare digits
     Ergebnis,  // a decimal result value, edited as digits
@@ -34,29 +36,40 @@ enum class Feldart {
     Text,
 };
 
+// The kinds of a line edit whose text is taken as it is typed.
+enum class Textart { Text, Telefon };
+
 // The German name of a kind, for messages of tests.
 QString feldartName(Feldart art);
 
-// Declares a line edit. `maske` (in the dialogs' notation, see qtEingabemaske) is
-// set on it; every kind but plain text is selected whole however it is entered. A clock time or a
-// date is checked when the field is left (a date may stay empty); a decimal result
-// is edited as digits. A field with field steps of its dialog keeps them.
-void deklariereFeld(QLineEdit* feld, Feldart art, const QString& maske = {});
+// Declares a line edit whose text is a value of its kind (wertfeld.h). `maske` (in
+// the dialogs' notation, see qtEingabemaske) is set on it; it is selected whole however
+// it is entered. A clock time or a date is checked when the field is left (a date may
+// stay empty); a decimal result is edited as digits. A field with field steps of its
+// dialog keeps them.
+void deklariereFeld(Wertfeld* feld, Feldart art, const QString& maske = {});
+// Declares a line edit of text; with a mask it is selected whole however it is entered.
+void deklariereFeld(QLineEdit* feld, Textart art = Textart::Text, const QString& maske = {});
 // A whole number under `maske` only while it is entered, shown without it otherwise:
 // entered, its text (trimmed) goes under the mask; left, the mask goes again, and a
 // field whose required places are empty after typing is refused.
-void deklariereZiffernfeld(QLineEdit* feld, const QString& maske);
-// A time field: `form` is asked at every visit, so the open meet decides.
-void deklariereZeitfeld(QLineEdit* feld, std::function<Zeitform()> form);
+void deklariereZiffernfeld(Wertfeld* feld, const QString& maske);
+// A time field: `form` is asked at every visit and when its value is taken, so the
+// open meet decides.
+void deklariereZeitfeld(Wertfeld* feld, std::function<Zeitform()> form);
 // An editable combo box's text, a spin box, a multi-line text.
 void deklariereFeld(QComboBox* box, Feldart art = Feldart::Text);
+void deklariereFeld(QComboBox* box, Textart art);
 void deklariereFeld(QAbstractSpinBox* feld, Feldart art = Feldart::Ganzzahl);
 void deklariereFeld(QTextEdit* feld);
 void deklariereFeld(QPlainTextEdit* feld);
 
 // A field its dialog still enters and leaves with steps of its own: only the kind
-// is recorded, nothing installed.
+// is recorded, nothing installed (again when the kind changes with the record shown).
+// A line edit holding a value is a Wertfeld.
 void merkeFeldart(QWidget* feld, Feldart art);
+void merkeFeldart(Wertfeld* feld, Feldart art);
+void merkeFeldart(QLineEdit* feld, Feldart art) = delete;
 
 // A field whose value its dialog does not keep (a search, a filter, a one-off
 // choice): declared so beside its kind, so that a test of what the dialogs store
@@ -74,12 +87,14 @@ std::optional<Feldart> feldartVon(const QWidget* feld);
 bool istEingabefeld(const QWidget* w);
 
 // The value of a declared line edit as it may go into a record; every taker reads a
-// field so (OK, an assign button, Enter in a list, a click elsewhere, a timer). A
-// visit still open is left with the field's leave step, a text that step refused stays
-// refused until typed anew, and the text is checked against the field's kind: a time
-// (well formed in the field's form, or no time), a decimal result, a date or clock time
-// under its mask, a whole number. A text of a wrong form shows the kind's message and
-// the field is entered again to be corrected; nothing is returned then.
+// field so (OK, an assign button, Enter in a list, a click elsewhere, a timer), a
+// Wertfeld only so. A visit still open is left with the field's leave step, a text
+// that step refused stays refused until typed anew, and the text is checked against the
+// field's kind: a time (well formed in the field's form, or no time), a decimal result,
+// a date or clock time under its mask, a whole number, a decimal factor (years and
+// amounts have their dialogs' own checks after this). A text of a wrong form shows the
+// kind's message and the field is brought into view and entered again to be corrected;
+// nothing is returned then.
 std::optional<QString> feldwert(QLineEdit* feld);
 // Whether `text` has the form of the field's kind (see feldwert); shows the kind's
 // message when not. Nothing is left or entered.

@@ -1,6 +1,7 @@
 #include "spaltenart.h"
 
 #include "eingabefelder.h"
+#include "wertfeld.h"
 
 #include <QAbstractItemView>
 #include <QKeyEvent>
@@ -21,10 +22,17 @@ public:
         : QStyledItemDelegate(eltern), art_(art), laenge_(laenge), maske_(std::move(maske)) {}
 
     QWidget* createEditor(QWidget* eltern, const QStyleOptionViewItem&, const QModelIndex&) const override {
-        auto* e = new QLineEdit(eltern);
+        QLineEdit* e = nullptr;
+        if (art_ == Feldart::Text || art_ == Feldart::Telefon) {
+            e = new QLineEdit(eltern);
+            deklariereFeld(e, art_ == Feldart::Telefon ? Textart::Telefon : Textart::Text, maske_);
+        } else {
+            auto* w = new Wertfeld(eltern);
+            deklariereFeld(w, art_, maske_);
+            e = w;
+        }
         e->setFrame(false);
         e->setMaxLength(laenge_);
-        deklariereFeld(e, art_, maske_);
         return e;
     }
 

@@ -1,5 +1,7 @@
 #include "tastenvorlauf.h"
 
+#include "fenstertasten.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QKeyEvent>
@@ -55,6 +57,17 @@ public:
 
     std::vector<OffeneFrage> fragen;
 
+    // A question is about to be shown: this filter acts first (before the fields'
+    // filters installed since), and the keys typed ahead of it that are still on their
+    // way to a window it is going to block, which Qt would drop, are held here.
+    void nimmFrage(QDialog& frage) {
+        QCoreApplication::instance()->installEventFilter(this);
+        fragen.push_back({&frage, letztesFenster(), false});
+        const auto halteFuerFenster = [this](QWidget* fenster, QKeyEvent& k) { halte(fenster, &k); };
+        nimmUnterwegsBefindlicheTasten(halteFuerFenster);
+        leiteFenstertastenUm([this](QWidget* fenster) { return vorFrageBlockiert(fenster); }, halteFuerFenster);
+    }
+
     bool eventFilter(QObject* obj, QEvent* e) override {
         const auto typ = e->type();
         if (typ != QEvent::KeyPress && typ != QEvent::KeyRelease && typ != QEvent::ShortcutOverride) return false;
@@ -82,12 +95,24 @@ public:
     }
 
 private:
+    bool gehoertZurFrage(const OffeneFrage& f, const QWidget* fenster) const {
+        return f.form && fenster && (fenster == f.form || f.form->isAncestorOf(fenster));
+    }
+
+    // A key the window system sends to a window that the question on its way blocks:
+    // typed ahead of the question, it is held for that window.
+    bool vorFrageBlockiert(const QWidget* fenster) const {
+        if (fragen.empty() || !fenster) return false;
+        const OffeneFrage& f = fragen.back();
+        return f.form && !f.bereit && !gehoertZurFrage(f, fenster);
+    }
+
     // False when the key is held back or dropped.
     bool laesstDurch(QWidget* fenster, QKeyEvent* k) {
         const auto typ = k->type();
         if (!fragen.empty()) {
             const OffeneFrage& f = fragen.back();
-            const bool anFrage = f.form && (fenster == f.form || f.form->isAncestorOf(fenster));
+            const bool anFrage = gehoertZurFrage(f, fenster);
             if (anFrage && f.bereit) return true;
             if (!f.bereit) {
                 // Typed before the question could be seen: meant for the window behind it.
@@ -187,11 +212,20 @@ private:
     bool gemalt_ = false;
 };
 
+// The filters are there before the first key: a key that asks the first question is
+// seen and let through like every other.
+void installiereTastenvorlauf() {
+    Tastenvorlauf::instanz();
+    beobachteFenstertasten();
+}
+
 } // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(installiereTastenvorlauf)
 
 int zeigeFrage(QDialog& frage) {
     Tastenvorlauf& v = Tastenvorlauf::instanz();
-    v.fragen.push_back({&frage, v.letztesFenster(), false});
+    v.nimmFrage(frage);
     new Bereitschaft(frage);
     struct Schluss {
         Tastenvorlauf& v;

@@ -53,7 +53,7 @@ void deklariereTelefonfeld(QLineEdit* feld, std::function<QString()> vorwahl, st
     mitFeldschritten(
         feld, [feld, vorwahl] { betreteTelefonfeld(feld, vorwahl()); },
         [feld, vorwahl, pruefen] { return (pruefen && !pruefen()) || verlasseTelefonfeld(feld, vorwahl()); });
-    deklariereFeld(feld, Feldart::Telefon);
+    deklariereFeld(feld, Textart::Telefon);
 }
 
 } // namespace wellar::ui

@@ -4,8 +4,9 @@
 // process while it ran, and how the time grows with the meet (the exponent of a
 // least-squares fit of log time over log size factor).
 //
-//   wellar_bench [--runs N] [--factors 0.5,1,2] [--main 1] [--only open,seed,sort,html,dsv,import,reimport] [--messages]
+//   wellar_bench [--runs N] [--factors 0.5,1,2] [--main 1] [--only open,seed,sort,html,dsv,entrylist,import,reimport] [--messages]
 #include "benchschritte.h"
+#include "dateioeffnungen.h"
 
 #include "grossmeet.h"
 #include "scriptedmessages.h"
@@ -15,6 +16,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -73,6 +75,10 @@ double median(std::vector<double> v) {
 
 struct Messung {
     double median = 0, boden = 0, spitze = 0;
+    // Opens of meet files through the record file layer in the last run: in all, and
+    // the file opened most often with its count.
+    qint64 oeffnungen = 0, meisteOeffnungen = 0;
+    QString meistGeoeffnet;
     int meldungen = 0;
     QStringList texte;
     bool ok = true;
@@ -88,10 +94,19 @@ Messung miss(int runs, const std::function<void()>& vorher, const std::function<
         if (vorher) vorher();
         msgs.shown.clear();
         setzeSpitzeZurueck();
+        const Dateioeffnungen oeffnungen;
         QElapsedTimer u;
         u.start();
         m.ok = op() && m.ok;
         t.push_back(double(u.nsecsElapsed()) / 1e6);
+        m.oeffnungen = oeffnungen.gesamt();
+        m.meisteOeffnungen = 0;
+        const QHash<QString, qint64> proDatei = oeffnungen.proDatei();
+        for (auto it = proDatei.cbegin(); it != proDatei.cend(); ++it)
+            if (it.value() > m.meisteOeffnungen || (it.value() == m.meisteOeffnungen && it.key() < m.meistGeoeffnet)) {
+                m.meisteOeffnungen = it.value();
+                m.meistGeoeffnet = it.key();
+            }
         m.spitze = std::max(m.spitze, spitzeMB());
         m.meldungen = int(msgs.shown.size());
         for (const auto& s : msgs.shown)
@@ -110,12 +125,13 @@ Messung miss(int runs, const std::function<void()>& vorher, const std::function<
 }
 
 const QStringList kOperationen = {QStringLiteral("open"), QStringLiteral("seed"), QStringLiteral("sort"), QStringLiteral("html"),
-                                  QStringLiteral("dsv"),  QStringLiteral("import"), QStringLiteral("reimport")};
+                                  QStringLiteral("dsv"),  QStringLiteral("entrylist"), QStringLiteral("import"), QStringLiteral("reimport")};
 const std::map<QString, const char*> kNamen = {{QStringLiteral("open"), "open meet with checks"},
                                                {QStringLiteral("seed"), "seed all events"},
                                                {QStringLiteral("sort"), "sort protocols + placings"},
                                                {QStringLiteral("html"), "whole-meet HTML protocol"},
                                                {QStringLiteral("dsv"), "DSV 7 results, all clubs"},
+                                               {QStringLiteral("entrylist"), "DSV 7 entry list, 1 club"},
                                                {QStringLiteral("import"), "LENEX results import"},
                                                {QStringLiteral("reimport"), "LENEX import, persons in"}};
 
@@ -198,6 +214,26 @@ std::map<QString, Messung> messeFaktor(const Einstellungen& e, double faktor, te
             },
             msgs);
         std::printf("  DSV 7 club result lists: %d of %d clubs\n", anzahl, u.vereine);
+    }
+
+    if (gewollt(QStringLiteral("entrylist"))) {
+        // The entry list of a club that holds every swimmer: every event's entries and
+        // legs read once, each person's starts found without a scan of every event.
+        Grossmeet einer({.faktor = faktor, .einVerein = true});
+        const QString ordner = einer.builder().dataFolder() + QStringLiteral("meldeliste/");
+        QDir().mkpath(ordner);
+        const QString gleichGross = einer.builder().dataFolder() + QStringLiteral("gleichgross.dsv");
+        int starts = 0;
+        QString datei;
+        aus[QStringLiteral("entrylist")] = miss(
+            e.runs, {}, [&] { return (starts = schreibeDsvMeldeliste(einer.meet(), ordner, &datei)) > 0; }, {},
+            [&] {
+                liesWettkampfdateien(einer.meet(), wkdateien::Meldung);
+                liesWettkampfdateien(einer.meet(), wkdateien::Staffel);
+                schreibeDateiDerGroesse(gleichGross, QFileInfo(datei).size());
+            },
+            msgs);
+        std::printf("  DSV 7 entry list of a club of %d swimmers: %d starts\n", u.schwimmer, starts);
     }
 
     if (gewollt(QStringLiteral("import"))) {
@@ -283,7 +319,8 @@ int main(int argc, char** argv) {
     std::printf("\n%d cores, %d runs per operation; figures at size factor %.2f, exponent over factors", QThread::idealThreadCount(),
                 e.runs, e.main);
     for (double f : e.factors) std::printf(" %.2f", f);
-    std::printf("\n\n%-27s %10s %10s %7s %9s %9s\n", "operation", "median ms", "floor ms", "ratio", "exponent", "peak MB");
+    std::printf("\n\n%-27s %10s %10s %7s %9s %9s %8s  %s\n", "operation", "median ms", "floor ms", "ratio", "exponent", "peak MB", "opens",
+                "most opened");
     bool ok = true;
     for (const QString& op : kOperationen) {
         if (!alle[e.main].count(op)) continue;
@@ -293,8 +330,10 @@ int main(int argc, char** argv) {
             fs.push_back(f);
             ts.push_back(alle[f][op].median);
         }
-        std::printf("%-27s %10.1f %10.1f %7.2f %9.2f %9.1f%s\n", kNamen.at(op), m.median, m.boden,
-                    m.boden > 0 ? m.median / m.boden : 0.0, exponent(fs, ts), m.spitze, m.ok ? "" : "  FAILED");
+        const QString meiste = m.meisteOeffnungen > 0 ? QStringLiteral("%1 (%2)").arg(m.meistGeoeffnet).arg(m.meisteOeffnungen) : QString();
+        std::printf("%-27s %10.1f %10.1f %7.2f %9.2f %9.1f %8lld  %s%s\n", kNamen.at(op), m.median, m.boden,
+                    m.boden > 0 ? m.median / m.boden : 0.0, exponent(fs, ts), m.spitze, m.oeffnungen, qPrintable(meiste),
+                    m.ok ? "" : "  FAILED");
         ok = ok && m.ok;
         if (e.messages && !m.texte.isEmpty()) {
             std::printf("    %d messages in the last run, %d different texts:\n", m.meldungen, int(m.texte.size()));

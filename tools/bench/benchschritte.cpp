@@ -21,6 +21,7 @@
 #include <QDir>
 #include "texte.h"
 #include "export/lenexschreiber.h"
+#include "export/dsvschreiber.h"
 #include "export/ergebnisexport.h"
 #include "paths.h"
 
@@ -163,6 +164,26 @@ int schreibeDsvVereinslisten(Meet& meet, const QString& ordner) {
     Exportlauf lauf;
     if (!ExportiereErgebnisse(meet, o, ordner, frager, lauf) || lauf.abgebrochen) return -1;
     return int(QDir(ordner).entryList({QStringLiteral("*.DSV7")}, QDir::Files).size());
+}
+
+int schreibeDsvMeldeliste(Meet& meet, const QString& ordner, QString* datei) {
+    QHash<int, int> personen;
+    for (const Namensatz& n : meet.namenDatei().readAll())
+        if (n.Verein > 0 && n.Geschlecht != '.') ++personen[int(n.Verein)];
+    int verein = 0;
+    for (auto it = personen.cbegin(); it != personen.cend(); ++it)
+        if (verein == 0 || it.value() > personen.value(verein) || (it.value() == personen.value(verein) && it.key() < verein))
+            verein = it.key();
+    if (verein == 0) return -1;
+    DsvMeldelisteAngaben a;
+    a.ordner = ordner;
+    a.verein = verein;
+    a.ohneUeberschreibfrage = true;
+    a.entwurf = true;  // the generated clubs carry no contact
+    const DsvSchreibErgebnis e = SchreibeVereinsmeldeliste(meet, 7, a);
+    if (!e.geschrieben) return -1;
+    if (datei) *datei = e.pfad;
+    return a.SummeEinzelmeldungen + a.SummeStaffelmeldungen;
 }
 
 Dateiinhalte sammleOrdner(const QString& ordner) {

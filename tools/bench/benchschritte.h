@@ -30,6 +30,10 @@ int importiereLenex(Meet& meet, const QString& datei);
 // failure).
 int schreibeDsvVereinslisten(Meet& meet, const QString& ordner);
 
+// The DSV 7 club entry list of the club with the most persons and teams, written into
+// `ordner`; returns the starts it lists (-1 on failure), `datei` its path.
+int schreibeDsvMeldeliste(Meet& meet, const QString& ordner, QString* datei = nullptr);
+
 // ---- what an operation did: the benchmark stops when it did less than the meet asks
 
 // Entries (of a swimmer or team) that a file kind of every event lists at least once:

@@ -42,7 +42,7 @@ TEST(Meldeprogrammbefehle, DialogCarriesTheLabelsAndTheExportFolderComesBack) {
         test::bedieneModal<TExportMeldeprogramm>(
             [&](TExportMeldeprogramm* d) {
                 titel = d->windowTitle();
-                schluss = d->Meldeschluss->text();
+                schluss = d->Meldeschluss->angezeigt();
                 // A routine that moves the export folder does not outlive the command.
                 setzeExportOrdner(QStringLiteral("/anderswo/"));
                 d->SchalterAbbruchClick();

@@ -55,7 +55,7 @@ TEST(Mischdaten, ClubFileNameFieldIsDerived) {
     ASSERT_TRUE(d);
     d->leiteVereinsdateinameAb(1);
     EXPECT_EQ(d->felder.last(), QStringLiteral("Vereinsdateiname"));
-    EXPECT_EQ(d->wert(0, QStringLiteral("Vereinsdateiname")), QStringLiteral("Mueller Soehne"));
+    EXPECT_EQ(d->wert(0, QStringLiteral("Vereinsdateiname")), QStringLiteral("Mueller_Soehne"));
     EXPECT_EQ(d->wert(1, QStringLiteral("vereinsdateiname")), QStringLiteral("Aerger"));
     EXPECT_EQ(d->wert(2, QStringLiteral("Vereinsdateiname")), QString());
 }

@@ -145,7 +145,7 @@ TEST(Titelseiten, BlankPageDialogDragsTheOtherNumber) {
     EXPECT_EQ(d.bisSeite->value(), 8);
     d.bisSeite->setValue(2);
     EXPECT_EQ(d.vonSeite->value(), 2);
-    EXPECT_EQ(d.EditDatum->text(), "10.05.2024");
+    EXPECT_EQ(d.EditDatum->angezeigt(), "10.05.2024");
 }
 
 TEST(Titelseiten, GraphicDialogPicturesAndStoredParameters) {

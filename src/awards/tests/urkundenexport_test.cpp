@@ -77,9 +77,9 @@ TEST(UrkundenExport, WordLayoutTieQuotingAndClubFileName) {
     const QString t = m.titel(wk);
     const QString erwartet =
         QStringLiteral("Name;Jahrgang;Namenzusatz;Geschlecht;Verein;Disziplin;Endzeit;Punkte;Gruppe;Platz;Vereinsdateiname\r\n"
-                       "Carla Özdemir;2011;;weiblich;\"Schwimmclub Süd; 1920\";%1;1:02,45;512;alle Jahrgänge;1;\"Schwimmclub Sued; 1920\"\r\n"
-                       "Anna Berg;2010;;weiblich;Schwimmverein Nord;%1;1:05,30;0;alle Jahrgänge;3;Schwimmverein Nord\r\n"
-                       "Berta Kraus;2011;;weiblich;\"Schwimmclub Süd; 1920\";%1;1:05,30;0;alle Jahrgänge;3;\"Schwimmclub Sued; 1920\"\r\n")
+                       "Carla Özdemir;2011;;weiblich;\"Schwimmclub Süd; 1920\";%1;1:02,45;512;alle Jahrgänge;1;Schwimmclub_Sued__1920\r\n"
+                       "Anna Berg;2010;;weiblich;Schwimmverein Nord;%1;1:05,30;0;alle Jahrgänge;3;Schwimmverein_Nord\r\n"
+                       "Berta Kraus;2011;;weiblich;\"Schwimmclub Süd; 1920\";%1;1:05,30;0;alle Jahrgänge;3;Schwimmclub_Sued__1920\r\n")
             .arg(t);
     EXPECT_EQ(fromCp1252(m.exportiere(m.optionen({wk}))).toStdString(), erwartet.toStdString());
     EXPECT_TRUE(m.msgs.anyContains(QStringLiteral("erfolgreich angelegt")));

@@ -1,6 +1,7 @@
 #include "meetbuilder.h"
 #include "csvtext.h"
 #include "punktestand.h"
+#include "vereinsdateiname.h"
 
 #include <QDir>
 #include <QFile>
@@ -143,7 +144,7 @@ TEST(PointsStanding, QuotedClubNameWithSeparator) {
     QDir().mkpath(b.meetFolder() + "Export");
     QFile f(b.meetFolder() + "Export/RangVereine.txt");
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    const QString nord = vereinsschluessel(b.meet().vereineDatei().read(1));
+    const QString nord = Vereinsdateiname(b.meet().vereineDatei().read(1));
     const QString zeilen = QStringLiteral("Name;Verein;Gruppe;Vereinsdateiname;PktVor1;SummeW;SummeM;SummeX\r\n") +
                            QStringLiteral("a;%1;Jugend;%2;0;500;0;0;\r\n").arg(csvWert(QStringLiteral("SV Nord; Abt. Schwimmen"), u';'), nord) +
                            QStringLiteral("b;%1;Jugend;TV_Ost;0;300;0;0;\r\n").arg(csvWert(QStringLiteral("TV \"Ost\""), u';'));

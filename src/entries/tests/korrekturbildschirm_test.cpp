@@ -102,8 +102,8 @@ TEST(KorrekturBildschirm, ADisqualificationShowsEveryRowAndTheWholeTimes) {
             EXPECT_TRUE(zeigtGanz(e)) << e->objectName().toStdString() << " " << e->width();
             EXPECT_NE(e->displayText(), QString()) << e->objectName().toStdString();
         }
-        EXPECT_EQ(k.ZZeit[0]->displayText(), QStringLiteral(" 0:00,00"));
-        EXPECT_EQ(k.RLZeit->displayText(), QStringLiteral(" 0:00,00"));
+        EXPECT_EQ(k.ZZeit[0]->QLineEdit::displayText(), QStringLiteral(" 0:00,00"));
+        EXPECT_EQ(k.RLZeit->QLineEdit::displayText(), QStringLiteral(" 0:00,00"));
         geprueft = true;
         k.done(QDialog::Rejected);
     });

@@ -364,23 +364,23 @@ TEST(Hub, DecimalResultTypedIntoTheCorrectionIsStoredAsTheAmount) {
         k->setAttribute(Qt::WA_ShowWithoutActivating);
         QTimer::singleShot(0, k, [&, k] {
             fokus(k->EZeit, QEvent::FocusIn);
-            EXPECT_EQ(k->EZeit->displayText(), QStringLiteral("750____"));
+            EXPECT_EQ(k->EZeit->QLineEdit::displayText(), QStringLiteral("750____"));
             k->EZeit->selectAll();
             QTest::keyClicks(k->EZeit, QStringLiteral("3475"));
             fokus(k->EZeit, QEvent::FocusOut);
-            EXPECT_EQ(k->EZeit->text(), QStringLiteral("   34,75"));
+            EXPECT_EQ(k->EZeit->angezeigt(), QStringLiteral("   34,75"));
             EXPECT_TRUE(k->EZeit->inputMask().isEmpty());
             // Entered and left untouched: the amount it showed.
             fokus(k->EZeit, QEvent::FocusIn);
             fokus(k->EZeit, QEvent::FocusOut);
-            EXPECT_EQ(k->EZeit->text(), QStringLiteral("   34,75"));
+            EXPECT_EQ(k->EZeit->angezeigt(), QStringLiteral("   34,75"));
             // Confirmed while the entry time is still being typed.
             fokus(k->EMZeit, QEvent::FocusIn);
-            EXPECT_EQ(k->EMZeit->displayText(), QStringLiteral("900____"));
+            EXPECT_EQ(k->EMZeit->QLineEdit::displayText(), QStringLiteral("900____"));
             k->EMZeit->selectAll();
             QTest::keyClicks(k->EMZeit, QStringLiteral("1205"));
             k->SchalterOK->click();
-            EXPECT_EQ(k->EMZeit->text(), QStringLiteral("   12,05"));
+            EXPECT_EQ(k->EMZeit->angezeigt(), QStringLiteral("   12,05"));
             EXPECT_TRUE(k->EMZeit->inputMask().isEmpty());
             korrigiert = true;
         });

@@ -628,7 +628,7 @@ TEST(Staffelteilnehmer4Dlg, NamesAndTimesThroughTheDialog) {
         d.ZeitFeld[1][0]->setFocus();
         d.ZeitFeld[1][0]->setText("03100+");
         d.ZeitFeld[3][1]->setFocus();
-        EXPECT_EQ(d.ZeitFeld[1][0]->text(), QStringLiteral(" 1:31,00"));
+        EXPECT_EQ(d.ZeitFeld[1][0]->angezeigt(), QStringLiteral(" 1:31,00"));
         d.ZeitFeld[3][1]->setText("40130");
         d.SchalterOK->setFocus();
         d.SchalterOK->click();
@@ -681,7 +681,7 @@ TEST(Staffelteilnehmer4Dlg, TimesOnlyUntouchedFieldsPassAndAllLegsAreInView) {
     // The first leg's field is the one the dialog enters first: typed digits land
     // under its mask although the window never got activated.
     QTest::keyClicks(d.ZeitFeld[0][0], QStringLiteral("3050"));
-    EXPECT_EQ(d.ZeitFeld[0][0]->displayText(), QStringLiteral("3050__"));
+    EXPECT_EQ(d.ZeitFeld[0][0]->QLineEdit::displayText(), QStringLiteral("3050__"));
 
     // All four leg rows at once, inside the window and inside the screen.
     const QRect sichtbar(d.ScrollBox1->viewport()->mapTo(&d, QPoint(0, 0)), d.ScrollBox1->viewport()->size());
@@ -794,7 +794,7 @@ TEST(Staffelteilnehmer4Dlg, DecimalLegResultsAreStoredAsAmounts) {
     // Entered and left untouched: the amount it showed, without a message.
     fokus(d.ZeitFeld[1][0], QEvent::FocusIn);
     fokus(d.ZeitFeld[1][0], QEvent::FocusOut);
-    EXPECT_EQ(d.ZeitFeld[1][0]->text(), QStringLiteral("    0,00"));
+    EXPECT_EQ(d.ZeitFeld[1][0]->angezeigt(), QStringLiteral("    0,00"));
     EXPECT_TRUE(msgs.shown.empty());
 
     fokus(ende, QEvent::FocusIn);
@@ -980,8 +980,8 @@ TEST(TKorrekturMeldung, ALetterTypedOverTheFinishJudgeMarkIsRefusedAndNeverStore
             const auto schliesse = [d] {
                 if (d->isVisible()) d->done(QDialog::Rejected);
             };
-            if (!d->ZE->isEnabled() || d->ZE->text() != QStringLiteral("3")) {
-                ADD_FAILURE() << "ZE " << d->ZE->isEnabled() << " " << d->ZE->text().toStdString();
+            if (!d->ZE->isEnabled() || d->ZE->angezeigt() != QStringLiteral("3")) {
+                ADD_FAILURE() << "ZE " << d->ZE->isEnabled() << " " << d->ZE->angezeigt().toStdString();
                 return schliesse();
             }
             QTest::mouseClick(d->ZE, Qt::LeftButton);
@@ -1266,7 +1266,7 @@ TEST(TKorrekturMeldung, AFinalTimeTypedIsTakenAndARefusedOneStopsOK) {
             QTest::mouseClick(k.EZeit, Qt::LeftButton);
             QTest::keyClicks(k.EZeit, QStringLiteral("10450"));
             QTest::keyClick(k.EZeit, Qt::Key_Tab);
-            getippt = k.EZeit->text();
+            getippt = k.EZeit->angezeigt();
             QTest::mouseClick(k.EZeit, Qt::LeftButton);
             QTest::keyClicks(k.EZeit, QStringLiteral("17500"));
             msgs.shown.clear();
@@ -1346,10 +1346,10 @@ TEST(TDisqu_Eintraege, TheAnnouncementTimeClickedIntoTakesWhatIsTyped) {
         const int mitte = d.Uhrzeit->height() / 2;
         QTest::mouseClick(d.Uhrzeit, Qt::LeftButton, {}, QPoint(d.Uhrzeit->width() / 2, mitte));
         QTest::keyClicks(d.Uhrzeit, QStringLiteral("0930"));
-        EXPECT_EQ(d.Uhrzeit->text().toStdString(), "09:30");
+        EXPECT_EQ(d.Uhrzeit->angezeigt().toStdString(), "09:30");
         QTest::mouseClick(d.Uhrzeit, Qt::LeftButton, {}, QPoint(4, mitte), 500);
         QTest::keyClicks(d.Uhrzeit, QStringLiteral("1"));
-        EXPECT_EQ(d.Uhrzeit->text().toStdString(), "19:30");
+        EXPECT_EQ(d.Uhrzeit->angezeigt().toStdString(), "19:30");
     }
 }
 

@@ -30,6 +30,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 using namespace wellar;
 
 namespace {
@@ -84,7 +86,7 @@ TEST(TEingabeMeldungen, TypingTwoEntriesAndOkStoresThem) {
     ASSERT_TRUE(d.SchalterMeldung->isEnabled());
     tippe(d.Meldezeit, QStringLiteral("10520"));
     d.WkNr->setFocus();  // leaving the time field formats it
-    EXPECT_EQ(d.Meldezeit->text(), QStringLiteral(" 1:05,20"));
+    EXPECT_EQ(d.Meldezeit->angezeigt(), QStringLiteral(" 1:05,20"));
     test::klicke(&d, "SchalterMeldung");
     ASSERT_EQ(d.Meldungen->count(), 1);
 
@@ -183,7 +185,7 @@ TEST(TEingabeMeldungen, CsvLinesTakenOneByOneWithClubsAskedOnce) {
     d.starteCsv(pfad, &s);
     ASSERT_TRUE(d.CSVAutomatik);
     EXPECT_EQ(d.Familienname->text(), QStringLiteral("Berg"));
-    EXPECT_EQ(d.Meldezeit->text(), QStringLiteral(" 1:05,20"));
+    EXPECT_EQ(d.Meldezeit->angezeigt(), QStringLiteral(" 1:05,20"));
     EXPECT_FALSE(d.SchalterOK->isEnabled());
     test::klicke(&d, "SchalterMeldung");
     EXPECT_EQ(d.Familienname->text(), QStringLiteral("Dorn"));  // the line without event skipped
@@ -288,7 +290,7 @@ TEST(TEingabeMeldungen, OpenWaterStartNumberGivenTwiceAsksOnce) {
     test::aktiviere(&d);  // leaving a field is part of what is tested
     m.b.meet().startNrDatei().append(s);
     ASSERT_TRUE(d.EditStartnummer->isVisible());
-    EXPECT_EQ(d.Meldezeit->text(), QStringLiteral(" 0:00:00,00"));
+    EXPECT_EQ(d.Meldezeit->angezeigt(), QStringLiteral(" 0:00:00,00"));
     d.waehleVerein(QStringLiteral("SV Nord"), false);
     d.WkNr->setText(QStringLiteral("2"));
     tippe(d.EditStartnummer, QStringLiteral(" 7 "));
@@ -426,7 +428,7 @@ TEST(TEingabeMeldungen, TheKeyboardRoadStoresWhatWasTyped) {
         EXPECT_TRUE(msgs.anyContains(QStringLiteral("Der Jahrgang ist ungültig !")));
         ASSERT_EQ(d.focusWidget(), d.Jahrgang);
         tasten(&d, QStringLiteral("2012"));
-        EXPECT_EQ(d.Jahrgang->text(), QStringLiteral("2012"));
+        EXPECT_EQ(d.Jahrgang->angezeigt(), QStringLiteral("2012"));
         taste(&d, Qt::Key_Return);
         ASSERT_EQ(d.focusWidget(), d.Geschlecht);
         taste(&d, Qt::Key_Down);  // " weiblich"
@@ -437,7 +439,7 @@ TEST(TEingabeMeldungen, TheKeyboardRoadStoresWhatWasTyped) {
         ASSERT_EQ(d.focusWidget(), d.Meldezeit);
         tasten(&d, QStringLiteral("10520"));
         taste(&d, Qt::Key_Return);
-        EXPECT_EQ(d.Meldezeit->text(), QStringLiteral(" 1:05,20"));
+        EXPECT_EQ(d.Meldezeit->angezeigt(), QStringLiteral(" 1:05,20"));
         ASSERT_EQ(d.focusWidget(), d.SchalterMeldung);
         msgs.answer(mrJa);  // a new swimmer
         taste(&d, Qt::Key_Return);
@@ -494,7 +496,7 @@ TEST(TEingabeMeldungen, TheEntryTimeTakesWhatWasTypedHoweverTheFieldIsEntered) {
                 d.Meldezeit->setText(QStringLiteral(" 1:12,00"));
                 d.SchalterMeldungClick();
                 d.MeldungenDblClick(0);
-                ASSERT_EQ(d.Meldezeit->text(), QStringLiteral(" 1:12,00"));
+                ASSERT_EQ(d.Meldezeit->angezeigt(), QStringLiteral(" 1:12,00"));
             } else {
                 d.WkNr->setFocus();
                 tasten(&d, QStringLiteral("1"));
@@ -589,6 +591,77 @@ TEST(TEingabeMeldungen, SwimmersTypedAheadOfTheQuestionsAreStoredUnderTheirNames
         };
         EXPECT_EQ(gemeldet(m.wk1), (QStringList{QStringLiteral("Cora Clausen 2012 1:05,20"), QStringLiteral("Dana Dorn 2010 1:00,00")}));
         EXPECT_EQ(gemeldet(m.wk2), (QStringList{QStringLiteral("Cora Clausen 2012 0:42,11"), QStringLiteral("Anna Berg 2011 0:50,00")}));
+    }
+}
+
+// Keys typed on the keyboard right after "Meldung OK", ahead of the question "Name …
+// neu anlegen ?": whether the program takes them from the window system with the Enter
+// that asks, or only once the question is being shown, none is lost and none answers
+// it; the question is answered by Enter pressed while it is on screen, and the keys
+// typed ahead then make the next entry. Keys of a keyboard come only through an X
+// window system; offscreen there are none.
+TEST(TEingabeMeldungen, KeysTypedOnTheKeyboardAheadOfTheQuestionMakeTheNextEntry) {
+    if (!test::hatFenstersystemtastatur()) GTEST_SKIP() << "keys of a keyboard come only through an X window system";
+    for (const bool beimZeigen : {false, true}) {
+        SCOPED_TRACE(beimZeigen ? "typed while the question is being shown" : "typed with the Enter that asks");
+        test::ScriptedMessages msgs;
+        MeldungsStufeGuard alle(0);
+        Meet2 m;
+        TEingabeMeldungen d(m.b.meet());
+        d.Scalieren();
+        d.show();
+        d.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+        d.waehleVerein(QStringLiteral("SV Nord"), false);
+        ASSERT_EQ(d.focusWidget(), d.Familienname);
+        ui::HinweisAnzeige anzeige;
+        setMeldungsAnzeige(&anzeige);
+
+        const QString voraus = QStringLiteral("2\n4211\n\n");
+        struct BeimZeigen : QObject {
+            QWidget* fenster = nullptr;
+            QString tasten;
+            bool eventFilter(QObject* o, QEvent* e) override {
+                if (e->type() == QEvent::Show && qobject_cast<ui::THinweis*>(o)) test::tippeAufDerTastatur(fenster, std::exchange(tasten, {}));
+                return false;
+            }
+        } zeigen;
+        zeigen.fenster = &d;
+        if (beimZeigen) zeigen.tasten = voraus;
+        qApp->installEventFilter(&zeigen);
+        int fragen = 0;
+        QTimer antwort;  // "Ja" by Enter on the keyboard, once the question is on screen
+        antwort.setInterval(1);
+        QObject::connect(&antwort, &QTimer::timeout, [&] {
+            auto* f = qobject_cast<ui::THinweis*>(QApplication::activeModalWidget());
+            if (!f || !ui::frageNimmtTasten()) return;
+            ++fragen;
+            test::tippeAufDerTastatur(f, QStringLiteral("\n"));
+            EXPECT_TRUE(QTest::qWaitFor([f] { return !f->isVisible(); }, 5000));
+        });
+        antwort.start();
+
+        // A new swimmer, event 1, and "Meldung OK".
+        test::tippeAufDerTastatur(&d, QStringLiteral("Clausen\nCora\n2012\n\n\n\n1\n10520\n\n") + (beimZeigen ? QString() : voraus));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return d.Meldungen->count() == 2 && !QApplication::activeModalWidget(); }, 20000))
+            << d.meldungen().join(u'|').toStdString() << " WK-Nr " << d.WkNr->text().toStdString();
+        QCoreApplication::processEvents();
+        antwort.stop();
+        qApp->removeEventFilter(&zeigen);
+        setMeldungsAnzeige(&msgs);
+        EXPECT_EQ(fragen, 1);
+        test::klicke(&d, "SchalterOK");
+        ASSERT_EQ(d.result(), QDialog::Accepted);
+
+        QStringList gemeldet;
+        for (int wk : {m.wk1, m.wk2}) {
+            const auto e = m.b.meet().eventFile<Meldesatz>(QStringLiteral("Meldung."), wk).readAll();
+            for (size_t i = 1; i < e.size(); ++i) {
+                const Namensatz n = m.b.meet().namenDatei().read(e[i].Name);
+                gemeldet << QStringLiteral("%1 %2 %3%4").arg(wk).arg(n.Vorname.text(), n.Familienname.text(), e[i].Meldezeit.text());
+            }
+        }
+        EXPECT_EQ(gemeldet, (QStringList{QStringLiteral("1 Cora Clausen 1:05,20"), QStringLiteral("2 Cora Clausen 0:42,11")}));
     }
 }
 

@@ -97,7 +97,7 @@ TEST(TMeldegeldPauschale, StoredAmountsAndRefusedText) {
     TMeldegeldPauschale d(p.b.meet());
     d.Scalieren();
     d.FormActivate();
-    EXPECT_EQ(d.EditPauschaleV->text(), QStringLiteral("15,00"));
+    EXPECT_EQ(d.EditPauschaleV->angezeigt(), QStringLiteral("15,00"));
     EXPECT_EQ(d.bisWK->currentIndex(), 4);
     d.EditPauschaleA->setText(QStringLiteral("zwei"));
     EXPECT_FALSE(d.SchalterOKClick());

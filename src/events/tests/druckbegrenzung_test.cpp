@@ -226,9 +226,12 @@ TEST(Druckbegrenzung, CompulsoryParticipantsGoToTheirFile) {
     QTableWidget* t = d.BegrenzungTabelle();
     t->setCurrentCell(1, spalte(d, QStringLiteral("alle Jahrgänge")));
     kind<QSpinBox>(&d, "SpinAnzahl")->setValue(2);
+    const QString vorher = t->item(1, spalte(d, QStringLiteral("alle Jahrgänge")))->text();
     kind<QLineEdit>(&d, "FeldStrafe")->setText(QStringLiteral("1:xx"));
     klicke(&d, "SchalterDruckbegrenzungZuweisen");
-    EXPECT_TRUE(msgs.anyContains(QStringLiteral("Ungültige Strafzeit")));
+    // A time of a wrong form is refused by its field's kind; nothing is assigned.
+    EXPECT_TRUE(msgs.anyContains(QStringLiteral("Syntax-Fehler bei der Zeiteingabe !")));
+    EXPECT_EQ(t->item(1, spalte(d, QStringLiteral("alle Jahrgänge")))->text(), vorher);
     kind<QLineEdit>(&d, "FeldStrafe")->setText(QStringLiteral("1:00,00"));
     klicke(&d, "SchalterDruckbegrenzungZuweisen");
     const int alle = spalte(d, QStringLiteral("alle Jahrgänge"));

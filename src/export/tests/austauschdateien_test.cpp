@@ -42,6 +42,12 @@ QByteArray dateiInhalt(const QString& pfad) {
 
 std::string fehlerzeilen(const QStringList& l) { return l.join(u'\n').toStdString(); }
 
+std::string meldungstexte(const ScriptedMessages& msgs) {
+    QStringList t;
+    for (const auto& m : msgs.shown) t << m.text;
+    return fehlerzeilen(t);
+}
+
 // Every line of a DSV 7 list in its format and with its required fields.
 void gueltigeListe(const QByteArray& b) {
     EXPECT_TRUE(dsvpruefer::pruefe(b).isEmpty()) << fehlerzeilen(dsvpruefer::pruefe(b));
@@ -124,6 +130,15 @@ struct Austauschmeet {
     }
     QString exportOrdner() { return b.meetFolder() + QStringLiteral("Export/"); }
 };
+
+// The LENEX results of the events, as the export writes them.
+std::optional<QByteArray> lenexErgebnisse(Meet& meet, LenexFrager& frager, std::initializer_list<int> wettkaempfe) {
+    LenexAuftrag a;
+    a.art = LenexExportArt::Ergebnisse;
+    a.version = 3;
+    for (const int wk : wettkaempfe) a.auswahl[size_t(wk)] = true;
+    return SchreibeLenexDokument(meet, frager, a);
+}
 
 class Importfragen : public ImportFrager {
 public:
@@ -450,15 +465,97 @@ TEST(Austauschdateien, LenexLeavesOutPersonsWithNothingToExport) {
     Namensatz bein = b.meet().namenDatei().read(staffelOhneJahr);
     bein.Jahrgang = QStringLiteral("2006");
     b.meet().namenDatei().write(staffelOhneJahr, bein);
-    LenexAuftrag a;
-    a.art = LenexExportArt::Ergebnisse;
-    a.version = 3;
-    a.auswahl[size_t(k.wk)] = true;
-    a.auswahl[size_t(wkStaffel)] = true;
-    const auto doc = SchreibeLenexDokument(b.meet(), frager, a);
+    const auto doc = lenexErgebnisse(b.meet(), frager, {k.wk, wkStaffel});
     ASSERT_TRUE(doc.has_value());
     const QString x = QString::fromUtf8(*doc);
     EXPECT_TRUE(x.contains(QStringLiteral("athleteid=\"%1\"").arg(staffelOhneJahr))) << x.toStdString();
     EXPECT_TRUE(x.contains(QStringLiteral("lastname=\"Bein4\"")));
     EXPECT_FALSE(x.contains(QStringLiteral("lastname=\"Nie\"")));
+}
+
+// A club's swimmer with nothing in the meet (no year, no entry, no result) stops
+// neither DSV 7 club list of the club: as the LENEX export, they leave her out and
+// write the rest, the members of the club's relay included; a relay member without a
+// year still stops both lists, named.
+TEST(Austauschdateien, Dsv7ClubListsLeaveOutPersonsWithNothingToExport) {
+    Austauschmeet k;
+    ScriptedMessages msgs;
+    OhneLenexFragen frager;
+    auto& b = k.b;
+    const int nie = b.addSwimmer(k.gut, QStringLiteral("Nie"), QStringLiteral("Nina"), QStringLiteral("    "), 'W');
+    const int wkStaffel = b.addEvent({.name = QStringLiteral("4x50 m Freistil"), .geschlecht = 'M', .staffelteilnehmer = 4});
+    const int team = b.addSwimmer(k.gut, QStringLiteral("1. Mannschaft"), QString(), QString(), 'S');
+    const int staffel = b.addEntry(wkStaffel, team, QStringLiteral(" 2:05,00"));
+    b.setPlacing(wkStaffel, staffel, 1, 'A', QStringLiteral(" 2:00,00"), 1, 0);
+    int nurStaffel = 0;
+    for (int i = 1; i <= 4; ++i) {
+        const int p = b.addSwimmer(k.gut, QStringLiteral("Bein%1").arg(i), QStringLiteral("Bert"), QStringLiteral("2006"), 'M');
+        if (i == 4) nurStaffel = p;
+        b.relayMember(wkStaffel, staffel, i, p);
+    }
+    ergebnisfolge(b, wkStaffel, {staffel});
+    QDir().mkpath(k.exportOrdner());
+
+    const auto ergebnisliste = [&]() -> std::optional<QByteArray> {
+        QDir(k.exportOrdner()).removeRecursively();
+        QDir().mkpath(k.exportOrdner());
+        Exportlauf lauf;
+        ErgebnisExportOptionen o;
+        o.formatItem = 5;
+        o.wettkaempfe = {k.wk, wkStaffel};
+        o.DateiArt = 'V';
+        o.vereine = {k.gut};
+        ExportiereErgebnisse(b.meet(), o, k.exportOrdner(), frager, lauf);
+        const QStringList dateien = QDir(k.exportOrdner()).entryList({QStringLiteral("*.DSV7")}, QDir::Files);
+        if (dateien.isEmpty()) return std::nullopt;
+        return dateiInhalt(k.exportOrdner() + dateien[0]);
+    };
+    const auto meldeliste = [&]() -> std::optional<QByteArray> {
+        DsvMeldelisteAngaben ma;
+        ma.ordner = k.exportOrdner();
+        ma.verein = k.gut;
+        ma.ohneUeberschreibfrage = true;
+        const DsvSchreibErgebnis e = SchreibeVereinsmeldeliste(b.meet(), 7, ma);
+        if (!e.geschrieben) return std::nullopt;
+        return dateiInhalt(e.pfad);
+    };
+
+    const auto erg = ergebnisliste();
+    ASSERT_TRUE(erg.has_value()) << meldungstexte(msgs);
+    gueltigeListe(*erg);
+    const QStringList personen = dsvpruefer::zeilenMit(*erg, QStringLiteral("PERSON:"));
+    EXPECT_EQ(personen.size(), 6) << fehlerzeilen(personen);  // Max, Otto and the four members
+    EXPECT_FALSE(QString::fromUtf8(*erg).contains(QStringLiteral("Nie, Nina")));
+    EXPECT_EQ(personen.filter(QStringLiteral(";%1;M;2006;").arg(nurStaffel)).size(), 1) << fehlerzeilen(personen);
+    EXPECT_EQ(dsvpruefer::zeilenMit(*erg, QStringLiteral("STAFFELPERSON:")).size(), 4);
+
+    const auto meld = meldeliste();
+    ASSERT_TRUE(meld.has_value()) << meldungstexte(msgs);
+    gueltigeListe(*meld);
+    const QStringList pn = dsvpruefer::zeilenMit(*meld, QStringLiteral("PNMELDUNG:"));
+    EXPECT_EQ(pn.size(), 6) << fehlerzeilen(pn);
+    EXPECT_TRUE(pn.filter(QStringLiteral(";%1;W;").arg(nie)).isEmpty()) << fehlerzeilen(pn);
+    EXPECT_EQ(dsvpruefer::zeilenMit(*meld, QStringLiteral("STAFFELPERSON:")).size(), 4);
+    EXPECT_FALSE(msgs.anyContains(QStringLiteral("Jahrgang")));
+
+    // The LENEX results are written as well, without her (the other club's swimmer
+    // without a year given one).
+    Namensatz kurt = b.meet().namenDatei().read(3);
+    kurt.Jahrgang = QStringLiteral("2007");
+    b.meet().namenDatei().write(3, kurt);
+    const auto doc = lenexErgebnisse(b.meet(), frager, {k.wk, wkStaffel});
+    ASSERT_TRUE(doc.has_value());
+    EXPECT_FALSE(QString::fromUtf8(*doc).contains(QStringLiteral("lastname=\"Nie\"")));
+
+    // A relay member without a year is named and stops both lists.
+    Namensatz bein = b.meet().namenDatei().read(nurStaffel);
+    bein.Jahrgang = QStringLiteral("    ");
+    b.meet().namenDatei().write(nurStaffel, bein);
+    msgs.shown.clear();
+    EXPECT_FALSE(ergebnisliste().has_value());
+    EXPECT_TRUE(msgs.anyContains(QStringLiteral("SV Gut: Es fehlt der Jahrgang bei: Bein4, Bert"))) << meldungstexte(msgs);
+    msgs.shown.clear();
+    EXPECT_FALSE(meldeliste().has_value());
+    EXPECT_TRUE(msgs.anyContains(QStringLiteral("Es fehlt der Jahrgang bei:\n\nBein4, Bert"))) << meldungstexte(msgs);
+    EXPECT_FALSE(msgs.anyContains(QStringLiteral("Nie, Nina")));
 }

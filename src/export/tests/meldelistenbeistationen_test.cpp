@@ -81,9 +81,6 @@ Stationsteil stationsteil(const QStringList& zeilen) {
     return t;
 }
 
-// 0 .. n-1, the station's first n swimmers: Namen.DAT as the list read it at one moment.
-bool anfang(const std::set<int>& s) { return s.empty() || (*s.begin() == 0 && *s.rbegin() == int(s.size()) - 1); }
-
 // The starts of each event, the station's first ones in it: each entry file as the list
 // read it at one moment (the files of different events are read one after the other,
 // so a start entered meanwhile may be in one event's list and a later one's not).
@@ -117,10 +114,13 @@ TEST(Meldelistenlauf, ClubEntryListsBesideAStationEnteringSwimmersReadOneState) 
         }
         ASSERT_FALSE(zeilen.isEmpty());
         const Stationsteil t = stationsteil(zeilen);
-        // Entered in order, a swimmer before her start: a list holds the first n swimmers
-        // and, in each event, the first starts, never a start without its swimmer.
+        // Entered in order, a swimmer before her start: a list holds, in each event, the
+        // first starts, never a start without its swimmer.
         EXPECT_FALSE(t.startOhnePerson);
-        EXPECT_TRUE(anfang(t.personen));
+        // A swimmer is listed with her start or not at all: a person without an entry
+        // has nothing to export (each event's file is read at its own moment, so the
+        // swimmers listed need not be the station's first ones).
+        EXPECT_EQ(t.personen, t.starts);
         EXPECT_TRUE(anfangJeWettkampf(t.starts));
         for (const int j : t.starts) EXPECT_TRUE(t.personen.count(j)) << j;
         if (!laeuft) {

@@ -67,7 +67,7 @@ TEST(MeldeprogrammDialoge, NationCodeUpperCaseAndHelpFile) {
     d.Scalieren();
     d.show();
     QTest::keyClicks(d.EditFina, QStringLiteral("g1er"));
-    EXPECT_EQ(d.EditFina->text(), QStringLiteral("GER"));
+    EXPECT_EQ(d.EditFina->angezeigt(), QStringLiteral("GER"));
 
     // A missing list is named by its path as it is.
     d.HilfeButtonClick();
@@ -112,7 +112,7 @@ TEST(TExportMeldeprogramm, OpensWithPlaceholdersGermanyAndOkDisabled) {
     for (QLineEdit* e : {d.Verein, d.Partner, d.Strasse, d.PLZ, d.Ort, d.Telefon, d.Fax, d.eMail}) EXPECT_EQ(e->text(), QStringLiteral("???"));
     EXPECT_EQ(d.Land->currentText(), QStringLiteral("Deutschland   ( GER )"));
     EXPECT_FALSE(d.SchalterOK->isEnabled());
-    EXPECT_EQ(d.Meldeschluss->text(), QStringLiteral("01.01.2023"));
+    EXPECT_EQ(d.Meldeschluss->angezeigt(), QStringLiteral("01.01.2023"));
     EXPECT_TRUE(d.CheckZip->isChecked());
     EXPECT_EQ(d.Zielverzeichnis(), m.b.meet().path(QStringLiteral("Export/Transfer")));
     EXPECT_TRUE(QFileInfo(d.Zielverzeichnis()).isDir());

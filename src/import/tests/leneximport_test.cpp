@@ -1,6 +1,8 @@
 #include "import/handicapzuordnung.h"
+#include "import/importlauf.h"
 #include "import/leneximport.h"
 
+#include "dateioeffnungen.h"
 #include "eintraege.h"
 #include "personen.h"
 #include "texte.h"
@@ -11,6 +13,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 
 #include <functional>
 #include <utility>
@@ -282,6 +285,63 @@ TEST(LenexImport, RefusedFilesChangeNothing) {
     EXPECT_FALSE(imp2.lauf());
     EXPECT_TRUE(msgs.anyContains(QStringLiteral("Der Wettkampf \"9\"")));
     EXPECT_EQ(unterschiede(ordnerInhalt(z.b.meetFolder()), vorher), QStringList());
+}
+
+// A results file of many athletes, each with handicaps and a result: the import reads
+// the meet's options and event titles once for the run, not once per athlete or
+// result, and no file once per result. A file the run writes is read again after the
+// batch hands its locks back (every quarter second, or for a message), so the bound
+// of those counts the sections of the run.
+TEST(LenexImport, AResultsImportReadsEachMeetFileOncePerSectionNotPerResult) {
+    ScriptedMessages msgs;
+    ZielMeet z;
+    {
+        const auto f = z.meet().optDatei();
+        VeranstaltungOptSatz o = f.read(0);
+        o.HandicapZuordnungen = handicapZuordnungText({1, 2, 3});
+        f.write(0, o);
+    }
+    constexpr int kAktive = 120;
+    QByteArray text = testbytes(QStringLiteral("ergebnis.lef"));
+    const qsizetype von = text.indexOf("<ATHLETES>") + int(qstrlen("<ATHLETES>")), bis = text.indexOf("</ATHLETES>");
+    QByteArray aktive;
+    for (int i = 1; i <= kAktive; ++i)
+        aktive += QStringLiteral("<ATHLETE athleteid=\"%1\" firstname=\"Vorname%1\" lastname=\"Name%1\" birthdate=\"2010-01-01\" gender=\"F\">"
+                                 "<HANDICAP free=\"5\" breast=\"5\" medley=\"5\"/>"
+                                 "<RESULTS><RESULT eventid=\"10\" swimtime=\"00:01:%2.00\"/></RESULTS></ATHLETE>\n")
+                      .arg(i)
+                      .arg(10 + i % 40)
+                      .toUtf8();
+    text.replace(von, bis - von, aktive);
+    const qsizetype relais = text.indexOf("<RELAYS>");
+    text.remove(relais, text.indexOf("</RELAYS>") + int(qstrlen("</RELAYS>")) - relais);
+    const LenexDokument d = liesLenexDokument(text);
+    TestFrager f;
+    f.vereinNr = z.verein;
+    ImportAuftrag a;
+    a.variante = 'E';
+    a.datei = z.b.meetFolder() + QStringLiteral("ergebnis.lef");
+    a.erledigtVerschieben = false;
+    a.lenex = &d;
+
+    const size_t meldungenVorher = msgs.shown.size();
+    QElapsedTimer uhr;
+    uhr.start();
+    const Dateioeffnungen oeffnungen;
+    const ImportErgebnis r = fuehreImportAus(z.meet(), f, a);
+    const qint64 abschnitte = 2 + uhr.elapsed() / 250 + qint64(msgs.shown.size() - meldungenVorher);
+    ASSERT_FALSE(r.abgebrochen);
+    EXPECT_EQ(int(z.meldungen(1).size()), kAktive + 1);
+    EXPECT_EQ(f.zuordnungen, 0);
+    const Namensatz letzte = z.meet().namenDatei().read(z.meet().namenDatei().count() - 1);
+    EXPECT_NE(int(letzte.Handicap[1]), 0);
+
+    std::printf("%d results: %lld opens, %lld sections; Veranst.Opt %lld, WkTitel.Dat %lld; more than 2: %s\n", kAktive,
+                qlonglong(oeffnungen.gesamt()), qlonglong(abschnitte), qlonglong(oeffnungen.von(QStringLiteral("Veranst.Opt"))),
+                qlonglong(oeffnungen.von(QStringLiteral("WkTitel.Dat"))), qPrintable(oeffnungen.oefterAls(2)));
+    EXPECT_LE(oeffnungen.von(QStringLiteral("Veranst.Opt")), 2);
+    EXPECT_LE(oeffnungen.von(QStringLiteral("WkTitel.Dat")), 2);
+    EXPECT_EQ(oeffnungen.oefterAls(3 * abschnitte), QString());
 }
 
 TEST(LenexImport, DifferingEventTitleAskedAndItsEntriesSkippedOnNo) {

@@ -349,7 +349,7 @@ TEST(AusdruckVerschiedene, RecordDataFileKindsColoursPrinterAndDate) {
     w.Druckerwechsel->click();
     EXPECT_EQ(gewechselt, 1);
     EXPECT_FALSE(w.Datum->inputMask().isEmpty());
-    EXPECT_EQ(w.Datum->text(), "12.05.2024");
+    EXPECT_EQ(w.Datum->angezeigt(), "12.05.2024");
     w.box("CheckWkGrundEinstellungen")->click();
     w.box("CheckWkWertungsEinstellungen")->click();
     EXPECT_FALSE(w.SchalterOK->isEnabled());

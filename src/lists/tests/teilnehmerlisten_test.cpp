@@ -197,12 +197,14 @@ TEST(Teilnehmerlisten, CertificateLinkEncodedAndOnlyForPlacesUpToTheLimit) {
     o.maxUrkunden = 1;
     EXPECT_FALSE(TeilnehmerlistenHtml(d, o).HatVereinUrkunden(puffer));
     EXPECT_EQ(h.urkundenLink(*d.verein(f.club)),
-              QStringLiteral("urk/split_urk.htm?sprache=d&amp;name=A%26B%20%3CC%3E&amp;link=Urk_A%26B%20%3CC%3E.pdf"));
+              QStringLiteral("urk/split_urk.htm?sprache=d&amp;name=A%26B%20%3CC%3E&amp;link=Urk_A_B__C_.pdf"));
 }
 
 TEST(Teilnehmerlisten, ClubFileNames) {
-    EXPECT_EQ(Vereinsdateiname(QStringLiteral("TSV Würzburg"), QStringLiteral("SG")), QStringLiteral("TSV WuerzburgSG"));
-    EXPECT_EQ(Vereinsdateiname(QStringLiteral("../SV a/b\\c"), QString()), QStringLiteral(".._SV a_b_c"));
+    EXPECT_EQ(Vereinsdateiname(QStringLiteral(" TSV Würzburg e.V. "), QStringLiteral("SG ")), QStringLiteral("TSV_Wuerzburg_e_V_SG"));
+    // Nothing of a club's name leads into another folder.
+    EXPECT_EQ(Vereinsdateiname(QStringLiteral("../SV a/b\\c"), QString()), QStringLiteral("___SV_a_b_c"));
+    EXPECT_EQ(Vereinsdateiname(QStringLiteral(".."), QString()), QStringLiteral("__"));
 }
 
 TEST(Teilnehmerlisten, HtmlSizeNote) {

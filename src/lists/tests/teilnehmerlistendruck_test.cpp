@@ -90,7 +90,7 @@ TEST(Teilnehmerlistendruck, StartListJobPerClubWithLettersAndDoubleOccupancy) {
     Teilnehmerlistendruck druck(d.auftraege, daten, o);
     ASSERT_TRUE(druck.AusdruckNeu({m.club}, 1, 1));
     ASSERT_EQ(d.titel.size(), 1);
-    EXPECT_EQ(d.titel.first(), QStringLiteral("TL_TSV Wuerzburg"));
+    EXPECT_EQ(d.titel.first(), QStringLiteral("TL_TSV_Wuerzburg"));
     EXPECT_TRUE(d.hat(QStringLiteral("3a")));
     EXPECT_TRUE(d.hat(QStringLiteral("A")));
     EXPECT_TRUE(d.hat(QStringLiteral("Lauf")));

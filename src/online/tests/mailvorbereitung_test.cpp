@@ -215,7 +215,7 @@ TEST(MailAnhaenge, Namensregeln) {
     const DsvNamensDaten bad{QStringLiteral("05.11.2024"), QStringLiteral("Bad Tölz")};
     const DsvNamensDaten koeln{QStringLiteral("15.03.2025"), QStringLiteral("Köln")};
     struct Fall { QString ist, soll; } faelle[] = {
-        {anhangsDateiname(Anhangsart::VTeilnehmerlistePDF, w, ueberlingen, bad), QStringLiteral("TL_SC Ueberlingen.pdf")},
+        {anhangsDateiname(Anhangsart::VTeilnehmerlistePDF, w, ueberlingen, bad), QStringLiteral("TL_SC_Ueberlingen.pdf")},
         {zipName(QStringLiteral("SC Überlingen¦ <sc@ueb.example>")) + ".zip", QStringLiteral("SCUeberlingen.zip")},
         {zipName(QStringLiteral("SG Nord/Süd¦ <a@b.de>")), QStringLiteral("SGNord_Sued")},
         {zipName(QStringLiteral("..\\..\\x¦ <a@b.de>")), QStringLiteral(".._.._x")},
@@ -244,7 +244,7 @@ TEST(MailAnhaenge, PruefungUndSammlung) {
     QTemporaryDir d;
     const QString ex = d.filePath("Export");
     QDir().mkpath(ex);
-    schreibe(ex + "/tl_sc ueberlingen.PDF", "tl");  // found without regard to case
+    schreibe(ex + "/tl_sc_ueberlingen.PDF", "tl");  // found without regard to case
     schreibe(ex + "/Protokoll.pdf", "pr");
     const QString weitere = d.filePath("info.exe");
     schreibe(weitere, "MZ");
@@ -275,7 +275,7 @@ TEST(MailAnhaenge, PruefungUndSammlung) {
 
     const Anhangssammlung s = sammleAnhaenge(w, sc, verz, dsv);
     ASSERT_EQ(s.dateien.size(), 3);
-    EXPECT_TRUE(s.dateien[0].endsWith("tl_sc ueberlingen.PDF"));
+    EXPECT_TRUE(s.dateien[0].endsWith("tl_sc_ueberlingen.PDF"));
     EXPECT_TRUE(s.dateien[1].endsWith("Protokoll.pdf"));
     EXPECT_TRUE(s.exeDatei);
     EXPECT_TRUE(s.fehlendeWeitere.isEmpty());

@@ -199,7 +199,7 @@ TEST(EMailDialog, VormerkungenPassendeAnhaengeUndAusrichter) {
         ~Zurueck() { sitzungsschalter().exportOrdner = alt; }
     } zurueck;
     sitzungsschalter().exportOrdner = ex;
-    for (const char* n : {"ME_SV Alpha.pdf", "me_sv gamma.PDF"}) {
+    for (const char* n : {"ME_SV_Alpha.pdf", "me_sv_gamma.PDF"}) {
         QFile g(ex + "/" + n);
         ASSERT_TRUE(g.open(QIODevice::WriteOnly));
     }

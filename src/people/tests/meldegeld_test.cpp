@@ -79,7 +79,7 @@ TEST(Meldegeld, DialogAssignsSavesInPlaceAndCancelKeepsTheFees) {
         d.EditEuroEnter();
         d.EditEuro->setText("500");
         d.EditEuroExit();
-        EXPECT_EQ(d.EditEuro->text(), "5,00");
+        EXPECT_EQ(d.EditEuro->angezeigt(), "5,00");
         d.SchalterZuweisenClick();
         EXPECT_EQ(d.WkListe->item(2)->text(), "Wk     3\t100F\t5,00");
         d.reject();
@@ -100,7 +100,7 @@ TEST(Meldegeld, DialogAssignsSavesInPlaceAndCancelKeepsTheFees) {
     d.EditPauschaleEnter();
     d.EditPauschale->setText("12050");
     d.EditPauschaleExit();
-    EXPECT_EQ(d.EditPauschale->text(), "120,50");
+    EXPECT_EQ(d.EditPauschale->angezeigt(), "120,50");
     d.SchalterOKClick();
     EXPECT_EQ(d.result(), QDialog::Accepted);
     const QByteArray bytes = geldBytes(b.meet());
@@ -138,7 +138,7 @@ TEST(Meldegeld, WithoutEventsOnlyTheFlatFeeAndWithoutRelaysNoAssignment) {
     d.WkListe->setCurrentRow(0);
     d.LiesMeldegeld();
     d.EditEuroEnter();
-    EXPECT_EQ(d.EditEuro->text(), "");
+    EXPECT_EQ(d.EditEuro->angezeigt(), "");
     d.EditEuroExit();
     EXPECT_EQ(d.WkListe->item(0)->text(), "Wk     1\t100F\t150,00");
 }
@@ -170,7 +170,7 @@ TEST(Meldegeld, AFeeAnotherStationSetWhileShownStays) {
             EXPECT_NE(d.result(), QDialog::Accepted);
             EXPECT_TRUE(msgs.anyContains(kopfSatzInzwischenGeaendert()));
             EXPECT_DOUBLE_EQ(double(f.read(0)), 7.0);
-            EXPECT_EQ(d.EditPauschale->text(), "7,00");
+            EXPECT_EQ(d.EditPauschale->angezeigt(), "7,00");
         } else {
             EXPECT_EQ(d.result(), QDialog::Accepted);
             EXPECT_DOUBLE_EQ(double(f.read(0)), 3.0);

@@ -131,7 +131,7 @@ TEST(VereinDlg, CreatesAClubAndShowsItAgain) {
     EXPECT_EQ(d.VBezeichnung->text(), "Vereinsname");
     EXPECT_FALSE(d.VKennziffer->isEnabled());
     EXPECT_EQ(d.Land->currentText(), "Deutschland   ( GER )");
-    EXPECT_EQ(d.EditProzentsatz->text(), "100,00");
+    EXPECT_EQ(d.EditProzentsatz->angezeigt(), "100,00");
     // A refused save keeps the dialog open with its input.
     d.OKBtnClick();
     EXPECT_TRUE(d.isVisible());
@@ -155,7 +155,7 @@ TEST(VereinDlg, CreatesAClubAndShowsItAgain) {
     rein(d.EditPauschale);
     d.EditPauschale->setText("1250");
     raus(d.EditPauschale);
-    EXPECT_EQ(d.EditPauschale->text(), "12,50");
+    EXPECT_EQ(d.EditPauschale->angezeigt(), "12,50");
     d.Memo1->setPlainText("a\nb\nc\nd\ne\nf\n" + QString(90, 'x'));
     EXPECT_EQ(d.Memo1->toPlainText(), "a\nb\nc\nd\ne");
     msgs.answer(mrJa);  // create the archive
@@ -176,9 +176,9 @@ TEST(VereinDlg, CreatesAClubAndShowsItAgain) {
     EXPECT_EQ(d.GruppeOK->title(), " Korrektur ");
     EXPECT_EQ(d.VLangname->text(), "SC Ost");
     EXPECT_EQ(d.Verband->currentText(), "DSV - Hessen [07]");
-    EXPECT_EQ(d.VKennziffer->text(), "4711");
+    EXPECT_EQ(d.VKennziffer->angezeigt(), "4711");
     EXPECT_EQ(d.Archiv->currentText(), "OST1");
-    EXPECT_EQ(d.EditPauschale->text(), "12,50");
+    EXPECT_EQ(d.EditPauschale->angezeigt(), "12,50");
     EXPECT_EQ(d.Memo1->toPlainText(), "a\nb\nc\nd\ne");
     EXPECT_FALSE(d.VereinGeaendert());
     // Choosing the same club again changes nothing; Abbruch keeps the caller's club.
@@ -216,11 +216,11 @@ TEST(VereinDlg, AssociationRepairForeignClubsAndSwitchingClubs) {
     waehle(d.Vereinsliste, "SV Bayern");
     EXPECT_EQ(d.Verband->currentText(), "DSV - Bayern [02]");
     EXPECT_TRUE(d.VKennziffer->isEnabled());
-    EXPECT_EQ(d.PunkteG->text(), "66");
+    EXPECT_EQ(d.PunkteG->angezeigt(), "66");
     // The time mode shows the stored value, not what was typed since loading.
     d.PunkteG->setText("12");
     d.RadioZeiten->click();
-    EXPECT_EQ(d.PunkteG->text(), " 1:05,50");
+    EXPECT_EQ(d.PunkteG->angezeigt(), " 1:05,50");
     d.RadioPunkte->click();
     // The separator cannot be chosen.
     waehle(d.Verband, QString(30, '-'));
@@ -255,12 +255,12 @@ TEST(VereinDlg, AssociationRepairForeignClubsAndSwitchingClubs) {
     waehle(d.Vereinsliste, "Club X");
     EXPECT_EQ(d.Verband->count(), eintraege + 1);
     EXPECT_EQ(d.Verband->currentText(), "andere   ( XYZ )");
-    EXPECT_EQ(d.VKennziffer->text(), "0815");
+    EXPECT_EQ(d.VKennziffer->angezeigt(), "0815");
     EXPECT_FALSE(d.VKennziffer->isEnabled());
     // Entering and leaving a fee field is a change: switching asks, Abbruch stays.
     rein(d.EditProzentsatz);
     raus(d.EditProzentsatz);
-    EXPECT_EQ(d.EditProzentsatz->text(), "100,00");
+    EXPECT_EQ(d.EditProzentsatz->angezeigt(), "100,00");
     msgs.shown.clear();
     msgs.answer(mrAbbruch);
     waehle(d.Vereinsliste, "ASV Wien");
@@ -280,7 +280,7 @@ TEST(VereinDlg, AssociationRepairForeignClubsAndSwitchingClubs) {
     NationsCodeAbfrage() = [](QWidget*) { return QStringLiteral("QQQ"); };
     d.SchalterAndererVereinClick();
     EXPECT_EQ(d.Verband->currentText(), "andere   ( QQQ )");
-    EXPECT_EQ(d.VKennziffer->text(), "0000");
+    EXPECT_EQ(d.VKennziffer->angezeigt(), "0000");
     NationsCodeAbfrage() = nullptr;
     d.reject();
 }
@@ -436,8 +436,8 @@ TEST(VereinDlg, TypedOverAClickedFieldIsWhatIsStored) {
         zeigeOhneAktivierung(&d);
         if (aktiv) aktiviere(&d);
         waehle(d.Vereinsliste, "SV Nord");
-        ASSERT_EQ(d.EditPauschale->text(), "10,00");
-        ASSERT_EQ(d.PunkteG->text(), "10");
+        ASSERT_EQ(d.EditPauschale->angezeigt(), "10,00");
+        ASSERT_EQ(d.PunkteG->angezeigt(), "10");
         // The phone field clicked shows the country code and takes the number behind it.
         const std::pair<QLineEdit*, const char*> eingaben[] = {
             {d.EditPauschale, "750"}, {d.EditProzentsatz, "8000"}, {d.PunkteG, "1234"}, {d.Telefon, " 221 654321"}};
@@ -474,7 +474,7 @@ TEST(VereinDlg, PointsAsTimesTypedOverAClickAndRefusedOnOk) {
     zeigeOhneAktivierung(&d);
     waehle(d.Vereinsliste, "SV Nord");
     d.RadioZeiten->click();
-    ASSERT_EQ(d.PunkteM->text(), " 1:05,50");
+    ASSERT_EQ(d.PunkteM->angezeigt(), " 1:05,50");
     QTest::mouseClick(d.PunkteM, Qt::LeftButton);
     QTest::keyClicks(d.PunkteM, "17");
     QTest::mouseClick(d.OKBtn, Qt::LeftButton);

@@ -576,7 +576,7 @@ TEST(VereinDlg, ArchiveButtonsFollowTheIdAndReadBackFillsTheFields) {
     emit d.Vereinsliste->activated(d.Vereinsliste->currentIndex());
     // A loaded selection team with "9999" has the buttons on; the association rule
     // switches them off for an entry outside the federation.
-    EXPECT_EQ(d.VKennziffer->text(), QStringLiteral("9999"));
+    EXPECT_EQ(d.VKennziffer->angezeigt(), QStringLiteral("9999"));
     EXPECT_TRUE(d.SchalterVereinsarchivLesen->isEnabled());
     d.VerbandChange();
     EXPECT_FALSE(d.SchalterVereinsarchivLesen->isEnabled());

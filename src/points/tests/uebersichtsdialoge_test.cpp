@@ -156,7 +156,7 @@ TEST(Uebersichtsdialoge, TheCalculatorsTimeClickedIntoTakesWhatIsTyped) {
         QTest::mouseClick(r.Zeit, Qt::LeftButton, {}, QPoint(r.Zeit->width() / 2, r.Zeit->height() / 2));
         QTest::keyClicks(r.Zeit, QStringLiteral("04211"));
         QTest::keyClick(r.Zeit, Qt::Key_Tab);
-        EXPECT_EQ(r.Zeit->text().toStdString(), " 0:42,11");
+        EXPECT_EQ(r.Zeit->angezeigt().toStdString(), " 0:42,11");
         EXPECT_FALSE(msgs.anyContains(QStringLiteral("Syntax-Fehler")));
     }
 }
@@ -194,7 +194,7 @@ TEST(TDisqualifikation_aus_WK, PercentageAndValueTakeOnlyWhatTheyMayHold) {
         QTest::mouseClick(d.Sondertext, Qt::LeftButton);
         QTest::mouseClick(d.Prozent, Qt::LeftButton);
         QTest::keyClicks(d.Prozent, QString::fromLatin1(getippt));
-        EXPECT_EQ(d.Prozent->text(), QString::fromLatin1(bleibt)) << getippt;
+        EXPECT_EQ(d.Prozent->angezeigt(), QString::fromLatin1(bleibt)) << getippt;
     }
 
     d.RadioWert->click();
@@ -207,6 +207,6 @@ TEST(TDisqualifikation_aus_WK, PercentageAndValueTakeOnlyWhatTheyMayHold) {
     QTest::mouseClick(d.Wert, Qt::LeftButton);
     QTest::keyClicks(d.Wert, QStringLiteral("03000"));
     kind<QPushButton>(&d, "SchalterOK")->click();
-    EXPECT_EQ(d.Wert->text(), QStringLiteral(" 0:30,00"));
+    EXPECT_EQ(d.Wert->angezeigt(), QStringLiteral(" 0:30,00"));
     EXPECT_TRUE(msgs.anyContains(QStringLiteral("Änderungen")));
 }

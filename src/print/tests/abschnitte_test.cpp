@@ -233,7 +233,7 @@ TEST(AbschnitteDialog, RelativNurNachGleichemDatumUndOkSpeichert) {
     d.beginnEdit(3)->setText(QStringLiteral("14:00"));
     d.datumEdit(5)->setText(QStringLiteral("00.00.0000"));
     d.DatumExit(5);
-    EXPECT_EQ(d.datumEdit(5)->displayText(), QStringLiteral("__.__.____"));
+    EXPECT_EQ(d.datumEdit(5)->QLineEdit::displayText(), QStringLiteral("__.__.____"));
     d.SchalterOKClick();
     EXPECT_EQ(d.result(), QDialog::Accepted);
     EXPECT_EQ(m.abschnittDatei().read(3).Beginn.text(), QStringLiteral("14:00"));
@@ -285,7 +285,7 @@ TEST(AbschnitteDialog, SavesOnlyOverTheSectionsAsShown) {
         EXPECT_EQ(m.abschnittDatei().read(4).Beginn.text(), fall.gespeichert ? beginn4 : beginn4Anderer);
         EXPECT_EQ(m.abschnittDatei().read(3).Beginn.text() == QStringLiteral("14:00"), fall.gespeichert);
         EXPECT_EQ(m.wkTitelDatei().read(wk).Datum.text() == QStringLiteral("20.05.2024"), fall.gespeichert);
-        EXPECT_EQ(d.beginnEdit(3)->text(), QStringLiteral("14:00"));  // the input stays
+        EXPECT_EQ(d.beginnEdit(3)->angezeigt(), QStringLiteral("14:00"));  // the input stays
     }
 }
 
@@ -294,7 +294,7 @@ TEST(AbschnitteDialog, FalscheZeitBehaeltDenFokus) {
     TVeranstaltungsAbschnitte d(b.meet());
     d.Aufbau();
     d.FormActivate();
-    QLineEdit* e = d.einlassEdit(1);
+    ui::Wertfeld* e = d.einlassEdit(1);
     e->setText(QStringLiteral("12:75"));
     EXPECT_FALSE(d.EditExit(e));
     QCoreApplication::processEvents();

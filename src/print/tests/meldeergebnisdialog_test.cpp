@@ -493,7 +493,7 @@ TEST(TAusdruckMeldeergebnis, ZeitplanZeigtDieAnfangszeitUnverschoben) {
         m.abschnittDatei().write(1, ab);
         Zeitplandialog z(m);
         TAusdruckMeldeergebnis& d = z.d;
-        EXPECT_EQ(ui::maskentext(d.EditAnfang), QString::fromLatin1(fall.gezeigt));
+        EXPECT_EQ(d.EditAnfang->angezeigterMaskentext(), QString::fromLatin1(fall.gezeigt));
         EXPECT_TRUE(d.EditAnfang->hasAcceptableInput());
         EXPECT_TRUE(ui::pruefeUhrzeitfeld(d.EditAnfang));
         EXPECT_FALSE(msgs.anyContains(ui::kMeldungUhrzeit));
@@ -525,7 +525,7 @@ TEST(TAusdruckMeldeergebnis, AbschnittsschnellwahlUeberAbschnittOhneSatz) {
     EXPECT_NO_THROW(QTest::keyClick(d.SpinAbschnitt, Qt::Key_Up));
     EXPECT_EQ(d.vonWK->currentIndex(), 0);
     EXPECT_EQ(d.bisWK->currentIndex(), 1);
-    EXPECT_EQ(ui::maskentext(d.EditAnfang), QStringLiteral("09:30"));
+    EXPECT_EQ(d.EditAnfang->angezeigterMaskentext(), QStringLiteral("09:30"));
     EXPECT_NO_THROW(QTest::keyClick(d.SpinAbschnitt, Qt::Key_Up));
     EXPECT_EQ(d.vonWK->currentIndex(), 2);
     EXPECT_EQ(d.bisWK->currentIndex(), 2);

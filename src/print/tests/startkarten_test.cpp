@@ -157,7 +157,7 @@ TEST(Startkarten, ClubWiseJobsAskPerClubAndSkipClubsWithoutEntries) {
               QStringLiteral("Ausdruck der Startkarten für\nSV Alpha\n\nSollen diese Startkarten gedruckt werden ?"));
     EXPECT_TRUE(km.meldungen.shown[1].text.contains(QStringLiteral("SV Gamma")));
     EXPECT_EQ(r.jobs, 1);
-    EXPECT_EQ(km.flaeche.titel(), QStringLiteral("Startkarten "));
+    EXPECT_EQ(km.flaeche.titel(), QStringLiteral("Startkarten SV_Alpha"));
     EXPECT_EQ(km.zeuge.karten.size(), 3u);
 
     // "Alle" at the first club: no further question, one job per club.

@@ -298,7 +298,7 @@ TEST(Startzeit, DialogSetztDieUhrOderBrichtAb) {
     e.Uhr = &spaet;
     e.Abschnitt = e.AltAbschnitt = 1;
     e.FormActivate();
-    EXPECT_EQ(ui::maskentext(e.EditAnfang), QStringLiteral(" 0:01"));
+    EXPECT_EQ(e.EditAnfang->angezeigterMaskentext(), QStringLiteral(" 0:01"));
     EXPECT_EQ(e.anfang(), QStringLiteral(" 001"));
 
     TStartzeit p(m);

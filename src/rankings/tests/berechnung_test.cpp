@@ -114,6 +114,24 @@ TEST(Rangliste, ZweiWertungenEinesWettkampfs) {
     EXPECT_EQ(int(zeit.saetze[1].AnzahlEintraege), 1);
 }
 
+// The merge data names the club's file as the certificate data does: umlauts spelt
+// out, blanks, hyphens and dots made '_', the SG key behind.
+TEST(Rangliste, VereinsdateinameWieDieUrkundendaten) {
+    ScriptedMessages msgs;
+    RangMeet m(1, 1);
+    m.b.setClubDetails(m.verein, QStringLiteral("DSV"), QStringLiteral(" Schwimmverein Höhenkirchen-Süd e.V. "));
+    {
+        const auto f = m.meet().vereineDatei();
+        Vereinssatz v = f.read(m.verein);
+        v.SGSchluessel.set(QStringLiteral("SG-1"));
+        f.write(m.verein, v);
+    }
+    m.ergebnis(1, m.personen[0], 'A', QStringLiteral(" 1:00,00"), 1, 30);
+    const Rangliste r = m.rechne(m.optionen(true));
+    ASSERT_EQ(r.zeilen(), 1);
+    EXPECT_EQ(r.saetze[1].Vereinsdateiname.trimmed(), QStringLiteral("Schwimmverein_Hoehenkirchen_Sued_e_V_SG_1"));
+}
+
 TEST(Rangliste, BesteDreiVonFuenf) {
     ScriptedMessages msgs;
     RangMeet m(5, 2);

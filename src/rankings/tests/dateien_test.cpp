@@ -1,5 +1,6 @@
 #include "ranglistendateien.h"
 #include "testmeet.h"
+#include "vereinsdateiname.h"
 
 #include "events/meldezeitenausrangliste.h"
 #include "heats/endlaufuebernahme.h"
@@ -259,7 +260,7 @@ TEST(RanglistenDateien, EndlaufDateiLesenDieLeser) {
 TEST(RanglistenDateien, VereinsPunktestandLiestDieDatei) {
     ScriptedMessages msgs;
     Fixture f;
-    const QString schluessel = vereinsschluessel(f.m.meet().vereineDatei().read(f.m.verein));
+    const QString schluessel = Vereinsdateiname(f.m.meet().vereineDatei().read(f.m.verein));
     for (size_t i = 1; i < f.r.saetze.size(); ++i) {
         setzeRangText(f.r.saetze[i].Vereinsdateiname, schluessel);
         f.r.saetze[i].StartVorWk1 = 5;

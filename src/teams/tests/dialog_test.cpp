@@ -26,7 +26,7 @@ TEST(DmsDialog, FillsTheOptionsAndMarksWithoutBlocking) {
     TDMS_Initialisieren d(t.meet());
     d.FormActivate();
     EXPECT_EQ(d.ComboBahnen->currentText(), QStringLiteral(" 8"));
-    EXPECT_EQ(d.Datum[0]->text(), QStringLiteral("2023-01-01"));
+    EXPECT_EQ(d.Datum[0]->angezeigt(), QStringLiteral("2023-01-01"));
     EXPECT_EQ(d.Gruppe7268->checkedId(), 5);
     EXPECT_EQ(d.Bereich[1]->text(), QStringLiteral("( Wk 35 bis Wk 68 )"));
     EXPECT_TRUE(d.Datum[2]->isHidden());
@@ -188,7 +188,7 @@ TEST(DmsBogenDialog, ClubsWithPointsOfTheTeamsSexAndTheOkRule) {
     TDMS_104Dlg d(b.meet(), nullptr);
     d.Start = true;
     d.FormActivate();
-    EXPECT_EQ(d.EditDMS->text(), QStringLiteral("2024"));
+    EXPECT_EQ(d.EditDMS->angezeigt(), QStringLiteral("2024"));
     ASSERT_EQ(d.Vereinsliste->count(), 1);
     EXPECT_EQ(d.gewaehlteVereine(), std::vector<int>{nord});
     EXPECT_EQ(d.Ausgewaehlt->text(), QStringLiteral("1 Verein ausgewählt"));

@@ -62,7 +62,7 @@ TEST(Dezimalergebnis, TypedInTheHeatOverviewAndInItsOptions) {
             k->EZeit->selectAll();
             QTest::keyClicks(k->EZeit, QStringLiteral("1205"));
             k->SchalterOKClick();
-            gezeigt = k->EZeit->text();
+            gezeigt = k->EZeit->angezeigt();
             if (k->isVisible()) k->done(QDialog::Rejected);
         },
         [&] { d.SchalterOptionenClick(); });

@@ -158,9 +158,9 @@ TEST_F(Runden, SplitShiftWorksOnTheShownFields) {
     EXPECT_EQ(d.focusWidget(), d.ZZeit[0]);
     aktiviere(&d);
     d.GruppeZwischenzeiten->setFocus();
-    EXPECT_EQ(d.ZZeit[0]->text(), kLeereZeit);
-    EXPECT_EQ(d.ZZeit[1]->text(), QStringLiteral(" 0:30,00"));
-    EXPECT_EQ(d.EZeit->text(), QStringLiteral(" 1:05,00"));
+    EXPECT_EQ(d.ZZeit[0]->angezeigt(), kLeereZeit);
+    EXPECT_EQ(d.ZZeit[1]->angezeigt(), QStringLiteral(" 0:30,00"));
+    EXPECT_EQ(d.EZeit->angezeigt(), QStringLiteral(" 1:05,00"));
     // Stored only when the lane is assigned.
     EXPECT_EQ(d.logik()->angaben()[0].Endzeit.text(), QStringLiteral(" 1:45,00"));
     d.DialogGeaendert = false;

@@ -99,7 +99,7 @@ TEST_F(Dialog, TypeAssignNextAndEnd) {
     QApplication::processEvents();
     EXPECT_EQ(d.LaufUeberblick->currentRow(), 0);
     tippeZeit(d, QStringLiteral("10532"));
-    EXPECT_EQ(d.EZeit->text(), QStringLiteral(" 1:05,32"));
+    EXPECT_EQ(d.EZeit->angezeigt(), QStringLiteral(" 1:05,32"));
     EXPECT_TRUE(d.SchalterZuweisen->hasFocus());
     QTest::keyClick(d.SchalterZuweisen, Qt::Key_Space);
     QApplication::processEvents();
@@ -325,14 +325,14 @@ TEST_F(Dialog, AnIncompleteTimeKeepsTheFocusAndLapsAddUp) {
     QTest::keyClicks(d.ZZeit[0], QStringLiteral("10000"));
     QTest::keyClick(d.ZZeit[0], Qt::Key_Return);
     QApplication::processEvents();
-    EXPECT_EQ(d.ZZeit[0]->text(), QStringLiteral(" 1:00,00"));
+    EXPECT_EQ(d.ZZeit[0]->angezeigt(), QStringLiteral(" 1:00,00"));
     ASSERT_TRUE(d.ZZeit[1]->hasFocus());
     EXPECT_TRUE(d.ZZeit[1]->styleSheet().contains(QStringLiteral("lime")));
     d.ZZeit[1]->selectAll();
     QTest::keyClicks(d.ZZeit[1], QStringLiteral("03512+"));
     QTest::keyClick(d.ZZeit[1], Qt::Key_Return);
     QApplication::processEvents();
-    EXPECT_EQ(d.ZZeit[1]->text(), QStringLiteral(" 1:35,12"));
+    EXPECT_EQ(d.ZZeit[1]->angezeigt(), QStringLiteral(" 1:35,12"));
     // Split 3 is disabled: Enter in split 2 goes to the final time.
     EXPECT_TRUE(d.EZeit->hasFocus());
     EXPECT_TRUE(d.BereichZwischenzeiten == false);
@@ -563,7 +563,7 @@ TEST(Staffelzeit, TypedDigitsArriveAndTheLastSwimmersTimeLetsTheFinalTimeThrough
     bedieneModal<TKorrekturMeldung>(
         [&](TKorrekturMeldung* k) {
             QTest::keyClicks(k->EZeit, QStringLiteral("50"));
-            getippt = k->EZeit->text();
+            getippt = k->EZeit->angezeigt();
             // Leaving the field forms the time; without leg times OK refuses it.
             k->SchalterOKClick();
             ASSERT_FALSE(msgs.shown.empty());
@@ -642,9 +642,9 @@ TEST(Staffelzeit, DigitsTypedAheadAreInTheOptionsBeforeTheyAreActivated) {
             // The activation a window manager may bring late changes nothing.
             QFocusEvent aktiviert(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
             QApplication::sendEvent(k->EZeit, &aktiviert);
-            spaeter = k->EZeit->displayText();
+            spaeter = k->EZeit->QLineEdit::displayText();
             QTest::keyClicks(k->EZeit, QStringLiteral("50"));
-            danach = k->EZeit->text();
+            danach = k->EZeit->angezeigt();
             k->done(QDialog::Rejected);
         },
         [&] { d.LaufUeberblickDblClick(); });
@@ -700,7 +700,7 @@ TEST_F(Dialog, ALetterTypedOverAFinishJudgeMarkIsRefusedAndNeverStoredAsZero) {
     const QPoint bahn1 = d.LaufUeberblick->visualItemRect(d.LaufUeberblick->item(0)).center();
     QTest::mouseClick(d.LaufUeberblick->viewport(), Qt::LeftButton, {}, bahn1);
     QTest::mouseDClick(d.LaufUeberblick->viewport(), Qt::LeftButton, {}, bahn1);
-    ASSERT_EQ(d.ZE->text(), QStringLiteral("3"));
+    ASSERT_EQ(d.ZE->angezeigt(), QStringLiteral("3"));
     QTest::mouseClick(d.ZE, Qt::LeftButton);
     QTest::keyClicks(d.ZE, QStringLiteral("a"));
     QTest::mouseClick(d.SchalterZuweisen, Qt::LeftButton);

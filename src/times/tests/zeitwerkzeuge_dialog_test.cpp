@@ -81,7 +81,7 @@ TEST(ErgebnisDialog, TypedPlaceAndPointsReplaceThoseShown) {
     d.ErgebnisVorgaben[0].Punkte = 13;
     d.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
-    ASSERT_EQ(d.EditPlatz->text(), QStringLiteral("12"));
+    ASSERT_EQ(d.EditPlatz->angezeigt(), QStringLiteral("12"));
     for (auto [feld, tasten] : {std::pair{d.EditPlatz, "3"}, std::pair{d.EditPunkte, "7"}}) {
         QTest::mouseClick(feld, Qt::LeftButton, {}, QPoint(3, feld->height() / 2));
         QTest::keyClicks(feld, QString::fromLatin1(tasten));
@@ -364,12 +364,12 @@ TEST(FreiwasserDialog, TheTypedFinishTimeIsStoredHoweverTheFieldIsEntered) {
             }
             ASSERT_EQ(d.focusWidget(), d.EZeit);
             if (f.vorher) {
-                EXPECT_EQ(d.EZeit->text(), QStringLiteral("0590000"));
+                EXPECT_EQ(d.EZeit->angezeigt(), QStringLiteral("0590000"));
             }
             QTest::keyClicks(d.focusWidget(), QStringLiteral("1051234"));
             if (f.weg == Weg::Enter) {
                 QTest::keyClick(d.focusWidget(), Qt::Key_Return);
-                EXPECT_EQ(d.EZeit->text(), QStringLiteral(" 1:05:12,34"));
+                EXPECT_EQ(d.EZeit->angezeigt(), QStringLiteral(" 1:05:12,34"));
                 ASSERT_EQ(d.focusWidget(), d.SchalterZuweisen);
                 QTest::keyClick(d.focusWidget(), Qt::Key_Space);
             } else {

@@ -6,6 +6,7 @@
 #include "hinweis.h"
 #include "laufzahl.h"
 #include "meet.h"
+#include "vereinsdateiname.h"
 #include "meldungsbestand.h"
 #include "paths.h"
 #include "satzzugriff.h"
@@ -63,11 +64,8 @@ QString PadBlanks(const QString& text, int breite, char seite) {
 }
 
 QString ZeiteingabeVereinsdatei(const QString& langname, const QString& sgSchluessel) {
-    const QString name = ReplaceUmlauts(TrimBlanks(langname) + TrimBlanks(sgSchluessel));
-    // The name comes from the club data: it must stay a plain name in the folder.
-    if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || name == QStringLiteral(".") ||
-        name == QStringLiteral("..") || name.contains(QChar(0)))
-        return QString();
+    const QString name = Vereinsdateiname(langname, sgSchluessel);
+    if (name.isEmpty()) return QString();
     return name + QStringLiteral(".zuv");
 }
 

@@ -1,5 +1,6 @@
 #include "eingabefelder.h"
 #include "feldart.h"
+#include "wertfeld.h"
 #include "scriptedmessages.h"
 #include "tastatur.h"
 #include "widgettest.h"
@@ -10,6 +11,7 @@
 #include <QDialog>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QLineEdit>
 #include <QTest>
 #include <QVBoxLayout>
@@ -222,7 +224,7 @@ namespace {
 struct Formular {
     QDialog fenster;
     QLineEdit* vorher = new QLineEdit(u8("x"));
-    QLineEdit* feld = new QLineEdit;
+    Wertfeld* feld = new Wertfeld;
     QPushButton* ok = new QPushButton(u8("&OK"));
     QPushButton* abbruch = new QPushButton(u8("&Abbruch"));
     int okGeklickt = 0, abbruchGeklickt = 0;
@@ -283,7 +285,7 @@ TEST_F(Eingabefelder, EveryWayInSelectsSoTypingReplacesTheValue) {
                 ASSERT_TRUE(hatFensterfokus(s.feld));
                 QTest::keyClicks(s.feld, u8(f.tasten));
                 QTest::keyClick(s.feld, Qt::Key_Tab);
-                EXPECT_EQ(s.feld->text(), u8(f.ergebnis));
+                EXPECT_EQ(s.feld->angezeigt(), u8(f.ergebnis));
                 EXPECT_TRUE(meldungen.shown.empty());
             }
 }
@@ -300,11 +302,11 @@ TEST_F(Eingabefelder, TheFirstClickSelectsASecondPlacesTheCursor) {
         s.feld->setFocus();
         klickeMitte(s.feld);
         QTest::keyClicks(s.feld, u8("0930"));
-        EXPECT_EQ(s.feld->text(), u8("09:30"));
+        EXPECT_EQ(s.feld->angezeigt(), u8("09:30"));
         QTest::mouseClick(s.feld, Qt::LeftButton, {}, QPoint(4, s.feld->height() / 2));
         EXPECT_FALSE(s.feld->hasSelectedText());
         QTest::keyClicks(s.feld, u8("1"));
-        EXPECT_EQ(s.feld->text(), u8("19:30"));
+        EXPECT_EQ(s.feld->angezeigt(), u8("19:30"));
     }
 }
 
@@ -320,10 +322,10 @@ TEST_F(Eingabefelder, AClickIntoATextPlacesTheCursorAPrefixStaysInFront) {
         Formular s;
         s.feld->setText(u8("???"));
         mitPlatzhalter(s.feld, u8("???"), [&s] {
-            s.feld->setText(s.feld->text().trimmed());
+            s.feld->setText(s.feld->angezeigt().trimmed());
             return true;
         });
-        deklariereFeld(s.feld, Feldart::Text);
+        deklariereFeld(s.feld, Textart::Text);
         s.zeige(aktiv);
         // The program enters it and it is left at once: the step sets the text anew.
         betreteFeld(s.feld);
@@ -336,38 +338,38 @@ TEST_F(Eingabefelder, AClickIntoATextPlacesTheCursorAPrefixStaysInFront) {
         EXPECT_EQ(s.feld->cursorPosition(), 0);
         QTest::keyClicks(s.feld, u8("SV "));
         QTest::keyClick(s.feld, Qt::Key_Tab);
-        EXPECT_EQ(s.feld->text(), u8("SV Nord"));
+        EXPECT_EQ(s.feld->angezeigt(), u8("SV Nord"));
         // Tab into it: typing replaces the whole text.
         s.vorher->setFocus();
         QTest::keyClick(s.vorher, Qt::Key_Tab);
         QTest::keyClicks(s.feld, u8("Sued"));
         QTest::keyClick(s.feld, Qt::Key_Tab);
-        EXPECT_EQ(s.feld->text(), u8("Sued"));
+        EXPECT_EQ(s.feld->angezeigt(), u8("Sued"));
 
         Formular t;
         t.feld->setText(u8("???"));
         mitFeldschritten(
             t.feld,
             [&t] {
-                if (t.feld->text() == u8("???")) {
+                if (t.feld->angezeigt() == u8("???")) {
                     t.feld->setText(u8("+49"));
                     betreteOhneAuswahl(t.feld);
                 }
             },
             {});
-        deklariereFeld(t.feld, Feldart::Telefon);
+        deklariereFeld(t.feld, Textart::Telefon);
         t.zeige(aktiv);
         t.vorher->setFocus();
         QTest::mouseClick(t.feld, Qt::LeftButton, {}, QPoint(3, t.feld->height() / 2));
         QCoreApplication::processEvents();
         QTest::keyClicks(t.feld, u8(" 221"));
-        EXPECT_EQ(t.feld->text(), u8("+49 221"));
+        EXPECT_EQ(t.feld->angezeigt(), u8("+49 221"));
         t.feld->setText(u8("???"));
         t.vorher->setFocus();
         QTest::keyClick(t.vorher, Qt::Key_Tab);
         QCoreApplication::processEvents();
         QTest::keyClicks(t.feld, u8(" 89"));
-        EXPECT_EQ(t.feld->text(), u8("+49 89"));
+        EXPECT_EQ(t.feld->angezeigt(), u8("+49 89"));
         EXPECT_TRUE(meldungen.shown.empty());
     }
 }
@@ -409,7 +411,7 @@ TEST_F(Eingabefelder, ARefusedValueKeepsTheFocusAndOkIsNotPressed) {
             QTest::keyClicks(s.feld, u8("51234"));
             verlasse();
             if (weg == Weg::Tab) klickeMitte(s.ok);  // Enter pressed OK itself
-            EXPECT_EQ(s.feld->text(), u8(" 5:12,34"));
+            EXPECT_EQ(s.feld->angezeigt(), u8(" 5:12,34"));
             EXPECT_EQ(s.okGeklickt, 1);
             EXPECT_EQ(meldungen.shown.size(), 1u) << meldungen.shown.back().text.toStdString();
         }
@@ -452,7 +454,7 @@ TEST_F(Eingabefelder, ATimeShownWithoutItsLeadingBlankIsKeptWhenPassedThrough) {
             EXPECT_TRUE(meldungen.shown.empty()) << meldungen.shown.front().text.toStdString();
             EXPECT_FALSE(hatFensterfokus(s.feld));
             // A window not activated gives no focus event: a field Tab passed through is not entered.
-            EXPECT_EQ(s.feld->text(), u8(!aktiv && perTab ? f.gezeigt : f.ergebnis));
+            EXPECT_EQ(s.feld->angezeigt(), u8(!aktiv && perTab ? f.gezeigt : f.ergebnis));
             // A click elsewhere and the keys typed there are not taken back by the field.
             klickeMitte(s.vorher);
             QTest::keyClick(s.vorher, Qt::Key_End);
@@ -498,9 +500,10 @@ TEST_F(Eingabefelder, AFieldLeftWithoutAFocusEventIsEnteredAnewByAClick) {
                     zeile = box->findChild<QLineEdit*>();
                     wert = [box] { return QString::number(box->value()); };
                 } else {
-                    zeile = new QLineEdit(u8(f.vorgabe));
+                    auto* wertfeld = new Wertfeld(u8(f.vorgabe));
+                    zeile = wertfeld;
                     feld = zeile;
-                    if (f.art == Art::Datum) deklariereFeld(zeile, Feldart::Datum);
+                    if (f.art == Art::Datum) deklariereFeld(wertfeld, Feldart::Datum);
                     else alsZeitfeld(zeile, [] { return Zeitform::Minuten; });
                     wert = [zeile] { return zeile->text(); };
                 }
@@ -622,4 +625,66 @@ TEST_F(Eingabefelder, EveryKeyTypedIntoAnEditableBoxIsTyping) {
                 QCoreApplication::sendEvent(box, &zusammengesetzt);
                 EXPECT_EQ(box->currentText(), u8(text) + u8("é"));
             }
+}
+
+// The checked read of a value field, for every kind with a form of its own: a text the
+// program put in, or digits typed and never left (no leave step ran), is taken only in
+// its kind's form; anything else shows the kind's message, brings the field onto the
+// page that shows it and enters it, and nothing is taken.
+TEST_F(Eingabefelder, AValueIsTakenOnlyInTheFormOfItsKind) {
+    struct Fall {
+        const char* art;
+        std::function<void(Wertfeld*)> deklariere;
+        const char* text;
+        bool genommen;
+        const char* meldung;
+    };
+    const auto zeit = [](Zeitform form) { return [form](Wertfeld* f) { deklariereZeitfeld(f, [form] { return form; }); }; };
+    const auto art = [](Feldart a, const char* maske = "") {
+        return [a, maske](Wertfeld* f) { deklariereFeld(f, a, QString::fromLatin1(maske)); };
+    };
+    const Fall faelle[] = {
+        {"time", zeit(Zeitform::Minuten), " 1:05,32", true, ""},
+        {"time", zeit(Zeitform::Minuten), " 0:00,00", true, ""},
+        {"time", zeit(Zeitform::Minuten), " 3:61,2", false, "Syntax-Fehler bei der Zeiteingabe !"},
+        {"time", zeit(Zeitform::Minuten), "3612", false, "Syntax-Fehler bei der Zeiteingabe !"},
+        {"hours", zeit(Zeitform::Stunden), " 1:05:12,34", true, ""},
+        {"hours", zeit(Zeitform::Stunden), " 1:05,12", false, "Syntax-Fehler bei der Zeiteingabe !"},
+        {"decimal result", art(Feldart::Ergebnis), "   65,23", true, ""},
+        {"decimal result", art(Feldart::Ergebnis), "65.2x", false, "Syntax-Fehler bei der Zeiteingabe !"},
+        {"date", art(Feldart::Datum, "00\\.00\\.0000;1;_"), "12.05.2024", true, ""},
+        {"date", art(Feldart::Datum, "00\\.00\\.0000;1;_"), "31.02.2024", false, "Bitte geben Sie ein gültiges Datum ein !"},
+        {"clock time", art(Feldart::Uhrzeit, "!00:00;1;_"), "09:30", true, ""},
+        {"clock time", art(Feldart::Uhrzeit, "!00:00;1;_"), "25:30", false, "Bitte geben Sie eine gültige Uhrzeit ein !"},
+        {"whole number", art(Feldart::Ganzzahl), "120", true, ""},
+        {"whole number", art(Feldart::Ganzzahl), "12a", false, "Bitte geben Sie eine ganze Zahl ein !"},
+        {"factor", art(Feldart::Faktor), "1,25", true, ""},
+        {"factor", art(Feldart::Faktor), "1,2,5", false, "Bitte geben Sie eine gültige Zahl ein !"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.art) + " \"" + f.text + "\"");
+        test::ScriptedMessages meldungen;
+        QDialog fenster;
+        auto* reiter = new QTabWidget(&fenster);
+        auto* andere = new QLineEdit;
+        reiter->addTab(andere, u8("eins"));
+        auto* seite = new QWidget;
+        auto* feld = new Wertfeld(seite);
+        reiter->addTab(seite, u8("zwei"));
+        (new QVBoxLayout(&fenster))->addWidget(reiter);
+        f.deklariere(feld);
+        feld->setText(QString::fromLatin1(f.text));
+        test::zeigeOhneAktivierung(&fenster);
+        andere->setFocus();
+        const auto wert = feld->wert();
+        EXPECT_EQ(wert.has_value(), f.genommen);
+        if (f.genommen) {
+            EXPECT_TRUE(meldungen.shown.empty());
+            continue;
+        }
+        ASSERT_EQ(meldungen.shown.size(), 1u);
+        EXPECT_TRUE(meldungen.shown.front().text.startsWith(QString::fromUtf8(f.meldung))) << meldungen.shown.front().text.toStdString();
+        EXPECT_EQ(reiter->currentWidget(), seite);
+        EXPECT_EQ(fenster.focusWidget(), feld);
+    }
 }

@@ -1,5 +1,7 @@
 #include "benchschritte.h"
 
+#include "dateioeffnungen.h"
+
 #include "grossmeet.h"
 #include "personen.h"
 #include "scriptedmessages.h"
@@ -7,10 +9,13 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <stdexcept>
 
 using namespace wellar;
@@ -18,6 +23,7 @@ using wellar::test::Grossmeet;
 using wellar::test::ScriptedMessages;
 
 namespace {
+
 
 QStringList fehlermeldungen(const ScriptedMessages& m) {
     QStringList aus;
@@ -107,6 +113,41 @@ TEST(Grossmeet, SameSeedSameMeetAndItsLenexFileImportsEveryResult) {
     // Every event gets the same results back: status, final time, every split and
     // every relay leg's time (as sorted texts: the entry numbers differ).
     for (int wk = 1; wk <= 200; ++wk) EXPECT_EQ(ergebnisTexte(leer.meet(), wk), ergebnisTexte(a.meet(), wk)) << "WK " << wk;
+}
+
+// The import reads each meet file once for its run, or once per section of it: never
+// once per result. A file the run writes is read again after the batch hands its
+// locks back (every quarter second, or before a message), so its bound counts the
+// sections; the event titles and the options it only reads, once. Counted by the
+// record file layer, for a first import and for the same file once more (every
+// result then meets its entry and says so).
+TEST(Grossmeet, TheLenexImportOpensEachMeetFileOncePerSection) {
+    ScriptedMessages msgs;
+    Grossmeet a({.faktor = 0.2});
+    const QString datei = a.builder().dataFolder() + QStringLiteral("ergebnis.lef");
+    ASSERT_TRUE(a.schreibeLenexErgebnisse(datei));
+    Grossmeet leer({.faktor = 0.2, .nurWettkaempfe = true});
+    for (const char* lauf : {"first", "second"}) {
+        const size_t vorher = msgs.shown.size();
+        QElapsedTimer uhr;
+        uhr.start();
+        const Dateioeffnungen oeffnungen;
+        ASSERT_EQ(bench::importiereLenex(leer.meet(), datei), a.umfang().meldungen);
+        const qint64 abschnitte = 2 + uhr.elapsed() / 250 + qint64(msgs.shown.size() - vorher);
+        const QHash<QString, qint64> pro = oeffnungen.proDatei();
+        std::vector<std::pair<qint64, QString>> folge;
+        for (auto it = pro.cbegin(); it != pro.cend(); ++it) folge.emplace_back(it.value(), it.key());
+        std::sort(folge.rbegin(), folge.rend());
+        std::printf("%s import of %d results: %lld opens of %lld files in %lld sections; most:", lauf, a.umfang().meldungen,
+                    qlonglong(oeffnungen.gesamt()), qlonglong(pro.size()), qlonglong(abschnitte));
+        for (size_t i = 0; i < std::min<size_t>(6, folge.size()); ++i)
+            std::printf(" %s (%lld)", qPrintable(folge[i].second), qlonglong(folge[i].first));
+        std::printf("\n");
+        EXPECT_LE(oeffnungen.von(QStringLiteral("WkTitel.Dat")), 2) << lauf;
+        EXPECT_LE(oeffnungen.von(QStringLiteral("Veranst.Opt")), 2) << lauf;
+        EXPECT_EQ(oeffnungen.oefterAls(3 * abschnitte), QString()) << lauf;
+    }
+    EXPECT_EQ(fehlermeldungen(msgs), QStringList());
 }
 
 TEST(Grossmeet, TheLargestSizeStaysWithinTheMeetFormatAndImportsWhole) {

@@ -117,7 +117,7 @@ Pruefling disqualifikation(Umgebung&) {
     d->Aufbau();
     // The entry correction dialog stores the time in this line of the remark.
     return pruefling<TDisqu_Eintraege>(std::move(d), [](auto* z) { klicke(z, "SchalterOK"); }, [](auto* z) {
-        return wennAngenommen(z, setzeFloskelEin({}, z->Uebergabe, z->Uhrzeit->text().left(10), false).last());
+        return wennAngenommen(z, setzeFloskelEin({}, z->Uebergabe, z->Uhrzeit->angezeigt().left(10), false).last());
     });
 }
 
@@ -144,7 +144,7 @@ Pruefling frist(Umgebung&) {
     d->Datum->setText(QStringLiteral("01.01.2013"));
     d->Uhrzeit->setText(QStringLiteral("00:00"));
     return pruefling<TFrist>(std::move(d), [](auto* z) { klicke(z, "SchalterOK"); },
-                             [](auto* z) { return wennAngenommen(z, z->Datum->text() + QStringLiteral(", ") + z->Uhrzeit->text()); });
+                             [](auto* z) { return wennAngenommen(z, z->Datum->angezeigt() + QStringLiteral(", ") + z->Uhrzeit->angezeigt()); });
 }
 
 struct Startlistenuhr {
@@ -195,7 +195,7 @@ Pruefling abschnittsbeginn(Umgebung&) {
     d->Scalieren();
     alsAbschnittsbeginn(*d, 2);
     return pruefling<TSchwimmverband>(std::move(d), [](auto* z) { QTest::mouseClick(z->OKButton, Qt::LeftButton); },
-                                      [](auto* z) { return wennAngenommen(z, z->EditFina->text()); });
+                                      [](auto* z) { return wennAngenommen(z, z->EditFina->angezeigt()); });
 }
 
 Pruefling punkterechner(Umgebung& u) {
@@ -203,7 +203,7 @@ Pruefling punkterechner(Umgebung& u) {
     d->Scalieren();
     // The calculator has no OK: the factor counts as it stands.
     return pruefling<TDSV_Punkte>(std::move(d), [](auto*) {}, [](auto* z) {
-        QString f = z->Faktor->text();
+        QString f = z->Faktor->angezeigt();
         f.remove(u' ');
         return QString::number(f.toDouble());
     });
@@ -871,7 +871,8 @@ const Eintrag kMaskenstellen[] = {
     {"src/people/tarchiviertevereinsnamen.cpp", 1, "Eingabetabelle.TypedValueIsStoredInEveryWayIntoTheField (Archivierter Verein)"},
     {"src/people/tnamendlg.cpp", 3, "NamenDlg tests (src/people/tests/namendlg_test.cpp)"},
     {"src/people/tnamendlgarchiv.cpp", 1, "Eingabetabelle.TypedValueIsStoredInEveryWayIntoTheField (Archivierter Aktiver)"},
-    {"src/entries/tkorrekturmeldung.cpp", 1, "entry correction tests (src/entries/tests/korrekturbildschirm_test.cpp)"},
+    {"src/entries/tkorrekturmeldung.cpp", 2, "entry correction tests (src/entries/tests/korrekturbildschirm_test.cpp, staffel_test.cpp)"},
+    {"src/entries/tstaffelteilnehmer4dlg.cpp", 1, "relay members tests (src/entries/tests/staffel_test.cpp)"},
     {"src/entries/zeitfeldbearbeitung.cpp", 2, "entry correction tests (src/entries/tests)"},
     {"src/times/zeentscheid.cpp", 1, "times tests (src/times/tests)"},
     {"src/times/laufoffset.cpp", 1, "times tests (src/times/tests)"},
@@ -888,7 +889,7 @@ const Eintrag kMaskenstellen[] = {
     {"src/meet/tstandardeinstellungen.cpp", 3, "meet tests (src/meet/tests)"},
     {"src/dovrak/thauptfo.cpp", 4, "dovrak tests (src/dovrak/tests)"},
     {"src/points/punktezeitfeld.cpp", 1, "TDMS_1000_Pkt.TimesTypedInAWindowNotActivatedAreStored, TaltersbezogenePunkte.TypedTimesAreStoredAndRefusedOnesNever"},
-    {"src/points/tdisqualifikationauswk.cpp", 2, "TDisqualifikation_aus_WK.PercentageAndValueTakeOnlyWhatTheyMayHold"},
+    {"src/points/tdisqualifikationauswk.cpp", 3, "TDisqualifikation_aus_WK.PercentageAndValueTakeOnlyWhatTheyMayHold"},
     {"src/events/tdruckbegrenzung.cpp", 1, "Tipprundgang (the penalty time of the compulsory-swimmer overview)"},
     {"src/events/twettkampfeinrichten.cpp", 1, "Tipprundgang (minimal and maximal time of the event set-up)"},
     {"src/entries/tmeldegeldpauschale.cpp", 1, "TMeldegeldPauschale.AmountsTypedOverAClickedFieldAreTaken"},
@@ -906,7 +907,7 @@ TEST(Eingabetabelle, EveryMaskPlaceIsListed) {
     // A mask set by the shared time and amount steps or by a field's declaration counts as the file's own.
     static const QRegularExpression stelle(QStringLiteral(
         "setInputMask\\(|setzeEingabemaske\\(|BeginTimeEdit\\(|BeginAmountEdit\\(|alsZeitfeld\\(|alsBetragsfeld\\("
-        "|zeigeZiffern\\(|deklariereZiffernfeld\\(|deklariereZeitfeld\\(|deklariereFeld\\([^;]*Feldart::\\w+, "));
+        "|zeigeZiffern\\(|deklariereZiffernfeld\\(|deklariereZeitfeld\\(|deklariereFeld\\([^;]*(Feld|Text)art::\\w+, "));
     static const QRegularExpression roh(QStringLiteral("setInputMask\\((QStringLiteral|QString\\(\")"));
     std::map<QString, int> gefunden;
     QDirIterator it(wurzel + QStringLiteral("/src"), {QStringLiteral("*.cpp")}, QDir::Files, QDirIterator::Subdirectories);

@@ -75,8 +75,10 @@ TEingabeAbmeldungen::TEingabeAbmeldungen(Meet& meet, HubModus modus, bool datens
 
     GruppeMeldungen = benannt(new QGroupBox, "GruppeMeldungen");
     auto* ml = new QVBoxLayout(GruppeMeldungen);
-    // Column headings; the sort buttons stand in for two of them where the list can be sorted.
-    auto* kopf = new QHBoxLayout;
+    // Column headings over their columns; the sort buttons stand in for two of them
+    // where the list can be sorted.
+    Meldungen = benannt(new TTabListBox, "Meldungen");
+    auto* kopf = benannt(new TTabKopfleiste(Meldungen, GruppeMeldungen), "KopfMeldungen");
     LabelFamilienname = benannt(new QLabel(QStringLiteral(" Familienname")), "LabelFamilienname");
     SchalterFamilienname = benannt(new QPushButton(QStringLiteral("Familienname")), "SchalterFamilienname");
     SchalterBezeichnung = benannt(new QPushButton(QStringLiteral("Bezeichnung")), "SchalterBezeichnung");
@@ -85,17 +87,16 @@ TEingabeAbmeldungen::TEingabeAbmeldungen(Meet& meet, HubModus modus, bool datens
     LabelWkNr = benannt(new QLabel(QStringLiteral("Wk-Nr.")), "LabelWkNr");
     SchalterWkNr = benannt(new QPushButton(QStringLiteral("Wk-Nr.")), "SchalterWkNr");
     Label2 = benannt(new QLabel(QStringLiteral("Abschnitt")), "Label2");
-    for (QWidget* w : std::initializer_list<QWidget*>{LabelFamilienname, SchalterFamilienname, SchalterBezeichnung, LabelVorname,
-                                                      Label17, LabelWkNr, SchalterWkNr, Label2})
-        kopf->addWidget(w);
+    const std::pair<int, QWidget*> koepfe[] = {{0, LabelFamilienname}, {0, SchalterFamilienname}, {0, SchalterBezeichnung},
+                                               {1, LabelVorname},       {2, Label17},             {3, LabelWkNr},
+                                               {3, SchalterWkNr},       {4, Label2}};
+    for (const auto& [spalte, w] : koepfe) kopf->setzeKopf(spalte, w);
     for (QPushButton* b : {SchalterFamilienname, SchalterBezeichnung, SchalterWkNr}) {
         b->setFlat(true);
         b->setAutoDefault(false);
         b->setLayoutDirection(Qt::RightToLeft);   // the sort arrow after the text
     }
-    kopf->addStretch();
-    ml->addLayout(kopf);
-    Meldungen = benannt(new TTabListBox, "Meldungen");
+    ml->addWidget(kopf);
     ml->addWidget(Meldungen);
     LabelWkTitel = benannt(new QLabel, "LabelWkTitel");
     LabelWkTitel->setStyleSheet(QStringLiteral("color: white; background: blue;"));

@@ -118,10 +118,8 @@ TEingabeMeldungen::TEingabeMeldungen(Meet& meet, QWidget* parent) : QDialog(pare
     EditStartnummer->setMaxLength(6);
     LabelWertungen = new QLabel(QStringLiteral("Wertung"), standard);
     ComboWertungen = benannt(new QComboBox(standard), QStringLiteral("ComboWertungen"));
-    // Filled only for a relay event, after the layout was made: wide enough for its
-    // texts, " keine Angabe" and " alle Jahrgänge" at least.
+    // Filled only for a relay event, after the layout was made (its width: Scalieren).
     ComboWertungen->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    ComboWertungen->setMinimumContentsLength(int(QStringLiteral(" alle Jahrgänge").size()));
     // The fields two to a row, the event's title and the names beside them: the form,
     // "Meldung OK" and the typed entries fit a laptop's screen together.
     const std::pair<QWidget*, QWidget*> zeilen[] = {
@@ -134,13 +132,16 @@ TEingabeMeldungen::TEingabeMeldungen(Meet& meet, QWidget* parent) : QDialog(pare
         {beschriftung(QStringLiteral("&WK-Nr."), WkNr, standard), WkNr},
         {beschriftung(QStringLiteral("&Meldezeit"), Meldezeit, standard), Meldezeit},
         {LabelStartnummer, EditStartnummer},
-        {LabelWertungen, ComboWertungen},
     };
     for (int i = 0; i < int(std::size(zeilen)); ++i) {
         felder->addWidget(zeilen[i].first, i / 2, (i % 2) * 2);
         felder->addWidget(zeilen[i].second, i / 2, (i % 2) * 2 + 1);
     }
-    felder->setRowStretch(int(std::size(zeilen)) / 2, 1);
+    // A relay's scoring group takes a row of its own: its texts are longer than a field.
+    const int wertungsZeile = (int(std::size(zeilen)) + 1) / 2;
+    felder->addWidget(LabelWertungen, wertungsZeile, 0);
+    felder->addWidget(ComboWertungen, wertungsZeile, 1, 1, 3);
+    felder->setRowStretch(wertungsZeile + 1, 1);
     PanelTitel = benannt(new QGroupBox(standard), QStringLiteral("PanelTitel"));
     auto* pt = new QGridLayout(PanelTitel);
     Titelanzeige1 = benannt(new QLabel(PanelTitel), QStringLiteral("Titelanzeige1"));
@@ -345,16 +346,13 @@ void TEingabeMeldungen::Scalieren() {
         const int rahmen = e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, e);
         e->setMinimumWidth(fm.horizontalAdvance(QString(e->maxLength(), u'n')) + 2 * rahmen + 8);
     }
-    {
-        const QFontMetrics fm(Geschlecht->font());
-        int text = 0;
-        for (int i = 0; i < Geschlecht->count(); ++i) text = std::max(text, fm.horizontalAdvance(Geschlecht->itemText(i)));
-        QStyleOptionComboBox o;
-        o.initFrom(Geschlecht);
-        o.frame = Geschlecht->hasFrame();
-        Geschlecht->setMinimumWidth(
-            Geschlecht->style()->sizeFromContents(QStyle::CT_ComboBox, &o, QSize(text + 4, fm.height()), Geschlecht).width());
-    }
+    // The gender and a relay's scoring groups are seen whole: the layout gives their
+    // columns no more than their minimum. The groups are filled only when a relay event
+    // is typed.
+    QStringList geschlechter;
+    for (int i = 0; i < Geschlecht->count(); ++i) geschlechter << Geschlecht->itemText(i);
+    ui::zeigeTexteGanz(Geschlecht, geschlechter);
+    ui::zeigeTexteGanz(ComboWertungen, wertungsgruppenMuster());
     // The columns of both lists at their tab stops for the view size.
     const double faktor = ui::tabFaktor();
     const auto stopps = [faktor](std::initializer_list<int> basis) {
@@ -665,8 +663,7 @@ void TEingabeMeldungen::MeldezeitEnter() {
 bool TEingabeMeldungen::MeldezeitExit() {
     {
         // The digits typed under the mask, or a text the program put in.
-        const QString roh = Meldezeit->angezeigt();
-        Meldezeit->setInputMask(QString());
+        const QString roh = ui::nimmZiffern(Meldezeit);
         Meldezeit->setText(roh);
     }
     if (meet_.puffer().wk.EndzeitIstDezimal) {

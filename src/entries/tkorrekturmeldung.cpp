@@ -609,8 +609,7 @@ bool TKorrekturMeldung::verlasseFeld(QLineEdit* feld) {
         ui::EndAmountEdit(feld);
         return true;
     }
-    QString eingabe = feld->text();
-    feld->setInputMask(QString());
+    const QString eingabe = ui::nimmZiffern(feld);
     QString text;
     const bool gueltig = verlasseZeitfeld(z.feld, eingabe, text);
     feld->setText(text);

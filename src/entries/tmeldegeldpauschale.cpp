@@ -40,9 +40,7 @@ TMeldegeldPauschale::TMeldegeldPauschale(Meet& meet, QWidget* parent) : QDialog(
         ui::mitFeldschritten(
             e, [e] { ui::BeginAmountEdit(e, QStringLiteral("#009999;1;_")); },
             [e] {
-                const QString ziffern = e->angezeigt();
-                e->setInputMask(QString());
-                e->setText(PauschaleEingabeText(ziffern));
+                e->setText(PauschaleEingabeText(ui::nimmZiffern(e)));
                 return true;
             });
         ui::deklariereFeld(e, ui::Feldart::Betrag);

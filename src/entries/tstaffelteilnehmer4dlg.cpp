@@ -1,6 +1,7 @@
 #include "tstaffelteilnehmer4dlg.h"
 
 #include "zeitfeldbearbeitung.h"
+#include "wertungsgruppen.h"
 #include "zeitfelder.h"
 
 #include "people/tnamendlg.h"
@@ -240,6 +241,8 @@ void TStaffelteilnehmer4Dlg::Scalieren() {
     ui::Scalieren(this);
     LabelWkTitel->setFont(font());
     for (QPushButton* b : {SchalterOK, SchalterAbbruch, HelpBtn}) ui::LoadButtonGlyph(b);
+    // The scoring groups come when the dialog shows: the box is wide enough beforehand.
+    ui::zeigeTexteGanz(ComboWertungen, wertungsgruppenMuster());
     // Every leg row in view at once, where the screen has room for them: the rows
     // scroll only beyond half of the screen.
     if (QWidget* innen = ScrollBox1->widget()) {
@@ -459,8 +462,7 @@ bool TStaffelteilnehmer4Dlg::verlasseFeld(QLineEdit* feld) {
         modell_.zeiten[size_t(i)][size_t(j)] = feld->text();
         return true;
     }
-    const QString eingabe = feld->text();
-    feld->setInputMask(QString());
+    const QString eingabe = ui::nimmZiffern(feld);
     QString text;
     const bool gueltig = verlasseZeitfeld(z, eingabe, text);
     feld->setText(text);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -21,6 +22,11 @@ struct Wertungsgruppe {
 };
 
 inline const QString kKeineAngabe = QStringLiteral(" keine Angabe");
+// The longest texts a box of scoring groups shows: it is made wide enough for them
+// before the groups of an event are known (a group title has 16 characters).
+inline QStringList wertungsgruppenMuster() {
+    return {kKeineAngabe, QStringLiteral(" alle Jahrgänge"), u' ' + QString(16, u'n')};
+}
 
 // Every slot whose template number is not negative and that takes a relay team (no
 // women's or men's group of a mixed event), in slot order. A slot whose

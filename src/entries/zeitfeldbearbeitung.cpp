@@ -14,8 +14,7 @@ void zeigeZeitbearbeitung(QLineEdit* feld, const Zeitbearbeitung& b) {
         ui::BeginAmountEdit(feld);
         return;
     }
-    feld->setInputMask(ui::qtEingabemaske(b.maske));
-    feld->setText(b.ziffern);
+    ui::zeigeZiffern(feld, b.maske, b.ziffern);
     if (b.limette) {
         QPalette p = feld->palette();
         p.setColor(QPalette::Base, QColor(Qt::green).lighter(150));

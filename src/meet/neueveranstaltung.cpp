@@ -632,9 +632,8 @@ void TNeueVeranstaltung::deklariereFelder() {
         });
     for (QLineEdit* f : {EditVeranstaltung, EditVeranstalter, EditOrdner, EditAusrichter, EditBadName, EditBadStrasse, EditBadPLZ,
                          EditBadOrt, EditAusrName, EditAusrStrasse, EditAusrPLZ, EditAusrOrt, EditAusreMail, EditKontoinhaber,
-                         EditIBAN, EditBIC, E_Host, E_User, E_Passwort, E_Verzeichnis, E_lokales_Stammverzeichnis})
+                         EditBIC, E_Host, E_User, E_Passwort, E_Verzeichnis, E_lokales_Stammverzeichnis})
         ui::deklariereFeld(f, ui::Textart::Text);
-    ui::deklariereFeld(E_Port, ui::Feldart::Ganzzahl);
 }
 
 // ------------------------------------------------------------ meet creation

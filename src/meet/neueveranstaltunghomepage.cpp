@@ -4,6 +4,7 @@
 #include "recordfile.h"
 #include "context.h"
 #include "eingabefelder.h"
+#include "feldart.h"
 #include "hinweis.h"
 #include "paths.h"
 
@@ -41,7 +42,7 @@ void TNeueVeranstaltung::baueSeiteHomepage() {
     E_User = edit("E_User", 80);
     E_Passwort = edit("E_Passwort", 80);
     E_Port = edit<ui::Wertfeld>("E_Port", 5);
-    E_Port->setInputMask(ui::qtEingabemaske(kMaskePort));
+    ui::deklariereFeld(E_Port, ui::Feldart::Ganzzahl, kMaskePort);
     E_Port->setText(QStringLiteral("21"));
     E_Verzeichnis = edit("E_Verzeichnis", 80);
     const auto schloss = [this](const char* name, QLineEdit* feld) {

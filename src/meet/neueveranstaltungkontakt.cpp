@@ -3,6 +3,7 @@
 
 #include "eingabe.h"
 #include "eingabefelder.h"
+#include "feldart.h"
 #include "telefonfeld.h"
 #include "texte.h"
 
@@ -67,7 +68,8 @@ void TNeueVeranstaltung::baueSeiteMeldegeld() {
     auto* g = new QGridLayout;
     g->addWidget(label(QStringLiteral(" Meldegeld-Konto")), 0, 0, 1, 3);
     EditIBAN = edit("EditIBAN", 40);
-    EditIBAN->setInputMask(ui::qtEingabemaske(QLatin1Char('>') + kMaskeIban));
+    // Under its mask, selected whole however it is entered: an IBAN typed replaces the one shown.
+    ui::deklariereFeld(EditIBAN, ui::Textart::Text, QLatin1Char('>') + kMaskeIban);
     BitBtn1 = knopf("BitBtn1", QStringLiteral("X"));
     BitBtn1->setToolTip(QStringLiteral("IBAN löschen"));
     EditBIC = edit("EditBIC", 11);

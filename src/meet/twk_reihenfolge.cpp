@@ -6,6 +6,7 @@
 #include "meet.h"
 #include "people/dateifehler.h"
 #include "scaling.h"
+#include "spaltenart.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -39,6 +40,10 @@ TWk_Reihenfolge::TWk_Reihenfolge(Meet& meet, QWidget* parent) : QDialog(parent),
     neueEinteilung->verticalHeader()->hide();
     neueEinteilung->setMinimumSize(760, 360);
     neueEinteilung->viewport()->installEventFilter(this);
+    // The new number takes four characters, the section two digits: typed into their
+    // cells as into fields of their kind (a letter in a section is refused).
+    ui::deklariereSpalte(neueEinteilung, 2, ui::Feldart::Text, 4);
+    ui::deklariereSpalte(neueEinteilung, 3, ui::Feldart::Ganzzahl, 2);
     mitte->addWidget(neueEinteilung, 1);
     auto* rechts = new QVBoxLayout;
     Label2 = benannt(new QLabel(this), "Label2");

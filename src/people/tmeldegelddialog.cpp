@@ -49,16 +49,12 @@ QPushButton* knopf(QWidget* eltern, const char* name, int kind, const QString& t
 }
 
 void beginneEingabe(QLineEdit* feld, const QString& maske, int ziffern) {
-    const QString z = MeldegeldZiffern(feld->text().left(8), ziffern);
-    feld->setInputMask(ui::qtEingabemaske(maske));
-    feld->setText(z);
+    ui::zeigeZiffern(feld, maske, MeldegeldZiffern(feld->text().left(8), ziffern));
     feld->setCursorPosition(0);
 }
 
 void beendeEingabe(QLineEdit* feld) {
-    const QString z = feld->text().trimmed();
-    feld->setInputMask(QString());
-    feld->setText(MeldegeldAusZiffern(z));
+    feld->setText(MeldegeldAusZiffern(ui::nimmZiffern(feld).trimmed()));
 }
 
 } // namespace

@@ -41,6 +41,14 @@ F* edit(QWidget* eltern, const char* name, int max) {
     return e;
 }
 
+// The points carried in are whole numbers under their mask; as times they are typed as
+// digits once the field is entered (its steps). A visit under way ends.
+void zeigePunkteform(ui::Wertfeld* punkte, bool zeit) {
+    ui::brichFeldAb(punkte);
+    if (zeit) ui::merkeFeldart(punkte, ui::Feldart::Zeit);
+    else ui::deklariereFeld(punkte, ui::Feldart::Ganzzahl, QStringLiteral("0999999;1;_"));
+}
+
 } // namespace
 
 TNamenDlg::TNamenDlg(Meet& meet, QWidget* parent) : QDialog(parent), meet_(meet) {
@@ -377,7 +385,7 @@ void TNamenDlg::FormActivate() {
     ComboVerein->setCurrentIndex(ComboVerein->findText(AktuellBenutzterVerein));
     CheckAbmeldung->setChecked(e.abmeldung);
     CheckKeinePunkte->setChecked(e.keinePunkte);
-    PunkteG->setInputMask(RadioZeiten->isChecked() ? QString() : ui::qtEingabemaske(QStringLiteral("0999999;1;_")));
+    zeigePunkteform(PunkteG, RadioZeiten->isChecked());
     PunkteG->setText(e.punkte);
     PunkteG->setModified(false);
     if (!neu) {
@@ -463,10 +471,7 @@ void TNamenDlg::RadioPunkteClick() { zeigePunkte(); }
 
 void TNamenDlg::zeigePunkte() {
     const bool zeit = RadioZeiten->isChecked();
-    ui::brichFeldAb(PunkteG);
-    // In time mode the field holds a time, else whole points.
-    ui::merkeFeldart(PunkteG, zeit ? ui::Feldart::Zeit : ui::Feldart::Ganzzahl);
-    PunkteG->setInputMask(zeit ? QString() : ui::qtEingabemaske(QStringLiteral("0999999;1;_")));
+    zeigePunkteform(PunkteG, zeit);
     QString t;
     ohneDateifehler([&] { t = punkteText(meet_, AktivenName, zeit); });
     PunkteG->setText(t);

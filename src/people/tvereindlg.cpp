@@ -316,11 +316,13 @@ TVereinDlg::TVereinDlg(Meet& meet, QWidget* parent) : QDialog(parent), meet_(mee
 // something on leaving are entered and left by the shared steps: however a field is
 // reached (a click too) its text is selected, so what is typed replaces it.
 void TVereinDlg::richteFeldschritteEin() {
-    // A name left fills an empty long name; the short key loses its blanks.
+    // A name left fills an empty long name; the short key loses its blanks. The filled
+    // long name is a change only when the name was typed: the untouched form left for
+    // the club list is no change to ask about.
     ui::mitFeldschritten(VBezeichnung, {}, [this] {
         if (VLangname->text().isEmpty()) {
             VLangname->setText(TrimBlanks(VBezeichnung->text()));
-            VLangname->setModified(true);
+            VLangname->setModified(VBezeichnung->isModified());
         }
         return true;
     });
@@ -362,9 +364,7 @@ void TVereinDlg::richteFeldschritteEin() {
         ui::mitFeldschritten(
             f, [f, maske] { ui::BeginAmountEdit(f, maske); },
             [f] {
-                const QString ziffern = f->angezeigt();
-                f->setInputMask(QString());
-                f->setText(betragAusZiffern(ziffern));
+                f->setText(betragAusZiffern(ui::nimmZiffern(f)));
                 // Entering and leaving counts as a change, even with the same value.
                 f->setModified(true);
                 return true;
@@ -454,7 +454,6 @@ void TVereinDlg::leereFelder() {
     Check_Vormerkung->setChecked(false);
     const QString null = RadioZeiten->isChecked() ? QStringLiteral(" 0:00,00") : QStringLiteral("0");
     for (ui::Wertfeld* e : {PunkteM, PunkteW, PunkteG}) {
-        e->setInputMask(QString());
         ui::merkeFeldart(e, RadioZeiten->isChecked() ? ui::Feldart::Zeit : ui::Feldart::Ganzzahl);
         e->setValidator(RadioZeiten->isChecked() ? nullptr : ziffern(e, kPunkteMuster));
         e->setText(null);
@@ -683,7 +682,8 @@ void TVereinDlg::zeigePunkte(const Vereinssatz& v) {
     const double werte[3] = {v.PunkteM, v.PunkteW, v.PunkteG};
     ui::Wertfeld* felder[3] = {PunkteM, PunkteW, PunkteG};
     for (int i = 0; i < 3; ++i) {
-        felder[i]->setInputMask(QString());
+        // Shown anew: a visit under way ends, and with it a time's digit mask.
+        ui::brichFeldAb(felder[i]);
         // In time mode the points are times.
         ui::merkeFeldart(felder[i], zeit ? ui::Feldart::Zeit : ui::Feldart::Ganzzahl);
         felder[i]->setValidator(zeit ? nullptr : ziffern(felder[i], kPunkteMuster));
@@ -795,7 +795,10 @@ void TVereinDlg::brichFeldschritteAb() {
 }
 
 // A postcode of five digits is seen whole, in every view size.
-void TVereinDlg::zeigePlzGanz() { PLZ->setMinimumWidth(ui::feldbreite(PLZ, QStringLiteral("00000"))); }
+void TVereinDlg::zeigePlzGanz() {
+    PLZ->setMinimumWidth(ui::feldbreite(PLZ, QStringLiteral("00000")));
+    Ort->setMinimumWidth(ui::feldbreite(Ort, QStringLiteral("Mönchengladbach-Rheydt")));
+}
 
 bool TVereinDlg::gehtZuAbbruch() const { return QApplication::focusWidget() == CancelBtn; }
 

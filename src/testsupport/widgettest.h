@@ -2,10 +2,13 @@
 #pragma once
 
 #include <QApplication>
+#include <QComboBox>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSize>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QString>
 #include <QStringList>
 #include <QTest>
@@ -14,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace wellar::test {
@@ -46,6 +50,15 @@ inline void aktiviere(QWidget* fenster) {
     QApplication::setActiveWindow(fenster);
     QT_WARNING_POP
     EXPECT_TRUE(fenster->isActiveWindow());
+}
+
+// How far the text a box shows falls short of its text field, in pixels (0 when the
+// current text is seen whole).
+inline int fehlendeBreite(const QComboBox* box) {
+    QStyleOptionComboBox o;
+    o.initFrom(box);
+    const QRect feld = box->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, box);
+    return std::max(0, box->fontMetrics().horizontalAdvance(box->currentText()) - feld.width());
 }
 
 // Whether a control lies in a scroll area: it may have to be scrolled into view.

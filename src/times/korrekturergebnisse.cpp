@@ -125,23 +125,8 @@ TKorrekturErgebnisseDlg::TKorrekturErgebnisseDlg(Meet& meet, QWidget* parent) : 
     haupt->addLayout(rechts, 1);
 
     // Places take one to four digits, points one to five: the mask holds while the field is entered.
-    for (ui::Wertfeld* f : {EditPlatz, EditPunkte}) {
-        const QString maske = f == EditPlatz ? QStringLiteral("0999;0;_") : QStringLiteral("09999;0;_");
-        ui::deklariereFeld(f, ui::Feldart::Ganzzahl);
-        ui::mitFeldschritten(
-            f,
-            [f, maske] {
-                const QString t = f->angezeigt().trimmed();
-                f->setInputMask(ui::qtEingabemaske(maske));
-                f->setText(t);
-            },
-            [f] {
-                const QString t = f->angezeigt().trimmed();
-                f->setInputMask(QString());
-                f->setText(t);
-                return true;
-            });
-    }
+    ui::deklariereZiffernfeld(EditPlatz, QStringLiteral("0999;0;_"));
+    ui::deklariereZiffernfeld(EditPunkte, QStringLiteral("09999;0;_"));
     connect(Liste, &QListWidget::currentRowChanged, this, [this] { SetzeEditFelder(); });
     connect(SchalterZuweisen, &QPushButton::clicked, this, &TKorrekturErgebnisseDlg::SchalterZuweisenClick);
     connect(SchalterOK, &QPushButton::clicked, this, &QDialog::accept);

@@ -68,8 +68,7 @@ Laufzeitfeld TLaufUebersicht::feldart(QLineEdit* feld) const {
 void TLaufUebersicht::betreteFeld(QLineEdit* feld) {
     if (inBearbeitung_ == feld || !lu_ || !lu_->geladen()) return;
     const Feldbearbeitung b = betreteLaufzeitfeld(feldart(feld), feld->text());
-    feld->setInputMask(ui::qtEingabemaske(b.maske));
-    feld->setText(b.ziffern);
+    ui::zeigeZiffern(feld, b.maske, b.ziffern);
     if (b.limette) feld->setStyleSheet(QStringLiteral("QLineEdit { background: lime; }"));
     LabelStorno->setVisible(b.storno);
     if (feld != EZeit) zwischenzeitenBox_->ensureWidgetVisible(feld);

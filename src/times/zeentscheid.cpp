@@ -260,7 +260,11 @@ TZE_Entscheid::TZE_Entscheid(Laufuebersicht& lauf, QWidget* parent) : QDialog(pa
         gl->addWidget(ze);
         for (QWidget* w : std::initializer_list<QWidget*>{g, b, e, tze}) w->installEventFilter(this);
         connect(ze, &QLineEdit::textEdited, this, [this, i, ze] {
-            m_.zeilen()[size_t(i)].ze = ze->angezeigt().trimmed().toInt();
+            // A key the mask refuses empties the mark: the row keeps its mark, and the
+            // field's leave step refuses the empty one.
+            const QString t = ze->angezeigt().trimmed();
+            if (t.isEmpty()) return;
+            m_.zeilen()[size_t(i)].ze = t.toInt();
             SetzeNeuenEinlauf();
             ze->setSelection(0, 1);
         });
@@ -369,6 +373,9 @@ bool TZE_Entscheid::eventFilter(QObject* o, QEvent* e) {
     if (e->type() == QEvent::MouseButtonPress) {
         for (int i = 0; i < 20; ++i)
             if (o == Gruppe[size_t(i)] || Gruppe[size_t(i)]->isAncestorOf(qobject_cast<QWidget*>(o))) {
+                // The mark being typed is left first: one its check refuses keeps the
+                // focus, and the lanes stay as they are.
+                if (auto* feld = qobject_cast<QLineEdit*>(focusWidget()); feld && !ui::verlasseFeld(feld)) return true;
                 BahnAuswahl(i + 1);
                 return true;
             }
@@ -385,7 +392,9 @@ void TZE_Entscheid::BahnAuswahl(int bahn) {
     const int n = m_.anzahlGewaehlt();
     SchalterOK->setEnabled(n == 0);
     SchalterOK->setDefault(n == 0);
-    SchalterAbbruch->setDefault(n >= 1);
+    // Enter after a mark typed must not cancel the decision: while lanes are chosen no
+    // button is pressed by Enter.
+    SchalterAbbruch->setDefault(false);
     SchalterMitteln->setEnabled(n >= 2);
     LabelMitteln->setStyleSheet(n >= 2 ? QStringLiteral("color: black;") : QStringLiteral("color: grey;"));
     LabelAnzeige->setText(n == 0   ? QStringLiteral("Es sind\nkeine Bahnen\nausgewählt.")

@@ -135,7 +135,9 @@ QColor GetAnonymousListColor() {
 }
 
 QColor GetHintColor(int stufe) {
-    if (stufe > meldungsStufe()) return QApplication::palette().color(QPalette::Window);
+    // The message was seen: the field keeps the background of an input field. The
+    // window's own colour would make a field that still has the focus look disabled.
+    if (stufe > meldungsStufe()) return QApplication::palette().color(QPalette::Base);
     return QColor(Qt::yellow);
 }
 

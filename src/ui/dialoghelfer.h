@@ -120,7 +120,8 @@ void GetSessionAgeClassChoice(bool& AltersklassenAlleWK, bool& AltersklasseAlleM
 // White outside the anonymous mode; in it the light red tint of selection lists
 // (and the anonymous output of the program context is switched on).
 QColor GetAnonymousListColor();
-// Window colour when a message of `stufe` was shown to the user, else yellow.
+// The normal background of an input field when a message of `stufe` was shown to
+// the user, else yellow.
 QColor GetHintColor(int stufe);
 
 } // namespace wellar

@@ -20,6 +20,7 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTimer>
 #include <QVariant>
 
@@ -31,13 +32,6 @@ namespace {
 const QString kQtMaskenzeichen = QStringLiteral("AaNnXx90Dd#HhBb><!\\[]{};");
 
 QString qtLiteral(QChar c) { return kQtMaskenzeichen.contains(c) ? QStringLiteral("\\") + c : QString(c); }
-
-// The digits a masked field holds; Qt leaves the unfilled places out.
-QString ziffernOhneMaske(QLineEdit* feld) {
-    const QString t = feld->text();
-    feld->setInputMask(QString());
-    return t;
-}
 
 // The field a window entered last: its visit lasts until another control of the
 // window takes a key or a click, or the field is left. A window the window system
@@ -558,6 +552,16 @@ int feldbreite(const QLineEdit* feld, const QString& muster) {
            cm.right() + 2;
 }
 
+void zeigeTexteGanz(QComboBox* box, const QStringList& texte) {
+    const QFontMetrics fm(box->font());
+    int text = 0;
+    for (const QString& t : texte) text = std::max(text, fm.horizontalAdvance(t));
+    QStyleOptionComboBox o;
+    o.initFrom(box);
+    o.frame = box->hasFrame();
+    box->setMinimumWidth(box->style()->sizeFromContents(QStyle::CT_ComboBox, &o, QSize(text + 4, fm.height()), box).width());
+}
+
 QString qtEingabemaske(const QString& maske) {
     // Split off the two trailing fields; a '\' escapes the next character.
     QString muster;
@@ -618,13 +622,11 @@ void BeginTimeEdit(QLineEdit* feld, Zeitform form) {
     // shown without it (" 0:00,00" trimmed) would lose digits and be refused on leaving.
     QString zeit = feld->text();
     if (zeit.contains(u',')) zeit = zeit.rightJustified(form == Zeitform::Minuten ? 8 : 11, u' ');
-    const QString ziffern = StripTimeSeparators(zeit, form);
-    feld->setInputMask(qtEingabemaske(form == Zeitform::Minuten ? kZeitmaskeMinuten : kZeitmaskeStunden));
-    feld->setText(ziffern);
+    zeigeZiffern(feld, form == Zeitform::Minuten ? kZeitmaskeMinuten : kZeitmaskeStunden, StripTimeSeparators(zeit, form));
 }
 
 bool EndTimeEdit(QLineEdit* feld, Zeitform form) {
-    QString zeit = ziffernOhneMaske(feld);
+    QString zeit = nimmZiffern(feld);
     // Unfilled places are blanks, so a field without digits stays the empty time.
     if (TrimBlanks(zeit).isEmpty()) zeit = QString(form == Zeitform::Minuten ? 6 : 8, u' ');
     const bool gueltig = FormatTimeInput(zeit, form);
@@ -632,13 +634,21 @@ bool EndTimeEdit(QLineEdit* feld, Zeitform form) {
     return gueltig;
 }
 
-void BeginAmountEdit(QLineEdit* feld, const QString& maske) {
-    const QString ziffern = betragsziffern(feld->text());
+void zeigeZiffern(QLineEdit* feld, const QString& maske, const QString& ziffern) {
     feld->setInputMask(qtEingabemaske(maske));
     feld->setText(ziffern);
 }
 
-void EndAmountEdit(QLineEdit* feld) { feld->setText(betragstext(ziffernOhneMaske(feld))); }
+QString nimmZiffern(QLineEdit* feld) {
+    // Qt leaves the unfilled places out of the text.
+    const QString t = feld->text();
+    feld->setInputMask(QString());
+    return t;
+}
+
+void BeginAmountEdit(QLineEdit* feld, const QString& maske) { zeigeZiffern(feld, maske, betragsziffern(feld->text())); }
+
+void EndAmountEdit(QLineEdit* feld) { feld->setText(betragstext(nimmZiffern(feld))); }
 
 bool hatFensterfokus(const QWidget* w) { return w && w->window()->focusWidget() == w; }
 

@@ -7,11 +7,13 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <QTime>
 
 #include <functional>
 #include <optional>
 
+class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
 class QWidget;
@@ -74,6 +76,16 @@ bool pruefeDatumsfeld(QLineEdit* feld, int vonJahr = 1900, int bisJahr = 2099, b
 bool istLeer(const QLineEdit* feld);
 // The width that shows `muster` whole in the field, frame and margins included.
 int feldbreite(const QLineEdit* feld, const QString& muster);
+// Makes the box at least as wide as it must be to show each of `texte` whole, in its
+// font as it is now (a box keeps the minimum it had in the unscaled font).
+void zeigeTexteGanz(QComboBox* box, const QStringList& texte);
+
+// A field edited as digits while it is entered (a time, an amount, a place): its
+// entering step shows `ziffern` under `maske` (the dialogs' notation), its leave step
+// takes what was typed with nimmZiffern, which removes the mask again. Above src/ui a
+// mask is set only so or with the field's declaration (feldart.h).
+void zeigeZiffern(QLineEdit* feld, const QString& maske, const QString& ziffern);
+QString nimmZiffern(QLineEdit* feld);
 
 // Time field entered: the time text becomes its digits under the digit mask.
 void BeginTimeEdit(QLineEdit* feld, Zeitform form);

@@ -74,6 +74,17 @@ int ziffernstellenVon(const QLineEdit* feld) {
     return n;
 }
 
+// The leave step of a whole number. Without a mask a letter stays in the text; under a
+// digit mask a key the mask refuses still deletes what entering selected (a letter
+// typed over a finish-judge mark leaves its place empty). Either is refused, never
+// taken as 0; a masked field the user has not typed into passes as the program set it.
+bool pruefeGanzzahlfeld(QLineEdit* feld) {
+    static const QRegularExpression ganz(QStringLiteral("^[+-]?\\d*$"));
+    const bool maskiert = !feld->inputMask().isEmpty();
+    const bool gut = maskiert ? !feld->isModified() || feld->hasAcceptableInput() : ganz.match(TrimBlanks(feld->text())).hasMatch();
+    return gut || weiseZurueck(feld, kMeldungGanzzahl);
+}
+
 // The box a line edit belongs to, or the line edit itself.
 const QWidget* eigentuemer(const QWidget* w) {
     if (qobject_cast<const QLineEdit*>(w) && w->parentWidget() &&
@@ -126,6 +137,7 @@ void deklariereZeile(QLineEdit* feld, Feldart art, const QString& maske) {
     case Feldart::Datum:
         if (ziffernstellenVon(feld) == 8) mitFeldschritten(feld, {}, [feld] { return pruefeDatumsfeld(feld, 1900, 2099, true); });
         break;
+    case Feldart::Ganzzahl: mitFeldschritten(feld, {}, [feld] { return pruefeGanzzahlfeld(feld); }); break;
     default: break;
     }
 }
@@ -136,6 +148,17 @@ void deklariereFeld(Wertfeld* feld, Feldart art, const QString& maske) { deklari
 
 void deklariereFeld(QLineEdit* feld, Textart art, const QString& maske) {
     deklariereZeile(feld, art == Textart::Telefon ? Feldart::Telefon : Feldart::Text, maske);
+}
+
+void deklariereZiffernfeld(Wertfeld* feld, const QString& maske) {
+    merke(feld, Feldart::Ganzzahl);
+    mitFeldschritten(
+        feld, [feld, maske] { zeigeZiffern(feld, maske, TrimBlanks(feld->angezeigt())); },
+        [feld] {
+            if (!pruefeGanzzahlfeld(feld)) return false;
+            feld->setText(TrimBlanks(nimmZiffern(feld)));
+            return true;
+        });
 }
 
 void deklariereZeitfeld(Wertfeld* feld, std::function<Zeitform()> form) {

@@ -51,6 +51,10 @@ QString feldartName(Feldart art);
 void deklariereFeld(Wertfeld* feld, Feldart art, const QString& maske = {});
 // Declares a line edit of text; with a mask it is selected whole however it is entered.
 void deklariereFeld(QLineEdit* feld, Textart art = Textart::Text, const QString& maske = {});
+// A whole number under `maske` only while it is entered, shown without it otherwise:
+// entered, its text (trimmed) goes under the mask; left, the mask goes again, and a
+// field whose required places are empty after typing is refused.
+void deklariereZiffernfeld(Wertfeld* feld, const QString& maske);
 // A time field: `form` is asked at every visit and when its value is taken, so the
 // open meet decides.
 void deklariereZeitfeld(Wertfeld* feld, std::function<Zeitform()> form);

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPushButton>
+#include <QStyleOptionButton>
 #include <QStyledItemDelegate>
 #include <QTextOption>
 
@@ -54,6 +56,15 @@ void TTabListBox::SetTabStops(const QVector<int>& stops) {
     // The lines' widths follow the stops.
     scheduleDelayedItemsLayout();
     viewport()->update();
+    emit tabStoppsGeaendert();
+}
+
+qreal TTabListBox::spaltenAnfang(const QWidget* bezug, int spalte) const {
+    const QList<qreal> stopps = tabStopsInPixeln();
+    // The delegate draws a line's text inside the item's text margin.
+    const int rand = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    const qreal x0 = viewport()->mapTo(window(), QPoint(0, 0)).x() - bezug->mapTo(window(), QPoint(0, 0)).x() + rand;
+    return x0 + (spalte > 0 && spalte <= stopps.size() ? stopps[spalte - 1] : 0);
 }
 
 QList<qreal> TTabListBox::tabStopsInPixeln() const {
@@ -106,12 +117,7 @@ TTabKopfzeile::TTabKopfzeile(TTabListBox* liste, QWidget* eltern) : QLabel(elter
 
 QSize TTabKopfzeile::sizeHint() const { return {0, QFontMetrics(liste_->font()).height() + 2}; }
 
-qreal TTabKopfzeile::spaltenX(int spalte) const {
-    const QList<qreal> stopps = liste_->tabStopsInPixeln();
-    const int rand = liste_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, liste_) + 1;
-    const qreal x0 = liste_->viewport()->mapTo(window(), QPoint(0, 0)).x() - mapTo(window(), QPoint(0, 0)).x() + rand;
-    return x0 + (spalte > 0 && spalte <= stopps.size() ? stopps[spalte - 1] : 0);
-}
+qreal TTabKopfzeile::spaltenX(int spalte) const { return liste_->spaltenAnfang(this, spalte); }
 
 void TTabKopfzeile::paintEvent(QPaintEvent*) {
     QPainter p(this);
@@ -120,6 +126,107 @@ void TTabKopfzeile::paintEvent(QPaintEvent*) {
     const int grundlinie = QFontMetrics(liste_->font()).ascent() + 1;
     const QStringList teile = text().split(u'\t');
     for (int i = 0; i < teile.size(); ++i) p.drawText(QPointF(spaltenX(i), grundlinie), teile[i]);
+}
+
+namespace {
+
+// How far right of its left edge a heading widget draws the first letter of its text
+// (a caption may begin with a blank).
+int textEinzug(const QWidget* w) {
+    if (const auto* l = qobject_cast<const QLabel*>(w)) {
+        const QString t = l->text();
+        qsizetype blanks = 0;
+        while (blanks < t.size() && t.at(blanks) == u' ') ++blanks;
+        return l->contentsRect().left() + l->margin() + std::max(l->indent(), 0) +
+               l->fontMetrics().horizontalAdvance(t.left(blanks));
+    }
+    if (const auto* b = qobject_cast<const QPushButton*>(w)) {
+        // The style centres text and icon together in the button's contents.
+        QStyleOptionButton o;
+        o.initFrom(b);
+        o.text = b->text();
+        o.icon = b->icon();
+        o.iconSize = b->iconSize();
+        if (b->isFlat()) o.features |= QStyleOptionButton::Flat;
+        const QRect inhalt = b->style()->subElementRect(QStyle::SE_PushButtonContents, &o, b);
+        const int text = b->fontMetrics().horizontalAdvance(QString(b->text()).remove(u'&'));
+        const int bild = b->icon().isNull() ? 0 : b->iconSize().width() + 4;
+        const int links = inhalt.left() + (inhalt.width() - text - bild) / 2;
+        // Right to left the icon stands after the text.
+        return b->layoutDirection() == Qt::RightToLeft ? links : links + bild;
+    }
+    return 0;
+}
+
+// A heading button as wide as its text and icon: a style's minimum width would make
+// it reach over the next column's heading.
+QSize kopfgroesse(const QWidget* w) {
+    const QSize s = w->sizeHint();
+    const auto* b = qobject_cast<const QPushButton*>(w);
+    if (!b) return s;
+    const int text = b->fontMetrics().horizontalAdvance(QString(b->text()).remove(u'&'));
+    const int bild = b->icon().isNull() ? 0 : b->iconSize().width() + 4;
+    const int rand = b->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b) + 2 * b->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b);
+    return {std::min(s.width(), text + bild + 2 * rand), s.height()};
+}
+
+} // namespace
+
+TTabKopfleiste::TTabKopfleiste(TTabListBox* liste, QWidget* eltern) : QWidget(eltern), liste_(liste) {
+    liste_->installEventFilter(this);
+    connect(liste_, &TTabListBox::tabStoppsGeaendert, this, [this] { ordne(); });
+}
+
+void TTabKopfleiste::setzeKopf(int spalte, QWidget* kopf) {
+    kopf->setParent(this);
+    kopf->installEventFilter(this);
+    koepfe_.append({spalte, kopf});
+    updateGeometry();
+    ordne();
+}
+
+QSize TTabKopfleiste::sizeHint() const {
+    int hoehe = 0;
+    for (const auto& [spalte, kopf] : koepfe_) hoehe = std::max(hoehe, kopfgroesse(kopf).height());
+    return {0, hoehe};
+}
+
+void TTabKopfleiste::ordne() {
+    // Until both stand in one window there is nothing to align with.
+    if (liste_->window() != window()) return;
+    for (const auto& [spalte, kopf] : koepfe_) {
+        const QSize g = kopfgroesse(kopf);
+        kopf->resize(g);
+        const int x = int(std::lround(liste_->spaltenAnfang(this, spalte))) - textEinzug(kopf);
+        kopf->move(std::max(0, x), (height() - g.height()) / 2);
+    }
+}
+
+bool TTabKopfleiste::event(QEvent* e) {
+    switch (e->type()) {
+    case QEvent::LayoutRequest:
+    case QEvent::Resize:
+    case QEvent::Move:
+    case QEvent::Show:
+    case QEvent::FontChange:
+    case QEvent::StyleChange: ordne(); break;
+    default: break;
+    }
+    return QWidget::event(e);
+}
+
+bool TTabKopfleiste::eventFilter(QObject* o, QEvent* e) {
+    switch (e->type()) {
+    case QEvent::Resize:
+    case QEvent::Move:
+    case QEvent::Show:
+    case QEvent::FontChange:
+        // The list moved or grew, or a heading changed: the headings follow.
+        if (o == liste_ || e->type() == QEvent::FontChange) ordne();
+        break;
+    default: break;
+    }
+    return QWidget::eventFilter(o, e);
 }
 
 QString TTabListBox::schluessel(const QString& zeile) {

@@ -33,6 +33,13 @@ public:
     // The key of a line: the text after its last tab.
     static QString schluessel(const QString& zeile);
 
+    // Where the text of column `spalte` starts (0: the line's start), in the
+    // coordinates of `bezug`, a widget of the same window.
+    qreal spaltenAnfang(const QWidget* bezug, int spalte) const;
+
+signals:
+    void tabStoppsGeaendert();
+
 private:
     QVector<int> stops_;
 };
@@ -52,6 +59,29 @@ protected:
 
 private:
     TTabListBox* liste_;
+};
+
+// Column headings that are widgets of their own (labels, sort buttons) over the
+// columns of a TTabListBox: each is placed where its text starts with its column's,
+// also after the list moved, grew, or changed its font or stops.
+class TTabKopfleiste : public QWidget {
+public:
+    TTabKopfleiste(TTabListBox* liste, QWidget* eltern);
+    // `kopf` heads column `spalte` (several may, shown one at a time); it becomes a
+    // child of the bar.
+    void setzeKopf(int spalte, QWidget* kopf);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    bool event(QEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void ordne();
+
+    TTabListBox* liste_;
+    QList<std::pair<int, QWidget*>> koepfe_;
 };
 
 } // namespace wellar

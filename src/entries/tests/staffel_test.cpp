@@ -36,7 +36,9 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QSpinBox>
+#include <QStyleOptionComboBox>
 #include <QFile>
+#include <QImage>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -559,6 +561,48 @@ TEST(Namenswechsel, RelayMembersNeedAFinalTimeAndDisqualifiedSwimmerClearsLegs) 
     EXPECT_EQ(kopf.vereinsname, QStringLiteral("SV Nord"));
 }
 
+// The relay members' scoring group box shows each group whole when it is chosen by
+// key, in the 640 and the 1024 view: " alle Jahrgänge" and a title of its full 16
+// characters.
+TEST(Staffelteilnehmer4Dlg, TheScoringGroupBoxShowsEachGroupWhole) {
+    for (const int ansicht : {640, 1024}) {
+        SCOPED_TRACE(ansicht);
+        ui::setViewWidth(ansicht);
+        ScriptedMessages msgs;
+        Staffelfall f;
+        const int alle = f.b.addTemplate([](Wertungskonservensatz& k) {
+            k.Einzelwertung = true;
+            k.alt.set(QStringLiteral("u.ä."));
+            k.jung.set(QStringLiteral("u.j."));
+        });
+        const int gruppe = f.b.addTemplate([](Wertungskonservensatz& k) { k.Gruppentitel.set(QStringLiteral("Masters AK 50-59")); });
+        f.b.setCategory(f.wk, 1, alle);
+        f.b.setCategory(f.wk, 2, gruppe);
+        Korrektur k(f, f.zeile());
+        TStaffelteilnehmer4Dlg d(f.m(), k.k->staffelKopf());
+        d.Aufbau();
+        d.Scalieren();
+        int gesehen = 0;
+        QTimer::singleShot(0, &d, [&] {
+            test::aktiviere(&d);
+            QApplication::processEvents();
+            d.ComboWertungen->setFocus();
+            QTest::keyClick(d.ComboWertungen, Qt::Key_Home);
+            for (int i = 0; i < d.ComboWertungen->count(); ++i) {
+                if (i > 0) QTest::keyClick(d.ComboWertungen, Qt::Key_Down);
+                QApplication::processEvents();
+                ASSERT_EQ(d.ComboWertungen->currentIndex(), i);
+                EXPECT_EQ(test::fehlendeBreite(d.ComboWertungen), 0) << d.ComboWertungen->currentText().toStdString();
+                ++gesehen;
+            }
+            d.reject();
+        });
+        d.exec();
+        EXPECT_EQ(gesehen, 2);
+    }
+    ui::setViewWidth(640);
+}
+
 TEST(Staffelteilnehmer4Dlg, NamesAndTimesThroughTheDialog) {
     ScriptedMessages msgs;
     Staffelfall f;
@@ -909,6 +953,64 @@ TEST(TKorrekturMeldung, AClickIntoTheDisqualificationTemplateTypesIntoItsFirstPl
     k.zeige(r, QStringLiteral("Korrektur der Meldung"));
 }
 
+// The correction of a swum entry: a letter typed over its finish-judge mark (the mask
+// refuses it, and the mark is gone) is refused when OK is clicked, nothing is stored;
+// the digit typed then is what the entry holds.
+TEST(TKorrekturMeldung, ALetterTypedOverTheFinishJudgeMarkIsRefusedAndNeverStoredAsZero) {
+    ScriptedMessages msgs;
+    Staffelfall f;
+    const int solo = f.b.addEvent({});
+    {
+        auto titel = f.m().wkTitelDatei();
+        WkTitelSatz t = titel.read(solo);
+        t.minimalZeit.set(QStringLiteral(" 0:10,00"));
+        t.maximalZeit.set(QStringLiteral("59:59,98"));
+        titel.write(solo, t);
+    }
+    const int nr = f.b.addEntry(solo, f.anna);
+    f.b.setResult(solo, nr, 'A', QStringLiteral(" 1:05,00"), 3);
+    const QString zeile = QStringLiteral("x\tx\tx\t   2\t  1\t") + dreistellig(solo) + u'\t' + QString::number(nr);
+    TKorrekturMeldung k(f.m());
+    k.Scalieren();
+    bool abgewiesen = false;
+    bool ok = false;
+    test::bedieneModal<TKorrekturMeldung>(
+        [&](TKorrekturMeldung* d) {
+            test::aktiviere(d);
+            const auto schliesse = [d] {
+                if (d->isVisible()) d->done(QDialog::Rejected);
+            };
+            if (!d->ZE->isEnabled() || d->ZE->angezeigt() != QStringLiteral("3")) {
+                ADD_FAILURE() << "ZE " << d->ZE->isEnabled() << " " << d->ZE->angezeigt().toStdString();
+                return schliesse();
+            }
+            QTest::mouseClick(d->ZE, Qt::LeftButton);
+            QTest::keyClicks(d->ZE, QStringLiteral("a"));
+            QTest::mouseClick(d->SchalterOK, Qt::LeftButton);
+            QApplication::processEvents();
+            abgewiesen = d->isVisible() && msgs.anyContains(QStringLiteral("Bitte geben Sie eine ganze Zahl ein !"));
+            if (!d->isVisible()) return;
+            EXPECT_EQ(d->focusWidget(), d->ZE);
+            QTest::keyClicks(d->ZE, QStringLiteral("5"));
+            QTest::mouseClick(d->SchalterOK, Qt::LeftButton);
+            schliesse();
+        },
+        [&] {
+            ok = KorrigiereMeldung(f.m(), HubModus::Korrektur, zeile, [&](Korrekturvorgang& v, std::optional<Stammfelder>& stamm) {
+                KorrekturRahmen r;
+                r.arbeitsname = v.sperre.name();
+                r.datenstammpflege = true;
+                if (!k.zeige(r, v.titel)) return false;
+                stamm = k.korrektur()->stammfelder();
+                return true;
+            });
+        });
+    EXPECT_TRUE(ok);
+    EXPECT_TRUE(abgewiesen);
+    f.m().AssignEventFiles(solo);
+    EXPECT_EQ(int(f.m().meldungDatei().read(nr).ZE), 5);
+}
+
 TEST(TFormulierungen, EditChooseAndSaveOnClose) {
     ScriptedMessages msgs;
     MeetBuilder b;
@@ -1249,4 +1351,76 @@ TEST(TDisqu_Eintraege, TheAnnouncementTimeClickedIntoTakesWhatIsTyped) {
         QTest::keyClicks(d.Uhrzeit, QStringLiteral("1"));
         EXPECT_EQ(d.Uhrzeit->angezeigt().toStdString(), "19:30");
     }
+}
+
+namespace {
+
+// Where ink begins in each run of ink along the middle of `bild`, the runs split by a
+// gap of at least `luecke` pixels of background.
+QList<int> tintenanfaenge(const QImage& bild, int luecke) {
+    QList<int> anfaenge;
+    int zuletzt = -luecke - 1;
+    for (int x = 0; x < bild.width(); ++x) {
+        bool tinte = false;
+        for (int y = bild.height() / 4; y < bild.height() * 3 / 4 && !tinte; ++y) tinte = qGray(bild.pixel(x, y)) < 128;
+        if (!tinte) continue;
+        if (x - zuletzt > luecke) anfaenge << x;
+        zuletzt = x;
+    }
+    return anfaenge;
+}
+
+} // namespace
+
+// The column headings of the correction, the withdrawal and the relay-member list,
+// shown for a club chosen by key in the 640 and the 1024 view: the text of each
+// heading starts where its column's text starts in the list (within a blank).
+TEST(Hub, ColumnHeadingsStandOverTheirColumns) {
+    for (const int ansicht : {640, 1024})
+        for (const HubModus modus : {HubModus::Korrektur, HubModus::Staffeln, HubModus::Abmeldungen}) {
+            SCOPED_TRACE(ansicht);
+            SCOPED_TRACE(int(modus));
+            ui::setViewWidth(ansicht);
+            ScriptedMessages msgs;
+            Staffelfall f;
+            f.b.addEntry(f.b.addEvent({.geschlecht = 'W'}), f.anna);
+            TEingabeAbmeldungen hub(f.m(), modus, false);
+            hub.Scalieren();
+            int geprueft = 0;
+            QTimer::singleShot(0, &hub, [&] {
+                hub.Vereine->setFocus();
+                for (int i = 0; i < hub.Vereine->count() && hub.Vereine->currentText() != QStringLiteral("SV Nord"); ++i)
+                    QTest::keyClick(hub.Vereine, Qt::Key_Down);
+                QApplication::processEvents();
+                ASSERT_TRUE(hub.GruppeMeldungen->isVisible());
+                // A line whose five columns each begin with ink at their stop.
+                auto* zeile = new QListWidgetItem(QStringLiteral("Wmwm\tWmwm\tWmwm\tWmwm\tWmwm\t999\t1"), hub.Meldungen);
+                QApplication::processEvents();
+                const QRect r = hub.Meldungen->visualItemRect(zeile);
+                const QPoint ursprung = hub.Meldungen->viewport()->mapTo(&hub, r.topLeft());
+                const int blank = hub.Meldungen->fontMetrics().horizontalAdvance(u' ');
+                const QList<int> spalten = tintenanfaenge(hub.Meldungen->viewport()->grab(r).toImage(), 2 * blank);
+                ASSERT_GE(spalten.size(), 5);
+                const std::pair<int, std::vector<QWidget*>> koepfe[] = {
+                    {0, {hub.LabelFamilienname, hub.SchalterFamilienname, hub.SchalterBezeichnung}},
+                    {1, {hub.LabelVorname}},
+                    {2, {hub.Label17}},
+                    {3, {hub.LabelWkNr, hub.SchalterWkNr}},
+                    {4, {hub.Label2}}};
+                for (const auto& [spalte, widgets] : koepfe)
+                    for (QWidget* w : widgets) {
+                        if (!w->isVisible()) continue;
+                        const QList<int> tinte = tintenanfaenge(w->grab().toImage(), w->width());
+                        ASSERT_FALSE(tinte.isEmpty()) << w->objectName().toStdString();
+                        const int x = w->mapTo(&hub, QPoint(tinte.first(), 0)).x();
+                        EXPECT_NEAR(x, ursprung.x() + spalten[spalte], blank + 2) << w->objectName().toStdString();
+                        ++geprueft;
+                    }
+                hub.done(QDialog::Rejected);
+            });
+            hub.exec();
+            std::printf("%d Spaltenköpfe geprüft\n", geprueft);
+            EXPECT_GE(geprueft, modus == HubModus::Staffeln ? 4 : 5);
+        }
+    ui::setViewWidth(640);
 }

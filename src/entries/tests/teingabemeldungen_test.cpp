@@ -688,29 +688,51 @@ TEST(TEingabeMeldungen, EnterInTheClubBoxPressesNoButton) {
     }
 }
 
-// The relay scoring box shows " keine Angabe" whole.
+// The relay scoring box shows each of its texts whole when it is chosen by key, in
+// the 640 view and in the 1024 view a laptop opens with: " keine Angabe", " alle
+// Jahrgänge" and a group title of its full length.
 TEST(TEingabeMeldungen, TheRelayScoringBoxShowsItsWholeText) {
-    test::ScriptedMessages msgs;
-    Meet2 m;
-    test::EventSpec s;
-    s.geschlecht = 'X';
-    s.staffelteilnehmer = 4;
-    s.name = QStringLiteral(" 4x50 m Freistil");
-    const int staffel = m.b.addEvent(s);
-    TEingabeMeldungen d(m.b.meet());
-    zeige(d, false);
-    d.waehleVerein(QStringLiteral("SV Nord"), false);
-    d.Geschlecht->setCurrentIndex(3);
-    d.Geschlecht->activated(3);
-    tippe(d.WkNr, QString::number(staffel));
-    ASSERT_TRUE(d.ComboWertungen->isVisible());
-    QCoreApplication::sendPostedEvents();
-    QApplication::processEvents();
-    QStyleOptionComboBox o;
-    o.initFrom(d.ComboWertungen);
-    const QRect feld = d.ComboWertungen->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, d.ComboWertungen);
-    EXPECT_EQ(d.ComboWertungen->currentText(), QStringLiteral(" keine Angabe"));
-    EXPECT_GE(feld.width(), d.ComboWertungen->fontMetrics().horizontalAdvance(QStringLiteral(" keine Angabe")));
+    for (const int ansicht : {640, 1024}) {
+        SCOPED_TRACE(ansicht);
+        ui::setViewWidth(ansicht);
+        test::ScriptedMessages msgs;
+        Meet2 m;
+        test::EventSpec s;
+        s.geschlecht = 'X';
+        s.staffelteilnehmer = 4;
+        s.name = QStringLiteral(" 4x50 m Freistil");
+        const int staffel = m.b.addEvent(s);
+        const int alle = m.b.addTemplate([](Wertungskonservensatz& k) {
+            k.Serientitel = true;
+            k.alt.set(QStringLiteral("u.ä."));
+            k.jung.set(QStringLiteral("u.j."));
+        });
+        const int gruppe = m.b.addTemplate([](Wertungskonservensatz& k) {
+            k.Serientitel = false;
+            k.Gruppentitel.set(QStringLiteral("Masters AK 50-59"));  // the title's full 16 characters
+        });
+        m.b.setCategory(staffel, 1, alle);
+        m.b.setCategory(staffel, 2, gruppe);
+        TEingabeMeldungen d(m.b.meet());
+        zeige(d, true);
+        d.waehleVerein(QStringLiteral("SV Nord"), false);
+        d.Geschlecht->setCurrentIndex(3);
+        d.Geschlecht->activated(3);
+        tippe(d.WkNr, QString::number(staffel));
+        QTest::keyClick(d.WkNr, Qt::Key_Tab);
+        ASSERT_TRUE(d.ComboWertungen->isVisible());
+        ASSERT_EQ(d.ComboWertungen->count(), 3);
+        d.ComboWertungen->setFocus();
+        for (int i = 0; i < d.ComboWertungen->count(); ++i) {
+            if (i > 0) QTest::keyClick(d.ComboWertungen, Qt::Key_Down);
+            QCoreApplication::sendPostedEvents();
+            QApplication::processEvents();
+            ASSERT_EQ(d.ComboWertungen->currentIndex(), i);
+            EXPECT_EQ(test::fehlendeBreite(d.ComboWertungen), 0) << d.ComboWertungen->currentText().toStdString();
+            EXPECT_TRUE(test::imFenster(d.ComboWertungen));
+        }
+    }
+    ui::setViewWidth(640);
 }
 
 // A swimmer with a name addition and an ID number, then the next ones typed over the

@@ -451,3 +451,36 @@ TEST_F(DialogTest, ATitleRefusedOnOKLosesItsColourWhenLeftWithAValidTitle) {
         }
     }
 }
+
+// The standard settings offer a German IBAN; the meet office types an Austrian one
+// over it, entering the field by a click or by Tab. The new meet's title file holds the
+// IBAN typed, without a tail of the one shown before.
+TEST_F(DialogTest, AnIbanTypedOverTheOneShownIsStoredWhole) {
+    for (const bool perTab : {false, true}) {
+        SCOPED_TRACE(perTab ? "Tab" : "Klick");
+        dlg = std::make_unique<TNeueVeranstaltung>(ctx);
+        DialogAnlegenUmgebung umgebung(*dlg);
+        QTimer::singleShot(0, [&] {
+            wellar::test::aktiviere(dlg.get());
+            tippe(dlg->EditVeranstaltung, perTab ? QStringLiteral("Cup Tab") : QStringLiteral("Cup Klick"));
+            fokus(dlg->EditOrdner);
+            alleSeiten();
+            klickeReiter(4);
+            ASSERT_EQ(dlg->EditIBAN->text().trimmed().toStdString(), "DE12 3456 7890 1234 5678 90");
+            if (perTab) {
+                QTest::mouseClick(dlg->EditBIC, Qt::LeftButton);
+                QTest::keyClick(dlg->EditBIC, Qt::Key_Backtab, Qt::ShiftModifier);
+            } else {
+                QTest::mouseClick(dlg->EditIBAN, Qt::LeftButton, {}, QPoint(dlg->EditIBAN->width() / 2, dlg->EditIBAN->height() / 2));
+            }
+            QApplication::processEvents();
+            ASSERT_EQ(dlg->focusWidget(), dlg->EditIBAN);
+            QTest::keyClicks(dlg->EditIBAN, QStringLiteral("at611904300234573201"));
+            QTest::mouseClick(dlg->SchalterOK, Qt::LeftButton);
+        });
+        const QString ordner = SchalterNeuClick(ctx, umgebung);
+        ASSERT_FALSE(ordner.isEmpty());
+        const auto titel = RecordFile<VeranstaltungTitSatz>(meetOrdner(ordner) + QStringLiteral("Veranst.Tit")).read(0);
+        EXPECT_EQ(titel.IBAN.text().trimmed().toStdString(), "AT61 1904 3002 3457 3201");
+    }
+}

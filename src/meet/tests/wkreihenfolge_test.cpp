@@ -1,11 +1,20 @@
 #include "wkreihenfolge.h"
 
 #include "events/wettkampfdateien.h"
+#include "hinweis.h"
 #include "meetbuilder.h"
 #include "recordfile.h"
 #include "scriptedmessages.h"
+#include "spaltenart.h"
+#include "twk_reihenfolge.h"
+#include "widgettest.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -141,6 +150,62 @@ TEST(WkReihenfolge, KeptSpecialTextsAndProfilesStayAndPreliminaryLinksAreDropped
     EXPECT_EQ(warnungen, 1);
     for (const auto& w : meet.wkTitelDatei().readAll()) EXPECT_EQ(int(w.VorlaufVonWk), 0);
     EXPECT_TRUE(QFile::exists(meet.path("SDMEANF.001")));
+}
+
+// The new numbers and sections typed into their cells, each opened by a double click
+// and closed by Enter: what a cell took is what the events hold after OK. A number
+// takes four characters, a section two digits; a letter in a section is refused with
+// its message and never reaches the cell.
+TEST(WkReihenfolge, NumbersAndSectionsTypedIntoTheCellsAreStored) {
+    ScriptedMessages msgs;
+    MeetBuilder b;
+    b.addEvent({.alpha = "1"});
+    b.addEvent({.alpha = "2"});
+    Meet& meet = b.meet();
+    TWk_Reihenfolge d(meet);
+    d.Scalieren();
+    d.show();
+    test::aktiviere(&d);
+    QTableWidget* t = d.neueEinteilung;
+    std::printf("%d Spalten mit Feldart\n", int(ui::spaltenartVon(t, 2).has_value()) + int(ui::spaltenartVon(t, 3).has_value()));
+    // Types into a cell and returns what its editor holds when Enter is pressed.
+    const auto tippe = [&](int zeile, int spalte, const QString& tasten) {
+        const QPoint p = t->visualRect(t->model()->index(zeile, spalte)).center();
+        QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, p);
+        QTest::mouseDClick(t->viewport(), Qt::LeftButton, {}, p);
+        QApplication::processEvents();
+        auto* editor = qobject_cast<QLineEdit*>(d.focusWidget());
+        if (!editor || !t->isAncestorOf(editor)) {
+            ADD_FAILURE() << "kein Editor in Zeile " << zeile << ", Spalte " << spalte;
+            return QString();
+        }
+        QTest::keyClicks(editor, tasten);
+        const QString genommen = editor->text();
+        QTest::keyClick(editor, Qt::Key_Return);
+        QApplication::processEvents();
+        return genommen;
+    };
+    const QString nummer = tippe(0, 2, QStringLiteral("12345"));
+    EXPECT_EQ(tippe(0, 3, QStringLiteral("a")), QStringLiteral("a"));
+    EXPECT_TRUE(msgs.anyContains(QStringLiteral("Bitte geben Sie eine ganze Zahl ein !")));
+    EXPECT_EQ(t->item(0, 3)->text(), QStringLiteral("1"));
+    // The editor stayed open with the letter refused: closed by a click elsewhere.
+    QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, t->visualRect(t->model()->index(1, 1)).center());
+    QApplication::processEvents();
+    EXPECT_EQ(t->item(0, 3)->text(), QStringLiteral("1"));
+    const QString abschnitt1 = tippe(0, 3, QStringLiteral("100"));
+    const QString abschnitt2 = tippe(1, 3, QStringLiteral("11"));
+    QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, t->visualRect(t->model()->index(0, 1)).center());
+    ASSERT_TRUE(d.SchalterOK->isEnabled());
+    msgs.answer(mrJa);
+    QTest::mouseClick(d.SchalterOK, Qt::LeftButton);
+    const auto titel = meet.wkTitelDatei().readAll();
+    ASSERT_EQ(titel.size(), 3u);
+    EXPECT_EQ(titel[1].WkNrAlpha.text().trimmed(), nummer);
+    EXPECT_EQ(QString::number(int(titel[1].Abschnitt)), abschnitt1);
+    EXPECT_EQ(QString::number(int(titel[2].Abschnitt)), abschnitt2);
+    EXPECT_LE(nummer.size(), 4);
+    EXPECT_LE(abschnitt1.size(), 2);
 }
 
 } // namespace

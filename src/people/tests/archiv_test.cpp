@@ -525,30 +525,35 @@ TEST(Archivverwaltung, ImportBeyondTheLastArchiveNumberSaysHowManyWereTaken) {
     b.ctx().Datenstammpflege = false;
 }
 
-// A name refused on Enter is shown in the hint colour, which goes when the field is
-// left; the entry stays as it was.
+// A name refused on Enter keeps the focus. A user who saw the message sees the field
+// as an input field still; one whose message level hid it sees it in the hint colour,
+// which goes when the field is left. The entry stays as it was.
 TEST(NamenDlgArchiv, RefusedNameLosesItsHintColourWhenLeft) {
-    MeetBuilder b;
-    ScriptedMessages msgs;
-    const Aktivenarchiv a(b.ctx(), "NORD");
-    a.anlegen();
-    const int anna = a.fuegeHinzu(eintrag("Berg", "Anna", "2010", 'W'));
-    TNamenDlgArchiv d(b.ctx());
-    d.Scalieren();
-    d.Archivname = "NORD";
-    d.KorrigiereSatzNr = int16_t(anna);
-    d.show();
-    aktiviere(&d);
-    const QColor normal = d.EFamilienname->palette().color(QPalette::Base);
-    ui::betreteFeld(d.EFamilienname);
-    QTest::keyClick(d.EFamilienname, Qt::Key_Backspace);
-    QTest::keyClick(d.EFamilienname, Qt::Key_Return);
-    EXPECT_TRUE(msgs.anyContains("Der Familienname ist ungültig !"));
-    EXPECT_TRUE(d.isVisible());
-    EXPECT_TRUE(d.EFamilienname->hasFocus());
-    EXPECT_NE(d.EFamilienname->palette().color(QPalette::Base), normal);
-    QTest::keyClick(d.EFamilienname, Qt::Key_Tab);
-    EXPECT_FALSE(d.EFamilienname->hasFocus());
-    EXPECT_EQ(d.EFamilienname->palette().color(QPalette::Base), normal);
-    EXPECT_EQ(a.lies(anna).Familienname.text(), "Berg");
+    for (const int16_t stufe : {int16_t(0), int16_t(2)}) {
+        SCOPED_TRACE(stufe);
+        MeetBuilder b;
+        ScriptedMessages msgs;
+        MeldungsStufeGuard benutzer(stufe);
+        const Aktivenarchiv a(b.ctx(), "NORD");
+        a.anlegen();
+        const int anna = a.fuegeHinzu(eintrag("Berg", "Anna", "2010", 'W'));
+        TNamenDlgArchiv d(b.ctx());
+        d.Scalieren();
+        d.Archivname = "NORD";
+        d.KorrigiereSatzNr = int16_t(anna);
+        d.show();
+        aktiviere(&d);
+        const QColor normal = d.EFamilienname->palette().color(QPalette::Base);
+        ui::betreteFeld(d.EFamilienname);
+        QTest::keyClick(d.EFamilienname, Qt::Key_Backspace);
+        QTest::keyClick(d.EFamilienname, Qt::Key_Return);
+        EXPECT_EQ(msgs.anyContains("Der Familienname ist ungültig !"), stufe == 0);
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_TRUE(d.EFamilienname->hasFocus());
+        EXPECT_EQ(d.EFamilienname->palette().color(QPalette::Base), stufe == 0 ? normal : QColor(Qt::yellow));
+        QTest::keyClick(d.EFamilienname, Qt::Key_Tab);
+        EXPECT_FALSE(d.EFamilienname->hasFocus());
+        EXPECT_EQ(d.EFamilienname->palette().color(QPalette::Base), normal);
+        EXPECT_EQ(a.lies(anna).Familienname.text(), "Berg");
+    }
 }

@@ -12,11 +12,13 @@
 #include "vereindaten.h"
 #include "widgettest.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QFocusEvent>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -40,6 +42,16 @@ void rein(QWidget* w) {
 void raus(QWidget* w) {
     QFocusEvent e(QEvent::FocusOut, Qt::TabFocusReason);
     QApplication::sendEvent(w, &e);
+}
+// SV Nord as saved with its association and long name, without a phone number.
+int nordGespeichert(MeetBuilder& b) {
+    const int nord = b.addClub("SV Nord", "NORD");
+    Vereinssatz v = b.meet().vereineDatei().read(nord);
+    v.Verband.set("DSV - Bayern [02]");
+    v.Langname.set("SV Nord");
+    v.Telefon.set("???");
+    b.meet().vereineDatei().write(nord, v);
+    return nord;
 }
 void waehle(QComboBox* c, const QString& text) {
     const int i = int(c->findText(text));
@@ -529,13 +541,8 @@ TEST(VereinDlg, ArchiveNameAndGroupTypedWithCapitalsAreStored) {
         SCOPED_TRACE(aktiv ? "active window" : "window not activated");
         ScriptedMessages msgs;
         MeetBuilder b;
-        const int nord = b.addClub("SV Nord", "NORD");
+        const int nord = nordGespeichert(b);
         Meet& m = b.meet();
-        Vereinssatz v = m.vereineDatei().read(nord);
-        v.Verband.set("DSV - Bayern [02]");
-        v.Langname.set("SV Nord");
-        v.Telefon.set("???");
-        m.vereineDatei().write(nord, v);
         TVereinDlg d(m);
         d.Scalieren();
         zeigeOhneAktivierung(&d);
@@ -555,4 +562,122 @@ TEST(VereinDlg, ArchiveNameAndGroupTypedWithCapitalsAreStored) {
         EXPECT_EQ(n.Archiv.text(), "SVMUS");
         EXPECT_EQ(n.SortierSchluessel.text(), "Bezirk Nord");
     }
+}
+
+// A club picked from the list by mouse and keys, in the form as it opens (nothing
+// typed): no question about a change, and the club is shown. Picking the new-club
+// entry again afterwards asks nothing either; a name typed is asked about.
+TEST(VereinDlg, PickingAClubFromTheUntouchedFormAsksNothing) {
+    for (const bool aktiv : {true, false}) {
+        SCOPED_TRACE(aktiv ? "active window" : "window not activated");
+        ScriptedMessages msgs;
+        MeetBuilder b;
+        b.addClub("SV Nord", "NORD");
+        b.addClub("SV Süd", "SUED");
+        Meet& m = b.meet();
+        TVereinDlg d(m);
+        d.Scalieren();
+        zeigeOhneAktivierung(&d);
+        if (aktiv) aktiviere(&d);
+        QApplication::processEvents();
+        const auto waehleMitMaus = [&](const QString& text) {
+            QTest::mouseClick(d.Vereinsliste, Qt::LeftButton);
+            QApplication::processEvents();
+            QAbstractItemView* liste = d.Vereinsliste->view();
+            ASSERT_TRUE(liste->isVisible());
+            const int ziel = int(d.Vereinsliste->findText(text));
+            ASSERT_GE(ziel, 0);
+            for (int i = liste->currentIndex().row(); i < ziel; ++i) QTest::keyClick(liste, Qt::Key_Down);
+            for (int i = liste->currentIndex().row(); i > ziel; --i) QTest::keyClick(liste, Qt::Key_Up);
+            QTest::keyClick(liste, Qt::Key_Return);
+            QApplication::processEvents();
+        };
+        waehleMitMaus(QStringLiteral("SV Nord"));
+        EXPECT_TRUE(msgs.shown.empty()) << msgs.shown.front().text.toStdString();
+        EXPECT_EQ(d.VBezeichnung->text(), "SV Nord");
+        EXPECT_EQ(d.GruppeOK->title(), " Korrektur ");
+        waehleMitMaus(QStringLiteral("SV Süd"));
+        EXPECT_TRUE(msgs.shown.empty()) << msgs.shown.front().text.toStdString();
+        EXPECT_EQ(d.VBezeichnung->text(), "SV Süd");
+        waehleMitMaus(QStringLiteral("## neuer Verein ##"));
+        EXPECT_TRUE(msgs.shown.empty()) << msgs.shown.front().text.toStdString();
+        waehleMitMaus(QStringLiteral("SV Nord"));
+        EXPECT_TRUE(msgs.shown.empty()) << msgs.shown.front().text.toStdString();
+        EXPECT_EQ(d.VBezeichnung->text(), "SV Nord");
+        // A name typed is a change: picking another club asks, Abbruch keeps the form.
+        QTest::mouseClick(d.VBezeichnung, Qt::LeftButton);
+        QTest::keyClick(d.VBezeichnung, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(d.VBezeichnung, QStringLiteral("SV Ost"));
+        msgs.answer(mrAbbruch);
+        waehleMitMaus(QStringLiteral("SV Süd"));
+        ASSERT_EQ(msgs.shown.size(), 1u);
+        EXPECT_EQ(msgs.shown[0].text, "Datensatz des Vereins wurde geändert !\n\nDatensatz speichern ?");
+        EXPECT_EQ(d.VBezeichnung->text(), "SV Ost");
+        d.reject();
+    }
+}
+
+// A long name emptied and OK clicked: the save is refused with its message and the
+// field keeps the focus. It is drawn as an input field, not in the window's colour
+// that makes it look disabled.
+TEST(VereinDlg, ARefusedFieldKeepsTheLookOfAnInputField) {
+    ScriptedMessages msgs;
+    MeetBuilder b;
+    const int nord = nordGespeichert(b);
+    Meet& m = b.meet();
+    TVereinDlg d(m);
+    d.Scalieren();
+    d.show();
+    aktiviere(&d);
+    waehle(d.Vereinsliste, "SV Nord");
+    // The background at the right end of a field, away from its text and cursor.
+    const auto grund = [](QLineEdit* f) {
+        const QImage bild = f->grab().toImage();
+        return bild.pixelColor(bild.width() - 6, bild.height() / 2);
+    };
+    const QColor vorher = grund(d.VLangname);
+    QTest::mouseClick(d.VLangname, Qt::LeftButton);
+    QTest::keyClick(d.VLangname, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(d.VLangname, Qt::Key_Delete);
+    QTest::mouseClick(d.OKBtn, Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_TRUE(msgs.anyContains("Der Langname ist ungültig !"));
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), d.VLangname);
+    EXPECT_EQ(grund(d.VLangname), vorher);
+    EXPECT_NE(grund(d.VLangname), d.palette().color(QPalette::Window));
+    EXPECT_EQ(m.vereineDatei().read(nord).Langname.text(), "SV Nord");
+    d.reject();
+}
+
+// The contact's place, typed after a click, is seen whole beside its postcode in every
+// view a laptop offers, and the dialog still fits the screen.
+TEST(VereinDlg, ThePlaceOfTheContactIsSeenWhole) {
+    ui::installiereBildschirmpassung();
+    for (const int ansicht : {640, 800, 1024}) {
+        SCOPED_TRACE(ansicht);
+        ScriptedMessages msgs;
+        ui::setViewWidth(ansicht);
+        MeetBuilder b;
+        b.addClub("SV Nord", "NORD");
+        Meet& m = b.meet();
+        TVereinDlg d(m);
+        d.Scalieren();
+        d.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+        aktiviere(&d);
+        for (const auto& [feld, text] :
+             {std::pair{d.PLZ, QStringLiteral("41236")}, std::pair{d.Ort, QStringLiteral("Mönchengladbach-Rheydt")}}) {
+            QTest::mouseClick(feld, Qt::LeftButton);
+            stelleAn(d.windowHandle(), text);
+            QApplication::processEvents();
+            ASSERT_EQ(feld->text(), text);
+            // The text and the cursor behind it stand inside the field's frame.
+            feld->setCursorPosition(0);
+            EXPECT_GE(feld->width(), feld->fontMetrics().horizontalAdvance(text) + 10) << feld->objectName().toStdString();
+        }
+        EXPECT_TRUE(d.screen()->availableGeometry().contains(d.frameGeometry()));
+        d.reject();
+    }
+    ui::setViewWidth(640);
 }

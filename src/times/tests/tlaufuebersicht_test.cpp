@@ -4,6 +4,7 @@
 #include "entries/tkorrekturmeldung.h"
 #include "entries/tstaffelteilnehmer4dlg.h"
 #include "times/laufuebersichthaken.h"
+#include "times/zeentscheid.h"
 
 #include "bildschirmpassung.h"
 #include "echtefragen.h"
@@ -19,6 +20,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
 #include <QScrollArea>
@@ -733,4 +735,82 @@ TEST_F(Dialog, ARefusedTimeIsNeverStored) {
         EXPECT_EQ(fragen.texte.size(), 1) << fragen.texte.join(u'|').toStdString();
         EXPECT_EQ(fragen.blockiert, 0);
     }
+}
+
+// A letter typed over a finish-judge mark (the mask refuses it, and the mark is gone)
+// is refused with its message when the lane is assigned; the heat keeps the stored mark
+// until a digit is typed, which is what is stored.
+TEST_F(Dialog, ALetterTypedOverAFinishJudgeMarkIsRefusedAndNeverStoredAsZero) {
+    b.setResult(wk, meldungen[0], 'A', QStringLiteral(" 1:00,00"), 3);
+    TLaufUebersicht d(b.meet());
+    d.Scalieren();
+    d.show();
+    aktiviere(&d);
+    const QPoint bahn1 = d.LaufUeberblick->visualItemRect(d.LaufUeberblick->item(0)).center();
+    QTest::mouseClick(d.LaufUeberblick->viewport(), Qt::LeftButton, {}, bahn1);
+    QTest::mouseDClick(d.LaufUeberblick->viewport(), Qt::LeftButton, {}, bahn1);
+    ASSERT_EQ(d.ZE->angezeigt(), QStringLiteral("3"));
+    QTest::mouseClick(d.ZE, Qt::LeftButton);
+    QTest::keyClicks(d.ZE, QStringLiteral("a"));
+    QTest::mouseClick(d.SchalterZuweisen, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(msgs.anyContains(QStringLiteral("Bitte geben Sie eine ganze Zahl ein !")));
+    EXPECT_EQ(d.focusWidget(), d.ZE);
+    EXPECT_EQ(d.LaufUeberblick->currentRow(), 0);
+    QTest::mouseClick(d.SchalterOK, Qt::LeftButton);
+    EXPECT_EQ(int(meldung(meldungen[0]).ZE), 3);
+    QTest::keyClicks(d.ZE, QStringLiteral("5"));
+    QTest::mouseClick(d.SchalterZuweisen, Qt::LeftButton);
+    QTest::mouseClick(d.SchalterOK, Qt::LeftButton);
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(int(meldung(meldungen[0]).ZE), 5);
+}
+
+// The finish-judge decision on two lanes with equal times: Enter after a mark keeps the
+// decision open (it cancels nothing), a letter over a mark is refused, and the marks
+// typed are what the heat stores.
+TEST_F(Dialog, FinishJudgeMarksTypedInTheDecisionAreStored) {
+    HakenFuerTest haken;
+    laufuebersichtHaken().zeEntscheidung = [](QWidget* p, Laufuebersicht& lauf, const QString& bisher) {
+        return zeEntscheidungZeigen(p, lauf, bisher);
+    };
+    b.setResult(wk, meldungen[0], 'A', QStringLiteral(" 1:00,00"), 0);
+    b.setResult(wk, meldungen[1], 'A', QStringLiteral(" 1:00,00"), 0);
+    TLaufUebersicht d(b.meet());
+    d.Scalieren();
+    d.show();
+    aktiviere(&d);
+    ASSERT_TRUE(d.ZEEntscheid->isEnabled());
+    bool bedient = false;
+    bedieneModal<TZE_Entscheid>(
+        [&](TZE_Entscheid* z) {
+            bedient = true;
+            aktiviere(z);
+            const auto bahn = [z](int i) {
+                QTest::mouseClick(z->Bahn[size_t(i)], Qt::LeftButton);
+                QApplication::processEvents();
+            };
+            bahn(0);
+            ASSERT_TRUE(z->ZE[0]->hasFocus());
+            QTest::keyClicks(z->ZE[0], QStringLiteral("2"));
+            QTest::keyClick(z->ZE[0], Qt::Key_Return);
+            QApplication::processEvents();
+            ASSERT_TRUE(z->isVisible()) << "Enter after a mark closed the decision";
+            bahn(1);
+            QTest::keyClicks(z->ZE[1], QStringLiteral("x"));
+            bahn(1);
+            EXPECT_TRUE(msgs.anyContains(QStringLiteral("Bitte geben Sie eine ganze Zahl ein !")));
+            EXPECT_EQ(z->focusWidget(), z->ZE[1]);
+            QTest::keyClicks(z->ZE[1], QStringLiteral("1"));
+            bahn(0);
+            bahn(1);
+            ASSERT_TRUE(z->SchalterOK->isEnabled());
+            QTest::mouseClick(z->SchalterOK, Qt::LeftButton);
+        },
+        [&] { QTest::mouseClick(d.ZEEntscheid, Qt::LeftButton); });
+    ASSERT_TRUE(bedient);
+    QTest::mouseClick(d.SchalterOK, Qt::LeftButton);
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(int(meldung(meldungen[0]).ZE), 2);
+    EXPECT_EQ(int(meldung(meldungen[1]).ZE), 1);
 }

@@ -91,6 +91,33 @@ TEST(ErgebnisDialog, TypedPlaceAndPointsReplaceThoseShown) {
     EXPECT_EQ(double(d.ErgebnisVorgaben[0].Punkte), 7.0);
 }
 
+// A place emptied by the keys (its mask wants one digit at least) is refused with a word
+// when it is assigned, not taken as place 0; the digits typed then are.
+TEST(ErgebnisDialog, APlaceEmptiedIsRefusedNotTakenAsZero) {
+    MeetBuilder b;
+    ScriptedMessages msgs;
+    const int wk = b.addEvent({});
+    b.setCategory(wk, 1, b.addTemplate([](Wertungskonservensatz& s) {
+        s.alt.set(QStringLiteral("u.ä."));
+        s.jung.set(QStringLiteral("2005"));
+    }));
+    b.meet().puffer().wk = b.meet().wkTitelDatei().read(wk);
+    TKorrekturErgebnisseDlg d(b.meet());
+    d.Scalieren();
+    d.ErgebnisVorgaben[0].Platz = 12;
+    d.show();
+    aktiviere(&d);
+    QTest::mouseClick(d.EditPlatz, Qt::LeftButton);
+    QTest::keyClick(d.EditPlatz, Qt::Key_Backspace);
+    QTest::mouseClick(d.SchalterZuweisen, Qt::LeftButton);
+    EXPECT_TRUE(msgs.anyContains(QStringLiteral("Bitte geben Sie eine ganze Zahl ein !")));
+    EXPECT_EQ(int(d.ErgebnisVorgaben[0].Platz), 12);
+    EXPECT_EQ(d.focusWidget(), d.EditPlatz);
+    QTest::keyClicks(d.EditPlatz, QStringLiteral("4"));
+    QTest::mouseClick(d.SchalterZuweisen, Qt::LeftButton);
+    EXPECT_EQ(int(d.ErgebnisVorgaben[0].Platz), 4);
+}
+
 TEST(ZeDialog, ClickingAveragingAndOk) {
     MeetBuilder b;
     ScriptedMessages msgs;

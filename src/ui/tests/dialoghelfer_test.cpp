@@ -122,12 +122,12 @@ TEST_F(Dialoghelfer, ExportFolderIsRestoredOnlyAfterAChange) {
 
 TEST_F(Dialoghelfer, HintAndAnonymousColours) {
     MeldungsStufeGuard stufe(0);
-    EXPECT_EQ(GetHintColor(1), QApplication::palette().color(QPalette::Window));
+    EXPECT_EQ(GetHintColor(1), QApplication::palette().color(QPalette::Base));
     setMeldungsStufe(1);
     EXPECT_EQ(GetHintColor(1), QColor(Qt::yellow));
     setMeldungsStufe(2);
     EXPECT_EQ(GetHintColor(2), QColor(Qt::yellow));
-    EXPECT_EQ(GetHintColor(3), QApplication::palette().color(QPalette::Window));
+    EXPECT_EQ(GetHintColor(3), QApplication::palette().color(QPalette::Base));
 
     ProgramContext ctx;
     setzeProgrammKontext(&ctx);

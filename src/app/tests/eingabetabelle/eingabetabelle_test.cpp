@@ -869,7 +869,7 @@ const Eintrag kMaskenstellen[] = {
     {"src/awards/tausdruckleerseiten.cpp", 1, "Eingabetabelle.TypedValueIsStoredInEveryWayIntoTheField (Leerseiten)"},
     {"src/awards/tausdruckgrafikseiten.cpp", 1, "Eingabetabelle.TypedValueIsStoredInEveryWayIntoTheField (Titelseiten)"},
     {"src/people/tarchiviertevereinsnamen.cpp", 1, "Eingabetabelle.TypedValueIsStoredInEveryWayIntoTheField (Archivierter Verein)"},
-    {"src/people/tnamendlg.cpp", 4, "NamenDlg tests (src/people/tests/namendlg_test.cpp)"},
+    {"src/people/tnamendlg.cpp", 3, "NamenDlg tests (src/people/tests/namendlg_test.cpp)"},
     {"src/people/tnamendlgarchiv.cpp", 1, "Eingabetabelle.TypedValueIsStoredInEveryWayIntoTheField (Archivierter Aktiver)"},
     {"src/entries/tkorrekturmeldung.cpp", 2, "entry correction tests (src/entries/tests/korrekturbildschirm_test.cpp, staffel_test.cpp)"},
     {"src/entries/tstaffelteilnehmer4dlg.cpp", 1, "relay members tests (src/entries/tests/staffel_test.cpp)"},
@@ -881,7 +881,7 @@ const Eintrag kMaskenstellen[] = {
     {"src/points/tlenexenmdatei.cpp", 1, "the typing walk (Tipprundgang, TLenexENMDatei)"},
     {"src/online/tlivetimingzugang.cpp", 1, "the typing walk (Tipprundgang, TLivetimingZugang)"},
     {"src/times/tlaufuebersicht.cpp", 1, "heat overview tests (src/times/tests/tlaufuebersicht_test.cpp)"},
-    {"src/times/korrekturergebnisse.cpp", 1, "times tests (src/times/tests)"},
+    {"src/times/korrekturergebnisse.cpp", 2, "times tests (src/times/tests)"},
     {"src/times/tlaufuebersicht_zeitfelder.cpp", 1, "heat overview tests (src/times/tests/tlaufuebersicht_test.cpp)"},
     {"src/meet/neueveranstaltungkontakt.cpp", 1, "meet tests (src/meet/tests)"},
     {"src/meet/passwortdlg.cpp", 1, "meet tests (src/meet/tests)"},
@@ -907,7 +907,7 @@ TEST(Eingabetabelle, EveryMaskPlaceIsListed) {
     // A mask set by the shared time and amount steps or by a field's declaration counts as the file's own.
     static const QRegularExpression stelle(QStringLiteral(
         "setInputMask\\(|setzeEingabemaske\\(|BeginTimeEdit\\(|BeginAmountEdit\\(|alsZeitfeld\\(|alsBetragsfeld\\("
-        "|deklariereZeitfeld\\(|deklariereFeld\\([^;]*(Feld|Text)art::\\w+, "));
+        "|zeigeZiffern\\(|deklariereZiffernfeld\\(|deklariereZeitfeld\\(|deklariereFeld\\([^;]*(Feld|Text)art::\\w+, "));
     static const QRegularExpression roh(QStringLiteral("setInputMask\\((QStringLiteral|QString\\(\")"));
     std::map<QString, int> gefunden;
     QDirIterator it(wurzel + QStringLiteral("/src"), {QStringLiteral("*.cpp")}, QDir::Files, QDirIterator::Subdirectories);

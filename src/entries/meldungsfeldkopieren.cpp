@@ -86,35 +86,36 @@ KopierErgebnis kopiereMeldungsfeld(const Meet& meet, const Schreibrecht& recht, 
     // replaced under its record lock: a station that saves into a target meanwhile
     // waits and then meets the copied field (the write-back door refuses a lane whose
     // entry is another one now, and says so), never writes into a file that goes unseen.
-    std::vector<int> kopiert;
-    for (int ziel : ziele) {
-        if (ziel == quelle || ziel <= 0) continue;
-        for (const auto& [art, bytes] : inhalte) {
-            const RawRecordFile datei(meet.path(Meet::eventFileName(art, ziel)), wettkampfdateiSatzgroesse(art));
-            if (datei.exists()) vorgang.sperreUndLies(datei);
-        }
-        const bool andereBahnen = plaetzeProLauf(wkTitel(ziel)) != plaetzeQuelle;
-        for (const auto& [art, bytes] : inhalte) {
-            const QString name = Meet::eventFileName(art, ziel);
-            if (!bytes) {
-                // Swim-off entries of the old field do not fit the copied entries.
-                if (art == wkdateien::MeldungN) vorgang.entferne(name);
-                continue;
-            }
-            QByteArray inhalt = *bytes;
-            if (art == wkdateien::Meldeerg && andereBahnen) {
-                // Heats of another pool do not fit: the target stays unseeded.
-                inhalt = bytes->left(int(sizeof(IndexSatz)));
-                if (!e.ohneLaufeinteilung.contains(TrimBlanks(GetEventNumberText(meet, ziel))))
-                    e.ohneLaufeinteilung << TrimBlanks(GetEventNumberText(meet, ziel));
-            }
-            vorgang.schreibe(name, inhalt);
-        }
-        kopiert.push_back(ziel);
-    }
-    // Out of date first: a protocol marked so and sorted again is never wrong.
-    for (int ziel : kopiert) setzeProtokollSperre(meet, ziel, 1);
+    // A file that cannot be read or replaced is named; nothing is written then.
     try {
+        std::vector<int> kopiert;
+        for (int ziel : ziele) {
+            if (ziel == quelle || ziel <= 0) continue;
+            for (const auto& [art, bytes] : inhalte) {
+                const RawRecordFile datei(meet.path(Meet::eventFileName(art, ziel)), wettkampfdateiSatzgroesse(art));
+                if (datei.exists()) vorgang.sperreUndLies(datei);
+            }
+            const bool andereBahnen = plaetzeProLauf(wkTitel(ziel)) != plaetzeQuelle;
+            for (const auto& [art, bytes] : inhalte) {
+                const QString name = Meet::eventFileName(art, ziel);
+                if (!bytes) {
+                    // Swim-off entries of the old field do not fit the copied entries.
+                    if (art == wkdateien::MeldungN) vorgang.entferne(name);
+                    continue;
+                }
+                QByteArray inhalt = *bytes;
+                if (art == wkdateien::Meldeerg && andereBahnen) {
+                    // Heats of another pool do not fit: the target stays unseeded.
+                    inhalt = bytes->left(int(sizeof(IndexSatz)));
+                    if (!e.ohneLaufeinteilung.contains(TrimBlanks(GetEventNumberText(meet, ziel))))
+                        e.ohneLaufeinteilung << TrimBlanks(GetEventNumberText(meet, ziel));
+                }
+                vorgang.schreibe(name, inhalt);
+            }
+            kopiert.push_back(ziel);
+        }
+        // Out of date first: a protocol marked so and sorted again is never wrong.
+        for (int ziel : kopiert) setzeProtokollSperre(meet, ziel, 1);
         vorgang.fuehreAus();
     } catch (const MeetIoError& f) {
         e.fehler << QFileInfo(f.path()).fileName() + QStringLiteral(" (") + f.detail() + QLatin1Char(')');

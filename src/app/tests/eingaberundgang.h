@@ -134,6 +134,17 @@ inline QString ohneNullen(QString s) {
 }
 
 // The digit places of a (Qt) input mask.
+// The places of a field's mask a digit must fill (Qt's '9' and 'D').
+inline int pflichtziffern(const QLineEdit* feld) {
+    const QString maske = feld ? feld->inputMask().section(u';', 0, 0) : QString();
+    int n = 0;
+    for (qsizetype i = 0; i < maske.size(); ++i) {
+        if (maske.at(i) == u'\\') ++i;
+        else if (maske.at(i) == u'9' || maske.at(i) == u'D') ++n;
+    }
+    return n;
+}
+
 inline int maskenziffern(const QLineEdit* feld) {
     const QString maske = feld ? feld->inputMask().section(u';', 0, 0) : QString();
     int n = 0;
@@ -296,6 +307,14 @@ inline std::optional<Probe> probeFuer(const Feldlage& lage, ui::Feldart art, int
         return Probe{QStringLiteral("%1%2").arg(e).arg(cc), f};
     }
     case Feldart::Ganzzahl: {
+        // A mask of more required places than two (a four-digit ID): every one filled.
+        if (const int pflicht = pflichtziffern(zeile); pflicht > 2) {
+            if (k > 0) return std::nullopt;
+            int v = 1;
+            for (int i = 1; i < pflicht && i < 9; ++i) v *= 10;
+            v += 10 * (n % 40) + 5 * lauf + 1;
+            return Probe{QString::number(v), zahlformen(v, 0)};
+        }
         const int platz = std::min({2, laenge, stellen > 0 ? stellen : 2});
         int v = 0;
         if (k == 0) v = platz >= 2 ? 10 + n % 40 + 50 * lauf : 3 + n % 3 + 4 * lauf;

@@ -115,9 +115,10 @@ const std::vector<Satzdatei>& meetSatzdateien() {
         datei<Siegertitelsatz>(dateien::SiegerTit, false, true, -1, Bedarf::Vorgabe),
         datei<MEPixelSatz>(dateien::MEPixelDat, false, false, -1, Bedarf::Vorgabe),
         datei<PRPixelSatz>(dateien::PRPixelDat, false, false, -1, Bedarf::Vorgabe),
-        datei<Pfadsatz>(dateien::ENMZeitenDat, false, true, -1, Bedarf::Vorgabe),
-        datei<Pfadsatz>(dateien::HandicapPkt, false, true, -1, Bedarf::Vorgabe),
-        datei<Pfadsatz>(dateien::SonstigePkt, false, true, -1, Bedarf::Vorgabe),
+        // The five table slots of each list: a lost one would show as an empty slot.
+        mindestens(datei<Pfadsatz>(dateien::ENMZeitenDat, false, true, -1, Bedarf::Vorgabe), 5),
+        mindestens(datei<Pfadsatz>(dateien::HandicapPkt, false, true, -1, Bedarf::Vorgabe), 5),
+        mindestens(datei<Pfadsatz>(dateien::SonstigePkt, false, true, -1, Bedarf::Vorgabe), 5),
         mindestens(datei<Pfadsatz>(dateien::RekFilesDat, false, true, -1, Bedarf::Vorgabe), 10),
         datei<Startnummernsatz>(dateien::StartNrDat, false, false),
         datei<MeldezeitGrenzenSatz>(dateien::MeldezeitGrenzenDat, false, true),

@@ -7,6 +7,7 @@
 #include "paths.h"
 #include "punktetabellen.h"
 #include "recordfile.h"
+#include "satzzugriff.h"
 
 #include <QDir>
 #include <QFile>
@@ -59,9 +60,12 @@ Rekordtyp rekordtyp(const QString& pfad) {
 std::vector<QString> leseTabellenslotSaetze(const Meet& meet, char version) {
     const Tabellenart* a = tabellenart(version);
     if (!a) return {};
-    const std::vector<Pfadsatz> saetze = meet.file<Pfadsatz>(a->listendatei).readAll();
+    const RecordFile<Pfadsatz> datei = meet.file<Pfadsatz>(a->listendatei);
+    const std::vector<Pfadsatz> saetze = datei.readAll();
+    // Every slot is a record of the list (the opening completes a list that lost some):
+    // a slot beyond it is the file's error, never an empty slot.
     std::vector<QString> texte(size_t(a->slotAnzahl));
-    for (size_t i = 0; i < texte.size() && i < saetze.size(); ++i) texte[i] = saetze[i].text();
+    for (size_t i = 0; i < texte.size(); ++i) texte[i] = satzAus(saetze, qint64(i), datei.path()).text();
     return texte;
 }
 
@@ -113,9 +117,10 @@ QStringList schreibeTabellenslots(const Meet& meet, char version, const std::vec
     const Tabellenart* a = tabellenart(version);
     if (!a) return nicht;
     const RecordFile<Pfadsatz> datei = meet.file<Pfadsatz>(a->listendatei);
-    for (int i = 0; i < a->slotAnzahl && size_t(i) < slotListe.size(); ++i) {
+    // Each slot over its record as read.
+    for (int i = 0; i < a->slotAnzahl && size_t(i) < slotListe.size() && size_t(i) < gelesen.size(); ++i) {
         const QString text = slotSatz(version, slotListe[size_t(i)]);
-        const QString alt = size_t(i) < gelesen.size() ? gelesen[size_t(i)] : QString();
+        const QString& alt = gelesen[size_t(i)];
         if (text == alt) continue;  // not the user's change
         Pfadsatz p;
         p.set(text);

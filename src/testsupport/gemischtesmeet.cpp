@@ -11,13 +11,13 @@ GemischtesMeet::GemischtesMeet() {
     Abschnittsatz a = m.abschnittDatei().read(1);
     a.Beginn = QStringLiteral("09:00");
     m.abschnittDatei().write(1, a);
-    VeranstaltungTitSatz t = m.titelDatei().read(0);
+    VeranstaltungTitSatz t = m.titelSatz();
     t.Veranstalter.set(QStringLiteral("Schwimmverband"));
     t.Ausrichter.set(QStringLiteral("SV Gastgeber"));
     t.AusrName.set(QStringLiteral("Hans Host"));
     m.titelDatei().write(0, t);
     m.puffer().titel = t;
-    VeranstaltungOptSatz o = m.optDatei().read(0);
+    VeranstaltungOptSatz o = m.optionenSatz();
     o.AusreMail.set(QStringLiteral("host@example.org"));
     m.optDatei().write(0, o);
     m.optionen() = o;

@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QSpinBox>
 #include <QLineEdit>
@@ -258,4 +259,26 @@ TEST(Tabellenslots, DialogEditsASlotFileThroughTheEditor) {
     d.neueDateiAnlegen->click();
     EXPECT_TRUE(QFile::exists(m.path("Punktetabellen/Handicap_Punkte_001.csv")));
     EXPECT_EQ(d.slot(1).gespeichert, kNichtAusgewaehlt);
+}
+
+// A list that lost its last slots (a copy cut it short) shows no empty slot in their
+// place: reading it is the file's error, naming the list, for every kind of list.
+TEST(Tabellenslots, AListThatLostASlotIsTheFilesErrorNotAnEmptySlot) {
+    for (const auto& [version, datei] : {std::pair{'P', dateien::HandicapPkt}, std::pair{'S', dateien::SonstigePkt},
+                                         std::pair{'E', dateien::ENMZeitenDat}, std::pair{'R', dateien::RekFilesDat}}) {
+        SCOPED_TRACE(datei.toStdString());
+        ScriptedMessages msgs;
+        MeetBuilder b;
+        Meet& m = b.meet();
+        const RecordFile<Pfadsatz> liste = m.file<Pfadsatz>(datei);
+        ASSERT_GE(liste.count(), 5);
+        QFile f(liste.path());
+        ASSERT_TRUE(f.resize(3 * qint64(sizeof(Pfadsatz))));
+        try {
+            leseTabellenslotSaetze(m, version);
+            ADD_FAILURE() << "kein Dateifehler";
+        } catch (const MeetIoError& e) {
+            EXPECT_TRUE(e.meldung().contains(QFileInfo(liste.path()).fileName())) << e.meldung().toStdString();
+        }
+    }
 }

@@ -471,7 +471,9 @@ void Druckplanungsmodell::DatensatzSpeichern() {
     SpeichernFehler = false;
     zeigeHinweis(QStringLiteral("Der Datensatz wurde gespeichert."), 2);
     if (aktuellePlanung.SatzNr > 0) {
-        lade(aktuellePlanung.SatzNr);
+        // The plan as written is the copy shown from now on; its number is not read
+        // back: another station's deletion may have moved it or shortened the file.
+        uebernimm(aktuellePlanung, aktuellePlanung.SatzNr);
         senkeWerte();
     }
 }

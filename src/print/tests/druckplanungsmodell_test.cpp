@@ -220,6 +220,46 @@ TEST(Druckplanungsmodell, ChoosingByNameLoadsThatPlanWhileAnotherStationRenumber
     EXPECT_EQ(codes, (std::vector<int>{0, 0}));
 }
 
+// Another station deletes a plan while the saved one is being confirmed: the plan
+// saved stays the one shown, not a read of its old number beyond the shortened file.
+TEST(Druckplanungsmodell, ASavedPlanStaysShownWhileAnotherStationDeletesBeforeIt) {
+    Planmeet pm;
+    ScriptedMessages meldungen;
+    Druckplanungsmodell a = pm.modell();
+    for (const char* name : {"P1", "P2"}) {
+        a.fuegeHinzu(17 - 1);
+        a.speichere(true, QString::fromUtf8(name));
+        ASSERT_FALSE(a.SpeichernFehler) << name;
+    }
+    Druckplanungsmodell b = pm.modell();
+    ASSERT_TRUE(b.waehle(1, QStringLiteral("P1")));
+    bool geloescht = false;
+    meldungen.beimZeigen = [&](const Meldung& m) {
+        if (geloescht || !m.text.contains(QStringLiteral("gespeichert."))) return;
+        geloescht = true;
+        meldungen.answer(mrJa);
+        b.loesche();
+    };
+    a.fuegeHinzu(13 - 1);
+    ASSERT_NO_THROW(a.speichere(true, QStringLiteral("P3")));
+    meldungen.beimZeigen = nullptr;
+    ASSERT_TRUE(geloescht);
+    EXPECT_FALSE(a.SpeichernFehler);
+    EXPECT_EQ(a.aktuellePlanung.Bezeichnung.text(), QStringLiteral("P3"));
+    QStringList namen;
+    for (const DruckePlanenSatz& r : pm.datei().readAll()) namen << r.Bezeichnung.text();
+    EXPECT_EQ(namen, (QStringList{kNeuePlanung, "P2", "P3"}));
+    // Changed again, it is written over itself where it stands now.
+    a.fuegeHinzu(17 - 1);
+    meldungen.answer(mrJa);
+    a.speichere(true, QStringLiteral("P3"));
+    EXPECT_FALSE(a.SpeichernFehler);
+    Druckplanungsmodell c = pm.modell();
+    ASSERT_TRUE(c.waehle(2, QStringLiteral("P3")));
+    EXPECT_EQ(c.geplant(), a.geplant());
+    EXPECT_EQ(c.geplant().size(), 4);  // P2's two jobs, one added before and one after the save
+}
+
 // A plan deleted on one station while others save new ones: every new plan stays.
 TEST(Druckplanungsmodell, PlansSavedWhileAnotherIsDeletedStay) {
     Planmeet pm;

@@ -5,21 +5,37 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <atomic>
 
 namespace wellar {
 
+// Per path as bound: a run opens a few hundred different files, each some times.
+struct Dateioeffnungen::Zaehlung {
+    QMutex sperre;
+    QHash<QString, qint64> zaehler;
+
+    void zaehle(const QString& pfad) {
+        QMutexLocker l(&sperre);
+        ++zaehler[pfad];
+    }
+    QHash<QString, qint64> stand() {
+        QMutexLocker l(&sperre);
+        return zaehler;
+    }
+};
+
 namespace {
 
-// Per path as bound: a run opens a few hundred different files, each some times.
-QMutex zaehlerSperre;
-QHash<QString, qint64>& zaehler() {
-    static QHash<QString, qint64> z;
+Dateioeffnungen::Zaehlung& oeffnungen() {
+    static Dateioeffnungen::Zaehlung z;
     return z;
 }
 
-QHash<QString, qint64> stand() {
-    QMutexLocker l(&zaehlerSperre);
-    return zaehler();
+// Whole reads are many (a run's copy answers them), and counted only while asked for.
+std::atomic<int> lesungenGefragt{0};
+Dateioeffnungen::Zaehlung& lesungen() {
+    static Dateioeffnungen::Zaehlung z;
+    return z;
 }
 
 QString dateiname(const QString& pfad) {
@@ -29,16 +45,23 @@ QString dateiname(const QString& pfad) {
 
 } // namespace
 
-void zaehleDateioeffnung(const QString& pfad) {
-    QMutexLocker l(&zaehlerSperre);
-    ++zaehler()[pfad];
+void zaehleDateioeffnung(const QString& pfad) { oeffnungen().zaehle(pfad); }
+
+void zaehleGanzeLesung(const QString& pfad) {
+    if (lesungenGefragt.load(std::memory_order_relaxed) > 0) lesungen().zaehle(pfad);
 }
 
-Dateioeffnungen::Dateioeffnungen() : start_(stand()) {}
+Dateioeffnungen::Dateioeffnungen() : Dateioeffnungen(oeffnungen()) {}
+
+Dateioeffnungen::Dateioeffnungen(Zaehlung& zaehlung) : zaehlung_(&zaehlung), start_(zaehlung.stand()) {}
+
+Dateilesungen::Dateilesungen() : Dateioeffnungen((++lesungenGefragt, lesungen())) {}
+
+Dateilesungen::~Dateilesungen() { --lesungenGefragt; }
 
 QHash<QString, qint64> Dateioeffnungen::proDatei() const {
     QHash<QString, qint64> aus;
-    const QHash<QString, qint64> jetzt = stand();
+    const QHash<QString, qint64> jetzt = zaehlung_->stand();
     for (auto it = jetzt.cbegin(); it != jetzt.cend(); ++it)
         if (const qint64 n = it.value() - start_.value(it.key()); n > 0) aus[dateiname(it.key())] += n;
     return aus;

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QHash>
 
+#include <algorithm>
 #include <type_traits>
 
 namespace wellar {
@@ -90,6 +91,16 @@ bool andereDesWettkampfs(const Dateiart& d) {
 
 const Satzdatei& tabelle(const QString& name) { return *meetSatzdatei(name); }
 
+// Whether the record is one byte value throughout, FF or zero: only such a record can
+// be damage, and most records are told apart at their first bytes, before the file's
+// entry in the table is looked up.
+bool einheitlich(const char* satz, int laenge) {
+    if (laenge <= 0) return false;
+    const char b = satz[0];
+    if (b != char(0xFF) && b != 0) return false;
+    return std::all_of(satz + 1, satz + laenge, [b](char x) { return x == b; });
+}
+
 [[noreturn]] void beschaedigt(const QString& path, const QString& was) {
     throw MeetIoError(path, QStringLiteral("Die Datei ist beschädigt: ") + was);
 }
@@ -97,6 +108,7 @@ const Satzdatei& tabelle(const QString& name) { return *meetSatzdatei(name); }
 } // namespace
 
 void pruefeGelesenenSatz(const QString& path, qint64 n, const void* satz, int laenge) {
+    if (!einheitlich(static_cast<const char*>(satz), laenge)) return;
     const Dateiart& d = dateiart(path);
     if (!d.art || d.art->satzlaenge != laenge) return;
     pruefeSatzUnbeschaedigt(path, *d.art, n, static_cast<const char*>(satz));
@@ -105,6 +117,9 @@ void pruefeGelesenenSatz(const QString& path, qint64 n, const void* satz, int la
 namespace lesepruefung {
 
 void pruefeSaetze(const QString& path, int satzlaenge, qint64 ab, const char* satz, qint64 anzahl) {
+    bool verdaechtig = false;
+    for (qint64 i = 0; i < anzahl && !verdaechtig; ++i) verdaechtig = einheitlich(satz + i * satzlaenge, satzlaenge);
+    if (!verdaechtig) return;
     const Dateiart* d = geprueft(path, satzlaenge);
     if (!d || (!d->art->ffIstSchaden && d->art->nullAb < 0)) return;
     for (qint64 i = 0; i < anzahl; ++i) pruefeSatzUnbeschaedigt(path, *d->art, ab + i, satz + i * satzlaenge);

@@ -87,6 +87,19 @@ void meldungDesPlatzes(const char* satz, std::vector<qint64>& n) {
     if (p != 0) n.push_back(p);
 }
 
+// The links from records of `art`, each with its target's entry: found once, as a check
+// plans every file of every event.
+const std::vector<std::pair<const Verweis*, const Satzdatei*>>& verweiseVon(const Satzdatei& art) {
+    static const auto alle = [] {
+        std::map<const Satzdatei*, std::vector<std::pair<const Verweis*, const Satzdatei*>>> m;
+        for (const Verweis& v : meetVerweise()) m[meetSatzdatei(v.von)].push_back({&v, meetSatzdatei(v.nach)});
+        return m;
+    }();
+    static const std::vector<std::pair<const Verweis*, const Satzdatei*>> keine;
+    const auto it = alle.find(&art);
+    return it == alle.end() ? keine : it->second;
+}
+
 } // namespace
 
 const std::vector<Satzdatei>& meetSatzdateien() {
@@ -212,15 +225,17 @@ QList<qint64> ungenannteSaetze(const Verweis& v, const QByteArray& von, const QB
     QList<qint64> fehlend;
     if (!v.mussGenanntSein) return fehlend;
     const int lv = meetSatzdatei(v.von)->satzlaenge, ln = meetSatzdatei(v.nach)->satzlaenge;
-    std::set<qint64> genannt;
+    // One mark per record of `nach`: numbers beyond it name none of its records.
+    std::vector<char> genannt(size_t(nach.size() / ln), 0);
     std::vector<qint64> nummern;
     for (qint64 r = 1; (r + 1) * lv <= von.size(); ++r) {
         nummern.clear();
         v.nummern(von.constData() + r * lv, nummern);
-        genannt.insert(nummern.begin(), nummern.end());
+        for (const qint64 n : nummern)
+            if (n >= 0 && n < qint64(genannt.size())) genannt[size_t(n)] = 1;
     }
     for (qint64 r = 1; (r + 1) * ln <= nach.size(); ++r)
-        if (!genannt.count(r) && v.mussGenanntSein(nach.constData() + r * ln)) fehlend << r;
+        if (!genannt[size_t(r)] && v.mussGenanntSein(nach.constData() + r * ln)) fehlend << r;
     return fehlend;
 }
 
@@ -279,13 +294,12 @@ Verweispruefung::Plan& Verweispruefung::plan(const Satzdatei& art, int wk) {
     if (p.art) return p;
     p.art = &art;
     p.pfad = satzdateiPfad(meet_, art.name, wk);
-    for (const Verweis& v : meetVerweise()) {
-        if (meetSatzdatei(v.von) != &art) continue;
-        const Satzdatei& nach = *meetSatzdatei(v.nach);
-        Ziel& z = ziel(satzdateiPfad(meet_, v.nach, wk), nach);
+    for (const auto& [v, nachArt] : verweiseVon(art)) {
+        const Satzdatei& nach = *nachArt;
+        Ziel& z = ziel(satzdateiPfad(meet_, v->nach, wk), nach);
         // An optional target file that does not exist leaves the link unchecked.
-        const bool geprueft = !v.nurWennZielDa || RawRecordFile(z.pfad, nach.satzlaenge).exists();
-        p.links.push_back({&v, geprueft ? &z : nullptr});
+        const bool geprueft = !v->nurWennZielDa || RawRecordFile(z.pfad, nach.satzlaenge).exists();
+        p.links.push_back({v, geprueft ? &z : nullptr});
     }
     return p;
 }
@@ -375,33 +389,55 @@ void Verweispruefung::pruefeSatz(const Plan& p, qint64 nr, const char* satz) {
     }
 }
 
-void Verweispruefung::pruefeSaetze(const QString& von, int wk, bool vollstaendig) {
+void Verweispruefung::pruefeSaetze(const QString& von, int wk, bool vollstaendig, const QByteArray* gelesen) {
     const Satzdatei* art = meetSatzdatei(von);
     if (!art) return;
     const QString pfad = satzdateiPfad(meet_, von, wk);
     const RawRecordFile f(pfad, art->satzlaenge);
     // A file the event needs that is missing or empty lost what it held: an output
-    // would print the event without its heats or places.
-    if (vollstaendig) {
+    // would print the event without its heats or places. Bytes the caller read hold
+    // records: the file is neither.
+    if (vollstaendig && (!gelesen || gelesen->isEmpty())) {
         const QString fehlt = fehlendeDatei(meet_, *art, wk);
         if (!fehlt.isEmpty()) throw MeetIoError(pfad, QStringLiteral("Die Datei ist beschädigt: ") + fehlt);
     }
-    const QByteArray alle = f.exists() ? f.readRangeRaw(0, f.count()) : QByteArray();
+    const QByteArray alle = gelesen ? *gelesen : f.exists() ? f.readRangeRaw(0, f.count()) : QByteArray();
     const qint64 l = art->satzlaenge;
     const Plan& p = plan(*art, wk);
     for (qint64 r = 1; (r + 1) * l <= alle.size(); ++r) pruefeSatz(p, r, alle.constData() + r * l);
     if (!vollstaendig) return;
-    for (const Verweis& v : meetVerweise()) {
-        if (!v.mussGenanntSein || v.von.compare(von, Qt::CaseInsensitive) != 0) continue;
-        const Satzdatei* ziel = meetSatzdatei(v.nach);
-        const RawRecordFile z(satzdateiPfad(meet_, v.nach, wk), ziel->satzlaenge);
-        if (!z.exists()) continue;
-        const QList<qint64> fehlend = ungenannteSaetze(v, alle, z.readRangeRaw(0, z.count()));
-        if (!fehlend.isEmpty()) throw ungenannteSaetzeFehlen(pfad, v, QFileInfo(z.path()).fileName(), fehlend);
+    for (const Plan::Link& link : p.links) {
+        if (!link.v->mussGenanntSein) continue;
+        // The target as this check holds it already (handed over by the caller, or read
+        // whole for the links just checked), else as it lies on the disk.
+        const Satzdatei& ziel = *meetSatzdatei(link.v->nach);
+        const QString zielPfad = satzdateiPfad(meet_, link.v->nach, wk);
+        const auto bekannt = ziele_.find(zielPfad);
+        QByteArray zielSaetze;
+        if (bekannt != ziele_.end() && bekannt->second.anzahl >= 0 &&
+            bekannt->second.saetze.size() == bekannt->second.anzahl * ziel.satzlaenge) {
+            zielSaetze = bekannt->second.saetze;
+        } else {
+            const RawRecordFile z(zielPfad, ziel.satzlaenge);
+            if (!z.exists()) continue;
+            zielSaetze = z.readRangeRaw(0, z.count());
+        }
+        const QList<qint64> fehlend = ungenannteSaetze(*link.v, alle, zielSaetze);
+        if (!fehlend.isEmpty()) throw ungenannteSaetzeFehlen(pfad, *link.v, QFileInfo(zielPfad).fileName(), fehlend);
     }
 }
 
-void Verweispruefung::pruefeDatei(const QString& von, int wk) { pruefeSaetze(von, wk, true); }
+void Verweispruefung::pruefeDatei(const QString& von, int wk) { pruefeSaetze(von, wk, true, nullptr); }
+
+void Verweispruefung::pruefeDatei(const QString& von, int wk, const QByteArray& gelesen) { pruefeSaetze(von, wk, true, &gelesen); }
+
+void Verweispruefung::kenne(const QString& name, int wk, const QByteArray& gelesen) {
+    const Satzdatei* art = meetSatzdatei(name);
+    if (!art) return;
+    Ziel& z = ziel(satzdateiPfad(meet_, name, wk), *art);
+    z.saetze = gelesen;
+    z.anzahl = gelesen.size() / art->satzlaenge;
+}
 
 void Verweispruefung::pruefeVerweiseAuf(const QString& nach, int wk) {
     const Satzdatei* ziel = meetSatzdatei(nach);
@@ -410,13 +446,13 @@ void Verweispruefung::pruefeVerweiseAuf(const QString& nach, int wk) {
     // The records read themselves first: an entry of bytes FF is the entry file's damage,
     // not a person "beyond Namen.DAT" that its bytes seem to name; nor is an entry whose
     // person lies beyond Namen.DAT left out by an output that goes by person.
-    if (ziel->proWettkampf && geprueft.insert(ziel->name).second) pruefeSaetze(ziel->name, wk, false);
+    if (ziel->proWettkampf && geprueft.insert(ziel->name).second) pruefeSaetze(ziel->name, wk, false, nullptr);
     for (const Verweis& v : meetVerweise()) {
         if (v.nach.compare(nach, Qt::CaseInsensitive) != 0) continue;
         const Satzdatei* von = meetSatzdatei(v.von);
         // Per-event files name the same event's records; other links are not asked for.
         if (!von->proWettkampf || !ziel->proWettkampf) continue;
-        if (geprueft.insert(von->name).second) pruefeSaetze(von->name, wk, false);
+        if (geprueft.insert(von->name).second) pruefeSaetze(von->name, wk, false, nullptr);
     }
 }
 
@@ -447,6 +483,12 @@ Wettkampfwaisen verwaisteWettkampfdateien(const QString& ordner) {
                                            QRegularExpression::CaseInsensitiveOption);
     const QStringList namen = dateienImOrdner(resolvePath(ordner));
     for (const QString& name : namen) {
+        // Most names of the folder are files of the events WkTitel.Dat holds: told by
+        // their last three digits, without the pattern.
+        if (name.size() < 4 || name.size() > 12 || name.at(name.size() - 4) != u'.') continue;
+        bool ziffern = true;
+        for (qsizetype i = name.size() - 3; ziffern && i < name.size(); ++i) ziffern = name.at(i).isDigit();
+        if (!ziffern || QStringView(name).right(3).toInt() < n) continue;
         const auto m = muster.match(name);
         if (!m.hasMatch() || m.captured(2).toInt() < n) continue;
         const int nr = m.captured(2).toInt();

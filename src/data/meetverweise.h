@@ -133,6 +133,13 @@ public:
     // or empty file that the meet needs (`fehlendeDatei`) is the file's error; another
     // missing file names nothing; a cut one is its own file error.
     void pruefeDatei(const QString& von, int wk);
+    // The same over the bytes the caller read whole from the file (through its record
+    // file, which checked each record as it read it): the file is not read again.
+    void pruefeDatei(const QString& von, int wk, const QByteArray& gelesen);
+    // File `name` (a kind word: of event `wk`) as the caller read it whole through its
+    // record file: a link check that needs its records takes them from here rather than
+    // reading the file again (a record named beyond them is looked up on the disk).
+    void kenne(const QString& name, int wk, const QByteArray& gelesen);
     // File `nach` of event `wk` and every file of that event whose records name records
     // of `nach` (per the table), read whole: their records checked as `pruefe` does. An output that reads the
     // entries of an event runs it for Meldung.NNN: a file that lost whole records at its
@@ -170,7 +177,7 @@ private:
     };
     Ziel& ziel(const QString& pfad, const Satzdatei& art);
     Plan& plan(const Satzdatei& art, int wk);
-    void pruefeSaetze(const QString& von, int wk, bool vollstaendig);
+    void pruefeSaetze(const QString& von, int wk, bool vollstaendig, const QByteArray* gelesen);
     void pruefeSatz(const Plan& p, qint64 nr, const char* satz);
     void pruefeZiel(const Plan& p, const Verweis& v, Ziel& z, qint64 nr, qint64 n);
     bool innerhalb(Ziel& z, qint64 n);

@@ -73,6 +73,14 @@ QString pufferSchluessel(const QString& path) {
 }
 
 bool liesGanz(int fd, QByteArray& bytes, qint64 laenge, qint64 ab);
+
+// Whether a cut of record file `f` is damage for every read (a record file of the
+// meet), asked once per read and only where a length is no whole number of records:
+// `gemerkt` keeps the answer (-1 before it is asked).
+bool schnittSchadet(const RawRecordFile& f, int& gemerkt) {
+    if (gemerkt < 0) gemerkt = lesepruefung::imMeet(f.path(), f.recordSize()) ? 1 : 0;
+    return gemerkt == 1;
+}
 // The descriptor of a lock this thread holds on the file of the key (see
 // gehaltenerDeskriptor); -1 otherwise.
 int gehaltenerDeskriptorFuer(const QString& schluessel);
@@ -464,10 +472,11 @@ QByteArray RawRecordFile::readRaw(qint64 n) const {
 }
 
 void RawRecordFile::readInto(qint64 n, char* satz) const {
-    // A record file of the meet cut inside a record hands over none of its records.
-    const bool schnitt = schnittIstSchaden();
+    // A record file of the meet cut inside a record hands over none of its records
+    // (asked only of a length that is no whole number of records).
+    int schnittGemerkt = -1;
     const auto ganzeKopie = [&](const Lesepuffer::Daten::Abbild* k) {
-        return k && k->vorhanden && (!schnitt || k->bytes.size() % size_ == 0);
+        return k && k->vorhanden && (k->bytes.size() % size_ == 0 || !schnittSchadet(*this, schnittGemerkt));
     };
     const auto* a = abbild(path_);
     if (ganzeKopie(a) && (n < 0 || (n + 1) * size_ > a->bytes.size())) {
@@ -492,7 +501,7 @@ void RawRecordFile::readInto(qint64 n, char* satz) const {
         QFile f(diskPath());
         if (!f.open(QIODevice::ReadOnly)) fail(oeffnungsfehler(f));
         qint64 aufDisk = f.size();
-        if (schnitt && aufDisk % size_ != 0) aufDisk = ganzeLaenge(*this, aufDisk);
+        if (aufDisk % size_ != 0 && schnittSchadet(*this, schnittGemerkt)) aufDisk = ganzeLaenge(*this, aufDisk);
         if (n < 0 || (n + 1) * size_ > aufDisk) throw hinterDemDateiende(path_, n);
         if (!f.seek(n * size_)) fail(f.errorString());
         if (f.read(satz, size_) != size_) fail(QStringLiteral("Satz %1 unvollständig gelesen").arg(n));
@@ -503,13 +512,15 @@ void RawRecordFile::readInto(qint64 n, char* satz) const {
 QByteArray RawRecordFile::readRangeRaw(qint64 from, qint64 n) const {
     if (from < 0) fail(QStringLiteral("ungültige Satznummer %1").arg(from));
     // A range that reaches a cut record asks the disk (a half-done append, or damage);
-    // in a record file of the meet any range does.
-    const bool schnitt = schnittIstSchaden();
+    // in a record file of the meet any range does (asked only of a length that is no
+    // whole number of records).
+    int schnittGemerkt = -1;
     QByteArray b;
     qint64 ganz = -1;  // the file's whole records
     int fd = -1;
     const auto* a = abbild(path_, true);
-    if (a && a->vorhanden && (a->bytes.size() % size_ == 0 || (!schnitt && from + n <= a->bytes.size() / size_))) {
+    if (a && a->vorhanden &&
+        (a->bytes.size() % size_ == 0 || (!schnittSchadet(*this, schnittGemerkt) && from + n <= a->bytes.size() / size_))) {
         ganz = a->bytes.size() / size_;
         const qint64 take = std::max<qint64>(0, std::min(n, ganz - from));
         if (take > 0) b = a->bytes.mid(from * size_, take * size_);
@@ -523,7 +534,8 @@ QByteArray RawRecordFile::readRangeRaw(qint64 from, qint64 n) const {
         QFile f(diskPath());
         if (!f.open(QIODevice::ReadOnly)) fail(oeffnungsfehler(f));
         qint64 aufDisk = f.size();
-        if (aufDisk % size_ != 0 && (schnitt || from + n > aufDisk / size_)) aufDisk = ganzeLaenge(*this, aufDisk);
+        if (aufDisk % size_ != 0 && (schnittSchadet(*this, schnittGemerkt) || from + n > aufDisk / size_))
+            aufDisk = ganzeLaenge(*this, aufDisk);
         ganz = aufDisk / size_;
         const qint64 take = std::max<qint64>(0, std::min(n, ganz - from));
         if (take > 0) {
@@ -534,7 +546,10 @@ QByteArray RawRecordFile::readRangeRaw(qint64 from, qint64 n) const {
     }
     lesepruefung::pruefeSaetze(path_, size_, from, b.constData(), b.size() / size_);
     // The whole file read: what it must hold as a whole too.
-    if (from == 0 && b.size() == ganz * size_) lesepruefung::pruefeGanzeDatei(path_, size_, b);
+    if (from == 0 && b.size() == ganz * size_) {
+        zaehleGanzeLesung(path_);
+        lesepruefung::pruefeGanzeDatei(path_, size_, b);
+    }
     return b;
 }
 

@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <bitset>
+#include <optional>
 
 namespace wellar {
 
@@ -214,6 +215,7 @@ public:
     void ladeWk(int n) {
         meet.AssignEventFiles(n);
         wd = ProtokollWkDaten::lade(meet, md, n, false);
+        gruppeGemerkt.reset();
         if (wd.testProtokoll) {
             // The export always writes the real protocol order.
             wd.protokoll = alleOderLeer(meet.eventFile<IndexSatz>(wkdateien::Protokol, n));
@@ -457,9 +459,20 @@ public:
     // The category's years are no years (a damaged template): reported once, one group.
     bool jahrgaengeUngueltig = false;
 
-    ProtokollGruppe gruppe() const {
-        return ergebnisgruppe(wd.titel, std::clamp(WertungNr, 1, kMaxWertungen), GruppeJgAlt, GruppeJgJung, HandicapVon, HandicapBis);
+    // Asked at every line: made once per group of the event being written.
+    const ProtokollGruppe& gruppe() const {
+        const int slot = std::clamp(WertungNr, 1, kMaxWertungen);
+        // The group's years are copies of the run's, sharing their text while unchanged.
+        const auto gleich = [](const QString& a, const QString& b) {
+            return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
+        };
+        if (!gruppeGemerkt || gruppeGemerkt->wertung != slot || !gleich(gruppeGemerkt->jgAlt, GruppeJgAlt) ||
+            !gleich(gruppeGemerkt->jgJung, GruppeJgJung) || gruppeGemerkt->handicapVon != HandicapVon ||
+            gruppeGemerkt->handicapBis != HandicapBis)
+            gruppeGemerkt = ergebnisgruppe(wd.titel, slot, GruppeJgAlt, GruppeJgJung, HandicapVon, HandicapBis);
+        return *gruppeGemerkt;
     }
+    mutable std::optional<ProtokollGruppe> gruppeGemerkt;  // dropped with each event's data
 
     bool gruppeHatSchwimmer() const {
         const ProtokollGruppe g = gruppe();

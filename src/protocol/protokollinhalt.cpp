@@ -22,6 +22,9 @@ std::vector<R> alleOderLeer(const RecordFile<R>& f) {
     return f.readAll();
 }
 
+// The same as the file's bytes, for the checks to run over what was read.
+QByteArray ganzOderLeer(const RawRecordFile& f) { return f.exists() ? f.readAllRaw() : QByteArray(); }
+
 bool istZahl(const QString& t, int* wert = nullptr) {
     bool ok = false;
     const int v = t.trimmed().toInt(&ok);
@@ -36,11 +39,17 @@ bool istZahl(const QString& t, int* wert = nullptr) {
 ProtokollMeetDaten ProtokollMeetDaten::lade(const Meet& meet) {
     ProtokollMeetDaten d;
     d.titel = meet.titelSatz();
-    d.namen = alleOderLeer(meet.namenDatei());
+    // The job's check of what it prints takes the persons and templates as read here.
+    d.verweise = std::make_shared<Verweispruefung>(meet);
+    const QByteArray namen = ganzOderLeer(meet.namenDatei());
+    d.verweise->kenne(dateien::NamenDat, 0, namen);
+    d.namen = RecordFile<Namensatz>::split(namen);
     d.vereine = alleOderLeer(meet.vereineDatei());
     d.namenPfad = meet.namenDatei().path();
     d.vereinePfad = meet.vereineDatei().path();
-    d.konserven = alleOderLeer(meet.wertungDatei());
+    const QByteArray konserven = ganzOderLeer(meet.wertungDatei());
+    d.verweise->kenne(dateien::WertungDat, 0, konserven);
+    d.konserven = RecordFile<Wertungskonservensatz>::split(konserven);
     d.konservenPfad = meet.wertungDatei().path();
     if (meet.siegerDatei().exists()) d.siegerPfad = meet.siegerDatei().path();
     if (meet.schadenDatei().exists()) d.klassenPfad = meet.schadenDatei().path();
@@ -48,7 +57,6 @@ ProtokollMeetDaten ProtokollMeetDaten::lade(const Meet& meet) {
     for (const Siegertitelsatz& s : alleOderLeer(meet.siegerDatei())) d.siegertitel.push_back(s.text());
     // Every event's section, templates and titles within their files, and no event lost
     // from the end of WkTitel.Dat: once for the job.
-    d.verweise = std::make_shared<Verweispruefung>(meet);
     d.verweise->pruefeWettkaempfe();
     return d;
 }
@@ -94,19 +102,33 @@ ProtokollWkDaten ProtokollWkDaten::lade(const Meet& meet, const ProtokollMeetDat
     Verweispruefung& verweise = md.verweise ? *md.verweise : *eigene;
     verweise.pruefe(dateien::WkTitelDat, 0, wk, d.titel);
     // What the protocol prints: the entries, and its places whole (a place that names an
-    // entry lost from the entry file's end, or a place the protocol lost).
+    // entry lost from the entry file's end, or a place the protocol lost). Each file is
+    // read once; the checks run over the bytes read.
     const auto test = meet.eventFile<IndexSatz>(wkdateien::TestProt, wk);
     d.testProtokoll = test.exists();
-    verweise.pruefeDatei(nachschwimmer ? wkdateien::MeldungN : wkdateien::Meldung, wk);
-    verweise.pruefeDatei(wkdateien::Protokol, wk);
-    if (d.testProtokoll) verweise.pruefeDatei(wkdateien::TestProt, wk);
-    d.protokoll = d.testProtokoll ? test.readAll() : alleOderLeer(meet.eventFile<IndexSatz>(wkdateien::Protokol, wk));
-    const auto meldungDatei = meet.eventFile<Meldesatz>(nachschwimmer ? wkdateien::MeldungN : wkdateien::Meldung, wk);
-    d.meldungen = alleOderLeer(meldungDatei);
+    const auto texteDatei = meet.eventFile<Meldetextsatz>(wkdateien::Meldtext, wk);
+    const QByteArray texte = ganzOderLeer(texteDatei);
+    verweise.kenne(wkdateien::Meldtext, wk, texte);
+    const QString meldungArt = nachschwimmer ? wkdateien::MeldungN : wkdateien::Meldung;
+    const auto meldungDatei = meet.eventFile<Meldesatz>(meldungArt, wk);
+    const QByteArray meldungen = ganzOderLeer(meldungDatei);
+    verweise.kenne(meldungArt, wk, meldungen);
+    verweise.pruefeDatei(meldungArt, wk, meldungen);
+    const auto protokollDatei = meet.eventFile<IndexSatz>(wkdateien::Protokol, wk);
+    const QByteArray protokoll = ganzOderLeer(protokollDatei);
+    verweise.pruefeDatei(wkdateien::Protokol, wk, protokoll);
+    if (d.testProtokoll) {
+        const QByteArray testProtokoll = test.readAllRaw();
+        verweise.pruefeDatei(wkdateien::TestProt, wk, testProtokoll);
+        d.protokoll = RecordFile<IndexSatz>::split(testProtokoll);
+    } else {
+        d.protokoll = RecordFile<IndexSatz>::split(protokoll);
+    }
+    d.meldungen = RecordFile<Meldesatz>::split(meldungen);
     d.beine = Staffelbeine(meet, wk, int(d.titel.Staffelteilnehmer));
     d.meldungPfad = meldungDatei.path();
-    d.texte = alleOderLeer(meet.eventFile<Meldetextsatz>(wkdateien::Meldtext, wk));
-    d.textePfad = meet.eventFile<Meldetextsatz>(wkdateien::Meldtext, wk).path();
+    d.texte = RecordFile<Meldetextsatz>::split(texte);
+    d.textePfad = texteDatei.path();
     for (size_t i = 1; i < d.meldungen.size(); ++i) {
         if (d.meldungen[i].Name == 0) continue;
         int jahr = 2101;

@@ -13,6 +13,7 @@
 #include <QRadioButton>
 
 #include "codepages.h"
+#include "dateioeffnungen.h"
 #include "fields.h"
 #include "texte.h"
 #include "wertungsgeschlecht.h"
@@ -631,6 +632,45 @@ TEST(Protokollexport, MissingRecordFileIsReportedOncePerRun) {
         int gemeldet = 0;
         for (const auto& m : u.meldungen.shown) gemeldet += m.text.startsWith(QStringLiteral("Rekord-Datei Nr. 1\nnicht gefunden !")) ? 1 : 0;
         EXPECT_EQ(gemeldet, 1);
+    }
+}
+
+// A run reads each file of the meet once, its checks included: they work on the records
+// the output read (the entries, places, remarks and persons of every event). The
+// printout reads the events' titles for its job as well: of it, each event's files.
+TEST(Protokollexport, EachFileIsReadOncePerRun) {
+    struct Fall {
+        const char* name;
+        std::function<bool(Exportumgebung&, int, int)> lauf;
+        bool jedeDatei;
+    };
+    const std::vector<Fall> faelle = {
+        {"text", [](Exportumgebung& u, int v, int b) { return u.text(v, b) == Protokollexport::Ergebnis::Geschrieben; }, true},
+        {"html", [](Exportumgebung& u, int v, int b) { return u.html(v, b) == Protokollexport::Ergebnis::Geschrieben; }, true},
+        {"printout", [](Exportumgebung& u, int v, int b) { return u.drucke(v, b); }, false},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        Exportumgebung u;
+        std::vector<int> wks;
+        for (const char* name : {"100 m Freistil", "50 m Brust"}) {
+            const int wk = u.b.addEvent({.name = QString::fromLatin1(name)});
+            const int a = u.eintrag(wk, QStringLiteral("Adler"), QStringLiteral("2009"), 'A', QStringLiteral(" 1:01,00"), 1);
+            const int k = u.eintrag(wk, QStringLiteral("Kranich"), QStringLiteral("2010"), 'A', QStringLiteral(" 1:02,00"), 2);
+            u.protokoll(wk, {a, k});
+            wks.push_back(wk);
+        }
+        const Dateilesungen lesungen;
+        ASSERT_TRUE(fall.lauf(u, wks.front(), wks.back()));
+        const QHash<QString, qint64> gelesen = lesungen.proDatei();
+        std::printf("%s: %d files read whole\n", fall.name, int(gelesen.size()));
+        for (const int wk : wks)
+            for (const QString& art : {wkdateien::Meldung, wkdateien::Protokol})
+                EXPECT_EQ(lesungen.von(Meet::eventFileName(art, wk)), 1) << qPrintable(Meet::eventFileName(art, wk));
+        if (fall.jedeDatei) {
+            const QString oefter = lesungen.oefterAls(1);
+            EXPECT_TRUE(oefter.isEmpty()) << qPrintable(oefter);
+        }
     }
 }
 

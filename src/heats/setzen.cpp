@@ -67,6 +67,7 @@ void Setzlauf::LegeZwischenDateiAn() {
     const std::vector<IndexSatz> folge = liste.readAll();
     const Satzliste<Meldesatz> meldungen(meet_.meldungDatei());
     const size_t slot = uint8_t(wk_.trenneHandicaps);
+    const QString namenPfad = meet_.namenDatei().path();  // once, not per entry
     zwischen_.reserve(folge.size());
     for (size_t k = 1; k < folge.size(); ++k) {
         const size_t nr = uint16_t(folge[k]);
@@ -77,7 +78,7 @@ void Setzlauf::LegeZwischenDateiAn() {
         if (uint16_t(m.Name) == 0 || char(m.Status) == 'Z') continue;
         ZwischenDat z;
         z.Aktiver = uint16_t(nr);
-        const Namensatz& n = satzAus(namen_, uint16_t(m.Name), meet_.namenDatei().path());
+        const Namensatz& n = satzAus(namen_, uint16_t(m.Name), namenPfad);
         z.Jahrgang = uint8_t(jahrIndex(n.Jahrgang.text()));
         z.Handicap = slot < n.Handicap.size() ? uint8_t(n.Handicap[slot]) : 0;
         zwischen_.push_back(z);

@@ -141,9 +141,12 @@ QLineEdit* TaltersbezogenePunkte::zeitfeld(const QString& feldname) const {
     return findChild<QLineEdit*>(QStringLiteral("Zeit") + feldname);
 }
 
-void TaltersbezogenePunkte::FormActivate() {
-    Pkt_Alter_Eintrag = RecordFile<Pkt_Alter_Satz>(tabellenPfad).read(Satz);
-    gelesen_ = Pkt_Alter_Eintrag;
+void TaltersbezogenePunkte::FormActivate() { zeigeGelesen(Satz, RecordFile<Pkt_Alter_Satz>(tabellenPfad).read(Satz)); }
+
+void TaltersbezogenePunkte::zeigeGelesen(int nr, const Pkt_Alter_Satz& band) {
+    Satz = nr;
+    Pkt_Alter_Eintrag = band;
+    gelesen_ = band;
     jung->setRange(0, 99);
     alt->setRange(0, 99);
     if (Pkt_Alter_Eintrag.SatzNr != 0) {

@@ -33,6 +33,8 @@ public:
 
     // Reads the band (throws MeetIoError) and fills the controls.
     void FormActivate();
+    // Shows `band`, read by the opener from record `nr`, without reading it again.
+    void zeigeGelesen(int nr, const Pkt_Alter_Satz& band);
     bool PruefeAltersgrenzen();
     // The age limits keep jung <= alt; a limit left with a single value is disabled.
     void jungChange();

@@ -174,11 +174,35 @@ int TAuswahlPunktetabelle::gewaehlterSatz() const {
     return TTabListBox::schluessel(gewaehlt.first()->text()).toInt();
 }
 
+const Pkt_Alter_Satz* TAuswahlPunktetabelle::gelistet(int satz) const {
+    for (const Pkt_Alter_Satz& b : gelistet_)
+        if (int(b.SatzNr) == satz) return &b;
+    return nullptr;
+}
+
 void TAuswahlPunktetabelle::zeigeBand(int satz) {
     mitMeldung([&] {
         editor_.tabellenPfad = tabellenPfad();
-        editor_.Satz = satz;
-        editor_.FormActivate();
+        if (satz < 1) {
+            editor_.Satz = 0;
+            editor_.FormActivate();
+        } else {
+            // The band the list showed, where it stands now: another station's deletion
+            // may have moved it up, and its old number may name another band or none.
+            const Pkt_Alter_Satz* band = gelistet(satz);
+            const std::vector<Pkt_Alter_Satz> jetzt = leseAltersTabelle(editor_.tabellenPfad);
+            const qint64 nr = band ? findeAltersband(jetzt, satz, *band) : -1;
+            if (nr < 1) {
+                zeigeFehler(band ? QStringLiteral("Die Altersklasse %1 - %2 Jahre wurde inzwischen an einem anderen "
+                                                  "Arbeitsplatz geändert oder gelöscht.\n\nDie Liste wird neu geladen.")
+                                       .arg(zweistellig(band->Jung), zweistellig(band->Alt))
+                                 : QStringLiteral("Die Altersklasse wurde inzwischen an einem anderen Arbeitsplatz "
+                                                  "geändert oder gelöscht.\n\nDie Liste wird neu geladen."));
+                SetzeAuswahlListe();
+                return;
+            }
+            editor_.zeigeGelesen(int(nr), jetzt[size_t(nr)]);
+        }
         editor_.exec();
         SetzeAuswahlListe();
     });
@@ -188,14 +212,8 @@ void TAuswahlPunktetabelle::SchalterLoeschenClick() {
     const int satz = gewaehlterSatz();
     if (satz < 1) return;
     // The band as the list showed it: another station may have deleted one before it.
-    Pkt_Alter_Satz gelesen;
-    bool gelistet = false;
-    for (const Pkt_Alter_Satz& b : gelistet_)
-        if (int(b.SatzNr) == satz) {
-            gelesen = b;
-            gelistet = true;
-        }
-    if (!gelistet || !loescheAltersband(tabellenPfad(), satz, gelesen))
+    const Pkt_Alter_Satz* band = gelistet(satz);
+    if (!band || !loescheAltersband(tabellenPfad(), satz, *band))
         zeigeFehler(QStringLiteral("Die Altersklasse wurde inzwischen an einem anderen Arbeitsplatz geändert oder "
                                    "gelöscht.\n\nSie wird nicht gelöscht."));
     SetzeAuswahlListe();

@@ -51,6 +51,8 @@ protected:
 
 private:
     int gewaehlterSatz() const;
+    // The band the list shows as record `satz`, or none.
+    const Pkt_Alter_Satz* gelistet(int satz) const;
     // The bands as the list shows them.
     std::vector<Pkt_Alter_Satz> gelistet_;
     Meet& meet_;

@@ -1,6 +1,7 @@
 // The age table choice dialog and its band editor.
 #include "points/tauswahlpunktetabelle.h"
 
+#include "kindprozesse.h"
 #include "meetbuilder.h"
 #include "points/taltersbezogenepunkte.h"
 #include "punkte.h"
@@ -100,6 +101,67 @@ TEST(TAuswahlPunktetabelle, BandsListedSortedEditedAndDeleted) {
     EXPECT_EQ(saetze[2].Jung, 25);
     EXPECT_EQ(d.Auswahlliste->item(0)->text(), "  20 - 24 Jahre\t1");
     EXPECT_FALSE(d.SchalterLoeschen->isEnabled());
+}
+
+// A band chosen from the list opens where it stands now: another station deleted a
+// band before it (its old number names the next band), or deleted the band itself.
+TEST(TAuswahlPunktetabelle, AListedBandOpensWhereItStandsAfterAnotherStationsDeletion) {
+    struct Fall {
+        const char* name;
+        int geloescht;                           // the band the other station deletes
+        std::vector<std::pair<int, int>> danach; // the bands afterwards, from record 1
+    };
+    const std::vector<Fall> faelle = {
+        {"a band before it deleted", 1, {{10, 14}, {20, 24}}},
+        {"the band itself deleted", 2, {{5, 9}, {20, 24}}},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        ScriptedMessages msgs;
+        MeetBuilder b;
+        Meet& m = b.meet();
+        const QString pfad = altersTabellenPfad(m, 1);
+        RecordFile<Pkt_Alter_Satz>(pfad).replaceAll({satz(0, 0, 0), satz(1, 5, 9), satz(2, 10, 14), satz(3, 20, 24)});
+        TaltersbezogenePunkte editor;
+        TAuswahlPunktetabelle d(m, editor);
+        d.show();
+        d.Tabelle->setCurrentIndex(0);
+        d.TabelleChange();
+        ASSERT_EQ(d.Auswahlliste->count(), 3);
+        ASSERT_EQ(inKindprozessen(1,
+                                  [&] {
+                                      const auto alle = leseAltersTabelle(pfad);
+                                      return loescheAltersband(pfad, fall.geloescht, alle[size_t(fall.geloescht)]) ? 0 : 1;
+                                  }),
+                  std::vector<int>{0});
+        std::vector<std::pair<int, int>> gezeigt;
+        bedieneModal<QDialog>(
+            [&](QDialog* dlg) {
+                auto* e = dynamic_cast<TaltersbezogenePunkte*>(dlg);
+                ASSERT_NE(e, nullptr);
+                gezeigt.emplace_back(e->jung->value(), e->alt->value());
+                e->zeitfeld("FM50")->setText(" 0:31,00");
+                msgs.answer(mrJa);
+                e->SchalterOKClick();
+                if (e->isVisible()) e->reject();
+            },
+            [&] { d.zeigeBand(2); }); // the line "10 - 14 Jahre" as listed
+        const auto s = leseAltersTabelle(pfad);
+        ASSERT_EQ(s.size(), fall.danach.size() + 1);
+        for (size_t i = 1; i < s.size(); ++i) {
+            EXPECT_EQ(std::make_pair(int(s[i].Jung), int(s[i].Alt)), fall.danach[i - 1]) << i;
+            // Only the band shown gets the time typed.
+            EXPECT_EQ(s[i].FM50.text(), s[i].Jung == 10 ? " 0:31,00" : "99:59,99") << i;
+        }
+        if (fall.geloescht == 1) {
+            EXPECT_EQ(gezeigt, (std::vector<std::pair<int, int>>{{10, 14}}));
+            EXPECT_FALSE(msgs.anyContains(QStringLiteral("anderen Arbeitsplatz")));
+        } else {
+            EXPECT_TRUE(gezeigt.empty());
+            EXPECT_TRUE(msgs.anyContains(QStringLiteral("Die Altersklasse 10 - 14 Jahre wurde inzwischen")));
+        }
+        EXPECT_EQ(d.Auswahlliste->count(), 2);
+    }
 }
 
 TEST(TAuswahlPunktetabelle, MastersModeCaptions) {

@@ -361,19 +361,21 @@ namespace {
 template <typename Satz, typename Datei>
 std::optional<Satz> schalteMarke(const Datei& datei, int wk, int seite, int y) {
     if (!datei.exists()) return std::nullopt;
-    const std::vector<Satz> saetze = datei.readAll();
-    const int r = findeMarke(saetze, wk, seite, y);
-    if (!r) return std::nullopt;
-    // The next mark from the record as it is now, under the file's lock: other stations
-    // mark in the same file.
-    Satz s = saetze[size_t(r)];
-    aendereSatz(datei, r, [&](Satzaenderung<Satz>& jetzt) {
-        bool markiert = jetzt.jetzt().Markiert;
-        int farbe = jetzt.jetzt().Farbe;
-        SprecherNaechsteMarke(markiert, farbe);
-        jetzt.feld(&Satz::Markiert) = markiert;
-        jetzt.feld(&Satz::Farbe) = uint16_t(farbe);
-        s = jetzt.jetzt();
+    std::optional<Satz> s;
+    // The line is found and its mark stepped on in one step under the file's lock:
+    // another station's sort or seeding drops the lines of its events and moves the
+    // later ones up, so a number found before the lock may name another line by then.
+    unterSatzsperre(datei, [&](const QByteArray& alle) {
+        const int r = findeMarke(Datei::split(alle), wk, seite, y);
+        if (!r) return;
+        aendereSatz(datei, r, [&](Satzaenderung<Satz>& jetzt) {
+            bool markiert = jetzt.jetzt().Markiert;
+            int farbe = jetzt.jetzt().Farbe;
+            SprecherNaechsteMarke(markiert, farbe);
+            jetzt.feld(&Satz::Markiert) = markiert;
+            jetzt.feld(&Satz::Farbe) = uint16_t(farbe);
+            s = jetzt.jetzt();
+        });
     });
     return s;
 }

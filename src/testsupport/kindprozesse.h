@@ -179,6 +179,44 @@ inline Begegnung begegneBeiSchritt(int schritt, const std::function<void()>& vor
     return b;
 }
 
+// Another station (a child process) holds the record lock of `datei` while this one
+// runs `lauf`: once this station waits for the lock, the other does `arbeit` under it
+// and lets go. What this station read before it asked for the lock is then what the
+// other changed before its write. The child's exit code: 0 done, 3 when nobody waited
+// for the lock within 30 seconds (`arbeit` done all the same), 99 an exception.
+inline int aendertWaehrendGewartet(const RawRecordFile& datei, const std::function<void()>& arbeit,
+                                   const std::function<void()>& lauf) {
+    int gehalten[2];
+    if (pipe(gehalten) != 0) {
+        ADD_FAILURE() << "no pipe";
+        return -1;
+    }
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(gehalten[0]);
+        int code = 99;
+        try {
+            const Satzsperre sperre(datei);
+            char c = 0;
+            (void)!write(gehalten[1], &c, 1);
+            QElapsedTimer uhr;
+            uhr.start();
+            while (!stationWartetAufSatzsperre(datei) && uhr.elapsed() < 30000) QThread::msleep(1);
+            code = stationWartetAufSatzsperre(datei) ? 0 : 3;
+            arbeit();
+        } catch (...) {
+            code = 99;
+        }
+        _exit(code);
+    }
+    close(gehalten[1]);
+    char c = 0;
+    EXPECT_EQ(read(gehalten[0], &c, 1), 1) << "the other station never held the lock";
+    close(gehalten[0]);
+    lauf();
+    return warteAufStation(pid);
+}
+
 // Scripted answers, and another station (a child process) doing `station` while the
 // first question is on screen, before it is answered. `station` returns the child's
 // exit code, kept in `stationscode` (99 for an exception in the child).

@@ -3,6 +3,8 @@
 #include "print/druckauftrag.h"
 
 #include "bauerstub.h"
+#include "heats/setzen.h"
+#include "kindprozesse.h"
 #include "meetbuilder.h"
 #include "scriptedmessages.h"
 
@@ -440,6 +442,50 @@ TEST(SprecherSchirm, RechtsklickMarkiertDenLaufUndSpeichertDieSeite) {
     opt.InfoDesk = true;
     EXPECT_FALSE(s.PapierMouseDown(10, pixel));
     EXPECT_FALSE(zustand().Markiert);
+}
+
+// Another station seeds event 1 again while this one clicks a heat of event 2: the
+// heat lines of event 1 leave the position file and those of event 2 move up. The
+// click marks the heat line clicked, where it stands now.
+TEST(SprecherSchirm, RechtsklickMarkiertDenLaufDerJetztDortSteht) {
+    ScriptedMessages msgs;
+    MeetBuilder b;
+    const int v = b.addClub(QStringLiteral("SV Nord"));
+    for (int e = 1; e <= 2; ++e) {
+        const int wk = b.addEvent({.alpha = QString::number(e), .bahnen = 3});
+        for (int h = 1; h <= 2; ++h)
+            for (int k = 1; k <= 3; ++k)
+                b.setLane(wk, h, k, b.addEntry(wk, b.addSwimmer(v, QStringLiteral("N%1%2%3").arg(e).arg(h).arg(k), QStringLiteral("A"), QStringLiteral("2010"), 'W')));
+    }
+    QTemporaryDir programm;
+    Druckkit kit(b.meet());
+    AnnouncerBildSeiten seiten(programm.path(), 640);
+    AnnouncerOptions opt;
+    opt.Liste = 'S';
+    opt.neueWkNr = 1;
+    SprecherSchirm s(b.meet(), kit, seiten, opt);
+    ASSERT_TRUE(s.ListeSchreiben());
+    opt.neueWkNr = 2;
+    ASSERT_TRUE(s.ListeSchreiben());
+    const auto datei = b.meet().mePixelDatei();
+    const std::vector<MEPixelSatz> vorher = datei.readAll();
+    ASSERT_EQ(vorher.size(), 5u);
+    ASSERT_EQ(std::make_pair(int(vorher[3].WkNr), int(vorher[3].LaufNr)), std::make_pair(2, 1));
+    ASSERT_FALSE(vorher[3].Markiert);
+    int pixel = 0;
+    while (SprecherKlickPosition(pixel, 640) < vorher[3].ZeilenPos) ++pixel;
+    bool markiert = false;
+    const int andere = aendertWaehrendGewartet(
+        datei, [&] { Loesche_MEPixelDatei(b.meet(), 1, 1); }, [&] { markiert = s.PapierMouseDown(10, pixel); });
+    EXPECT_EQ(andere, 0);
+    EXPECT_TRUE(markiert);
+    EXPECT_TRUE(msgs.shown.empty()) << msgs.shown.front().text.toStdString();
+    const std::vector<MEPixelSatz> nachher = datei.readAll();
+    ASSERT_EQ(nachher.size(), 3u);
+    for (size_t r = 1; r < nachher.size(); ++r) {
+        EXPECT_EQ(int(nachher[r].WkNr), 2);
+        EXPECT_EQ(bool(nachher[r].Markiert), int(nachher[r].LaufNr) == 1) << r;
+    }
 }
 
 TEST(SprecherSchirm, DruckDerAngezeigtenSeite) {

@@ -366,6 +366,8 @@ void Startliste::zeichne() {
             return neu;
         });
 
+    if (auto& haken = startlisteLaufsaetzeHaken()) haken();
+
     if (H < 1) {
         ohneLaeufe();
     } else {
@@ -377,12 +379,25 @@ void Startliste::zeichne() {
                 const int s = (h - 1) * bahnen_ + k;
                 if (a_.AnnouncerBreakMark < s) seitenwechsel(s);
                 if (k == 1 && !o_.InfoDesk) {
-                    // The two positions over the record as it is now, under the file's lock:
-                    // other stations mark heats in the same file.
-                    aendereSatz(pixelDatei, r, [&](Satzaenderung<MEPixelSatz>& jetzt) {
-                        jetzt.feld(&MEPixelSatz::SeitenPos) = uint16_t(seitenzaehler_);
-                        jetzt.feld(&MEPixelSatz::ZeilenPos) = uint16_t(a_.y());
-                        pixel_ = jetzt.jetzt();
+                    // The two positions into the record that holds this heat now, found and
+                    // changed in one step under the file's lock: other stations mark heats in
+                    // the same file, and a seeding there drops its event's records and moves
+                    // the later ones up. Dropped, the heat keeps its mark as read.
+                    unterSatzsperre(pixelDatei, [&](const QByteArray& alle) {
+                        const std::vector<MEPixelSatz> jetzt = RecordFile<MEPixelSatz>::split(alle);
+                        const auto istLauf = [&](qint64 i) {
+                            return i > 0 && i < qint64(jetzt.size()) && int(jetzt[size_t(i)].WkNr) == wk &&
+                                   int(jetzt[size_t(i)].LaufNr) == h;
+                        };
+                        qint64 nr = istLauf(r) ? r : -1;
+                        for (qint64 i = 1; nr < 0 && i < qint64(jetzt.size()); ++i)
+                            if (istLauf(i)) nr = i;
+                        if (nr < 0) return;
+                        aendereSatz(pixelDatei, nr, [&](Satzaenderung<MEPixelSatz>& satz) {
+                            satz.feld(&MEPixelSatz::SeitenPos) = uint16_t(seitenzaehler_);
+                            satz.feld(&MEPixelSatz::ZeilenPos) = uint16_t(a_.y());
+                            pixel_ = satz.jetzt();
+                        });
                     });
                     pixel[size_t(h)] = pixel_;
                 }
@@ -453,6 +468,11 @@ int SondertextMinuten(const Meet& meet, char art, int wk) {
 void SprecherMeldeergebnis(Ansager& a) {
     Startliste s(a);
     s.zeichne();
+}
+
+std::function<void()>& startlisteLaufsaetzeHaken() {
+    static std::function<void()> haken;
+    return haken;
 }
 
 } // namespace wellar

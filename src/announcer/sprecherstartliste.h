@@ -6,7 +6,13 @@
 
 #include "ansagerseiten.h"
 
+#include <functional>
+
 namespace wellar {
+
+// Tests only: called once the heats' position records are found or appended, before
+// the first position is written (another station may change the file there).
+std::function<void()>& startlisteLaufsaetzeHaken();
 
 void SprecherMeldeergebnis(Ansager& a);
 

@@ -2,6 +2,8 @@
 
 #include "testhilfen.h"
 
+#include "heats/setzen.h"
+#include "fremdaenderungen.h"
 #include "kindprozesse.h"
 #include "paths.h"
 #include "scriptedmessages.h"
@@ -360,5 +362,63 @@ TEST(AnsagerStartliste, LaufpositionenVierStationenZugleich) {
             laeufe.insert({int(alle[r].WkNr), int(alle[r].LaufNr)});
         }
         ASSERT_EQ(laeufe.size(), size_t(kWk * kLaeufe)) << "Runde " << runde;
+    }
+}
+
+// Another station seeds event 1 again while this one draws the start list of event 2:
+// the position records of event 1 leave the file and those of event 2 move up. Each
+// heat's positions go into the record that holds that heat now, its mark kept.
+TEST(AnsagerStartliste, LaufpositionenLandenImSatzDesLaufsWennEinAndererPlatzSetzt) {
+    ScriptedMessages msgs;
+    MeetBuilder b;
+    const int v = b.addClub(QStringLiteral("SV Nord"), QStringLiteral("SV Nord"));
+    constexpr int kLaeufe = 3;
+    for (int e = 1; e <= 2; ++e) {
+        const int wk = b.addEvent({.alpha = QString::number(e), .bahnen = 4});
+        for (int h = 1; h <= kLaeufe; ++h) {
+            const int p = b.addSwimmer(v, QStringLiteral("S%1-%2").arg(e).arg(h), QStringLiteral("Eva"), QStringLiteral("2010"), 'W');
+            const int eintrag = b.addEntry(wk, p, QStringLiteral(" 1:05,30"));
+            for (int k = 1; k <= 4; ++k) b.setLane(wk, h, k, k == 1 ? eintrag : 0);
+        }
+    }
+    const auto px = b.meet().mePixelDatei();
+    const auto zeichne = [&](int wk) {
+        AnnouncerOptions o;
+        o.Liste = 'S';
+        o.PresseVonWkNr = o.PresseBisWkNr = wk;
+        AnsagerLauf lauf(b.meet());
+        lauf.zeichne(b.meet(), o);
+    };
+    zeichne(1);
+    zeichne(2);
+    std::vector<MEPixelSatz> r = px.readAll();
+    ASSERT_EQ(r.size(), size_t(2 * kLaeufe + 1));
+    std::vector<int> zeilen;
+    for (size_t i = kLaeufe + 1; i < r.size(); ++i) zeilen.push_back(int(r[i].ZeilenPos));
+    // A mark the screen set on heat 2 of event 2; the positions wiped to see them written.
+    aendereFremd(px, kLaeufe + 2, [](MEPixelSatz& s) {
+        s.Markiert = true;
+        s.Farbe = 2;
+    });
+    for (int i = kLaeufe + 1; i <= 2 * kLaeufe; ++i) aendereFremd(px, i, [](MEPixelSatz& s) { s.ZeilenPos = 0; });
+
+    startlisteLaufsaetzeHaken() = [&] {
+        EXPECT_EQ(inKindprozessen(1, [&] {
+                      Loesche_MEPixelDatei(b.meet(), 1, 1);
+                      return 0;
+                  }),
+                  std::vector<int>{0});
+    };
+    EXPECT_NO_THROW(zeichne(2));
+    startlisteLaufsaetzeHaken() = nullptr;
+    EXPECT_TRUE(msgs.shown.empty()) << msgs.shown.front().text.toStdString();
+    r = px.readAll();
+    ASSERT_EQ(r.size(), size_t(kLaeufe + 1));
+    for (int h = 1; h <= kLaeufe; ++h) {
+        SCOPED_TRACE(h);
+        EXPECT_EQ(int(r[size_t(h)].WkNr), 2);
+        EXPECT_EQ(int(r[size_t(h)].LaufNr), h);
+        EXPECT_EQ(int(r[size_t(h)].ZeilenPos), zeilen[size_t(h - 1)]);
+        EXPECT_EQ(bool(r[size_t(h)].Markiert), h == 2);
     }
 }

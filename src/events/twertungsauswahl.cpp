@@ -239,11 +239,13 @@ void TWertungsauswahl::showEvent(QShowEvent* e) {
 void TWertungsauswahl::fuelleListe() {
     const int vorher = aktuelleKonserve();
     liste_->clear();
+    gelistet_.clear();
     const auto f = meet_->wertungDatei();
     if (!f.exists()) return;
     const auto alle = f.readAll();
     for (size_t i = 0; i < alle.size(); ++i) {
         if (konserveFrei(alle[i])) continue;
+        gelistet_[int(i)] = alle[i];
         auto* item = new QListWidgetItem(QStringLiteral("%1: %2%3")
                                              .arg(i, 4)
                                              .arg(konservenBeschreibung(alle[i]),
@@ -306,7 +308,11 @@ void TWertungsauswahl::SchalterLoeschenClick() {
     if (!frageJaNein(QStringLiteral("Soll die Wertungskonserve ") + QString::number(nr) + QStringLiteral(" gelöscht werden ?"), 2))
         return;
     try {
-        if (loescheKonserve(*meet_, nr)) fuelleListe();
+        // The template the list showed: another station may have freed it and stored
+        // another one in its record meanwhile.
+        const auto it = gelistet_.find(nr);
+        if (it != gelistet_.end()) loescheKonserve(*meet_, nr, it->second);
+        fuelleListe();
     } catch (const MeetIoError& f) {
         zeigeFehler(f.meldung());
     }

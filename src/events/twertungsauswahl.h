@@ -6,6 +6,8 @@
 
 #include <QDialog>
 
+#include <map>
+
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -73,6 +75,8 @@ private:
     void SchalterOKClick();
 
     Meet* meet_;
+    // The templates as the list shows them, by record number.
+    std::map<int, Wertungskonservensatz> gelistet_;
     QListWidget* liste_ = nullptr;
     QPushButton* ok_ = nullptr;
     QPushButton* abbruch_ = nullptr;

@@ -140,7 +140,7 @@ bool aendereKonserve(const Meet& meet, int nr, const Wertungskonservensatz& gele
     return false;
 }
 
-bool loescheKonserve(const Meet& meet, int nr) {
+bool loescheKonserve(const Meet& meet, int nr, const Wertungskonservensatz& gelesen) {
     const auto f = meet.wertungDatei();
     if (nr < 0) return false;
     // Beyond the file: the read's error.
@@ -156,14 +156,20 @@ bool loescheKonserve(const Meet& meet, int nr) {
                      1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, true);
         return false;
     }
-    // Freed under the file's lock, only while it is not locked meanwhile.
-    bool gesperrt = false;
+    // Freed under the file's lock, only while it is neither locked nor another template
+    // meanwhile.
+    bool gesperrt = false, anderer = false;
     aendereSatz(f, nr, [&](Satzaenderung<Wertungskonservensatz>& s) {
         gesperrt = s.jetzt().Sperre;
-        if (!gesperrt) s.feld(&Wertungskonservensatz::alt).set(QStringLiteral("...."));
+        anderer = recordBytes(s.jetzt()) != recordBytes(gelesen);
+        if (!gesperrt && !anderer) s.feld(&Wertungskonservensatz::alt).set(QStringLiteral("...."));
     });
     if (gesperrt) gesperrtMeldung();
-    return !gesperrt;
+    else if (anderer)
+        zeigeFehler(QStringLiteral("Die Wertungskonserve %1 (").arg(nr) + konservenListentitel(gelesen) +
+                    QStringLiteral(") wurde inzwischen an einem anderen Arbeitsplatz geändert oder gelöscht.\n\n"
+                                   "Sie wird nicht gelöscht."));
+    return !gesperrt && !anderer;
 }
 
 } // namespace wellar

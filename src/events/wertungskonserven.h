@@ -42,8 +42,10 @@ int speichereNeueKonserve(const Meet& meet, Wertungskonservensatz k);
 // changed, so one another station changed meanwhile stays; refused with a message where
 // it changed one of them too, and for a locked (standard) template.
 bool aendereKonserve(const Meet& meet, int nr, const Wertungskonservensatz& gelesen, Wertungskonservensatz k);
-// Frees template `nr` (Sperre false, years "...."). Refused with a message for a
-// locked template and for one that a category still uses.
-bool loescheKonserve(const Meet& meet, int nr);
+// Frees template `nr` (Sperre false, years "...."), read as `gelesen` when the list
+// showed it: only while the record still holds that template, since another station may
+// have freed it and stored a new one there. Refused with a message for a locked
+// template, for one that a category still uses and for one changed meanwhile.
+bool loescheKonserve(const Meet& meet, int nr, const Wertungskonservensatz& gelesen);
 
 } // namespace wellar

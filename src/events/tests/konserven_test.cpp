@@ -69,13 +69,13 @@ TEST(Konserven, NewTemplateGoesTo108ThenReusesFreeRecords) {
     // Fill up to record 140, then free it: it is taken before the file grows.
     while (m.wertungDatei().count() <= 141) speichereNeueKonserve(m, jahrgaenge("2000", "2001"));
     ScriptedMessages msgs;
-    ASSERT_TRUE(loescheKonserve(m, 140));
+    ASSERT_TRUE(loescheKonserve(m, 140, m.wertungDatei().read(140)));
     EXPECT_EQ(m.wertungDatei().read(140).alt.text(), QStringLiteral("...."));
     const qint64 anzahl = m.wertungDatei().count();
     EXPECT_EQ(speichereNeueKonserve(m, jahrgaenge("2013", "2014")), 140);
     EXPECT_EQ(m.wertungDatei().count(), anzahl);
     // A freed record below 140 is not reused.
-    ASSERT_TRUE(loescheKonserve(m, 109));
+    ASSERT_TRUE(loescheKonserve(m, 109, m.wertungDatei().read(109)));
     EXPECT_EQ(speichereNeueKonserve(m, jahrgaenge("2015", "2016")), anzahl);
 }
 
@@ -121,6 +121,26 @@ TEST(Konserven, AChangeAnotherStationSavedWhileShownStays) {
     }
 }
 
+// The list showed template 140; another station frees it and stores a new template in
+// its record before the user's deletion: the new one stays, and the user is told which
+// template was not deleted.
+TEST(Konserven, ADeletionFreesOnlyTheTemplateTheListShowed) {
+    KonservenMeet km;
+    Meet& m = km.meet();
+    ScriptedMessages msgs;
+    while (m.wertungDatei().count() <= 141) speichereNeueKonserve(m, jahrgaenge("2000", "2001"));
+    const Wertungskonservensatz gezeigt = m.wertungDatei().read(140);
+    ASSERT_EQ(inKindprozessen(1, [&] {
+                  if (!loescheKonserve(m, 140, m.wertungDatei().read(140))) return 1;
+                  return speichereNeueKonserve(m, jahrgaenge("2013", "2014")) == 140 ? 0 : 2;
+              }),
+              std::vector<int>{0});
+    EXPECT_FALSE(loescheKonserve(m, 140, gezeigt));
+    EXPECT_EQ(m.wertungDatei().read(140).alt.text(), QStringLiteral("2013"));
+    EXPECT_TRUE(msgs.anyContains(QStringLiteral("Die Wertungskonserve 140 (") + konservenListentitel(gezeigt)));
+    EXPECT_TRUE(msgs.anyContains(QStringLiteral("Sie wird nicht gelöscht.")));
+}
+
 TEST(Konserven, LockedAndUsedTemplatesStay) {
     KonservenMeet km;
     Meet& m = km.meet();
@@ -133,10 +153,10 @@ TEST(Konserven, LockedAndUsedTemplatesStay) {
 
     ScriptedMessages msgs;
     const QByteArray vorher = recordBytes(m.wertungDatei().read(nr));
-    EXPECT_FALSE(loescheKonserve(m, nr));
+    EXPECT_FALSE(loescheKonserve(m, nr, m.wertungDatei().read(nr)));
     EXPECT_TRUE(msgs.anyContains(QStringLiteral("benutzt")));
     EXPECT_EQ(recordBytes(m.wertungDatei().read(nr)), vorher);
-    EXPECT_FALSE(loescheKonserve(m, 5));
+    EXPECT_FALSE(loescheKonserve(m, 5, m.wertungDatei().read(5)));
     EXPECT_FALSE(aendereKonserve(m, 5, m.wertungDatei().read(5), jahrgaenge("2010", "2011")));
     EXPECT_TRUE(m.wertungDatei().read(5).Sperre);
     EXPECT_TRUE(aendereKonserve(m, nr, m.wertungDatei().read(nr), jahrgaenge("2009", "2011")));
@@ -152,7 +172,7 @@ TEST(Konserven, NewTemplatesOfStationsTogetherTakeRecordsOfTheirOwn) {
     Meet& m = km.meet();
     while (m.wertungDatei().count() < kErsteWiederverwendbareKonserve + 40) speichereNeueKonserve(m, jahrgaenge("2000", "2001"));
     ScriptedMessages msgs;
-    for (int nr = kErsteWiederverwendbareKonserve; nr < kErsteWiederverwendbareKonserve + 40; ++nr) ASSERT_TRUE(loescheKonserve(m, nr));
+    for (int nr = kErsteWiederverwendbareKonserve; nr < kErsteWiederverwendbareKonserve + 40; ++nr) ASSERT_TRUE(loescheKonserve(m, nr, m.wertungDatei().read(nr)));
     constexpr int kJe = 20;
     const auto codes = inKindprozessen(4, [&](int station) {
         for (int j = 0; j < kJe; ++j) {

@@ -122,6 +122,10 @@ void TWk_Reihenfolge::zeigeModell() {
             // The event cell shows its visible part; the model keeps the hidden tail.
             const QString t = c == 1 || c == 4 ? modell_.zelle(r, c).left(200).trimmed() : modell_.zelle(r, c);
             auto* item = new QTableWidgetItem(t);
+            // Only the new number and the section are typed into; the other cells
+            // are moved by dragging and never open an editor, also where the cell is
+            // reached while the one before was being edited.
+            if (c != 2 && c != 3) item->setFlags(item->flags() & ~Qt::ItemIsEditable);
             if (c == 4) item->setBackground(QColor(128, 255, 128));
             neueEinteilung->setItem(r - 1, c, item);
         }

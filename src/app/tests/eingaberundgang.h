@@ -1124,9 +1124,14 @@ protected:
         const QPoint punkt = t->visualRect(i).center();
         QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, punkt);
         ereignisse();
-        QTest::mouseDClick(t->viewport(), Qt::LeftButton, {}, punkt);
-        ereignisse();
+        // A table that edits the cell it comes to has its editor open after the click:
+        // typed into at once, as the user does.
         auto* editor = qobject_cast<QLineEdit*>(fokusIn(d));
+        if (!editor || !t->isAncestorOf(editor)) {
+            QTest::mouseDClick(t->viewport(), Qt::LeftButton, {}, punkt);
+            ereignisse();
+            editor = qobject_cast<QLineEdit*>(fokusIn(d));
+        }
         if (!editor || !t->isAncestorOf(editor)) {
             QTest::keyClick(t, Qt::Key_F2);
             ereignisse();
@@ -1249,6 +1254,35 @@ protected:
                 }
             }
         }
+    }
+
+    // A dialog whose rows open their field by a click on the row (the lanes of the
+    // finish-judge decision): the row chosen before is let go by a click on it again,
+    // as the user does, and the next row whose field waits is clicked. False when none
+    // opens.
+    bool oeffneNaechsteZeile(QDialog* d, const std::set<QString>& erledigt) {
+        if (!gewaehlteZeile_ || gewaehlteZeile_->window() != d || !gewaehlteZeile_->isVisible()) return false;
+        QTest::mouseClick(gewaehlteZeile_, Qt::LeftButton, {}, gewaehlteZeile_->rect().center());
+        ereignisse();
+        pruefeOffenes();
+        gewaehlteZeile_.clear();
+        if (!d->isVisible()) return false;
+        for (const Eingabe& e : eingabenVon(d)) {
+            if (!e.feld || e.zeile >= 0 || erledigt.count(e.name) || e.feld->isEnabled() || !e.feld->isVisible()) continue;
+            QWidget* zeile = e.feld->parentWidget();
+            if (!zeile || zeile == d || !zeile->isEnabled()) continue;
+            for (QLabel* l : zeile->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+                if (!l->isVisible()) continue;
+                QTest::mouseClick(l, Qt::LeftButton, {}, l->rect().center());
+                ereignisse();
+                if (!d->isVisible()) return false;
+                if (e.feld->isEnabled()) {
+                    gewaehlteZeile_ = l;
+                    return true;
+                }
+            }
+        }
+        return false;
     }
 
     // The label clicked to open a row's field; clicked again before OK where OK
@@ -1417,7 +1451,8 @@ protected:
                 getippt_.push_back(*g);
                 if (!d->isVisible()) return;  // a field's Enter ended the dialog
             }
-            if (gesperrteFelder(d, erledigt) == 0 || !oeffneGesperrte(d, dialog, hier, erledigt)) break;
+            if (gesperrteFelder(d, erledigt) == 0 || !(oeffneGesperrte(d, dialog, hier, erledigt) || oeffneNaechsteZeile(d, erledigt)))
+                break;
         }
         for (const Eingabe& e : eingabenVon(d))
             if (e.feld && !erledigt.count(e.name)) bf.unerreicht.insert(e.name + QStringLiteral(" (gesperrt)"));

@@ -208,5 +208,45 @@ TEST(WkReihenfolge, NumbersAndSectionsTypedIntoTheCellsAreStored) {
     EXPECT_LE(abschnitt1.size(), 2);
 }
 
+// Only the new number and the section take keys. A cell of another column clicked
+// while a number or section was being edited opens no editor: what is typed there
+// would show in the list and be stored nowhere.
+TEST(WkReihenfolge, OnlyTheNumberAndSectionCellsTakeKeys) {
+    ScriptedMessages msgs;
+    MeetBuilder b;
+    b.addEvent({.alpha = "1"});
+    b.addEvent({.alpha = "2"});
+    TWk_Reihenfolge d(b.meet());
+    d.Scalieren();
+    d.show();
+    test::aktiviere(&d);
+    QTableWidget* t = d.neueEinteilung;
+    const auto klicke = [&](int zeile, int spalte) {
+        QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, t->visualRect(t->model()->index(zeile, spalte)).center());
+        QApplication::processEvents();
+    };
+    const auto editorOffen = [&] {
+        auto* e = qobject_cast<QLineEdit*>(d.focusWidget());
+        return e && t->isAncestorOf(e);
+    };
+    for (int spalte : {0, 1, 4}) {
+        SCOPED_TRACE(spalte);
+        // A section being edited, then the cell of the other column clicked and typed into.
+        klicke(1, 3);
+        QTest::mouseDClick(t->viewport(), Qt::LeftButton, {}, t->visualRect(t->model()->index(1, 3)).center());
+        QApplication::processEvents();
+        ASSERT_TRUE(editorOffen());
+        QTest::keyClick(d.focusWidget(), Qt::Key_Escape);
+        QApplication::processEvents();
+        const QString vorher = t->item(0, spalte)->text();
+        klicke(0, spalte);
+        EXPECT_FALSE(editorOffen());
+        QTest::keyClicks(d.focusWidget(), QStringLiteral("xy"));
+        QTest::keyClick(d.focusWidget(), Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(t->item(0, spalte)->text(), vorher);
+    }
+}
+
 } // namespace
 } // namespace wellar::meet

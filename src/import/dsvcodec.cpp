@@ -365,7 +365,13 @@ bool DsvListe::schliesse() {
         datei_->cancelWriting();
     }
     datei_.reset();
+    if (ok && dsvListenHaken()) dsvListenHaken()(pfad_, puffer_);
     return ok;
+}
+
+std::function<void(const QString&, const QByteArray&)>& dsvListenHaken() {
+    static std::function<void(const QString&, const QByteArray&)> haken;
+    return haken;
 }
 
 } // namespace wellar

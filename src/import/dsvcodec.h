@@ -161,4 +161,8 @@ private:
     QByteArray puffer_;
 };
 
+// Tests: called with the path and the bytes of every DSV list that `schliesse` has put
+// in place; unset in the programs.
+std::function<void(const QString& pfad, const QByteArray& bytes)>& dsvListenHaken();
+
 } // namespace wellar

@@ -1,4 +1,5 @@
 #include "dsv7pruefer.h"
+#include "dsvlistenwache.h"
 
 #include "export/dsvergebnisklassisch.h"
 #include "export/dsvergebnisliste.h"
@@ -28,6 +29,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 using namespace wellar;
@@ -196,6 +198,21 @@ TEST(DsvSchreiber, VersionTextAndHeaderLines) {
     EXPECT_EQ(FormatVersionText(5605), QStringLiteral("5.6.05  "));
     for (int art : {1, 2, 3, 4, 8}) EXPECT_EQ(BuildDsvHeaderLine(art).size(), 66) << art;
     EXPECT_TRUE(BuildDsvHeaderLine(5).isEmpty());
+}
+
+// Every list a writer puts in place passes the watch of the test program; a list the
+// checker refuses fails the test that wrote it, naming the file.
+TEST(DsvListenwache, ChecksEveryListPutInPlaceAndReportsARefusedOne) {
+    ScriptedMessages msgs;
+    QuellMeet q;
+    const int vorher = wellar::test::dsvListenGeprueft();
+    ASSERT_TRUE(SchreibeWettkampfdefinitionsliste(q.meet(), 7, definitionsAngaben(q.meet())).geschrieben);
+    EXPECT_EQ(wellar::test::dsvListenGeprueft(), vorher + 1);
+    ASSERT_TRUE(dsvListenHaken());
+    EXPECT_NONFATAL_FAILURE(dsvListenHaken()(QStringLiteral("/x/Kaputt-Wk.DSV7"),
+                                             QByteArray("FORMAT:Wettkampfdefinitionsliste;7;\r\nWETTKAMPF:1;\r\n")),
+                            "/x/Kaputt-Wk.DSV7");
+    EXPECT_EQ(wellar::test::dsvListenGeprueft(), vorher + 2);
 }
 
 TEST(DsvSchreiber, DefinitionListIsAcceptedAndCarriesItsRecords) {

@@ -211,7 +211,7 @@ TEST(DsvCodec, ListFrameWritesBesideAndAsksBeforeOverwriting) {
         DsvListe l(pfad);
         ASSERT_TRUE(l.oeffne());
         l.zeile(QStringLiteral("FORMAT:Wettkampfdefinitionsliste;7;"));
-        l.schreibe(QStringLiteral("VERANSTALTUNG:Köln;"));
+        l.schreibe(QStringLiteral("VERANSTALTUNG:Pokal;Köln;25;HANDZEIT;"));
         l.zeile();
         l.WriteDsvFileEnd();
         EXPECT_FALSE(QFile::exists(pfad));  // nothing in place before it is complete
@@ -221,7 +221,7 @@ TEST(DsvCodec, ListFrameWritesBesideAndAsksBeforeOverwriting) {
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray inhalt = f.readAll();
     f.close();
-    EXPECT_EQ(inhalt, QByteArray("FORMAT:Wettkampfdefinitionsliste;7;\r\nVERANSTALTUNG:K\xC3\xB6ln;\r\nDATEIENDE\r\n"));
+    EXPECT_EQ(inhalt, QByteArray("FORMAT:Wettkampfdefinitionsliste;7;\r\nVERANSTALTUNG:Pokal;K\xC3\xB6ln;25;HANDZEIT;\r\nDATEIENDE\r\n"));
     EXPECT_TRUE(msgs.shown.empty());
 
     // "Nein" to the overwrite question leaves the old file untouched; a writer that

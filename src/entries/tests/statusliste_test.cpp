@@ -78,6 +78,12 @@ private:
 class Statusliste : public ::testing::TestWithParam<bool> {};
 
 TEST_P(Statusliste, AfterDisqualifiziertTheListStaysClosedAndTheNextClickIsTaken) {
+    // An open list grabs pointer and keyboard of the whole X display: on the display the
+    // test programs share it keeps other programs' windows from being activated while it
+    // is open, and theirs this one's. The list behaves alike on every platform; the
+    // test runs where the windows are the program's own.
+    if (QGuiApplication::platformName() == QStringLiteral("xcb"))
+        GTEST_SKIP() << "Eine offene Liste greift Maus und Tastatur der ganzen X-Anzeige.";
     const bool staffel = GetParam();
     test::MeetBuilder b;
     const int nord = b.addClub(QStringLiteral("SV Nord"), QStringLiteral("NORD"));

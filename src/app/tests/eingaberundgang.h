@@ -602,6 +602,35 @@ inline std::unique_ptr<MeetBuilder> tagesmeet(const QString& name, bool freiwass
 
 // ---- The walk ----
 
+// Chooses entry `i` of a choice box as the user does: the box clicked open, the entry
+// reached with the arrow keys and taken with Enter (a click at once after opening
+// counts as the opening click's release). A list that closes before the entry is
+// taken (another program taking the focus closes every open list of this one) is
+// clicked open again, as the user does. True once the box took the entry.
+inline bool waehleEintrag(QComboBox* box, int i) {
+    const QPointer<QComboBox> b(box);
+    for (int versuch = 0; versuch < 10 && b && b->isVisible() && b->isEnabled(); ++versuch) {
+        if (versuch > 0) QTest::qWait(20);
+        bool genommen = false;
+        const QMetaObject::Connection c = QObject::connect(b, &QComboBox::activated, b, [&genommen] { genommen = true; });
+        QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        const QPointer<QAbstractItemView> liste = b ? b->view() : nullptr;
+        if (liste && liste->isVisible()) {
+            QTest::keyClick(liste, Qt::Key_Home);
+            for (int j = 0; j < i && liste; ++j) QTest::keyClick(liste, Qt::Key_Down);
+            if (liste) QTest::keyClick(liste, Qt::Key_Return);
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+            if (liste && liste->isVisible()) QTest::keyClick(liste, Qt::Key_Escape);
+        }
+        QObject::disconnect(c);
+        if (genommen) return true;
+    }
+    return false;
+}
+
 // The dialog's OK: the button marked as its OK, else the button box's, else the one
 // named or labelled so, else its default button (not one that is default only because
 // it has the focus).
@@ -1180,21 +1209,6 @@ protected:
             }
         }
         return n;
-    }
-
-    // Chooses an entry of a choice box as the user does: the box clicked open, the
-    // entry reached with the arrow keys and taken with Enter (a click at once after
-    // opening counts as the opening click's release).
-    static void waehleEintrag(QComboBox* box, int i) {
-        QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
-        ereignisse();
-        QAbstractItemView* liste = box->view();
-        if (!liste || !liste->isVisible()) return;
-        QTest::keyClick(liste, Qt::Key_Home);
-        for (int j = 0; j < i; ++j) QTest::keyClick(liste, Qt::Key_Down);
-        QTest::keyClick(liste, Qt::Key_Return);
-        ereignisse();
-        if (liste->isVisible()) QTest::keyClick(liste, Qt::Key_Escape);
     }
 
     // Chooses in the dialog's lists (a row after the other) and empty choice boxes

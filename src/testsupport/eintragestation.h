@@ -3,6 +3,7 @@
 #pragma once
 
 #include "eintraege.h"
+#include "kindprozesse.h"
 #include "meet.h"
 #include "satzvergabe.h"
 
@@ -19,7 +20,7 @@ public:
     // of the club) and then her start in event wettkaempfe[j % size], one swimmer about
     // every millisecond (faster than anyone types), `anzahl` of them.
     Eintragestation(Meet& meet, int vorlage, const std::vector<int>& wettkaempfe, int anzahl) {
-        pid_ = fork();
+        pid_ = kindprozess();
         if (pid_ != 0) return;
         try {
             for (int j = 0; j < anzahl; ++j) {

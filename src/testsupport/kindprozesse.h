@@ -6,12 +6,17 @@
 #include "satzvergabe.h"
 #include "scriptedmessages.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QThread>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iostream>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -21,15 +26,59 @@
 
 namespace wellar::test {
 
+// A child process shares its parent's connection to a display, and every lock another
+// thread of the parent held at the fork: the connection's reader thread holds one
+// whenever an event of another program comes in. A station in a child that lets
+// events run or shows a wait cursor would wait for that lock forever, or write into
+// the parent's connection. So a test that starts stations runs in a process without
+// a display: where this one has a display, the test is run again, whole, in a
+// process of its own on the offscreen platform, and ends here with that run's result.
+inline void ohneAnzeigeverbindung() {
+    const QString plattform = QGuiApplication::platformName();
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()) || plattform.isEmpty() ||
+        plattform == QLatin1String("offscreen") || plattform == QLatin1String("minimal"))
+        return;
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    if (!test) {
+        ADD_FAILURE() << "Stationen in Kindprozessen nur in einem Test ohne Anzeigeverbindung";
+        return;
+    }
+    const QString name = QString::fromUtf8(test->test_suite_name()) + u'.' + QString::fromUtf8(test->name());
+    QProcess lauf;
+    lauf.setProgram(QCoreApplication::applicationFilePath());
+    lauf.setArguments({QStringLiteral("--gtest_filter=") + name});
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    umgebung.remove(QStringLiteral("GTEST_TOTAL_SHARDS"));
+    umgebung.remove(QStringLiteral("GTEST_SHARD_INDEX"));
+    lauf.setProcessEnvironment(umgebung);
+    lauf.setProcessChannelMode(QProcess::ForwardedChannels);
+    std::cout << name.toStdString() << ": Stationen in Kindprozessen, der Test läuft ohne Anzeige in einem eigenen Prozess" << std::endl;
+    lauf.start();
+    const bool beendet = lauf.waitForStarted(-1) && lauf.waitForFinished(-1);
+    if (!beendet || lauf.exitStatus() != QProcess::NormalExit || lauf.exitCode() != 0)
+        ADD_FAILURE() << name.toStdString() << " ohne Anzeige: fehlgeschlagen (Ausgabe oben)";
+    // Ends the test here; the run above reported what it found.
+    throw ::testing::AssertionException(
+        ::testing::TestPartResult(::testing::TestPartResult::kSuccess, __FILE__, __LINE__, "ohne Anzeige gelaufen"));
+}
+
+// A child process for another station (fork), in a test without a display connection.
+inline pid_t kindprozess() {
+    ohneAnzeigeverbindung();
+    return fork();
+}
+
 // Runs `body` (or `body(i)` for child i) in `n` child processes that start together
 // and returns their exit codes; an exception in a child gives 99.
 template <typename F>
 std::vector<int> inKindprozessen(int n, F body) {
+    ohneAnzeigeverbindung();
     int go[2];
     EXPECT_EQ(pipe(go), 0);
     std::vector<pid_t> kinder;
     for (int i = 0; i < n; ++i) {
-        const pid_t pid = fork();
+        const pid_t pid = kindprozess();
         if (pid == 0) {
             close(go[1]);
             char c;
@@ -74,7 +123,7 @@ int fehlrundenInKindprozessen(int runden, int n, V vorher, F body, P stimmt) {
 // ends the child with _exit(0) there is a kill at that step, one that waits holds the
 // operation. The child ends with 1 after `arbeit`, with 2 after an exception.
 inline pid_t starteStation(std::function<void(int schritt)> haken, const std::function<void()>& arbeit) {
-    const pid_t pid = fork();
+    const pid_t pid = kindprozess();
     if (pid == 0) {
         mehrdateienSchrittHaken() = std::move(haken);
         int code = 1;
@@ -126,6 +175,7 @@ struct Begegnung {
 // and both are waited for.
 inline Begegnung begegneBeiSchritt(int schritt, const std::function<void()>& vorgang, const std::function<int()>& andere,
                                   const std::vector<RawRecordFile>& dateien) {
+    ohneAnzeigeverbindung();
     Begegnung b;
     int hin[2], her[2];
     if (pipe(hin) != 0 || pipe(her) != 0) {
@@ -149,7 +199,7 @@ inline Begegnung begegneBeiSchritt(int schritt, const std::function<void()>& vor
     int status = 0;
     bool fertig = true;
     if (gehalten) {
-        const pid_t station = fork();
+        const pid_t station = kindprozess();
         if (station == 0) {
             int code = 99;
             try {
@@ -186,12 +236,13 @@ inline Begegnung begegneBeiSchritt(int schritt, const std::function<void()>& vor
 // for the lock within 30 seconds (`arbeit` done all the same), 99 an exception.
 inline int aendertWaehrendGewartet(const RawRecordFile& datei, const std::function<void()>& arbeit,
                                    const std::function<void()>& lauf) {
+    ohneAnzeigeverbindung();
     int gehalten[2];
     if (pipe(gehalten) != 0) {
         ADD_FAILURE() << "no pipe";
         return -1;
     }
-    const pid_t pid = fork();
+    const pid_t pid = kindprozess();
     if (pid == 0) {
         close(gehalten[0]);
         int code = 99;

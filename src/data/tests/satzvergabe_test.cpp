@@ -177,7 +177,7 @@ TEST(Satzvergabe, AResultWaitsForTheSortsLockAndMarksTheEventAfterIt) {
     const auto datei = meet.eventFile<Meldesatz>(wkdateien::Meldung, wk);
     const QString gesperrt = b.dataFolder() + QStringLiteral("gesperrt");
     const QString fertig = b.dataFolder() + QStringLiteral("fertig");
-    const pid_t sortierer = fork();
+    const pid_t sortierer = test::kindprozess();
     if (sortierer == 0) {
         int code = 1;
         try {
@@ -227,7 +227,7 @@ TEST(Satzvergabe, ABatchKeepsItsLocksAndGivesThemUpToAStationWaitingInACircle) {
     const QString los = dir.filePath("los"), bGesperrt = dir.filePath("b-gesperrt");
     // The other station, started before the batch so that it shares none of its locks:
     // it locks B, then waits for A.
-    const pid_t andere = fork();
+    const pid_t andere = test::kindprozess();
     if (andere == 0) {
         int code = 1;
         try {
@@ -279,7 +279,7 @@ TEST(Satzvergabe, ABatchWritingWithoutABreakLetsAWaitingStationWrite) {
     // locks: appends one after the other, each waiting for the lock as every writer does.
     std::vector<pid_t> andere;
     for (int k = 0; k < kStationen; ++k) {
-        const pid_t pid = fork();
+        const pid_t pid = test::kindprozess();
         if (pid == 0) {
             int code = 1;
             try {
@@ -634,7 +634,7 @@ TEST(Satzvergabe, AFillKilledMidwayLeavesTheOldFileOrTheWholeNewOne) {
         f.replaceAll({namen2Vorlage()});
         int bereit[2];
         ASSERT_EQ(pipe(bereit), 0);
-        const pid_t kind = fork();
+        const pid_t kind = test::kindprozess();
         if (kind == 0) {
             close(bereit[0]);
             (void)!write(bereit[1], "x", 1);

@@ -1,3 +1,4 @@
+#include "kindprozesse.h"
 #include "meetbuilder.h"
 #include "siegerehrung.h"
 
@@ -155,7 +156,7 @@ TEST(Siegerehrung, HeldLockEndsInAClearError) {
     QLockFile fremd(m.path(kSiegerehrungSperre));
     ASSERT_TRUE(fremd.lock());
     // A lock held by a live process is waited for a bounded time only.
-    const pid_t pid = fork();
+    const pid_t pid = test::kindprozess();
     if (pid == 0) {
         try {
             StoreCeremonyPlaces(m, eintrag("W#0001#   1", 1));
@@ -181,7 +182,7 @@ TEST(Siegerehrung, TwoProcessesStoringAtOnceLoseNothing) {
     ASSERT_EQ(pipe(go), 0);
     std::vector<pid_t> kinder;
     for (int k = 0; k < 2; ++k) {
-        const pid_t pid = fork();
+        const pid_t pid = test::kindprozess();
         if (pid == 0) {
             close(go[1]);
             char c;

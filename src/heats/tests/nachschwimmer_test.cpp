@@ -3,6 +3,7 @@
 #include "eintraege.h"
 #include "entries/meldungsliste.h"
 #include "entries/korrektursatz.h"
+#include "kindprozesse.h"
 #include "meetbuilder.h"
 #include "paths.h"
 #include "print/druckauftrag.h"
@@ -117,6 +118,7 @@ TEST(Nachschwimmer, AnlegenAbbrechenUndDoppelt) {
 // enters a swim-off of its own: the removal waits for the lock, finds that swim-off and
 // keeps the file with it.
 TEST(Nachschwimmer, ASwimOffAnotherStationEntersMeanwhileKeepsTheFile) {
+    test::ohneAnzeigeverbindung();
     Meet3 m;
     const auto datei = m.swimOffs(m.wk1);
     struct AndereStation : test::ScriptedMessages {
@@ -127,7 +129,7 @@ TEST(Nachschwimmer, ASwimOffAnotherStationEntersMeanwhileKeepsTheFile) {
             if (pid < 0 && meldung.text.contains(QStringLiteral("n i c h t   angelegt"))) {
                 int rohr[2];
                 EXPECT_EQ(pipe(rohr), 0);
-                pid = fork();
+                pid = test::kindprozess();
                 if (pid == 0) {
                     close(rohr[0]);
                     int code = 1;

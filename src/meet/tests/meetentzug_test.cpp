@@ -64,6 +64,7 @@ struct Auftrag {
 // after the folder was renamed (and, for a move, the lock given free): it backs
 // off, and its marker neither travels with the folder nor keeps it alive.
 TEST(Meetentzug, AStationRegisteringWhileTheMeetIsMovedOrDeletedBacksOff) {
+    ohneAnzeigeverbindung();
     for (const bool loeschen : {false, true}) {
         ScriptedMessages msgs;
         MeetBuilder b;
@@ -77,7 +78,7 @@ TEST(Meetentzug, AStationRegisteringWhileTheMeetIsMovedOrDeletedBacksOff) {
         pid_t kind = -1;
         ordnerauftragHaken() = [&](const QString& schritt) {
             if (schritt != QLatin1String("gesperrt") || kind >= 0) return;
-            kind = fork();
+            kind = kindprozess();
             if (kind == 0) {
                 nachClientMarkerHaken() = [&] {
                     markerDa.gib();

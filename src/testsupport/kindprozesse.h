@@ -44,6 +44,12 @@ inline void ohneAnzeigeverbindung() {
         return;
     }
     const QString name = QString::fromUtf8(test->test_suite_name()) + u'.' + QString::fromUtf8(test->name());
+    // Out of a dialog's event loop the end of the test would not get through: the test
+    // asks for this at its start.
+    if (QThread::currentThread()->loopLevel() > 0) {
+        ADD_FAILURE() << name.toStdString() << ": Stationen aus einer laufenden Ereignisschleife; der Test ruft ohneAnzeigeverbindung() an seinem Anfang";
+        return;
+    }
     QProcess lauf;
     lauf.setProgram(QCoreApplication::applicationFilePath());
     lauf.setArguments({QStringLiteral("--gtest_filter=") + name});
@@ -58,9 +64,11 @@ inline void ohneAnzeigeverbindung() {
     const bool beendet = lauf.waitForStarted(-1) && lauf.waitForFinished(-1);
     if (!beendet || lauf.exitStatus() != QProcess::NormalExit || lauf.exitCode() != 0)
         ADD_FAILURE() << name.toStdString() << " ohne Anzeige: fehlgeschlagen (Ausgabe oben)";
-    // Ends the test here; the run above reported what it found.
-    throw ::testing::AssertionException(
-        ::testing::TestPartResult(::testing::TestPartResult::kSuccess, __FILE__, __LINE__, "ohne Anzeige gelaufen"));
+    // Ends the test here; the run above reported what it found. (Caught by the program
+    // or an EXPECT_NO_THROW on the way, this says where the test must ask instead.)
+    throw ::testing::AssertionException(::testing::TestPartResult(
+        ::testing::TestPartResult::kSuccess, __FILE__, __LINE__,
+        "ohne Anzeige gelaufen; ein Test, der Stationen aus dem Programm heraus startet, ruft ohneAnzeigeverbindung() an seinem Anfang"));
 }
 
 // A child process for another station (fork), in a test without a display connection.

@@ -369,6 +369,7 @@ TEST(AnsagerStartliste, LaufpositionenVierStationenZugleich) {
 // the position records of event 1 leave the file and those of event 2 move up. Each
 // heat's positions go into the record that holds that heat now, its mark kept.
 TEST(AnsagerStartliste, LaufpositionenLandenImSatzDesLaufsWennEinAndererPlatzSetzt) {
+    ohneAnzeigeverbindung();
     ScriptedMessages msgs;
     MeetBuilder b;
     const int v = b.addClub(QStringLiteral("SV Nord"), QStringLiteral("SV Nord"));

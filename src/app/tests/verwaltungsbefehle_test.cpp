@@ -97,6 +97,7 @@ TEST(Verwaltungsbefehle, EditingOnlyTheNameRewritesTheTitleAndShowsNothingElse) 
 // fields stay. Where the other station changed the meet's name too, nothing is written
 // and the user is told which meet.
 TEST(Verwaltungsbefehle, EditingKeepsWhatAnotherStationSavedWhileTheDialogWasOpen) {
+    test::ohneAnzeigeverbindung();
     struct Fall {
         const char* name;
         bool nameAuchDort;  // the other station renames the meet as well

@@ -669,6 +669,7 @@ TEST_F(Pruefung, DamagedFilesAndEntriesBeyondTheNamesAreReportedOnce) {
 // cut. The opening's "Ja" then finds the file whole: it opens, and the record appended
 // after the other station's cut stays.
 TEST(Datenpruefung, AnUnfinishedRecordCutByAnotherStationMeanwhileOpensWhole) {
+    test::ohneAnzeigeverbindung();
     for (const bool anhaengen : {false, true}) {
         SCOPED_TRACE(anhaengen);
         MeetBuilder b;

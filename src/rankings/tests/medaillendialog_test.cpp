@@ -290,6 +290,7 @@ TEST(MedaillenProfile, NewProfilesOfStationsTogetherAllStay) {
 // chosen profile is written where its name stands now, and one deleted meanwhile is
 // said, never written over its neighbour.
 TEST(MedaillenProfile, OverwriteFindsTheChosenProfileByItsName) {
+    ohneAnzeigeverbindung();
     ScriptedMessages msgs;
     DialogMeet m;
     const SpiegelProfilSatz vorlage = profilVorlage(m);
@@ -335,6 +336,7 @@ TEST(MedaillenProfile, OverwriteFindsTheChosenProfileByItsName) {
 // loaded by its name, and when "Beta" itself is gone the user is told and the dialog
 // keeps its settings, never taking the profile that moved into its place.
 TEST(MedaillenProfile, LoadFindsTheChosenProfileByItsName) {
+    ohneAnzeigeverbindung();
     for (const auto& [geloescht, index, bisPlatz] : {std::tuple{"Alpha", 0, 2}, std::tuple{"Beta", 1, 7}}) {
         SCOPED_TRACE(geloescht);
         ScriptedMessages msgs;

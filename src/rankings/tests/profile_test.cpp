@@ -183,6 +183,7 @@ TEST(RanglistenProfile, LadenNachNamen) {
 // by its name wherever it stands now, and when "B" itself is gone the user is told
 // and nothing is loaded, never the profile that moved into its place.
 TEST(RanglistenProfile, LadenFindetDasGewaehlteProfilNachNamen) {
+    ohneAnzeigeverbindung();
     struct Fall {
         int index;
         const char* geloescht;

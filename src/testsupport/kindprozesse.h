@@ -5,18 +5,16 @@
 #include "mehrdateienvorgang.h"
 #include "satzvergabe.h"
 #include "scriptedmessages.h"
+#include "testwiederholung.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QThread>
 
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <iostream>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -38,37 +36,9 @@ inline void ohneAnzeigeverbindung() {
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()) || plattform.isEmpty() ||
         plattform == QLatin1String("offscreen") || plattform == QLatin1String("minimal"))
         return;
-    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    if (!test) {
-        ADD_FAILURE() << "Stationen in Kindprozessen nur in einem Test ohne Anzeigeverbindung";
-        return;
-    }
-    const QString name = QString::fromUtf8(test->test_suite_name()) + u'.' + QString::fromUtf8(test->name());
-    // Out of a dialog's event loop the end of the test would not get through: the test
-    // asks for this at its start.
-    if (QThread::currentThread()->loopLevel() > 0) {
-        ADD_FAILURE() << name.toStdString() << ": Stationen aus einer laufenden Ereignisschleife; der Test ruft ohneAnzeigeverbindung() an seinem Anfang";
-        return;
-    }
-    QProcess lauf;
-    lauf.setProgram(QCoreApplication::applicationFilePath());
-    lauf.setArguments({QStringLiteral("--gtest_filter=") + name});
-    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
-    umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    umgebung.remove(QStringLiteral("GTEST_TOTAL_SHARDS"));
-    umgebung.remove(QStringLiteral("GTEST_SHARD_INDEX"));
-    lauf.setProcessEnvironment(umgebung);
-    lauf.setProcessChannelMode(QProcess::ForwardedChannels);
-    std::cout << name.toStdString() << ": Stationen in Kindprozessen, der Test läuft ohne Anzeige in einem eigenen Prozess" << std::endl;
-    lauf.start();
-    const bool beendet = lauf.waitForStarted(-1) && lauf.waitForFinished(-1);
-    if (!beendet || lauf.exitStatus() != QProcess::NormalExit || lauf.exitCode() != 0)
-        ADD_FAILURE() << name.toStdString() << " ohne Anzeige: fehlgeschlagen (Ausgabe oben)";
-    // Ends the test here; the run above reported what it found. (Caught by the program
-    // or an EXPECT_NO_THROW on the way, this says where the test must ask instead.)
-    throw ::testing::AssertionException(::testing::TestPartResult(
-        ::testing::TestPartResult::kSuccess, __FILE__, __LINE__,
-        "ohne Anzeige gelaufen; ein Test, der Stationen aus dem Programm heraus startet, ruft ohneAnzeigeverbindung() an seinem Anfang"));
+    QProcessEnvironment offscreen;
+    offscreen.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    testAnderswo(QStringLiteral("Stationen in Kindprozessen ohne Anzeigeverbindung"), offscreen);
 }
 
 // A child process for another station (fork), in a test without a display connection.

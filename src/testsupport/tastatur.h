@@ -4,6 +4,8 @@
 // Only for test programs that link the widget libraries.
 #pragma once
 
+#include "testwiederholung.h"
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -46,6 +48,38 @@ inline void stelleAn(QWindow* fenster, const QString& folge) {
 // it was busy. Sent to that window, they reach it whichever window has the input focus
 // (tests of other programs share the display). Only under X (QT_QPA_PLATFORM=xcb).
 inline bool hatFenstersystemtastatur() { return QGuiApplication::platformName() == QStringLiteral("xcb"); }
+
+// Keys of the window system are sent to the window given, but the keyboard and the
+// focus are the display's: on a display shared with other test programs (their windows
+// take the focus, their keys go through the same keyboard) a key typed here got lost
+// now and then. A test that types on the keyboard asks for a display of its own at its
+// start: where this process shares one, the test runs again, whole, in a process of its
+// own on a new Xvfb screen of a laptop's size, and ends here with that run's result.
+inline void eigeneAnzeige() {
+    if (!hatFenstersystemtastatur() || qEnvironmentVariableIsSet("WELLAR_EIGENE_ANZEIGE")) return;
+    QProcess xvfb;
+    xvfb.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
+                                        QStringLiteral("1366x768x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    const struct Ende {
+        QProcess& xvfb;
+        ~Ende() {
+            xvfb.terminate();
+            if (!xvfb.waitForFinished(5000)) xvfb.kill();
+            xvfb.waitForFinished(5000);
+        }
+    } ende{xvfb};
+    QByteArray nummer;
+    while (!nummer.contains('\n') && xvfb.waitForReadyRead(20000)) nummer += xvfb.readAllStandardOutput();
+    if (nummer.trimmed().isEmpty()) {
+        ADD_FAILURE() << "Xvfb (tools/packages.txt) startet nicht: die Tasten gehen über die gemeinsame Anzeige";
+        return;
+    }
+    QProcessEnvironment eigene;
+    eigene.insert(QStringLiteral("DISPLAY"), u':' + QString::fromLatin1(nummer.trimmed()));
+    eigene.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    eigene.insert(QStringLiteral("WELLAR_EIGENE_ANZEIGE"), QStringLiteral("1"));
+    testAnderswo(QStringLiteral("Tasten der Fenstersystemtastatur auf einer eigenen Anzeige"), eigene);
+}
 
 // Types `folge` into `fenster`: letters, digits, blanks and , . : - + (a capital letter
 // with Shift); '\n' is Enter, '\t' Tab. Returns once the window system has the keys.

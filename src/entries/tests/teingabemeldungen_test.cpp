@@ -602,6 +602,7 @@ TEST(TEingabeMeldungen, SwimmersTypedAheadOfTheQuestionsAreStoredUnderTheirNames
 // window system; offscreen there are none.
 TEST(TEingabeMeldungen, KeysTypedOnTheKeyboardAheadOfTheQuestionMakeTheNextEntry) {
     if (!test::hatFenstersystemtastatur()) GTEST_SKIP() << "keys of a keyboard come only through an X window system";
+    test::eigeneAnzeige();
     for (const bool beimZeigen : {false, true}) {
         SCOPED_TRACE(beimZeigen ? "typed while the question is being shown" : "typed with the Enter that asks");
         test::ScriptedMessages msgs;

@@ -8,13 +8,11 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
-#include <QStringList>
 #include <QThread>
 
 #include <gtest/gtest.h>
 
 #include <iostream>
-#include <utility>
 
 namespace wellar::test {
 
@@ -24,12 +22,11 @@ inline QString laufenderTest() {
     return test ? QString::fromUtf8(test->test_suite_name()) + u'.' + QString::fromUtf8(test->name()) : QString();
 }
 
-// Runs the current test in `programm` `vorne` test-program --gtest_filter=test, with
-// `umgebung` added to this process's environment; `warum` is printed before. Returns
+// Runs the current test in this test program (--gtest_filter=test), with `umgebung`
+// added to this process's environment; `warum` is printed before. Returns
 // only where it cannot (outside a test, or out of a running event loop, where the end
 // of the test would not get through: the test asks at its start), with a failure.
-inline void testAnderswo(const QString& warum, const QProcessEnvironment& umgebung, const QString& programm = {},
-                         const QStringList& vorne = {}) {
+inline void testAnderswo(const QString& warum, const QProcessEnvironment& umgebung) {
     const QString name = laufenderTest();
     if (name.isEmpty()) {
         ADD_FAILURE() << warum.toStdString() << ": nur in einem Test";
@@ -41,11 +38,8 @@ inline void testAnderswo(const QString& warum, const QProcessEnvironment& umgebu
         return;
     }
     QProcess lauf;
-    lauf.setProgram(programm.isEmpty() ? QCoreApplication::applicationFilePath() : programm);
-    QStringList argumente = vorne;
-    if (!programm.isEmpty()) argumente << QCoreApplication::applicationFilePath();
-    argumente << QStringLiteral("--gtest_filter=") + name;
-    lauf.setArguments(argumente);
+    lauf.setProgram(QCoreApplication::applicationFilePath());
+    lauf.setArguments({QStringLiteral("--gtest_filter=") + name});
     QProcessEnvironment alle = QProcessEnvironment::systemEnvironment();
     alle.remove(QStringLiteral("GTEST_TOTAL_SHARDS"));
     alle.remove(QStringLiteral("GTEST_SHARD_INDEX"));

@@ -851,10 +851,15 @@ std::vector<MeetSatzdatei> alleSatzdateien(const Meet& meet) {
     const qint64 wkAnzahl = RawRecordFile(meet.path(dateien::WkTitelDat), int(sizeof(WkTitelSatz))).wholeRecordsOnDisk() - 1;
     std::vector<MeetSatzdatei> d;
     for (const Satzdatei& art : meetSatzdateien()) {
-        if (!art.proWettkampf) d.push_back({&art, 0, RawRecordFile(meet.path(art.name), art.satzlaenge)});
-        else
+        if (art.nummeriert) {
+            for (const int nr : nummernImOrdner(meet.folder(), art))
+                d.push_back({&art, nr, RawRecordFile(satzdateiPfad(meet, art.name, nr), art.satzlaenge)});
+        } else if (!art.proWettkampf) {
+            d.push_back({&art, 0, RawRecordFile(meet.path(art.name), art.satzlaenge)});
+        } else {
             for (int wk = 1; wk <= wkAnzahl; ++wk)
                 d.push_back({&art, wk, RawRecordFile(satzdateiPfad(meet, art.name, wk), art.satzlaenge)});
+        }
     }
     return d;
 }
@@ -879,7 +884,7 @@ std::vector<UnvollstaendigeDatei> unvollstaendigeDateien(const Meet& meet) {
 std::vector<MeetSatzdatei> neuAnzulegendeDateien(const Meet& meet) {
     std::vector<MeetSatzdatei> n;
     for (const auto& m : alleSatzdateien(meet))
-        if ((m.art->proWettkampf || m.art->bedarf == Satzdatei::Bedarf::Vorgabe) && !fehlendeDatei(meet, *m.art, m.wk).isEmpty())
+        if ((m.art->proWettkampf || m.art->bedarf != Satzdatei::Bedarf::Daten) && !fehlendeDatei(meet, *m.art, m.wk).isEmpty())
             n.push_back(m);
     return n;
 }
@@ -901,6 +906,19 @@ std::vector<VerkuerzteDatei> verkuerzteDateien(const Meet& meet) {
         if (ist > 0 && ist < soll) v.push_back({&art, f, ist, soll});
     }
     return v;
+}
+
+// Whether record 0 of file `name` of the meet is a damaged record (as the table says).
+bool satzNullBeschaedigt(const Meet& meet, const QString& name) {
+    const Satzdatei& art = *meetSatzdatei(name);
+    const RawRecordFile f(meet.path(art.name), art.satzlaenge);
+    if (f.wholeRecordsOnDisk() < 1) return false;
+    try {
+        pruefeSatzUnbeschaedigt(f.path(), art, 0, f.readRaw(0).constData());
+    } catch (const MeetIoError&) {
+        return true;
+    }
+    return false;
 }
 
 // A per-event file made anew with its blank record 0.
@@ -936,9 +954,14 @@ QStringList BeschaedigteDaten(const Meet& meet, bool* abgeschnitten) {
     // Every record file of the meet, per-event files for each event.
     const auto dateienVon = [&](const Satzdatei& art) {
         std::vector<std::pair<int, RawRecordFile>> d;
-        if (!art.proWettkampf) d.emplace_back(0, RawRecordFile(meet.path(art.name), art.satzlaenge));
-        else
+        if (art.nummeriert) {
+            for (const int nr : nummernImOrdner(meet.folder(), art))
+                d.emplace_back(nr, RawRecordFile(satzdateiPfad(meet, art.name, nr), art.satzlaenge));
+        } else if (!art.proWettkampf) {
+            d.emplace_back(0, RawRecordFile(meet.path(art.name), art.satzlaenge));
+        } else {
             for (int wk = 1; wk <= wkAnzahl; ++wk) d.emplace_back(wk, RawRecordFile(satzdateiPfad(meet, art.name, wk), art.satzlaenge));
+        }
         return d;
     };
     for (const Satzdatei& art : meetSatzdateien()) {
@@ -1086,6 +1109,10 @@ bool MeldeBeschaedigteDaten(const Meet& meet, bool* nichtOeffnen) {
     for (const auto& u : unvollstaendig)
         datenFehlen = datenFehlen || (!u.art->proWettkampf && u.art->bedarf == Satzdatei::Bedarf::Daten &&
                                       u.laenge < u.datei.recordSize());
+    // The title and the options every opening reads first (the window's caption, the
+    // import and export folders): a damaged record 0 cannot be read past.
+    for (const QString& datei : {dateien::VeranstTit, dateien::VeranstOpt})
+        datenFehlen = datenFehlen || satzNullBeschaedigt(meet, datei);
     if (datenFehlen) {
         if (nichtOeffnen) *nichtOeffnen = true;
         fehler(kopf + QStringLiteral("\n\nOhne diese Daten kann die Veranstaltung nicht gelesen werden.\n"

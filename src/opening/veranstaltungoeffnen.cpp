@@ -288,7 +288,7 @@ void UebernimmMeldeschluss(const Oeffnung& o) {
     fenster.labelAusschreibung = QStringLiteral("???");
     fenster.labelBesonderes = QStringLiteral("???");
     if (meet.isOpen()) {
-        const auto schluss = meet.file<Meldeschlusssatz>(QStringLiteral("Meldeschluss.dat"));
+        const auto schluss = meet.file<Meldeschlusssatz>(dateien::MeldeschlussDat);
         if (schluss.exists() && schluss.count() > 0) {
             const Meldeschlusssatz s = schluss.read(0);
             fenster.labelMeldeschluss = s.Datum.text();

@@ -127,6 +127,9 @@ void TLivetimingZugang::FormActivate() {
         Datenbank->setText(d->Datenbank);
         Username->setText(d->Username);
         Passwort->setText(d->Passwort);
+        // A path the browse button chose may be longer than what the field takes when
+        // typed: shown (and stored again) whole, never cut to the field's length.
+        if (d->Programm.size() > ProgrammPfad->maxLength()) ProgrammPfad->setMaxLength(int(d->Programm.size()));
         ProgrammPfad->setText(d->Programm);
     }
     const bool offen = meet_ && meet_->isOpen();

@@ -218,7 +218,28 @@ TEST(Livetiming, DieVeranstaltungsnummerEinesAnderenArbeitsplatzesBleibt) {
     umgebung.starte = [](const QString&, const QString&) { return true; };
     LivetimingMenue(QStringLiteral("LivetimingDatenbertragung2"), umgebung);
     const QString ini = start::werkzeugOrdner(u.programm.path(), QStringLiteral("Sulvano")) + QStringLiteral("/Sulvano.ini");
-    EXPECT_TRUE(lies(ini).endsWith("prefix=317\r\n")) << lies(ini).toStdString();
+    QString gezeigt;
+    for (const auto& m : msgs.shown) gezeigt += m.text + u'\n';
+    EXPECT_TRUE(lies(ini).endsWith("prefix=317\r\n")) << lies(ini).toStdString() << gezeigt.toStdString();
+}
+
+// A program path longer than the 60 characters the field takes when typed (a path the
+// browse button chose) is shown whole and kept by OK; the field cut it to 60 characters
+// and OK stored the cut path, so the hand-over found no program.
+TEST(Livetiming, EinLangerProgrammpfadBleibtBeimOk) {
+    Umfeld u;
+    test::ScriptedMessages msgs;
+    test::MeetBuilder b;
+    LiveTickerDaten d = u.daten();
+    d.Programm = QStringLiteral("/srv/wettkampfbuero/programme/liveticker/sulvano-neueste-fassung/bin/sulvano");
+    ASSERT_GT(d.Programm.size(), 60);
+    ASSERT_TRUE(schreibeLiveticker(u.programm.path(), d, u.speicher, nullptr));
+    TLivetimingZugang z(u.programm.path(), &b.meet(), nullptr, u.speicher);
+    z.FormActivate();
+    EXPECT_EQ(z.ProgrammPfad->text(), d.Programm);
+    z.SchalterOKClick();
+    EXPECT_EQ(z.result(), QDialog::Accepted);
+    EXPECT_EQ(leseLiveticker(u.programm.path(), u.speicher)->Programm, d.Programm);
 }
 
 } // namespace

@@ -114,6 +114,15 @@ void pruefeGelesenenSatz(const QString& path, qint64 n, const void* satz, int la
     pruefeSatzUnbeschaedigt(path, *d.art, n, static_cast<const char*>(satz));
 }
 
+bool satzBeschaedigt(const QString& path, qint64 n, const void* satz, int laenge) {
+    try {
+        pruefeGelesenenSatz(path, n, satz, laenge);
+    } catch (const MeetIoError&) {
+        return true;
+    }
+    return false;
+}
+
 namespace lesepruefung {
 
 void pruefeSaetze(const QString& path, int satzlaenge, qint64 ab, const char* satz, qint64 anzahl) {

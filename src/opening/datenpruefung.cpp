@@ -737,14 +737,14 @@ void NormalizeEventTimeLimits(Meet& meet, const std::optional<Schreibrecht>& rec
 
 void DeleteOrphanEventFiles(Meet& meet) {
     const Wettkampfwaisen w = verwaisteWettkampfdateien(meet);
-    // Files of numbers without entries are what an event's removal left: they go.
+    // Files of numbers without entries are what an event's removal left: they go, unless
+    // entries lie beyond WkTitel.Dat too: then it lost its last events, the damage report
+    // named that, and the files of those events stay with the others.
     QStringList mitMeldungen;
     for (const auto& [nr, namen] : w.dateien) {
-        if (w.mitMeldungen.count(nr)) {
-            mitMeldungen << namen;
-            continue;
-        }
-        for (const QString& name : namen) loescheDatei(meet.path(name));
+        if (w.mitMeldungen.count(nr)) mitMeldungen << namen;
+        else if (w.mitMeldungen.empty())
+            for (const QString& name : namen) loescheDatei(meet.path(name));
     }
     if (mitMeldungen.isEmpty()) return;
     // Entries of an event WkTitel.Dat does not hold: the event file lost its last

@@ -10,6 +10,7 @@
 #include "listenpfade.h"
 #include "meet.h"
 #include "paths.h"
+#include "satzzugriff.h"
 #include "texte.h"
 #include "zeiten.h"
 
@@ -159,9 +160,9 @@ void CheckLinkedTableFiles(Meet& meet, bool umleiten) {
         bool gesetzt[11] = {};
         for (int i = 1; i <= l.links; ++i) {
             if (size_t(i) > eintraege.size()) continue;
-            // A record of bytes FF is damage the damage report named: no file name, and
-            // no link missing either.
-            if (nurBytesFF(eintraege[size_t(i - 1)])) {
+            // A damaged slot (the opening's report named it) is no file name to look for,
+            // nor a slot left empty.
+            if (satzBeschaedigt(l.datei, eintraege, i - 1)) {
                 gesetzt[i] = true;
                 continue;
             }

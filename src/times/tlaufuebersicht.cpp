@@ -376,6 +376,7 @@ TLaufUebersicht::TLaufUebersicht(Meet& meet, QWidget* parent) : QDialog(parent),
     connect(LaufUeberblick, &QListWidget::currentRowChanged, this, [this] { LaufUeberblickClick(); });
     connect(LaufUeberblick, &QListWidget::itemDoubleClicked, this, [this] { LaufUeberblickDblClick(); });
     LaufUeberblick->installEventFilter(this);
+    LaufUeberblick->viewport()->installEventFilter(this);
     connect(SchalterZuweisen, &QPushButton::clicked, this, &TLaufUebersicht::SchalterZuweisenClick);
     connect(SchalterOptionen, &QPushButton::clicked, this, &TLaufUebersicht::SchalterOptionenClick);
     connect(SchalterNamenwechsel, &QPushButton::clicked, this, &TLaufUebersicht::SchalterNamenwechselClick);

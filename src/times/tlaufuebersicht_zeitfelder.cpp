@@ -29,6 +29,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QStyle>
 #include <QPushButton>
@@ -37,6 +38,8 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace wellar {
 
@@ -73,6 +76,7 @@ void TLaufUebersicht::betreteFeld(QLineEdit* feld) {
     LabelStorno->setVisible(b.storno);
     if (feld != EZeit) zwischenzeitenBox_->ensureWidgetVisible(feld);
     inBearbeitung_ = feld;
+    eingangsText_ = feld->text();
 }
 
 void TLaufUebersicht::fokusInsFeld(QLineEdit* feld) {
@@ -135,6 +139,30 @@ void TLaufUebersicht::alsLaufzeitfeld(ui::Wertfeld* feld) {
 }
 
 bool TLaufUebersicht::eventFilter(QObject* obj, QEvent* e) {
+    if (obj == LaufUeberblick->viewport() && (e->type() == QEvent::MouseButtonDblClick || e->type() == QEvent::MouseButtonPress ||
+                                              e->type() == QEvent::MouseButtonRelease)) {
+        const auto* m = static_cast<QMouseEvent*>(e);
+        const int unter = LaufUeberblick->indexAt(m->position().toPoint()).row();
+        if (e->type() == QEvent::MouseButtonDblClick) {
+            doppelklickZeit_ = m->timestamp();
+            doppelklickZeile_ = unter;
+            return QDialog::eventFilter(obj, e);
+        }
+        if (e->type() == QEvent::MouseButtonRelease) return std::exchange(freigabeSchlucken_, false);
+        // A click followed at once by a double-click is three presses to the window
+        // system: the second makes the double-click, which enters the lane's time field;
+        // the third, still inside the double-click time, is the end of the user's
+        // double-click on the same lane and leaves the focus in the field.
+        const int zeile = std::exchange(doppelklickZeile_, -1);
+        QWidget* fokus = focusWidget();
+        const bool imZeitfeld = fokus == EZeit || std::find(ZZeit.begin(), ZZeit.end(), fokus) != ZZeit.end();
+        if (zeile >= 0 && unter == zeile && zeile == gezeigteZeile_ && imZeitfeld && m->button() == Qt::LeftButton &&
+            m->timestamp() - doppelklickZeit_ < ulong(QApplication::doubleClickInterval())) {
+            freigabeSchlucken_ = true;
+            return true;
+        }
+        return QDialog::eventFilter(obj, e);
+    }
     if (obj == LaufUeberblick) {
         if (e->type() == QEvent::KeyPress) {
             const int k = static_cast<QKeyEvent*>(e)->key();

@@ -1,0 +1,96 @@
+// Where the correction dialog puts the focus as it opens, under the X window system:
+// on a display of its own without a window manager and with one. Judged by keys typed
+// on the keyboard at once: digits land in the final time, Enter ends the dialog.
+#include "entries/korrektur.h"
+#include "entries/meldungsliste.h"
+#include "entries/tkorrekturmeldung.h"
+
+#include "testsupport/meetbuilder.h"
+#include "testsupport/scriptedmessages.h"
+#include "testsupport/tastatur.h"
+#include "testsupport/widgettest.h"
+
+#include "recordfile.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace wellar;
+using namespace wellar::test;
+
+namespace {
+
+void fokusBeimOeffnen() {
+    ScriptedMessages msgs;
+    MeetBuilder b;
+    const int nord = b.addClub(QStringLiteral("SV Nord"), QStringLiteral("NORD"));
+    const int anna = b.addSwimmer(nord, "Adam", "Anna", "2010", 'W');
+    const int wk = b.addEvent({.geschlecht = 'W'});
+    const int nr = b.addEntry(wk, anna, QStringLiteral(" 1:05,30"));
+    b.changeEvent(wk, [](WkTitelSatz& w) {
+        w.minimalZeit.set(QStringLiteral(" 0:10,00"));
+        w.maximalZeit.set(QStringLiteral("59:59,98"));
+    });
+    const bool wm = laufenderFenstermanager() != Fenstermanager::Keiner;
+    // From the entry lists (data upkeep) and from the heat overview's options: the final
+    // time can be typed in, so it has the focus in both.
+    for (const bool stamm : {true, false}) {
+        SCOPED_TRACE(stamm ? "entry side" : "results side");
+        b.setResult(wk, nr, 'A', QStringLiteral(" 1:04,10"));
+        Korrekturvorgang v(b.meet());
+        ASSERT_TRUE(bereiteKorrekturVor(b.meet(), HubModus::Korrektur,
+                                        QStringLiteral("x\tx\tx\t   1\t  1\t") + dreistellig(wk) + u'\t' + QString::number(nr), v));
+        KorrekturRahmen r;
+        r.arbeitsname = v.sperre.name();
+        r.datenstammpflege = stamm;
+        b.meet().ctx().Datenstammpflege = stamm;
+        // The window it opens over, active as the user left it.
+        QDialog liste;
+        liste.setWindowTitle(QStringLiteral("Korrektur der Meldungen"));
+        liste.resize(700, 500);
+        liste.move(0, 0);
+        liste.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&liste));
+        if (wm) ASSERT_TRUE(QTest::qWaitFor([&] { return liste.isActiveWindow(); }, 30000));
+        TKorrekturMeldung k(b.meet(), &liste);
+        k.Scalieren();
+        bool getippt = false;
+        QTimer::singleShot(0, &k, [&] {
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(&k));
+            if (wm) EXPECT_TRUE(QTest::qWaitFor([&] { return k.isActiveWindow(); }, 30000)) << "never activated";
+            // Typed as the dialog appears; OK by its access key.
+            tippeAufDerTastatur(&k, QStringLiteral("10532"));
+            // The keys are the program's once it read them; where they went nowhere, the
+            // wait runs out and OK stores the old time.
+            static_cast<void>(QTest::qWaitFor([&] { return k.EZeit->angezeigt().contains(QStringLiteral("10532")); }, 20000));
+            getippt = true;
+            if (k.isVisible()) {
+                QTest::mouseClick(k.SchalterOK, Qt::LeftButton);
+                QApplication::processEvents();
+            }
+            if (k.isVisible()) k.done(QDialog::Rejected);
+        });
+        EXPECT_TRUE(k.zeige(r, QStringLiteral("Korrektur der Meldung    ( WK 1  Lauf 1  Bahn 1 )")));
+        ASSERT_TRUE(getippt);
+        EXPECT_EQ(RecordFile<Korrektursatz>(v.sperre.pfad(QStringLiteral("OAD"))).read(0).Endzeit.text(), QStringLiteral(" 1:05,32"))
+            << msgs.shown.size();
+        b.meet().ctx().Datenstammpflege = false;
+    }
+}
+
+} // namespace
+
+TEST(KorrekturUnterX, TheFinalTimeHasTheFocusAsTheDialogOpensWithoutAWindowManager) {
+    aufEigenerAnzeige(Fenstermanager::Keiner);
+    fokusBeimOeffnen();
+}
+
+TEST(KorrekturUnterX, TheFinalTimeHasTheFocusAsTheDialogOpensWithAWindowManager) {
+    aufEigenerAnzeige(Fenstermanager::Openbox);
+    fokusBeimOeffnen();
+}

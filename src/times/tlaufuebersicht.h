@@ -168,7 +168,7 @@ private:
     bool aktiviert_ = false;
     QLineEdit* inBearbeitung_ = nullptr;
     int gezeigteZeile_ = -1;  // the lane whose times the fields show
-    QString eingangsText_;    // the text of the field in editing as it was entered
+    QString eingangsText_;    // the field in editing as entered, when it showed the lane's value (else null)
     bool eingabeVerworfen_ = false;
     // The last double-click on the lane list (its row and the window system's time) and
     // the release of a press taken as its end.

@@ -97,7 +97,7 @@ bool TLaufUebersicht::eingabeOffen() const {
     if (!lu_ || !lu_->geladen() || r < 0 || r >= lu_->zeilenZahl() || eingabeVerworfen_ || GruppeZeiten->isHidden() ||
         !EZeit->isEnabled())
         return false;
-    if (inBearbeitung_ && inBearbeitung_->text() != eingangsText_) return true;
+    if (inBearbeitung_ && (eingangsText_.isNull() || inBearbeitung_->text() != eingangsText_)) return true;
     const Angabensatz& a = lu_->angaben()[size_t(r)];
     const auto anders = [this](const ui::Wertfeld* f, const QString& gespeichert) {
         return f != inBearbeitung_ && f->isEnabled() && ausFeld(f) != gespeichert.left(8);

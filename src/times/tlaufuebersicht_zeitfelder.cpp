@@ -70,13 +70,23 @@ Laufzeitfeld TLaufUebersicht::feldart(QLineEdit* feld) const {
 
 void TLaufUebersicht::betreteFeld(QLineEdit* feld) {
     if (inBearbeitung_ == feld || !lu_ || !lu_->geladen()) return;
+    // Whether the field shows the lane's value as it opens: then leaving it untouched
+    // leaves nothing to assign.
+    QString gespeichert;
+    if (lu_ && gezeigteZeile_ >= 0 && gezeigteZeile_ < lu_->zeilenZahl()) {
+        const Angabensatz& a = lu_->angaben()[size_t(gezeigteZeile_)];
+        gespeichert = feld == EZeit ? a.Endzeit.text() : QString();
+        for (int i = 0; i < 30; ++i)
+            if (ZZeit[size_t(i)] == feld) gespeichert = a.ZZeit[size_t(i)].text();
+    }
+    const bool wieGespeichert = !gespeichert.isNull() && feld->text().left(8) == gespeichert.left(8);
     const Feldbearbeitung b = betreteLaufzeitfeld(feldart(feld), feld->text());
     ui::zeigeZiffern(feld, b.maske, b.ziffern);
     if (b.limette) feld->setStyleSheet(QStringLiteral("QLineEdit { background: lime; }"));
     LabelStorno->setVisible(b.storno);
     if (feld != EZeit) zwischenzeitenBox_->ensureWidgetVisible(feld);
     inBearbeitung_ = feld;
-    eingangsText_ = feld->text();
+    eingangsText_ = wieGespeichert ? feld->text() : QString();
 }
 
 void TLaufUebersicht::fokusInsFeld(QLineEdit* feld) {

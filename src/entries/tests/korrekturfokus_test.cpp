@@ -62,7 +62,9 @@ void fokusBeimOeffnen() {
         bool getippt = false;
         QTimer::singleShot(0, &k, [&] {
             EXPECT_TRUE(QTest::qWaitForWindowExposed(&k));
-            if (wm) EXPECT_TRUE(QTest::qWaitFor([&] { return k.isActiveWindow(); }, 30000)) << "never activated";
+            if (wm) {
+                EXPECT_TRUE(QTest::qWaitFor([&] { return k.isActiveWindow(); }, 30000)) << "never activated";
+            }
             // Typed as the dialog appears; OK by its access key.
             tippeAufDerTastatur(&k, QStringLiteral("10532"));
             // The keys are the program's once it read them; where they went nowhere, the

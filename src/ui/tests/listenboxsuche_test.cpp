@@ -13,6 +13,7 @@ using namespace wellar;
 // list chooses the item that begins with it, the same letter again the next such item,
 // and the choice is told as the user's (activated), as a click in the list would be.
 TEST(Listenboxsuche, ALetterChoosesTheItemThatBeginsWithItBlanksLeftOut) {
+    ui::installiereListenboxsuche();  // as every program has it from its start
     QComboBox box;
     box.addItems({QStringLiteral(" männlich"), QStringLiteral(" weiblich"), QStringLiteral(" divers"), QStringLiteral(" Staffel"),
                   QStringLiteral(" Wasserball")});

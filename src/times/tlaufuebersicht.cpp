@@ -37,6 +37,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace wellar {
 
@@ -484,6 +485,9 @@ void TLaufUebersicht::Scalieren() {
 
 void TLaufUebersicht::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
+    // Mouse presses are looked at as the window system hands them to the window, before
+    // a widget takes the focus for them (the end of a double-click on a lane).
+    if (QWindow* fenster = windowHandle()) fenster->installEventFilter(this);
     if (!aktiviert_) {
         aktiviert_ = true;
         mitLaufFehlermeldung([this] { FormActivate(); });

@@ -148,30 +148,32 @@ void TLaufUebersicht::alsLaufzeitfeld(ui::Wertfeld* feld) {
     feld->installEventFilter(this);
 }
 
+bool TLaufUebersicht::endeEinesDoppelklicks(const QMouseEvent& m) {
+    // A click followed at once by a double-click on a lane is three presses to the window
+    // system: the second makes the double-click, which enters the lane's time field; the
+    // third, still inside the double-click time and on the same lane, is the end of the
+    // user's double-click. Taken here, before the list would take the focus from the field.
+    const int zeile = std::exchange(doppelklickZeile_, -1);
+    if (zeile < 0 || zeile != gezeigteZeile_ || m.button() != Qt::LeftButton ||
+        m.timestamp() - doppelklickZeit_ >= ulong(QApplication::doubleClickInterval()))
+        return false;
+    QWidget* fokus = focusWidget();
+    if (fokus != EZeit && std::find(ZZeit.begin(), ZZeit.end(), fokus) == ZZeit.end()) return false;
+    const QPoint p = LaufUeberblick->viewport()->mapFrom(this, m.position().toPoint());
+    return LaufUeberblick->viewport()->rect().contains(p) && LaufUeberblick->indexAt(p).row() == zeile;
+}
+
 bool TLaufUebersicht::eventFilter(QObject* obj, QEvent* e) {
-    if (obj == LaufUeberblick->viewport() && (e->type() == QEvent::MouseButtonDblClick || e->type() == QEvent::MouseButtonPress ||
-                                              e->type() == QEvent::MouseButtonRelease)) {
+    if (obj == LaufUeberblick->viewport() && e->type() == QEvent::MouseButtonDblClick) {
         const auto* m = static_cast<QMouseEvent*>(e);
-        const int unter = LaufUeberblick->indexAt(m->position().toPoint()).row();
-        if (e->type() == QEvent::MouseButtonDblClick) {
-            doppelklickZeit_ = m->timestamp();
-            doppelklickZeile_ = unter;
-            return QDialog::eventFilter(obj, e);
-        }
-        if (e->type() == QEvent::MouseButtonRelease) return std::exchange(freigabeSchlucken_, false);
-        // A click followed at once by a double-click is three presses to the window
-        // system: the second makes the double-click, which enters the lane's time field;
-        // the third, still inside the double-click time, is the end of the user's
-        // double-click on the same lane and leaves the focus in the field.
-        const int zeile = std::exchange(doppelklickZeile_, -1);
-        QWidget* fokus = focusWidget();
-        const bool imZeitfeld = fokus == EZeit || std::find(ZZeit.begin(), ZZeit.end(), fokus) != ZZeit.end();
-        if (zeile >= 0 && unter == zeile && zeile == gezeigteZeile_ && imZeitfeld && m->button() == Qt::LeftButton &&
-            m->timestamp() - doppelklickZeit_ < ulong(QApplication::doubleClickInterval())) {
-            freigabeSchlucken_ = true;
-            return true;
-        }
+        doppelklickZeit_ = m->timestamp();
+        doppelklickZeile_ = LaufUeberblick->indexAt(m->position().toPoint()).row();
         return QDialog::eventFilter(obj, e);
+    }
+    if (obj == windowHandle() && (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonRelease)) {
+        if (e->type() == QEvent::MouseButtonRelease) return std::exchange(freigabeSchlucken_, false);
+        freigabeSchlucken_ = endeEinesDoppelklicks(*static_cast<QMouseEvent*>(e));
+        return freigabeSchlucken_;
     }
     if (obj == LaufUeberblick) {
         if (e->type() == QEvent::KeyPress) {

@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QProcess>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -56,11 +57,13 @@ void klickUndDoppelklickAufFrischemLauf() {
     d.move(0, 0);
     d.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
-    if (laufenderFenstermanager() != Fenstermanager::Keiner)
+    if (laufenderFenstermanager() != Fenstermanager::Keiner) {
         ASSERT_TRUE(QTest::qWaitFor([&] { return d.isActiveWindow(); }, 30000)) << "the window manager never activated the window";
+    }
     QApplication::processEvents();
     Pressen pressen;
-    d.LaufUeberblick->viewport()->installEventFilter(&pressen);
+    // Counted as the window system hands them to the window.
+    d.windowHandle()->installEventFilter(&pressen);
     const QPoint p = d.LaufUeberblick->viewport()->mapTo(&d, d.LaufUeberblick->visualItemRect(d.LaufUeberblick->item(1)).center());
     ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"),
                                 {QStringLiteral("mousemove"), QStringLiteral("--window"), QString::number(d.winId()), QString::number(p.x()),
@@ -69,7 +72,7 @@ void klickUndDoppelklickAufFrischemLauf() {
                                  QStringLiteral("--delay"), QStringLiteral("80"), QStringLiteral("1")}),
               0)
         << "xdotool (tools/packages.txt)";
-    // The three presses reach the list (Qt makes the second a double-click).
+    // The three presses reached the window (Qt makes the second a double-click).
     ASSERT_TRUE(QTest::qWaitFor([&] { return pressen.anzahl >= 3; }, 30000)) << pressen.anzahl;
     QApplication::processEvents();
     tippeAufDerTastatur(&d, QStringLiteral("10532\n\n"));
@@ -83,14 +86,12 @@ void klickUndDoppelklickAufFrischemLauf() {
 
 } // namespace
 
-// Not yet mended: on a heat just loaded the double-click that follows the click is
-// not taken by the list (the focus stays in the list); disabled until it is.
-TEST(LaufuebersichtUnterX, DISABLED_AClickAndADoubleClickOnAFreshHeatEnterTheTimeFieldWithoutAWindowManager) {
+TEST(LaufuebersichtUnterX, AClickAndADoubleClickOnAFreshHeatEnterTheTimeFieldWithoutAWindowManager) {
     aufEigenerAnzeige(Fenstermanager::Keiner);
     klickUndDoppelklickAufFrischemLauf();
 }
 
-TEST(LaufuebersichtUnterX, DISABLED_AClickAndADoubleClickOnAFreshHeatEnterTheTimeFieldWithAWindowManager) {
+TEST(LaufuebersichtUnterX, AClickAndADoubleClickOnAFreshHeatEnterTheTimeFieldWithAWindowManager) {
     aufEigenerAnzeige(Fenstermanager::Openbox);
     klickUndDoppelklickAufFrischemLauf();
 }

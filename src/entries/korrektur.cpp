@@ -262,11 +262,15 @@ void Meldungskorrektur::lade() {
     for (const char* c : {"TRekordSt", "RekordStartschwimmer", "weitereRekordeStartschwimmer"})
         zeige(QString::fromLatin1(c), st2);
 
-    // The last that applies keeps the focus: OK from the entry side, else Abbruch; then
-    // the final time, then the first split, wherever they can be typed in.
-    fokus_ = r_.datenstammpflege ? QStringLiteral("SchalterOK") : QStringLiteral("SchalterAbbruch");
-    if (aktiv(QStringLiteral("EZeit")) && aktiv(QStringLiteral("GruppeEndzeit"))) fokus_ = QStringLiteral("EZeit");
-    if (aktiv(QStringLiteral("ZZeit1")) && aktiv(QStringLiteral("GruppeZwischenzeit"))) fokus_ = QStringLiteral("ZZeit1");
+    // From the entry side OK; from the results side the first of split, final time and
+    // Abbruch that can be used.
+    if (r_.datenstammpflege) {
+        fokus_ = QStringLiteral("SchalterOK");
+    } else {
+        fokus_ = QStringLiteral("SchalterAbbruch");
+        if (aktiv(QStringLiteral("EZeit")) && aktiv(QStringLiteral("GruppeEndzeit"))) fokus_ = QStringLiteral("EZeit");
+        if (aktiv(QStringLiteral("ZZeit1")) && aktiv(QStringLiteral("GruppeZwischenzeit"))) fokus_ = QStringLiteral("ZZeit1");
+    }
     setzeRanglistenZeit();
     geaendert_ = false;
 }

@@ -16,7 +16,6 @@
 #include "scaling.h"
 #include "texte.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -633,10 +632,11 @@ bool TKorrekturMeldung::eventFilter(QObject* obj, QEvent* e) {
 
 void TKorrekturMeldung::keyPressEvent(QKeyEvent* e) {
     const int k = e->key();
-    // Enter on a button presses that button (OK, when it has the focus as the dialog
-    // opens from the entry side), never another one the dialog took as its default.
+    // Enter on a push button presses that button: OK too, which is no default button
+    // and has the focus as the dialog opens from the entry side; never another one the
+    // dialog took as its default.
     if ((k == Qt::Key_Return || k == Qt::Key_Enter) && !(e->modifiers() & ~Qt::KeypadModifier)) {
-        if (auto* b = qobject_cast<QAbstractButton*>(focusWidget()); b && b->isEnabled() && b->isVisible()) {
+        if (auto* b = qobject_cast<QPushButton*>(focusWidget()); b && b->isEnabled() && b->isVisible()) {
             b->click();
             e->accept();
             return;

@@ -108,8 +108,7 @@ TEST(Meldungskorrektur, BlankStatusOpensByCaller) {
     Korrekturfall f;
     auto& hub = f.lade(true);
     EXPECT_EQ(hub.werte.status, ksNichtAngetreten);
-    // From the entry side too the first split takes the focus where it can be typed in.
-    EXPECT_EQ(hub.fokus(), QStringLiteral("ZZeit1"));
+    EXPECT_EQ(hub.fokus(), QStringLiteral("SchalterOK"));
     EXPECT_TRUE(hub.aktiv(QStringLiteral("EMZeit")));
     EXPECT_EQ(hub.werte.emZeit, QStringLiteral(" 1:10,00"));
     EXPECT_EQ(hub.werte.fname, QStringLiteral("Berg"));

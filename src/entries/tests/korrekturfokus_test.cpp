@@ -1,6 +1,6 @@
 // Where the correction dialog puts the focus as it opens, under the X window system:
 // on a display of its own without a window manager and with one. Judged by keys typed
-// on the keyboard at once: digits land in the final time, Enter ends the dialog.
+// on the keyboard at once: Enter on OK saves, digits land in the final time.
 #include "entries/korrektur.h"
 #include "entries/meldungsliste.h"
 #include "entries/tkorrekturmeldung.h"
@@ -37,8 +37,8 @@ void fokusBeimOeffnen() {
         w.maximalZeit.set(QStringLiteral("59:59,98"));
     });
     const bool wm = laufenderFenstermanager() != Fenstermanager::Keiner;
-    // From the entry lists (data upkeep) and from the heat overview's options: the final
-    // time can be typed in, so it has the focus in both.
+    // From the entry lists (data upkeep) OK has the focus: Enter saves. From the heat
+    // overview's options the final time has it: digits typed at once are the new time.
     for (const bool stamm : {true, false}) {
         SCOPED_TRACE(stamm ? "entry side" : "results side");
         b.setResult(wk, nr, 'A', QStringLiteral(" 1:04,10"));
@@ -56,7 +56,9 @@ void fokusBeimOeffnen() {
         liste.move(0, 0);
         liste.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&liste));
-        if (wm) ASSERT_TRUE(QTest::qWaitFor([&] { return liste.isActiveWindow(); }, 30000));
+        if (wm) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return liste.isActiveWindow(); }, 30000));
+        }
         TKorrekturMeldung k(b.meet(), &liste);
         k.Scalieren();
         bool getippt = false;
@@ -65,21 +67,27 @@ void fokusBeimOeffnen() {
             if (wm) {
                 EXPECT_TRUE(QTest::qWaitFor([&] { return k.isActiveWindow(); }, 30000)) << "never activated";
             }
-            // Typed as the dialog appears; OK by its access key.
-            tippeAufDerTastatur(&k, QStringLiteral("10532"));
-            // The keys are the program's once it read them; where they went nowhere, the
-            // wait runs out and OK stores the old time.
-            static_cast<void>(QTest::qWaitFor([&] { return k.EZeit->angezeigt().contains(QStringLiteral("10532")); }, 20000));
-            getippt = true;
-            if (k.isVisible()) {
-                QTest::mouseClick(k.SchalterOK, Qt::LeftButton);
-                QApplication::processEvents();
+            // Typed as the dialog appears.
+            if (stamm) {
+                tippeAufDerTastatur(&k, QStringLiteral("\n"));
+                // The key is the program's once it read it; where it went nowhere, the wait
+                // runs out with the dialog still open.
+                static_cast<void>(QTest::qWaitFor([&] { return !k.isVisible(); }, 20000));
+            } else {
+                tippeAufDerTastatur(&k, QStringLiteral("10532"));
+                static_cast<void>(QTest::qWaitFor([&] { return k.EZeit->angezeigt().contains(QStringLiteral("10532")); }, 20000));
+                if (k.isVisible()) {
+                    QTest::mouseClick(k.SchalterOK, Qt::LeftButton);
+                    QApplication::processEvents();
+                }
             }
+            getippt = true;
             if (k.isVisible()) k.done(QDialog::Rejected);
         });
         EXPECT_TRUE(k.zeige(r, QStringLiteral("Korrektur der Meldung    ( WK 1  Lauf 1  Bahn 1 )")));
         ASSERT_TRUE(getippt);
-        EXPECT_EQ(RecordFile<Korrektursatz>(v.sperre.pfad(QStringLiteral("OAD"))).read(0).Endzeit.text(), QStringLiteral(" 1:05,32"))
+        EXPECT_EQ(RecordFile<Korrektursatz>(v.sperre.pfad(QStringLiteral("OAD"))).read(0).Endzeit.text(),
+                  stamm ? QStringLiteral(" 1:04,10") : QStringLiteral(" 1:05,32"))
             << msgs.shown.size();
         b.meet().ctx().Datenstammpflege = false;
     }
@@ -87,12 +95,12 @@ void fokusBeimOeffnen() {
 
 } // namespace
 
-TEST(KorrekturUnterX, TheFinalTimeHasTheFocusAsTheDialogOpensWithoutAWindowManager) {
+TEST(KorrekturUnterX, OKOrTheFinalTimeHasTheFocusAsTheDialogOpensWithoutAWindowManager) {
     aufEigenerAnzeige(Fenstermanager::Keiner);
     fokusBeimOeffnen();
 }
 
-TEST(KorrekturUnterX, TheFinalTimeHasTheFocusAsTheDialogOpensWithAWindowManager) {
+TEST(KorrekturUnterX, OKOrTheFinalTimeHasTheFocusAsTheDialogOpensWithAWindowManager) {
     aufEigenerAnzeige(Fenstermanager::Openbox);
     fokusBeimOeffnen();
 }

@@ -9,6 +9,11 @@
 
 namespace wellar::ui {
 
+namespace {
+
+// The item of `box` a search for `suche` lands on, starting at `ab` and going round:
+// the first whose text, leading blanks left out, begins with `suche` (any case);
+// -1 when none does.
 int listenboxTreffer(const QComboBox* box, const QString& suche, int ab) {
     const int n = box->count();
     if (n == 0 || suche.isEmpty()) return -1;
@@ -23,8 +28,6 @@ int listenboxTreffer(const QComboBox* box, const QString& suche, int ab) {
     }
     return -1;
 }
-
-namespace {
 
 class Listenboxsuche : public QObject {
 public:

@@ -5,16 +5,7 @@
 // of the program, from the moment the application exists.
 #pragma once
 
-#include <QString>
-
-class QComboBox;
-
 namespace wellar::ui {
-
-// The item of `box` a search for `suche` lands on, starting at `ab` and going round:
-// the first whose text, leading blanks left out, begins with `suche` (any case);
-// -1 when none does.
-int listenboxTreffer(const QComboBox* box, const QString& suche, int ab);
 
 // Installs the search for the whole program; the start of the box steps
 // (boxeingang.cpp) calls it, so every program has it with them.

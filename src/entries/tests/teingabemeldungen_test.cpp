@@ -95,8 +95,11 @@ TEST(TEingabeMeldungen, TypingTwoEntriesAndOkStoresThem) {
     tippe(d.Vorname, QStringLiteral("Cora"));
     tippe(d.Jahrgang, QStringLiteral("2012"));
     // The gender list takes the first letter of its item, as any list does.
-    QTest::keyClicks(d.Geschlecht, QStringLiteral("w"));
-    EXPECT_EQ(d.Geschlecht->currentText(), QStringLiteral(" weiblich"));
+    for (const QString& g : {QStringLiteral(" männlich"), QStringLiteral(" weiblich")}) {
+        QTest::qWait(QApplication::keyboardInputInterval() + 50);  // a search of its own
+        QTest::keyClicks(d.Geschlecht, g.mid(1, 1));
+        EXPECT_EQ(d.Geschlecht->currentText(), g);
+    }
     tippe(d.WkNr, QStringLiteral("2"));
     tippe(d.Meldezeit, QStringLiteral("4211"));
     d.WkNr->setFocus();

@@ -7,11 +7,13 @@
 #include "testwiederholung.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QThread>
 #include <QWidget>
 #include <QWindow>
 
@@ -58,6 +60,13 @@ inline Fenstermanager laufenderFenstermanager() {
                                                                                      : Fenstermanager::Keiner;
 }
 
+// Ends the running test after its failure was reported: its body needs what could not
+// be had, and run here it would fail again for that reason only.
+[[noreturn]] inline void brichTestAb() {
+    throw ::testing::AssertionException(
+        ::testing::TestPartResult(::testing::TestPartResult::kSuccess, __FILE__, __LINE__, "abgebrochen (Fehler oben)"));
+}
+
 // A test of what the window system does (a window activated by a window manager, late,
 // or never without one; X's own mouse and key events) runs, whole, in a process of its
 // own on a new Xvfb screen of a laptop's size under X, whatever platform this test
@@ -66,8 +75,14 @@ inline Fenstermanager laufenderFenstermanager() {
 inline void aufEigenerAnzeige(Fenstermanager wm = Fenstermanager::Keiner) {
     if (qEnvironmentVariableIsSet("WELLAR_EIGENE_ANZEIGE")) return;
     QProcess xvfb;
-    xvfb.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
-                                        QStringLiteral("1366x768x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    // What the server says on its error channel (keymap warnings) is read by no one: a
+    // full pipe would stop the server.
+    xvfb.setStandardErrorFile(QProcess::nullDevice());
+    // -noreset: a server that resets as its last client leaves (a probe of xdotool before
+    // the window manager connected) turns away whoever connects meanwhile.
+    xvfb.start(QStringLiteral("Xvfb"), {QStringLiteral("-noreset"), QStringLiteral("-displayfd"), QStringLiteral("1"),
+                                        QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1366x768x24"),
+                                        QStringLiteral("-nolisten"), QStringLiteral("tcp")});
     QProcess openbox;
     const struct Ende {
         QProcess& xvfb;
@@ -85,7 +100,7 @@ inline void aufEigenerAnzeige(Fenstermanager wm = Fenstermanager::Keiner) {
     while (!nummer.contains('\n') && xvfb.waitForReadyRead(20000)) nummer += xvfb.readAllStandardOutput();
     if (nummer.trimmed().isEmpty()) {
         ADD_FAILURE() << "Xvfb (tools/packages.txt) startet nicht: der Test braucht eine eigene X-Anzeige";
-        return;
+        brichTestAb();
     }
     const QString anzeige = u':' + QString::fromLatin1(nummer.trimmed());
     QProcessEnvironment eigene;
@@ -96,11 +111,32 @@ inline void aufEigenerAnzeige(Fenstermanager wm = Fenstermanager::Keiner) {
         QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
         umgebung.insert(QStringLiteral("DISPLAY"), anzeige);
         openbox.setProcessEnvironment(umgebung);
-        openbox.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        openbox.setProcessChannelMode(QProcess::MergedChannels);
         openbox.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
         if (!openbox.waitForStarted(-1)) {
             ADD_FAILURE() << "openbox (tools/packages.txt) startet nicht";
-            return;
+            brichTestAb();
+        }
+        // Started is not yet managing: a window mapped before openbox has taken the
+        // screen is never activated by it. Openbox tells the desktops it manages once it
+        // has (a quiet machine: a fifth of a second).
+        QElapsedTimer seit;
+        seit.start();
+        for (;;) {
+            QProcess frage;
+            frage.setProcessEnvironment(umgebung);
+            frage.setProcessChannelMode(QProcess::MergedChannels);
+            frage.start(QStringLiteral("xdotool"), {QStringLiteral("get_num_desktops")});
+            if (frage.waitForFinished(-1) && frage.exitStatus() == QProcess::NormalExit && frage.exitCode() == 0) break;
+            openbox.waitForReadyRead(0);
+            if (openbox.state() == QProcess::NotRunning || xvfb.state() == QProcess::NotRunning || seit.elapsed() > 120000) {
+                ADD_FAILURE() << "openbox verwaltet die Anzeige " << anzeige.toStdString() << " nicht (nach " << seit.elapsed()
+                              << " ms; openbox " << (openbox.state() == QProcess::NotRunning ? "beendet" : "läuft") << ", Xvfb "
+                              << (xvfb.state() == QProcess::NotRunning ? "beendet" : "läuft") << "): xdotool "
+                              << frage.readAll().toStdString() << " openbox " << openbox.readAll().toStdString();
+                brichTestAb();
+            }
+            QThread::msleep(50);
         }
         eigene.insert(QStringLiteral("WELLAR_FENSTERMANAGER"), QStringLiteral("openbox"));
     }

@@ -55,7 +55,7 @@ void fokusBeimOeffnen() {
         liste.resize(700, 500);
         liste.move(0, 0);
         liste.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&liste));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&liste, 30000));
         if (wm) {
             ASSERT_TRUE(QTest::qWaitFor([&] { return liste.isActiveWindow(); }, 30000));
         }
@@ -63,7 +63,7 @@ void fokusBeimOeffnen() {
         k.Scalieren();
         bool getippt = false;
         QTimer::singleShot(0, &k, [&] {
-            EXPECT_TRUE(QTest::qWaitForWindowExposed(&k));
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(&k, 30000));
             if (wm) {
                 EXPECT_TRUE(QTest::qWaitFor([&] { return k.isActiveWindow(); }, 30000)) << "never activated";
             }

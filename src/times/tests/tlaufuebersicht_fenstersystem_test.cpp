@@ -56,7 +56,7 @@ void klickUndDoppelklickAufFrischemLauf() {
     d.Scalieren();
     d.move(0, 0);
     d.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d, 30000));
     if (laufenderFenstermanager() != Fenstermanager::Keiner) {
         ASSERT_TRUE(QTest::qWaitFor([&] { return d.isActiveWindow(); }, 30000)) << "the window manager never activated the window";
     }

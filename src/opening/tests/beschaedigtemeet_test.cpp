@@ -1680,6 +1680,28 @@ TEST_P(JedeAusgabeJeSchaden, EndetMitDemDateifehlerOderGibtDasRichtigeErgebnis) 
     }
 }
 
+// Results taken over from another meet's result list (DSV or LENEX import) add the
+// entries with their status and times and write no heats; sorting the protocol places
+// them. Such an event holds swum, placed entries and a heat file of its record 0 alone,
+// the same bytes as a seeded event whose heats were lost: that is no damage. The opening
+// names nothing, the start list says the event has no heats ("--- keine Meldungen ---")
+// and the results are exported.
+TEST(BeschaedigteMeet, ErgebnisseOhneLaeufeSindKeinSchaden) {
+    ScriptedMessages stumm;
+    Schadensmeet s;
+    kuerzeAuf(s.meet().eventFile<IndexSatz>(wkdateien::Meldeerg, s.wkEinzel), 1);
+    EXPECT_EQ(BeschaedigteDaten(s.meet()), QStringList{});
+    const Ergebnis start = fuehreAus(s, QStringLiteral("Startliste Text"));
+    EXPECT_TRUE(start.erfolg) << start.fehler.toStdString();
+    ASSERT_TRUE(start.dateien.count(QStringLiteral("ziel/s.txt")));
+    EXPECT_TRUE(start.dateien.at(QStringLiteral("ziel/s.txt")).contains("--- keine Meldungen ---"));
+    for (const QString& ausgabe : {QStringLiteral("LENEX Ergebnisse"), QStringLiteral("Protokoll Text"), QStringLiteral("LENEX Startliste")}) {
+        SCOPED_TRACE(ausgabe.toStdString());
+        const Ergebnis e = fuehreAus(s, ausgabe);
+        EXPECT_TRUE(e.erfolg) << e.fehler.toStdString();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(BeschaedigteMeet, JedeAusgabeJeSchaden, ::testing::Range(0, int(alleSchaeden().size())),
                          [](const ::testing::TestParamInfo<int>& i) { return QString::number(i.param).rightJustified(2, u'0').toStdString(); });
 

@@ -242,8 +242,9 @@ void schreibe(const QString& pfad, const QByteArray& bytes) {
     ASSERT_EQ(f.write(bytes), bytes.size());
 }
 
-// The file of kind `d` that holds the most records (per event: of the two events).
-// A numbered kind that is no event's: its file number 1, made by the damage if missing.
+// The file of kind `d` that holds the most records (per event: of the two events). A
+// numbered kind ("Kari." the panels by section) is its file 001, made by the damage
+// where the meet lacks it: the kind word alone names no file of the meet.
 QString dateiDerArt(const Neinmeet& s, const Satzdatei& d) {
     if (d.nummeriert) return Meet::eventFileName(d.name, 1);
     if (!d.proWettkampf) return d.name;

@@ -1,4 +1,5 @@
 #include "recordfile.h"
+#include "dateiaenderungen.h"
 #include "dateioeffnungen.h"
 #include "satzzugriff.h"
 #include "lesepuffer.h"
@@ -178,6 +179,7 @@ const Lesepuffer::Daten::Abbild* abbild(const QString& path, bool ganz = false) 
 class Schreibvorgang {
 public:
     explicit Schreibvorgang(const QString& path) : d_(aktiverLesepuffer) {
+        meldeDateiaenderung(path);
         if (!d_) return;
         k_ = pufferSchluessel(path);
         if (d_->pausen > 0) {

@@ -411,6 +411,13 @@ QStringList vorgangsreste(const QString& meetOrdner) {
                          QDir::Name);
 }
 
+bool istVorgangsdatei(const QString& relName) {
+    QString n = relName;
+    n.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    while (n.startsWith(QLatin1String("./"))) n.remove(0, 2);
+    return n.compare(kNotiz, Qt::CaseInsensitive) == 0 || n.endsWith(kKopie, Qt::CaseInsensitive);
+}
+
 Vorgangsabschluss vollendeUnterbrochenenVorgang(const QString& meetOrdner, const Schreibrecht&) {
     Vorgangsabschluss a;
     const QString ordner = QDir(meetOrdner).absolutePath();

@@ -129,6 +129,12 @@ Vorgangsabschluss vollendeUnterbrochenenVorgang(const QString& meetOrdner, const
 // They may hold data the meet files lack, and they block the next operation.
 QStringList vorgangsreste(const QString& meetOrdner);
 
+// Whether `relName` (relative to the meet folder, '/' or '\\') is an operation's note
+// or one of the "<name>~neu" copies of an operation (or of an older version's): what no
+// backup carries and no restore brings back, so that a restored meet holds no
+// operation to be completed over what the backup put back.
+bool istVorgangsdatei(const QString& relName);
+
 // Tests: called before each step that changes the disk (the note, each copy, the mark,
 // each rename and removal, the note's removal) with its running number from 1; in a
 // completion, before each of its steps, numbered anew.

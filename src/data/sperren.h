@@ -46,6 +46,13 @@ bool unterMeetsperre(Meet& meet, const std::function<void(const Schreibrecht& re
 // of `meet` (taken through SperreAnwendung or a Meetsperre); none without it.
 std::optional<Schreibrecht> schreibrechtDerMeetsperre(const Meet& meet);
 
+// "Temp. Dateien löschen" removes the locks a stopped station left: the operation over
+// several files (mehrdateienvorgang.h) it left half done is completed or taken back
+// first, under the lock it left, and named, so that no station registers in a folder
+// of mixed old and new files. One still running is its station's. A step that fails
+// is the standard file error (and nothing may be removed then).
+void vollendeVorgangVorDemLeeren(const Meet& meet);
+
 // Number of this workstation's client marker, 0 while none.
 int clientNummer(const Meet& meet);
 

@@ -2,6 +2,7 @@
 
 #include "hinweis.h"
 #include "paths.h"
+#include "sperren.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,6 +20,8 @@ int DeleteTempFiles(const Meet& meet, bool anzeigen) {
                                     "Temporäre Dateien löschen ?"),
                      2, 2, skJa, skNein, 0, 0, 'W', 3, mrNein, true) != mrJa)
         return 0;
+    // The lock of a stopped station goes only once what it left half done is whole.
+    vollendeVorgangVorDemLeeren(meet);
     int geloescht = 0;
     QStringList bleiben;
     for (const QString& d : dateien) {

@@ -8,6 +8,8 @@
 
 #include "meet.h"
 
+#include <QStringList>
+
 #include <functional>
 #include <optional>
 
@@ -52,6 +54,13 @@ std::optional<Schreibrecht> schreibrechtDerMeetsperre(const Meet& meet);
 // of mixed old and new files. One still running is its station's. A step that fails
 // is the standard file error (and nothing may be removed then).
 void vollendeVorgangVorDemLeeren(const Meet& meet);
+
+// After the user's "Ja" to a question that named them: takes the meet lock without
+// completing the damaged operation over several files whose Vorgangsschaden named
+// `dateien`, and deletes them (verwirfBeschaedigtenVorgang, mehrdateienvorgang.h); the
+// meet's files stay as they are. False, with the lock routines' message, while another
+// workstation works on the meet.
+bool verwirfBeschaedigtenVorgang(Meet& meet, const QStringList& dateien);
 
 // Number of this workstation's client marker, 0 while none.
 int clientNummer(const Meet& meet);

@@ -3,6 +3,7 @@
 // handlers of commands whose dialogs do not exist yet are not registered, and their
 // items stay disabled.
 #include "hauptfenster.h"
+#include "dateiaenderungen.h"
 #include "kontrollbefehle.h"
 
 #include "aboutbox.h"
@@ -712,6 +713,11 @@ void TForm1::Datenpruefung(bool startnummern) {
             QCoreApplication::processEvents();
         }
     } verbergen{LabelDatenpruefung};
+    // The checks after a command are no part of it: each corrects records of its own file
+    // (IDs, relay names, start numbers), and what a kill left the next check finds.
+    const TeileEinzelnGanz einzeln(QStringLiteral("die Prüfungen nach einem Befehl berichtigen Satz für Satz (Kennzahlen, IDs, "
+                                                  "Staffelnamen, Startnummern); einen nicht mehr berichtigten findet die nächste "
+                                                  "Prüfung"));
     const DatenpruefungHooks& p = befehlshaken_.pruefung;
     for (const auto* pruefung : {&p.pruefeStartanzahl, &p.updateSpecialScoringIndicator, &p.pruefeVereinsUndSchwimmerIDs,
                                  &p.checkRelayTeamNames, &p.checkRelayEntryKinds})

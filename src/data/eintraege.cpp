@@ -144,6 +144,16 @@ void DeleteEntriesOfNames(Meet& meet, const std::set<int>& personen, const std::
                 for (const Meldesatz& m : weg) gibStaffelbeineFrei(meet.staffelDatei(), m, wk.Staffelteilnehmer, freiwasser);
             return frei;
         };
+        // The protocol is marked out of date before the first of its entries goes.
+        const auto nennt = [&](const RecordFile<Meldesatz>& meldungen) {
+            if (!meldungen.exists()) return false;
+            const auto alle = meldungen.readAll();
+            for (size_t i = 1; i < alle.size(); ++i)
+                if (personen.count(alle[i].Name)) return true;
+            return false;
+        };
+        if (nennt(meet.meldungDatei()) || nennt(meet.eventFile<Meldesatz>(wkdateien::MeldungN, e)))
+            setzeProtokollSperre(meet, e, 1);
         const std::set<uint16_t> geloescht = entferne(meet.meldungDatei(), false);
         // Swim-off entries go with the person too: the freed name record must not
         // hand them to the next person saved on it.

@@ -1,4 +1,5 @@
 #include "meet.h"
+#include "dateiaenderungen.h"
 #include "tuerrecht.h"
 #include "beschaedigtersatz.h"
 #include "lesepruefung.h"
@@ -73,6 +74,9 @@ void Meet::OeffneVeranstaltungsdateien() {
     // The bindings are derived from the meet folder; there is nothing to bind here
     // beyond the per-event files, which AssignEventFiles binds.
     if (!isOpen()) return;
+    const TeileEinzelnGanz einzeln(QStringLiteral("beim Binden der Dateien werden fehlende Vorgabesätze Datei für Datei ergänzt "
+                                                  "und Felder einzelner Sätze geleert; was ein Abbruch übrig ließ, tut das nächste "
+                                                  "Binden"));
 
     // The files a meet may lack, with their default records; RekFiles.dat grows to its
     // 10 records and Schaden.Kla to its 75 classes. (After a choice the opening's damage

@@ -701,8 +701,11 @@ QString Vorgangsabschluss::text() const {
 }
 
 bool istVorgangsdatei(const QString& dateiname) {
-    return dateiname.compare(kNotiz, Qt::CaseInsensitive) == 0 || dateiname.endsWith(kKopie, Qt::CaseInsensitive) ||
-           (dateiname.startsWith(kEntwurfAnfang, Qt::CaseInsensitive) && dateiname.endsWith(kEntwurfEnde, Qt::CaseInsensitive));
+    QString n = dateiname;
+    n.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    while (n.startsWith(QLatin1String("./"))) n.remove(0, 2);
+    return n.compare(kNotiz, Qt::CaseInsensitive) == 0 || n.endsWith(kKopie, Qt::CaseInsensitive) ||
+           (n.startsWith(kEntwurfAnfang, Qt::CaseInsensitive) && n.endsWith(kEntwurfEnde, Qt::CaseInsensitive));
 }
 
 QStringList vorgangsreste(const QString& meetOrdner) {

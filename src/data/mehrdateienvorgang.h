@@ -170,8 +170,11 @@ Vorgangsabschluss vollendeUnterbrochenenVorgang(const QString& meetOrdner, const
 // are. A name that is neither the note nor a copy is not deleted.
 void verwirfBeschaedigtenVorgang(const QString& meetOrdner, const Schreibrecht& recht, const QStringList& dateien);
 
-// Whether a file of the meet folder (its name) belongs to an operation over several files
-// rather than to the meet: the note, a draft of one, a copy ("<name>~neu").
+// Whether a file of the meet folder (its name, or its path relative to the folder with
+// '/' or '\\') belongs to an operation over several files rather than to the meet: the
+// note, a draft of one, a copy ("<name>~neu", also an older version's). No backup
+// carries one and no restore brings one back, so that a restored meet holds no operation
+// to be completed over what the backup put back.
 bool istVorgangsdatei(const QString& dateiname);
 
 // Files that operations over several files of older program versions left behind when

@@ -1,4 +1,5 @@
 #include "recordfile.h"
+#include "dateiaenderungen.h"
 #include "dateioeffnungen.h"
 #include "satzzugriff.h"
 #include "lesepuffer.h"
@@ -191,6 +192,7 @@ const Lesepuffer::Daten::Abbild* abbild(const QString& path, bool ganz = false) 
 class Schreibvorgang {
 public:
     explicit Schreibvorgang(const QString& path) : d_(aktiverLesepuffer) {
+        meldeDateiaenderung(path);
         if (!d_) return;
         k_ = pufferSchluessel(path);
         if (d_->pausen > 0) {
@@ -1092,8 +1094,19 @@ void RawRecordFile::create() const {
     });
 }
 
+namespace {
+
+// A file made where it is missing, empty or with its template records, changes no data:
+// made alone, beside whatever else a run changes, the meet is whole, and where a kill
+// came first the next access makes it.
+const QString kFehlendeDatei = QStringLiteral("eine fehlende Datei wird leer oder mit ihrer Vorlage angelegt; "
+                                              "fehlt sie nach einem Abbruch, legt sie der nächste Zugriff an");
+
+} // namespace
+
 void RawRecordFile::createIfMissing() const {
     if (vorhanden()) return;
+    const TeileEinzelnGanz fehlend(kFehlendeDatei);
     Schreibvorgang puffer(path_);
     puffer.verwerfen();
     // Created where missing, never truncated: no O_TRUNC.
@@ -1135,6 +1148,7 @@ bool legeMitInhaltAn(const QString& ziel, const QByteArray& bytes) {
 
 void RawRecordFile::createIfMissingRaw(const QByteArray& first) const {
     if (first.isEmpty() || first.size() % size_ != 0) fail(QStringLiteral("falsche Satzlänge %1").arg(first.size()));
+    const TeileEinzelnGanz fehlend(kFehlendeDatei);
     // A file with any bytes stays as it is: its records, or its damage for its readers.
     if (vorhanden()) {
         const auto* a = abbild(path_);

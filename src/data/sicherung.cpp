@@ -1,8 +1,10 @@
 #include "sicherung.h"
 
 #include "hinweis.h"
+#include "mehrdateienvorgang.h"
 #include "ordnerarbeit.h"
 #include "sperren.h"
+#include "tuerrecht.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -19,6 +21,8 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+
+#include <sys/stat.h>
 
 namespace wellar {
 
@@ -96,7 +100,68 @@ bool belegeSlot(const ProgramContext& ctx, const QString& meetName, const QStrin
     return benenneUm(fertig, tempSicherungsPfad(ctx, meetName, naechster));
 }
 
+// How long a backup waits for an operation over several files that runs at another
+// station (such an operation takes seconds).
+constexpr qint64 kVorgangWartenMs = 10 * 1000;
+// Packing runs again when an operation changed the folder meanwhile; this often at most.
+constexpr int kPackversuche = 3;
+
+// The folder's own entries as they stand: a file made, renamed or removed in it changes
+// them (an operation over several files always does: its note comes and goes), a
+// record written in place does not.
+struct Ordnerstand {
+    timespec geaendert{};
+    bool da = false;
+    bool operator==(const Ordnerstand& o) const {
+        return da == o.da && geaendert.tv_sec == o.geaendert.tv_sec && geaendert.tv_nsec == o.geaendert.tv_nsec;
+    }
+};
+
+Ordnerstand ordnerstand(const QString& ordner) {
+    Ordnerstand s;
+    struct stat st {};
+    if (::stat(QFile::encodeName(ordner).constData(), &st) == 0) {
+        s.da = true;
+        s.geaendert = st.st_mtim;
+    }
+    return s;
+}
+
+// The meet folder without an operation over several files, as a backup must read it:
+// one a kill left half done is completed or taken back under the meet lock (this
+// program's, or one taken for that alone, which does it), one that runs is waited
+// for. Empty when the folder holds none, else why it does.
+QString ohneVorgang(Meet& meet) {
+    QElapsedTimer uhr;
+    uhr.start();
+    for (;;) {
+        const QString ordner = meet.folder();
+        Vorgangsstand stand = vorgangsstand(ordner);
+        if (stand == Vorgangsstand::Unterbrochen) {
+            if (haeltMeetsperre(meet)) {
+                const Vorgangsabschluss a = vollendeUnterbrochenenVorgang(ordner, Schreibrechtquelle::tuer());
+                if (a.vorher == Vorgangsstand::Unterbrochen) zeigeWarnung(a.text());
+            } else {
+                unterMeetsperre(meet, [] {});
+            }
+            stand = vorgangsstand(ordner);
+        }
+        if (stand == Vorgangsstand::Keiner) return QString();
+        if (uhr.elapsed() > kVorgangWartenMs) {
+            const QString vorgang = QStringLiteral("\"") + vorgangsbezeichnung(ordner) + QStringLiteral("\"");
+            return stand == Vorgangsstand::Laeuft
+                       ? QStringLiteral("An der Veranstaltung läuft noch der Vorgang %1.").arg(vorgang)
+                       : QStringLiteral("In der Veranstaltung liegt der unterbrochene Vorgang %1; er wird abgeschlossen, "
+                                        "sobald kein anderer Anwender aktiv ist.")
+                             .arg(vorgang);
+        }
+        QThread::msleep(50);
+    }
+}
+
 } // namespace
+
+bool gehoertInKeineSicherung(const QString& relName) { return istSitzungsdatei(relName) || istVorgangsdatei(relName); }
 
 QString meetOrdnerName(const QString& meetFolder) {
     QString f = meetFolder;
@@ -134,18 +199,32 @@ bool ErstelleTempSicherung(Meet& meet, bool doIt, bool withSubFolders, const zip
     }
     zip::PackOptionen o;
     o.mitUnterordnern = withSubFolders;
-    o.auslassen = istSitzungsdatei;
+    o.auslassen = gehoertInKeineSicherung;
     o.sofortLesen = [](const QString& rel) { return rel.startsWith(QLatin1String("TEMP/"), Qt::CaseInsensitive); };
     o.fortschritt = fortschritt;
-    QString grund;
-    bool ok = zip::packeOrdner(meet.folder(), neu, o, &grund);
+    // A whole state of the meet, never one of an operation over several files half
+    // done: none in the folder before packing, and none that came and went meanwhile
+    // (the folder's entries unchanged); otherwise packed again.
+    QString grund, vorgang;
+    bool ok = false;
+    for (int versuch = 0; versuch < kPackversuche && !ok; ++versuch) {
+        QFile::remove(neu);
+        vorgang = ohneVorgang(meet);
+        if (!vorgang.isEmpty()) break;
+        const Ordnerstand vorher = ordnerstand(meet.folder());
+        if (!zip::packeOrdner(meet.folder(), neu, o, &grund)) break;
+        ok = vorgangsstand(meet.folder()) == Vorgangsstand::Keiner && ordnerstand(meet.folder()) == vorher;
+        if (!ok) vorgang = QStringLiteral("Die Veranstaltung wurde während der Sicherung von einem Vorgang über mehrere "
+                                          "Dateien geändert.");
+    }
     if (ok) {
         SlotSperre sperre(joinPath(ordner, meetName + QStringLiteral(".sperre")));
         ok = sperre.nimm() && belegeSlot(ctx, meetName, neu);
     }
     if (!ok) {
         QFile::remove(neu);
-        ZeigeMeldung(kTempSicherungFehler, 1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, true);
+        ZeigeMeldung(vorgang.isEmpty() ? kTempSicherungFehler : kTempSicherungFehler + QStringLiteral("\n\n") + vorgang, 1, 1,
+                     skOK, 0, 0, 0, 'E', 3, mrOK, true);
     }
     return ok;
 }

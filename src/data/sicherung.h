@@ -35,9 +35,19 @@ QString FormatSlotNumber(int n);
 // Path of slot n of the meet's rotating backups.
 QString tempSicherungsPfad(const ProgramContext& ctx, const QString& meetName, int slot);
 
+// What a backup leaves out and a restore does not bring back: the files of running
+// sessions (istSitzungsdatei, sperrdateien.h) and an operation's note and copies
+// (istVorgangsdatei, mehrdateienvorgang.h). `relName` relative to the meet folder.
+bool gehoertInKeineSicherung(const QString& relName);
+
 // Makes one rotating backup of the open meet when `doIt` is set; with
 // `withSubFolders` the whole tree, else only the files directly in the meet folder.
-// Lock and marker files are left out. A failure shows "Fehler beim Erstellen der
+// Lock and marker files and operations' notes are left out: the backup holds a whole
+// state, an operation over several files that a kill left half done completed or
+// taken back first (under the meet lock: this program's, or one taken for that
+// alone), one that runs at another station waited for a few seconds, and packing
+// repeated where one ran meanwhile; a folder that keeps one fails the backup with the
+// reason named. A failure shows "Fehler beim Erstellen der
 // temp. Datensicherung !" and returns false; a backup folder that cannot be made
 // throws MeetIoError.
 bool ErstelleTempSicherung(Meet& meet, bool doIt, bool withSubFolders, const zip::Fortschritt& fortschritt = {});

@@ -332,13 +332,39 @@ Schreibrecht Ordnersperre::recht() const {
     return Schreibrechtquelle::ganzeDatei();
 }
 
-bool Ordnersperre::nimm(const QString& kennung) {
-    if (schonEigen()) return true;
-    // A meet folder without TEMP gets one: the lock has to lie somewhere. Only
-    // TEMP is made: a folder deleted or moved meanwhile is not made again.
-    if (!QFileInfo(meet_.diskPath(dateien::Temp)).isDir()) QDir().mkdir(meet_.path(dateien::Temp));
-    gehalten_ = !PruefeSperre(meet_) && sperreAnwenden(meet_, kennung);
-    return gehalten_;
+bool Ordnersperre::nimm(const QString& kennung, Vorgangsnotiz notiz) {
+    if (!schonEigen()) {
+        // A meet folder without TEMP gets one: the lock has to lie somewhere. Only
+        // TEMP is made: a folder deleted or moved meanwhile is not made again.
+        if (!QFileInfo(meet_.diskPath(dateien::Temp)).isDir()) QDir().mkdir(meet_.path(dateien::Temp));
+        gehalten_ = !PruefeSperre(meet_) && sperreAnwenden(meet_, kennung);
+        if (!gehalten_) return false;
+    }
+    if (notiz == Vorgangsnotiz::Mitnehmen) return true;
+    // What works in the folder works on a whole state: an operation over several files
+    // that a kill (or an error after its new state was fixed) left half done is
+    // completed or taken back first, and named; also under a lock this program holds.
+    // One that still runs (its station lost the lock to "Temp. Dateien löschen") is a
+    // station at work.
+    const auto gibZurueck = [&] {
+        if (!gehalten_) return;
+        gehalten_ = false;
+        GibSperreFrei(meet_);
+    };
+    Vorgangsabschluss a;
+    try {
+        a = vollendeUnterbrochenenVorgang(meet_.folder(), Schreibrechtquelle::tuer());
+    } catch (...) {
+        gibZurueck();
+        throw;
+    }
+    if (a.vorher == Vorgangsstand::Laeuft) {
+        gibZurueck();
+        ZeigeMeldung(kAndereAktiv, 1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, true);
+        return false;
+    }
+    if (a.vorher == Vorgangsstand::Unterbrochen) zeigeWarnung(a.text());
+    return true;
 }
 
 void Ordnersperre::verschoben(const QString& neuerOrdner) {
@@ -346,6 +372,12 @@ void Ordnersperre::verschoben(const QString& neuerOrdner) {
     eigeneSperren().remove(meet_.folder());
     meet_.setFolder(neuerOrdner);
     eigeneSperren().insert(meet_.folder());
+}
+
+void vollendeVorgangVorDemLeeren(const Meet& meet) {
+    if (!meet.isOpen()) return;
+    const Vorgangsabschluss a = vollendeUnterbrochenenVorgang(meet.folder(), Schreibrechtquelle::tuer());
+    if (a.vorher == Vorgangsstand::Unterbrochen) zeigeWarnung(a.text());
 }
 
 bool verwirfBeschaedigtenVorgang(Meet& meet, const QStringList& dateien) {

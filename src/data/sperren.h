@@ -48,6 +48,13 @@ bool unterMeetsperre(Meet& meet, const std::function<void(const Schreibrecht& re
 // of `meet` (taken through SperreAnwendung or a Meetsperre); none without it.
 std::optional<Schreibrecht> schreibrechtDerMeetsperre(const Meet& meet);
 
+// "Temp. Dateien löschen" removes the locks a stopped station left: the operation over
+// several files (mehrdateienvorgang.h) it left half done is completed or taken back
+// first, under the lock it left, and named, so that no station registers in a folder
+// of mixed old and new files. One still running is its station's. A step that fails
+// is the standard file error (and nothing may be removed then).
+void vollendeVorgangVorDemLeeren(const Meet& meet);
+
 // After the user's "Ja" to a question that named them: takes the meet lock without
 // completing the damaged operation over several files whose Vorgangsschaden named
 // `dateien`, and deletes them (verwirfBeschaedigtenVorgang, mehrdateienvorgang.h); the

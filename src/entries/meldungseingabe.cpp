@@ -1,4 +1,5 @@
 #include "meldungseingabe.h"
+#include "dateiaenderungen.h"
 
 #include "aktivenarchiv.h"
 #include "eintraege.h"
@@ -331,6 +332,8 @@ void legeStartnummernDateiAn(const Meet& meet) {
 }
 
 int speichereMeldungen(Meet& meet, QStringList& zeilen) {
+    const TeileEinzelnGanz einzeln(QStringLiteral("jede Meldung wird für sich angelegt, ihre Startnummer erst danach, da sie die "
+                                                  "Meldung nennt"));
     legeStartnummernDateiAn(meet);
     int gespeichert = 0;
     const Zeitform form = meet.zeitform();

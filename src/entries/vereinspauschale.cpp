@@ -1,4 +1,5 @@
 #include "vereinspauschale.h"
+#include "dateiaenderungen.h"
 #include "satzvergabe.h"
 
 #include "hinweis.h"
@@ -40,6 +41,8 @@ QString FormatiereBetrag(double betrag) { return QString::number(betrag, 'f', 2)
 
 bool BerechneVereinspauschalen(const Meet& meet, int vonWk, int bisWk, const VereinspauschaleBetraege& b, bool vorherLoeschen,
                                const std::function<void(int)>& nachDemLesen) {
+    const TeileEinzelnGanz einzeln(QStringLiteral("jeder Verein bekommt seine Pauschale für sich; die Beträge in VERANST.OPT sind "
+                                                  "nur die Vorgabe des nächsten Aufrufs"));
     const std::vector<WkTitelSatz> titel = meet.wkTitelDatei().readAll();
     const Satzliste<Namensatz> namen(meet.namenDatei());
     std::map<int, std::set<int>> abschnitte;  // club -> sections with entries

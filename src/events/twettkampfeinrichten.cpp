@@ -1,4 +1,5 @@
 #include "twettkampfeinrichten.h"
+#include "dateiaenderungen.h"
 #include "satzrueckschrieb.h"
 #include "satzbenennung.h"
 #include "satzvergabe.h"
@@ -550,6 +551,11 @@ void TWettkampfEinrichten::setzeNurZwischenzeiten(bool an) {
 
 bool TWettkampfEinrichten::speichereAktuellen() {
     if (aktuell_ < 1) return true;
+    // The event and its split distances are records of their own: the distances only
+    // describe where the splits are printed, each saved alone is valid.
+    const TeileEinzelnGanz einzeln(QStringLiteral("der Wettkampf und seine Zwischenzeiten-Strecken sind getrennte Sätze, jeder für "
+                                                  "sich gespeichert gültig: die Strecken beschreiben nur, wo Zwischenzeiten "
+                                                  "ausgegeben werden"));
     if (!liesZwischenzeiten()) return false;
     if (NurZwischenzeitenkontrolle) {
         aendereSatz(meet_->wkTitelDatei(), aktuell_, [&](Satzaenderung<WkTitelSatz>& s) {

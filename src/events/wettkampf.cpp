@@ -1,4 +1,5 @@
 #include "wettkampf.h"
+#include "mehrdateienvorgang.h"
 
 #include "hinweis.h"
 
@@ -276,8 +277,22 @@ void TesteZwischenzeitenDatei(Meet& meet, const Schreibrecht& recht) {
     if (strecken.empty()) strecken.push_back(Zwischenzeitensatz{});
 
     if (meet.puffer().titel.Freiwasser) {
-        strecken.resize(std::max(strecken.size(), size_t(n + 1)));
-        for (int i = 1; i <= n; ++i) {
+        // The events' split counts and their distances change together, in one operation
+        // over several files: a kill never leaves events without splits beside distances
+        // that still count them. Read again under the files' record locks, held to the end.
+        Mehrdateienvorgang vorgang(meet, recht, QStringLiteral("Zwischenzeiten für Freiwasser setzen"));
+        vorgang.sperreUndLies(titelDatei);
+        titel = titelDatei.readAll();
+        if (zDatei.exists()) {
+            vorgang.sperreUndLies(zDatei);
+            strecken = zDatei.readAll();
+        }
+        if (strecken.empty()) strecken.push_back(Zwischenzeitensatz{});
+        const QByteArray titelVorher = RecordFile<WkTitelSatz>::join(titel);
+        const QByteArray streckenVorher = zDatei.exists() ? RecordFile<Zwischenzeitensatz>::join(strecken) : QByteArray();
+        const int anzahl = int(titel.size()) - 1;
+        strecken.resize(std::max(strecken.size(), size_t(anzahl + 1)));
+        for (int i = 1; i <= anzahl; ++i) {
             titel[size_t(i)].Zwischenzeiten = 0;
             Zwischenzeitensatz z;
             if (!titel[size_t(i)].EndzeitIstDezimal) {
@@ -288,8 +303,11 @@ void TesteZwischenzeitenDatei(Meet& meet, const Schreibrecht& recht) {
             }
             strecken[size_t(i)] = z;
         }
-        titelDatei.replaceAllMitRecht(recht, titel);
-        zDatei.replaceAllMitRecht(recht, strecken);
+        const QByteArray titelNeu = RecordFile<WkTitelSatz>::join(titel);
+        const QByteArray streckenNeu = RecordFile<Zwischenzeitensatz>::join(strecken);
+        if (titelNeu != titelVorher) vorgang.schreibe(dateien::WkTitelDat, titelNeu);
+        if (streckenNeu != streckenVorher) vorgang.schreibe(dateien::ZZeitenDat, streckenNeu);
+        vorgang.fuehreAus();
         return;
     }
 

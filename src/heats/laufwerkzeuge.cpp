@@ -1,4 +1,5 @@
 #include "laufwerkzeuge.h"
+#include "mehrdateienvorgang.h"
 #include "satzvergabe.h"
 
 #include "laufzahl.h"
@@ -7,6 +8,9 @@
 #include "wktitel.h"
 
 #include <algorithm>
+#include <cstring>
+#include <map>
+#include <set>
 
 namespace wellar {
 
@@ -196,12 +200,60 @@ void laeufeNeuSortieren(const Schreibrecht& recht, const Meet& meet, int event, 
 
 // ---------------------------------------------------------------- lanes
 
+namespace {
+
+// The event records of an operation over several files that changes start lists with
+// their events' lane counts: the start lists and WkTitel.Dat read under their record
+// locks, held until the operation ends (a station that changes an event meanwhile
+// waits and writes into the new file), the events read through the checks, and
+// WkTitel.Dat planned whole with the events changed and every other record as the
+// lock found it.
+class TitelUnterSperre {
+public:
+    TitelUnterSperre(Mehrdateienvorgang& vorgang, const Meet& meet, const std::vector<int>& events)
+        : vorgang_(vorgang), datei_(meet.wkTitelDatei()) {
+        for (int wk : events) {
+            const auto liste = meet.eventFile<IndexSatz>(wkdateien::Meldeerg, wk);
+            if (liste.exists()) {
+                vorgang_.sperreUndLies(liste);
+                mitListe_.insert(wk);
+            }
+        }
+        bytes_ = vorgang_.sperreUndLies(datei_);
+        // Under the lock the file holds what was just read: the reads below see it, checked.
+        for (int wk : events) saetze_[wk] = datei_.read(wk);
+    }
+    const WkTitelSatz& satz(int wk) const { return saetze_.at(wk); }
+    bool hatStartliste(int wk) const { return mitListe_.count(wk) > 0; }
+    void setze(int wk, const WkTitelSatz& t) {
+        const qsizetype ab = qsizetype(wk) * qsizetype(sizeof(WkTitelSatz));
+        if (wk < 1 || ab + qsizetype(sizeof(WkTitelSatz)) > bytes_.size())
+            throw MeetIoError(datei_.path(), QStringLiteral("Lesen hinter dem Dateiende (Satz %1)").arg(wk));
+        std::memcpy(bytes_.data() + ab, &t, sizeof(WkTitelSatz));
+        saetze_[wk] = t;
+    }
+    void schreibe() { vorgang_.schreibe(dateien::WkTitelDat, bytes_); }
+
+private:
+    Mehrdateienvorgang& vorgang_;
+    RecordFile<WkTitelSatz> datei_;
+    QByteArray bytes_;
+    std::map<int, WkTitelSatz> saetze_;
+    std::set<int> mitListe_;
+};
+
+} // namespace
+
 void fuegeLeereBahnenEin(const Schreibrecht& recht, const Meet& meet, const std::vector<int>& events, int x1, int x2) {
     if (events.empty()) return;
-    const WkTitelSatz erstes = meet.wkTitelDatei().read(events.front());
-    const int P = plaetzeProLauf(erstes);
+    // The start lists and the lane counts change in one operation over several files: a
+    // kill, or another station that holds WkTitel.Dat's record lock meanwhile, never
+    // leaves a list of P + 1 places per heat under an event that says P.
+    Mehrdateienvorgang vorgang(meet, recht, QStringLiteral("leere Bahnen einfügen"));
+    TitelUnterSperre titel(vorgang, meet, events);
+    const int P = plaetzeProLauf(titel.satz(events.front()));
     for (int wk : events) {
-        WkTitelSatz t = meet.wkTitelDatei().read(wk);
+        WkTitelSatz t = titel.satz(wk);
         Startliste alt = Startliste::lesen(meet, wk, P);
         const int h = alt.anzahlLaeufe();
         Startliste neu(P + (x1 >= 0 ? 1 : 0) + (x2 >= 0 ? 1 : 0), alt.modus());
@@ -216,10 +268,12 @@ void fuegeLeereBahnenEin(const Schreibrecht& recht, const Meet& meet, const std:
             }
         }
         // An event without a start list gains the lane only.
-        if (meet.eventFile<IndexSatz>(wkdateien::Meldeerg, wk).exists()) neu.schreiben(recht, meet, wk);
+        if (titel.hatStartliste(wk)) vorgang.schreibe(Meet::eventFileName(wkdateien::Meldeerg, wk), neu.bytes());
         t.Bahnen = uint8_t(uint8_t(t.Bahnen) + 1);
-        aendereSatz(meet.wkTitelDatei(), wk, [&](Satzaenderung<WkTitelSatz>& jetzt) { jetzt.feld(&WkTitelSatz::Bahnen) = t.Bahnen; });
+        titel.setze(wk, t);
     }
+    titel.schreibe();
+    vorgang.fuehreAus();
 }
 
 bool hatKeineLaeufe(const Meet& meet, int event) {
@@ -274,9 +328,13 @@ Einteilung doppelbelegungsAssistent(int alteLaeufe, bool ungeradeInA) {
 }
 
 bool richteDoppelbelegungEin(const Schreibrecht& recht, const Meet& meet, int event, const Einteilung& einteilung) {
-    WkTitelSatz t = meet.wkTitelDatei().read(event);
+    // The start list and the switch to double occupancy in one operation over several
+    // files, as the lanes above.
+    Mehrdateienvorgang vorgang(meet, recht, QStringLiteral("zeitversetzte Doppelbelegung (lfd. WK-Nr. %1)").arg(event));
+    TitelUnterSperre titel(vorgang, meet, {event});
+    WkTitelSatz t = titel.satz(event);
     const int B = uint8_t(t.Bahnen);
-    const Startliste alt = leseStartlisteVon(meet, event);
+    const Startliste alt = Startliste::lesen(meet, event, plaetzeProLauf(t));
     const int H = std::max(1, alt.anzahlLaeufe());
     size_t r = einteilung.size();
     while (r > 0 && einteilung[r - 1][0] == 0 && einteilung[r - 1][1] == 0) --r;
@@ -294,11 +352,11 @@ bool richteDoppelbelegungEin(const Schreibrecht& recht, const Meet& meet, int ev
                 neu.setzePlatz(int(i) + 1, doppelPlatz(l, c == 1), e);
             }
         }
-    neu.schreiben(recht, meet, event);
-    aendereSatz(meet.wkTitelDatei(), event, [&](Satzaenderung<WkTitelSatz>& jetzt) {
-        jetzt.feld(&WkTitelSatz::Doppelbelegung) = true;
-        t = jetzt.jetzt();
-    });
+    vorgang.schreibe(Meet::eventFileName(wkdateien::Meldeerg, event), neu.bytes());
+    t.Doppelbelegung = true;
+    titel.setze(event, t);
+    titel.schreibe();
+    vorgang.fuehreAus();
     return true;
 }
 

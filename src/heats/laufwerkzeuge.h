@@ -69,6 +69,8 @@ void laeufeNeuSortieren(const Schreibrecht& recht, const Meet& meet, int event, 
 
 // Inserts one empty place (x2 >= 0: a second one) into every heat of each event and
 // raises its lane count by one. x = 0 before the first place, x = P after the last.
+// The start lists and WkTitel.Dat change in one operation over several files
+// (mehrdateienvorgang.h): a kill leaves every event with its old or its new lanes.
 void fuegeLeereBahnenEin(const Schreibrecht& recht, const Meet& meet, const std::vector<int>& events, int x1, int x2);
 // Places of the start list differ from the event record's places: "Meldeerg. holds no heat".
 // A heat cut short that still names entries is the file's error.
@@ -89,8 +91,8 @@ Einteilung doppelbelegungsAssistent(int alteLaeufe, bool ungeradeInA);
 inline bool langsamereSindUngerade(int alteLaeufe) { return alteLaeufe % 2 == 0; }
 
 // Builds the new start list of double occupancy (trailing empty rows dropped) and
-// switches the event to double occupancy. Old heat numbers outside 1..H are refused
-// (false, nothing written).
+// switches the event to double occupancy, both in one operation over several files.
+// Old heat numbers outside 1..H are refused (false, nothing written).
 bool richteDoppelbelegungEin(const Schreibrecht& recht, const Meet& meet, int event, const Einteilung& einteilung);
 // New order of the heats: row r takes the old heat of column 1. False (nothing
 // written) when a row holds no valid heat.

@@ -1,4 +1,5 @@
 #include "meldungsliste.h"
+#include "dateiaenderungen.h"
 #include "satzvergabe.h"
 
 #include "hinweis.h"
@@ -57,7 +58,14 @@ const Namensatz* nameVon(const Satzliste<Namensatz>& namen, const Meldesatz& m) 
 class ProtokollRuecksetzer {
 public:
     ProtokollRuecksetzer(const Meet& meet, int event) : meet_(meet), event_(event) {}
+    // The protocol is marked out of date before anything it is built from changes.
+    void markiere() {
+        if (markiert_) return;
+        setzeProtokollSperre(meet_, event_, 1);
+        markiert_ = true;
+    }
     void operator()(Meldesatz& m) {
+        markiere();
         if (!erledigt_) {
             leereIndexdatei(meet_.protokolDatei());
             RemoveCeremonyEntries(meet_, 'W', event_);
@@ -70,6 +78,7 @@ private:
     const Meet& meet_;
     int event_;
     bool erledigt_ = false;
+    bool markiert_ = false;
 };
 
 const QStringList kMemoStaffel = {QStringLiteral("Nur die"), QStringLiteral("Staffelteilnehmer"),
@@ -196,9 +205,11 @@ bool SortiereMeldungsliste(Meet& meet, int von, int bis, char modus, const Meldu
             const qint64 n = vereinDatei.count();
             for (qint64 v = 1; v < n; ++v) {
                 const Vereinssatz club = vereinDatei.read(v);
-                if (double(club.Speicher[size_t(e - 1)]) != 0.0)
+                if (double(club.Speicher[size_t(e - 1)]) != 0.0) {
+                    ruecksetzen.markiere();
                     aendereSatz(vereinDatei, v,
                                 [&](Satzaenderung<Vereinssatz>& jetzt) { jetzt.feld(&Vereinssatz::Speicher)[size_t(e - 1)] = 0.0; });
+                }
             }
         }
 
@@ -399,8 +410,10 @@ bool SetzeEndzeitenWieMeldezeiten(Meet& meet, int von, int bis) {
             if (!freiwasser && zeit == kKeineZeit) zeit = QStringLiteral("99:59,99");
             if (freiwasser && zeit == kKeineZeitFreiwasser) zeit = QStringLiteral("X0000,00");
             m.Endzeit.set(zeit);
-            if (!zurueck.meldung(meldungen, e, qint64(r), gelesen, m)) continue;
+            // The protocol is marked out of date before its first time changes.
+            if (!geaendert) setzeProtokollSperre(meet, e, 1);
             geaendert = true;
+            if (!zurueck.meldung(meldungen, e, qint64(r), gelesen, m)) continue;
             const int index = int(uint8_t(wk.Zwischenzeiten));
             // A relay without recorded members has no last leg.
             if (index < 31) {
@@ -420,6 +433,9 @@ bool SetzeEndzeitenWieMeldezeiten(Meet& meet, int von, int bis) {
 
 void FuehreMeldungslistenAktionAus(Meet& meet, int von, int bis, char modus, const MeldungslistenOptionen& opt,
                                    VereinsWahl* wahl, const Zufallsquelle& zufall) {
+    const TeileEinzelnGanz einzeln(QStringLiteral(
+        "jede Meldung, jedes Staffelbein und jeder Listeneintrag ändert sich für sich; ein Wettkampf ist als veraltet markiert, "
+        "bevor sich eine seiner Zeiten oder sein Protokoll ändert; die Meldungsliste jedes Wettkampfs ist eine Reihenfolge für sich"));
     if (opt.Pflichtzeit) LoeschePflichtzeitenNachweise(meet, von, bis);
     if (modus == 'L' || modus == 'M') {
         if (opt.MeldungenOhneMeldeergebnisLoeschen) MeldungenOhneMeldeergebnisEintragLoeschen(meet, von, bis);

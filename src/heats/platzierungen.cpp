@@ -305,8 +305,9 @@ void Protokollsortierung::platziereWettkampf(int e, bool punkte) {
             geaendert.emplace_back(qint64(r), std::move(b));
     }
     if (vorDemSchreiben) vorDemSchreiben(e);
-    schreibeMeldungen(e, meldDatei, roh, geaendert, [&] { setzeProtokollSperre(meet_, e, veraltet_.count(e) ? 1 : 0); });
+    // The clubs' values first: the protocol mark goes with the entries, last.
     schreibeVereinswerte(e, vereineVorher);
+    schreibeMeldungen(e, meldDatei, roh, geaendert, [&] { setzeProtokollSperre(meet_, e, veraltet_.count(e) ? 1 : 0); });
 }
 
 void Protokollsortierung::schreibeVereinswerte(int e, const std::vector<QByteArray>& vorher) {

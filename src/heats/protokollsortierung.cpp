@@ -1,4 +1,5 @@
 #include "protokollsortierung.h"
+#include "dateiaenderungen.h"
 
 #include "indexdatei.h"
 #include "startliste.h"
@@ -278,6 +279,10 @@ bool Protokollsortierung::lauf() {
         bool& b;
         ~Frei() { b = false; }
     } frei{sperreGehalten_};
+    const TeileEinzelnGanz einzeln(QStringLiteral(
+        "jeder Wettkampf ist als veraltet markiert, bevor sich seine Status, seine Protokollfolge oder seine Siegerehrungen "
+        "ändern, und die Marke geht erst, wenn seine Plätze geschrieben sind: ein Abbruch dazwischen lässt ihn zum Sortieren "
+        "markiert, und das nächste Sortieren schreibt alles neu"));
     try {
         // A category whose template lies beyond Wertung.Dat would be placed by blank
         // years: the file's error before any protocol or place is written.
@@ -350,6 +355,9 @@ bool Protokollsortierung::SortiereProtokoll(bool prSortiertNachPunkten) {
         const WkTitelSatz wk = meet_.wkTitelDatei().read(e);
         if (prSortiertNachPunkten && !wk.SortiertNachPunkten) continue;
         if (opt_.modus != 'T' && !pruefeLaeufeOhneErgebnis(e, wk)) return false;
+        // Marked out of date before its statuses, protocol or ceremonies change; the
+        // placings clear the mark once everything is written.
+        if (opt_.modus != 'T') setzeProtokollSperre(meet_, e, 1);
         if (opt_.modus == 'P' && !prSortiertNachPunkten && !entferneNeueRekordeDesWettkampfs(meet_, e))
             throw MeetIoError(meet_.path(kNeueRekordeDat), QStringLiteral("Die Datei kann nicht geschrieben werden."));
         const Startliste liste = Startliste::lesen(meet_, e, std::max(1, int(GetLaneCount(meet_))));

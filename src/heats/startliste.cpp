@@ -45,12 +45,16 @@ Startliste Startliste::lesen(const Meet& meet, int event, int plaetze) {
     return s;
 }
 
-void Startliste::schreiben(const Schreibrecht& recht, const Meet& meet, int event) const {
+QByteArray Startliste::bytes() const {
     std::vector<IndexSatz> rs;
     rs.reserve(werte_.size() + 1);
     rs.push_back(U16(modus_));
     for (uint16_t v : werte_) rs.push_back(U16(v));
-    meet.eventFile<IndexSatz>(wkdateien::Meldeerg, event).replaceAllMitRecht(recht, rs);
+    return RecordFile<IndexSatz>::join(rs);
+}
+
+void Startliste::schreiben(const Schreibrecht& recht, const Meet& meet, int event) const {
+    meet.eventFile<IndexSatz>(wkdateien::Meldeerg, event).replaceAllRawMitRecht(recht, bytes());
 }
 
 void Startliste::haengeLaufAn(std::vector<uint16_t> lauf) {

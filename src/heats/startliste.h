@@ -43,6 +43,8 @@ public:
     // under the exclusive meet lock (seeding and the heat tools), as it is built from
     // the list read before.
     void schreiben(const Schreibrecht& recht, const Meet& meet, int event) const;
+    // The file's bytes as schreiben writes them (for an operation over several files).
+    QByteArray bytes() const;
 
     int plaetze() const { return plaetze_; }
     uint16_t modus() const { return modus_; }

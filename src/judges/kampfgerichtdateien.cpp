@@ -1,4 +1,5 @@
 #include "kampfgerichtdateien.h"
+#include "dateiaenderungen.h"
 #include "schreibrecht.h"
 
 #include "paths.h"
@@ -131,9 +132,14 @@ int kampfrichterStufe(int gruppe) {
 
 namespace {
 
+const QString kAbschnittsdateien = QStringLiteral(
+    "Besetzung und Bemerkungen eines Abschnitts sind voneinander unabhängig, jede für sich gültig; fehlende Dateien und "
+    "Zeilen werden je für sich leer angelegt, was ein Abbruch übrig ließ, legt der nächste Aufruf an");
+
 std::vector<KariBemerkungssatz> bemerkungsSaetze(const RecordFile<KariBemerkungssatz>& f) {
     std::vector<KariBemerkungssatz> r = f.exists() ? f.readAll() : std::vector<KariBemerkungssatz>{};
     if (r.size() < 6) {
+        const TeileEinzelnGanz einzeln(kAbschnittsdateien);
         // A missing or short file keeps its records and gets empty ones under its lock.
         f.createIfMissing();
         fuelleAuf(f, 6, [](qint64) { return KariBemerkungssatz{}; });
@@ -192,6 +198,7 @@ std::vector<Kampfgerichtsatz> standardKampfgericht(const Meet& meet) {
 } // namespace
 
 void FehlendeDateienAnlegen(const Meet& meet, int abschnitt) {
+    const TeileEinzelnGanz einzeln(kAbschnittsdateien);
     const int N = anzahlKampfgerichtZeilen(meet.ctx());
     for (int s = 1; s <= abschnitt; ++s) {
         const auto bem = meet.file<KariBemerkungssatz>(kariBemDateiname(s));
@@ -263,6 +270,7 @@ void PruefeAnzahlEintraege(const Meet& meet, int abschnitt, int N) {
 
 QStringList speichereAbschnittUeberGelesenes(const Meet& meet, int abschnitt, const KariBemerkungen& b,
                                              const KampfgerichtGelesen& gelesen) {
+    const TeileEinzelnGanz einzeln(kAbschnittsdateien);
     QStringList nicht;
     const auto kopie = meet.file<Kampfgerichtsatz>(arbeitskopieName(meet, abschnitt));
     const std::vector<Kampfgerichtsatz> neu = alleKampfgerichtsaetze(kopie);

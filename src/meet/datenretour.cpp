@@ -153,7 +153,9 @@ bool stelleSicherungWiederHer(const ProgramContext& ctx, const QString& archiv, 
         }
     }
     zip::EntpackOptionen o;
-    o.auslassen = istSitzungsdatei;
+    // Neither a session's files nor an operation's note and copies: a backup taken while
+    // one lay in the folder must not bring it back, to be completed over what it restores.
+    o.auslassen = gehoertInKeineSicherung;
     o.fortschritt = fortschritt;
     QString grund;
     if (!zip::entpacke(archiv, arbeit, o, &grund)) {

@@ -111,7 +111,7 @@ bool sichereAlsZip(const Meet& meet, SicherungsQuelle quelle, const QString& dat
         return zip::packeDateien(dateienDirektIn(sicherungsQuellordner(meet, quelle)), datei, fehler, fortschritt);
     zip::PackOptionen o;
     o.mitUnterordnern = true;
-    o.auslassen = istSitzungsdatei;
+    o.auslassen = gehoertInKeineSicherung;
     o.fortschritt = fortschritt;
     return zip::packeOrdner(meet.folder(), datei, o, fehler);
 }
@@ -124,7 +124,9 @@ bool kopiereOrdnerdateien(const QString& quelle, const QString& ziel, const Neue
     };
     if (!QFileInfo(ziel).isDir() && !QDir().mkdir(ziel))
         return melde(QStringLiteral("Der Ordner\n%1\nkann nicht angelegt werden.").arg(ziel));
-    const QStringList dateien = dateienDirektIn(quelle);
+    QStringList dateien;
+    for (const QString& pfad : dateienDirektIn(quelle))
+        if (!gehoertInKeineSicherung(QFileInfo(pfad).fileName())) dateien << pfad;
     int n = 0;
     for (const QString& pfad : dateien) {
         const QString nach = joinPath(ziel, QFileInfo(pfad).fileName());

@@ -2,6 +2,7 @@
 
 #include "hinweis.h"
 #include "meet.h"
+#include "mehrdateienvorgang.h"
 #include "satzvergabe.h"
 #include "startlimits.h"
 #include "texte.h"
@@ -11,6 +12,8 @@ namespace wellar::meet {
 namespace {
 
 int jahrAus(const QString& datum) { return datum.mid(6, 4).toInt(); }
+
+const QString kMeldlistAk = QStringLiteral("Meldlist.AK");
 
 template <int N>
 void verschiebe(PStr<N>& feld, int delta) {
@@ -94,87 +97,136 @@ QString SetzeNeuerJahrgang(const QString& jahr, int delta) {
     return ok ? QString::number(j + delta) : jahr;
 }
 
-void schreibeDatumAenderung(const Meet& meet, const DatumAenderung& d, bool jahrgaenge,
+namespace {
+
+// A file of the operation: read under its record lock (held until the operation has
+// ended, so a record another station writes meanwhile waits and lands in the new
+// file), its records then read through the checks, changed by `aendere` and planned
+// whole. False for a missing file.
+template <typename R, typename F>
+bool plane(Mehrdateienvorgang& vorgang, const RecordFile<R>& datei, const QString& name, F aendere) {
+    if (!datei.exists()) return false;
+    vorgang.sperreUndLies(datei);
+    std::vector<R> saetze = datei.readAll();
+    for (size_t i = 0; i < saetze.size(); ++i) aendere(saetze[i], qint64(i));
+    vorgang.schreibe(name, RecordFile<R>::join(saetze));
+    return true;
+}
+
+} // namespace
+
+void schreibeDatumAenderung(const Schreibrecht& recht, const Meet& meet, const DatumAenderung& d, bool jahrgaenge,
                             const std::function<bool()>& istDmsJ) {
     const int delta = d.DeltaJahr;
-    // Every file is changed record by record in place under its lock: the records other
-    // stations write meanwhile stay.
-    // 1. The sections' dates; sections without events get the blank date.
-    const auto abschnitte = meet.abschnittDatei();
-    if (abschnitte.exists())
-        aendereSaetze(abschnitte, [&](Satzaenderung<Abschnittsatz>& a, qint64 s) {
-            if (s >= 1 && s <= 99) a.feld(&Abschnittsatz::Datum).set(d.zeile(int(s)).neuesDatum);
-        });
-    // 2. The events.
+    // Asked before anything changes: every file moves in one operation below.
+    const bool wertungMit = jahrgaenge && !(meet.puffer().titel.DMSVeranstaltung && istDmsJ && istDmsJ());
+    // Dates and years of all files in one operation over several files: a failure or a
+    // kill leaves every file as it was or every file moved, never years moved in some
+    // (which a second OK would move again).
+    Mehrdateienvorgang vorgang(meet, recht, QStringLiteral("Datum der Veranstaltung ändern"));
+
+    // The events first: the dates the dialog showed must still be theirs, or the years
+    // would move from another starting point (a change made meanwhile, or this one done
+    // already).
     const auto wkDatei = meet.wkTitelDatei();
-    if (wkDatei.count() >= 2)
-        aendereSaetze(wkDatei, [&](Satzaenderung<WkTitelSatz>& wk, qint64 e) {
-            if (e < 1) return;
-            const int s = wk.jetzt().Abschnitt;
-            if (s >= 1 && s <= 99) wk.feld(&WkTitelSatz::Datum).set(d.zeile(s).neuesDatum);
-            if (!jahrgaenge) return;
-            verschiebe(wk.feld(&WkTitelSatz::AeltesterJg), delta);
-            verschiebe(wk.feld(&WkTitelSatz::JuengsterJg), delta);
+    std::vector<WkTitelSatz> titel;
+    if (wkDatei.exists()) {
+        vorgang.sperreUndLies(wkDatei);
+        titel = wkDatei.readAll();
+    }
+    DatumAenderung jetzt;
+    jetzt.lade(titel);
+    const auto zeilen = d.benutzteZeilen(), jetztZeilen = jetzt.benutzteZeilen();
+    const bool gleich = std::equal(zeilen.begin(), zeilen.end(), jetztZeilen.begin(), jetztZeilen.end(),
+                                   [](const AbschnittsZeile& a, const AbschnittsZeile& b) {
+                                       return a.abschnitt == b.abschnitt && a.vonWk == b.vonWk && a.bisWk == b.bisWk &&
+                                              a.altesDatum == b.altesDatum;
+                                   });
+    if (!gleich)
+        throw MeetIoError(wkDatei.path(), QStringLiteral("Die Wettkämpfe oder ihre Daten wurden inzwischen geändert; "
+                                                         "das Datum wird nicht geändert. Bitte den Dialog neu öffnen."));
+
+    // 1. The sections' dates; sections without events get the blank date.
+    plane(vorgang, meet.abschnittDatei(), dateien::AbschnittDat, [&](Abschnittsatz& a, qint64 s) {
+        if (s >= 1 && s <= 99) a.Datum.set(d.zeile(int(s)).neuesDatum);
+    });
+    // 2. The events.
+    if (titel.size() >= 2) {
+        for (size_t e = 1; e < titel.size(); ++e) {
+            WkTitelSatz& wk = titel[e];
+            const int s = wk.Abschnitt;
+            if (s >= 1 && s <= 99) wk.Datum.set(d.zeile(s).neuesDatum);
+            if (!jahrgaenge) continue;
+            verschiebe(wk.AeltesterJg, delta);
+            verschiebe(wk.JuengsterJg, delta);
             for (int k = 1; k <= kMaxWertungen; ++k) {
-                WkWertung& w = wk.feld(&WkTitelSatz::Wertung)[size_t(k - 1)];
+                WkWertung& w = wk.Wertung[size_t(k - 1)];
                 if (w.KonservenNr < 0 || !w.ENMBegrenzung) continue;
                 verschiebe(w.ENMAlt, delta);
                 verschiebe(w.ENMJung, delta);
             }
-        });
-    if (!jahrgaenge) return;
-    const qint64 anzahlWk = wkDatei.count();
-
-    // 3. Scoring templates from 108 on, unless a youth team meet keeps them.
-    if (!(meet.puffer().titel.DMSVeranstaltung && istDmsJ && istDmsJ())) {
-        const auto wertung = meet.wertungDatei();
-        if (wertung.exists()) {
-            bool eigeneTitel = false;
-            aendereSaetze(wertung, [&](Satzaenderung<Wertungskonservensatz>& k, qint64 i) {
-                if (i < 108) return;
-                verschiebe(k.feld(&Wertungskonservensatz::alt), delta);
-                verschiebe(k.feld(&Wertungskonservensatz::jung), delta);
-                if (!k.jetzt().Serientitel) eigeneTitel = true;
-            });
-            if (eigeneTitel)
-                zeigeWarnung(QStringLiteral("Die Jahrgangsgrenzen in den Wertungskonserven wurden angepasst.\n\n"
-                                            "Die Überschriften der Wertungen 108 - %1 müssen aber noch kontrolliert "
-                                            "werden !\n[ Wertungskonserven ]")
-                                 .arg(wertung.count() - 1),
-                             3, true);
         }
+        vorgang.schreibe(dateien::WkTitelDat, RecordFile<WkTitelSatz>::join(titel));
     }
-    // The entry lists' year groups: created or grown to one record per event (copies of
-    // record 0 with their own number, added under the lock).
-    const auto ak = meet.file<AK_Dateisatz>(QStringLiteral("Meldlist.AK"));
-    ak.createIfMissing(akVorlage());
-    const AK_Dateisatz erster = ak.read(0);
-    fuelleAuf(ak, anzahlWk + 1, [&](qint64 n) {
-        AK_Dateisatz neu = erster;
-        neu.SatzNr = int16_t(n);
-        return neu;
-    });
-    bool eigeneTitel = false;
-    aendereSaetze(ak, [&](Satzaenderung<AK_Dateisatz>& s, qint64) {
-        for (AK_Gruppe& g : s.feld(&AK_Dateisatz::Daten)) {
-            verschiebe(g.alt, delta);
-            verschiebe(g.jung, delta);
-            if (!g.Serientitel) eigeneTitel = true;
+
+    bool eigeneWertungstitel = false, eigeneGruppentitel = false;
+    qint64 letzteWertung = 0;
+    if (jahrgaenge) {
+        // 3. Scoring templates from 108 on, unless a youth team meet keeps them.
+        if (wertungMit) {
+            const auto wertung = meet.wertungDatei();
+            plane(vorgang, wertung, dateien::WertungDat, [&](Wertungskonservensatz& k, qint64 i) {
+                letzteWertung = i;
+                if (i < 108) return;
+                verschiebe(k.alt, delta);
+                verschiebe(k.jung, delta);
+                if (!k.Serientitel) eigeneWertungstitel = true;
+            });
         }
-    });
-    if (eigeneTitel)
+        // 4. The entry lists' year groups: made, or grown to one record per event (copies
+        // of record 0 with their own number).
+        const auto ak = meet.file<AK_Dateisatz>(kMeldlistAk);
+        std::vector<AK_Dateisatz> gruppen;
+        if (ak.exists()) {
+            vorgang.sperreUndLies(ak);
+            gruppen = ak.readAll();
+        }
+        if (gruppen.empty()) gruppen.push_back(akVorlage());
+        const AK_Dateisatz erster = gruppen.front();
+        while (qint64(gruppen.size()) < qint64(titel.size()) + 1) {
+            AK_Dateisatz neu = erster;
+            neu.SatzNr = int16_t(gruppen.size());
+            gruppen.push_back(neu);
+        }
+        for (AK_Dateisatz& s : gruppen)
+            for (AK_Gruppe& g : s.Daten) {
+                verschiebe(g.alt, delta);
+                verschiebe(g.jung, delta);
+                if (!g.Serientitel) eigeneGruppentitel = true;
+            }
+        vorgang.schreibe(kMeldlistAk, RecordFile<AK_Dateisatz>::join(gruppen));
+        // 5. The start limits.
+        const auto limits = meet.file<StartLimitSatz>(kStartLimitsDat);
+        if (limits.exists() && limits.count() >= 2)
+            plane(vorgang, limits, kStartLimitsDat, [&](StartLimitSatz& l, qint64 i) {
+                if (i < 1) return;
+                verschiebe(l.AeltesterJg, delta);
+                verschiebe(l.JuengsterJg, delta);
+            });
+    }
+    vorgang.fuehreAus();
+
+    if (eigeneWertungstitel)
+        zeigeWarnung(QStringLiteral("Die Jahrgangsgrenzen in den Wertungskonserven wurden angepasst.\n\n"
+                                    "Die Überschriften der Wertungen 108 - %1 müssen aber noch kontrolliert "
+                                    "werden !\n[ Wertungskonserven ]")
+                         .arg(letzteWertung),
+                     3, true);
+    if (eigeneGruppentitel)
         zeigeWarnung(QStringLiteral("Die Jahrgangsgrenzen für die Gruppenbildung der Meldungsliste wurden angepasst.\n\n"
                                     "Die Überschriften müssen aber noch kontrolliert werden !\n"
                                     "[ Ausdruck der Meldungsliste / Altersklassen (Angabe) ]"),
                      3, true);
-    // The start limits.
-    const auto limits = meet.file<StartLimitSatz>(kStartLimitsDat);
-    if (limits.exists() && limits.count() >= 2)
-        aendereSaetze(limits, [&](Satzaenderung<StartLimitSatz>& l, qint64 i) {
-            if (i < 1) return;
-            verschiebe(l.feld(&StartLimitSatz::AeltesterJg), delta);
-            verschiebe(l.feld(&StartLimitSatz::JuengsterJg), delta);
-        });
 }
 
 } // namespace wellar::meet

@@ -12,6 +12,7 @@
 
 namespace wellar {
 class Meet;
+class Schreibrecht;
 struct WkTitelSatz;
 } // namespace wellar
 
@@ -60,9 +61,12 @@ private:
 QString SetzeNeuerJahrgang(const QString& jahr, int delta);
 
 // Writes the new dates (and with `jahrgaenge` the moved years) into the meet's files,
-// each rebuilt in memory and replaced as a whole. `istDmsJ` is asked in a team meet
-// whether it is a youth team meet (then Wertung.Dat stays).
-void schreibeDatumAenderung(const Meet& meet, const DatumAenderung& d, bool jahrgaenge,
+// with the right of the meet lock: all files in one operation over several files
+// (mehrdateienvorgang.h), so an error or a kill leaves every file as it was or every
+// file changed. `istDmsJ` is asked first, in a team meet, whether it is a youth team
+// meet (then Wertung.Dat stays). Events or dates changed since `d` was loaded are the
+// standard file error naming WkTitel.Dat, with nothing written.
+void schreibeDatumAenderung(const Schreibrecht& recht, const Meet& meet, const DatumAenderung& d, bool jahrgaenge,
                             const std::function<bool()>& istDmsJ);
 
 } // namespace wellar::meet

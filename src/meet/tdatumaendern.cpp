@@ -6,6 +6,7 @@
 #include "dialoghelfer.h"
 #include "hinweis.h"
 #include "meet.h"
+#include "ordnersperre.h"
 #include "recordfile.h"
 #include "scaling.h"
 #include "standard.h"
@@ -182,20 +183,28 @@ void TDatumAendern::SchalterNochmalClick() {
 
 void TDatumAendern::SchalterOKClick() {
     if (!modell_.vollstaendig()) return;
+    // Under the meet lock of the edited meet: no other station works in it while its
+    // dates and years move. Refused (the lock routines say so): nothing was written and
+    // OK can be pressed again.
+    Ordnersperre sperre(meet_.ctx(), meet_.folder());
+    if (!sperre.nimm()) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    bool ok = true;
     try {
-        schreibeDatumAenderung(meet_, modell_, CheckJahrgaengeAendern->isChecked(), [] {
+        schreibeDatumAenderung(sperre.recht(), meet_, modell_, CheckJahrgaengeAendern->isChecked(), [] {
             return ZeigeMeldung(QStringLiteral("Handelt es sich bei dieser Veranstaltung\n\num einen DMS-J ?"), 2, 1, skJa,
                                 skNein, 0, 0, 'C', 3, mrJa, true) == mrJa;
         });
     } catch (const MeetIoError& f) {
-        ok = false;
         QApplication::restoreOverrideCursor();
         zeigeFehler(f.meldung());
+        // The command ends with the error: the files hold the old state (or, where the
+        // error came after the new one was fixed, the new one once the next lock
+        // completes it). A second OK here would move the years from the wrong start.
+        reject();
+        return;
     }
-    if (ok) QApplication::restoreOverrideCursor();
-    if (ok) accept();
+    QApplication::restoreOverrideCursor();
+    accept();
 }
 
 } // namespace wellar::meet

@@ -1,4 +1,5 @@
 #include "veranstaltunganlegen.h"
+#include "dateiaenderungen.h"
 #include "schreibrecht.h"
 
 #include "context.h"
@@ -137,10 +138,12 @@ void schreibeNeueVeranstaltung(const ProgramContext& ctx, const VeranstaltungDia
     const QString ordner = resolvePath(joinPath(ctx.veranFolder(), satz.Ordner));
     // No station has a meet open here yet: its first files are written whole.
     const Satzschreibrecht recht = schreibrechtNeueVeranstaltung(ordner);
+    // A folder is a meet once it holds its title file (the meet list shows no other):
+    // that is written last, so a kill before leaves a folder without a meet, never
+    // part of one in the list.
+    const TeileEinzelnGanz einzeln(QStringLiteral("eine neue Veranstaltung ist erst mit ihrer VERANST.TIT eine; die wird zuletzt "
+                                                  "geschrieben, ein Abbruch davor hinterlässt keinen Teil einer Veranstaltung"));
 
-    VeranstaltungTitSatz basis;
-    basis.Datenversion = kDatenversion;
-    meetDatei<VeranstaltungTitSatz>(ordner, dateien::VeranstTit).createWithMitRecht(recht, titelAusDialogSatz(satz, basis));
     meetDatei<VeranstaltungOptSatz>(ordner, dateien::VeranstOpt).createWithMitRecht(recht, neueOptionen(opt));
 
     const auto prSperre = meetDatei<U8>(ordner, dateien::PrSperre);
@@ -207,6 +210,10 @@ void schreibeNeueVeranstaltung(const ProgramContext& ctx, const VeranstaltungDia
         if (!quelle.open(QIODevice::ReadOnly)) continue;
         writeFileAtomically(resolvePath(joinPath(export_, QLatin1String(name))), quelle.readAll());
     }
+
+    VeranstaltungTitSatz basis;
+    basis.Datenversion = kDatenversion;
+    meetDatei<VeranstaltungTitSatz>(ordner, dateien::VeranstTit).createWithMitRecht(recht, titelAusDialogSatz(satz, basis));
 }
 
 namespace {

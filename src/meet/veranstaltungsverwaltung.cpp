@@ -262,7 +262,7 @@ bool verschiebeVeranstaltung(const ProgramContext& ctx, const QString& alt, cons
     // meanwhile finds the lock in the folder, wherever it is by then, and backs off.
     // The lock goes before the note (declared after it).
     Ordnersperre sperre(ctx, withSlash(von));
-    if (!sperre.nimm(auftrag.kennung)) {
+    if (!sperre.nimm(auftrag.kennung, Ordnersperre::Vorgangsnotiz::Mitnehmen)) {
         if (gesperrt) *gesperrt = true;
         return false;
     }
@@ -290,7 +290,7 @@ bool loescheVeranstaltungsordner(const ProgramContext& ctx, const QString& name,
         return false;
     {
         Ordnersperre sperre(ctx, withSlash(pfad));
-        if (!sperre.nimm(auftrag.kennung)) {
+        if (!sperre.nimm(auftrag.kennung, Ordnersperre::Vorgangsnotiz::Mitnehmen)) {
             if (gesperrt) *gesperrt = true;
             return false;
         }

@@ -1,4 +1,5 @@
 #include "datenpruefung.h"
+#include "dateiaenderungen.h"
 #include "pruefhilfen.h"
 
 #include "beschaedigtersatz.h"
@@ -794,6 +795,11 @@ bool Datenpruefung(Meet& meet, const DatenpruefungHooks& h, bool schadenGemeldet
             if (!schadenGemeldet) throw;
         }
     };
+    // Each check repairs or completes its own file, record by record; what one of them
+    // has done is whole without the others, and what a kill left undone the next
+    // opening does.
+    const TeileEinzelnGanz einzeln(QStringLiteral("die Datenprüfung der Öffnung berichtigt und ergänzt Datei für Datei, jede "
+                                                  "Berichtigung für sich; was ein Abbruch übrig ließ, erledigt die nächste Öffnung"));
     Meetsperre sperre(meet);
     if (!sperre.nimm(true) && h.deleteTempFiles) {
         // Files left in TEMP by a workstation that stopped block the lock; the user

@@ -1,4 +1,5 @@
 #include "idpruefung.h"
+#include "dateiaenderungen.h"
 
 #include "meldepruefungen.h"
 #include "pruefzustand.h"
@@ -337,6 +338,8 @@ bool PruefeDoppelteSchwimmerIDs(Meet& meet, Pruefzustand& z) {
 
 void PruefeVereinsUndSchwimmerIDs(Meet& meet, Pruefzustand& z) {
     if (!z.eingabeSichtbar) return;
+    const TeileEinzelnGanz einzeln(QStringLiteral("jeder Verein und jede Person wird für sich berichtigt; einen nicht mehr "
+                                                  "berichtigten findet die nächste Prüfung"));
     CheckEventYearCoverage(meet);
     if (PruefeDoppelteSchwimmerIDs(meet, z)) return;
     if (!z.pruefungAn(1)) return;

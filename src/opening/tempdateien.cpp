@@ -1,10 +1,14 @@
 #include "tempdateien.h"
 
 #include "hinweis.h"
+#include "mehrdateienvorgang.h"
 #include "paths.h"
+#include "sperren.h"
 
 #include <QDir>
 #include <QFile>
+
+#include <exception>
 
 namespace wellar {
 
@@ -19,6 +23,16 @@ int DeleteTempFiles(const Meet& meet, bool anzeigen) {
                                     "Temporäre Dateien löschen ?"),
                      2, 2, skJa, skNein, 0, 0, 'W', 3, mrNein, true) != mrJa)
         return 0;
+    // The lock of a stopped station goes only once what it left half done is whole. A
+    // damaged note can be made whole by nobody: it stays, every writer refuses while it
+    // lies there, and it is named to the caller once the stopped station's lock is gone
+    // (the caller's question about it needs the meet lock).
+    std::exception_ptr schaden;
+    try {
+        vollendeVorgangVorDemLeeren(meet);
+    } catch (const Vorgangsschaden&) {
+        schaden = std::current_exception();
+    }
     int geloescht = 0;
     QStringList bleiben;
     for (const QString& d : dateien) {
@@ -30,6 +44,7 @@ int DeleteTempFiles(const Meet& meet, bool anzeigen) {
     if (!bleiben.isEmpty())
         zeigeFehler(QStringLiteral("Folgende temporäre Dateien konnten nicht gelöscht werden:\n\n") +
                     bleiben.mid(0, 10).join(QLatin1Char('\n')) + (bleiben.size() > 10 ? QStringLiteral("\n...") : QString()));
+    if (schaden) std::rethrow_exception(schaden);
     return geloescht;
 }
 

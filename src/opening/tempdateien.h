@@ -10,7 +10,9 @@ namespace wellar {
 
 // Only the files of TEMP itself (sub-folders such as Transfer stay, hidden files are
 // not counted). `anzeigen`: a note when there is nothing to delete. Returns the
-// number of files deleted.
+// number of files deleted. An operation over several files a stopped station left is
+// completed or taken back before its lock goes; a damaged one (Vorgangsschaden) is
+// thrown after the files went, for the caller to name.
 int DeleteTempFiles(const Meet& meet, bool anzeigen);
 
 } // namespace wellar

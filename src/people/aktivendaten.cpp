@@ -1,4 +1,6 @@
 #include "aktivendaten.h"
+#include "lesepuffer.h"
+#include "dateiaenderungen.h"
 
 #include "eintraege.h"
 #include "hinweis.h"
@@ -334,6 +336,16 @@ AktivenAbschluss loeschen(Meet& meet, int& aktivenName, const Namensatz& treffer
         m = *wahl;
     }
     const auto namen = meet.namenDatei();
+    // The record stays taken until the person's entries are gone or handed over: a
+    // person another station saves meanwhile cannot take the freed record, and with it
+    // entries a kill left behind. Deleted only while the person is as the form showed it
+    // (`treffer` is the form's copy): a change another station saved meanwhile is not
+    // deleted unseen.
+    const Satzsperre halten(namen);
+    {
+        const Lesepufferpause frisch;
+        if (namen.readRaw(k) != recordBytes(treffer)) return fehler(AktivenFeld::Keins, nichtGeloescht(treffer), 3, false);
+    }
     // The club's last placeholder other than K takes the entries; without one, K
     // itself becomes it, written in the same step that deletes the person.
     Namensatz frei = staffelPlatzhalter();
@@ -352,18 +364,6 @@ AktivenAbschluss loeschen(Meet& meet, int& aktivenName, const Namensatz& treffer
             m = k;
         }
     }
-    // Deleted only while the person is as the form showed it (`treffer` is the form's
-    // copy): a change another station saved meanwhile is not deleted unseen.
-    Namensatz gelesen = treffer;
-    if (schreibeUeberGelesenes(namen, k, gelesen, frei, aufbauGeloeschterName()) == Rueckschrieb::Abgewiesen)
-        return fehler(AktivenFeld::Keins, nichtGeloescht(treffer), 3, false);
-    const auto n2 = meet.namen2Datei();
-    if (n2.exists() && k < n2.count() && e.gelesen2) {
-        // Emptied over the second record as the form showed it, only while it is so.
-        Namen2Satz alt = *e.gelesen2, leer = n2.read(0);
-        schreibeUeberGelesenes(eignerPerson(namen, k, recordBytes(frei)), n2, k, alt, leer, Satzaufbau{});
-    }
-
     if (e.loeschart == Loeschart::Komplett) {
         // Every entry goes, swim-off entries too; the events that lose one get their
         // protocols marked out of date there.
@@ -371,6 +371,16 @@ AktivenAbschluss loeschen(Meet& meet, int& aktivenName, const Namensatz& treffer
     } else {
         if (m != k) uebergibMeldungen(meet, k, m);
     }
+    const auto n2 = meet.namen2Datei();
+    if (n2.exists() && k < n2.count() && e.gelesen2) {
+        // Emptied over the second record as the form showed it, only while it is so.
+        Namen2Satz alt = *e.gelesen2, leer = n2.read(0);
+        schreibeUeberGelesenes(eignerPerson(namen, k, recordBytes(treffer)), n2, k, alt, leer, Satzaufbau{});
+    }
+    // The person last: under the lock held it is still as read.
+    Namensatz gelesen = treffer;
+    if (schreibeUeberGelesenes(namen, k, gelesen, frei, aufbauGeloeschterName()) == Rueckschrieb::Abgewiesen)
+        return fehler(AktivenFeld::Keins, nichtGeloescht(treffer), 3, false);
     aktivenName = 0;
     AktivenAbschluss a;
     a.ausgang = AktivenAbschluss::Geloescht;
@@ -381,6 +391,10 @@ AktivenAbschluss loeschen(Meet& meet, int& aktivenName, const Namensatz& treffer
 
 AktivenAbschluss schliesseAktivenDialog(Meet& meet, int& aktivenName, const AktivenEingabe& e,
                                         const UebernehmerWahl& waehleUebernehmer) {
+    const TeileEinzelnGanz einzeln(QStringLiteral(
+        "ein neuer Trainer wird angelegt, bevor die Zusatzdaten ihn nennen, die Person vor ihren Zusatzdaten, ein Wettkampf "
+        "als veraltet markiert, bevor eine Meldung abgemeldet wird; beim Löschen gehen die Meldungen, bevor der Satz der Person "
+        "frei wird (bis dahin gesperrt): jeder Schritt für sich lässt nur gültige Verweise"));
     const bool staffel = e.geschlecht == 3;
     const QString familie = vorbereitet(e.familienname, 25);
     if (ungueltig(familie) || familie.left(12) == QStringLiteral("Familienname"))
@@ -546,10 +560,10 @@ void meldeAktivenUeberallAb(Meet& meet, const Namensatz& person) {
                                             "\"abgemeldet\" geändert."),
                          1, 1, skOK, 0, 0, 0, 'W', 3, mrOK, true);
         m.Status = 'Z';
+        // The protocol is marked out of date before it changes.
+        if (geaendert.insert(e.wk).second) setzeProtokollSperre(meet, e.wk, 1);
         schreibeMeldung(meet, e);
-        geaendert.insert(e.wk);
     }
-    for (int wk : geaendert) setzeProtokollSperre(meet, wk, 1);
 }
 
 void uebergibMeldungen(Meet& meet, int von, int an) {
@@ -558,10 +572,9 @@ void uebergibMeldungen(Meet& meet, int von, int an) {
     std::set<int> geaendert;
     for (Meldungseintrag& e : meldungenDerPerson(meet, von)) {
         e.daten.Name = uint16_t(an);
+        if (geaendert.insert(e.wk).second) setzeProtokollSperre(meet, e.wk, 1);
         schreibeMeldung(meet, e);
-        geaendert.insert(e.wk);
     }
-    for (int wk : geaendert) setzeProtokollSperre(meet, wk, 1);
 }
 
 } // namespace wellar

@@ -1,4 +1,5 @@
 #include "auswahlaktiver.h"
+#include "dateiaenderungen.h"
 
 #include "aktivenarchiv.h"
 #include "hinweis.h"
@@ -91,8 +92,10 @@ void meldeGesamtAb(Meet& meet, const std::vector<GelesenePerson>& personen, cons
     // Every entry file is read once, swim-off entries included; the questions still
     // come person by person.
     std::vector<Meldungseintrag> meldungen = meldungenDerPersonen(meet, nummern);
-    std::vector<bool> geaendert(size_t(anzahl) + 1, false);
+    std::vector<bool> geaendert(size_t(anzahl) + 1, false), markiert(size_t(anzahl) + 1, false);
     QStringList abgewiesen;
+    const TeileEinzelnGanz einzeln(QStringLiteral("jede Meldung wird für sich abgemeldet, ihr Wettkampf vorher als veraltet "
+                                                  "markiert; die Person erst, wenn alle ihre Meldungen abgemeldet sind"));
     for (const GelesenePerson& g : personen) {
         const int nr = g.nr;
         if (nachDemLesen) nachDemLesen(nr);
@@ -119,6 +122,11 @@ void meldeGesamtAb(Meet& meet, const std::vector<GelesenePerson>& personen, cons
                 if (ZeigeMeldung(text, 2, 2, skJa, skNein, 0, 0, 'W', 3, mrNein, true) != mrJa) continue;
             }
             m.Status = 'Z';
+            // The event's protocol is marked out of date before its first entry changes.
+            if (wk >= 1 && wk <= anzahl && !markiert[size_t(wk)]) {
+                setzeProtokollSperre(meet, wk, 1);
+                markiert[size_t(wk)] = true;
+            }
             // Only the status is this run's change; refused (another station changed the
             // status, or the slot holds another entry now), it is named below.
             if (schreibeUeberGelesenes(meldungsdatei(meet, e), e.satz, e.gelesen, e.daten, aufbauMeldesatz()) ==

@@ -1,4 +1,6 @@
 #include "vereinloeschen.h"
+#include "dateiaenderungen.h"
+#include "lesepuffer.h"
 #include "satzvergabe.h"
 
 #include "eintraege.h"
@@ -73,6 +75,15 @@ void jeWettkampf(Meet& meet, const std::vector<int>& wettkaempfe, const VereinsF
     meet.AssignEventFiles(vorher);
 }
 
+// Whether a relay leg of the event (its files bound) names one of `personen` other than `ausser`.
+bool beineNennen(const Meet& meet, const WkTitelSatz& wk, const std::set<int>& personen, int ausser) {
+    if (wk.Staffelteilnehmer <= 0 || !meet.staffelDatei().exists()) return false;
+    const auto beine = meet.staffelDatei().readAll();
+    for (size_t i = 1; i < beine.size(); ++i)
+        if (personen.count(beine[i].Name) && beine[i].Name != ausser) return true;
+    return false;
+}
+
 } // namespace
 
 void gibMeldungenPlatzhalter(Meet& meet, int verein, const std::vector<int>& wettkaempfe,
@@ -82,10 +93,16 @@ void gibMeldungenPlatzhalter(Meet& meet, int verein, const std::vector<int>& wet
     const QString nullzeit = nullZeitGespeichert(meet.puffer().titel.Freiwasser);
     std::set<int> gesucht = eigene;
     gesucht.insert(platzhalter);
+    // Each entry and leg gets the placeholder on its own, its event's protocol marked out
+    // of date before it changes.
+    const TeileEinzelnGanz einzeln(QStringLiteral("jede Meldung und jedes Staffelbein bekommt den Platzhalter für sich, ihr "
+                                                  "Wettkampf ist vorher als veraltet markiert"));
     jeWettkampf(meet, wettkaempfe, fortschritt, [&](int e, const WkTitelSatz& wk) {
         bool geaendert = false;
+        std::vector<Meldungseintrag> betroffen = meldungenDerPersonen(meet, gesucht, {e});
+        if (!betroffen.empty() || beineNennen(meet, wk, eigene, platzhalter)) setzeProtokollSperre(meet, e, 1);
         // Swim-off entries too: they must not keep the swimmer's name.
-        for (Meldungseintrag& m : meldungenDerPersonen(meet, gesucht, {e})) {
+        for (Meldungseintrag& m : betroffen) {
             m.daten.Name = uint16_t(platzhalter);
             m.daten.Meldezeit.set(nullzeit);
             schreibeMeldung(meet, m);
@@ -114,9 +131,14 @@ void loescheMeldungenDesVereins(Meet& meet, int verein, const std::vector<int>& 
                                 const VereinsFortschritt& fortschritt, const std::function<void(int)>& nachDemLesen) {
     const std::set<int> eigene = namenDesVereins(meet, verein);
     QStringList nichtGespeichert;
+    // Each entry goes on its own, before the lists stop naming it; its event's protocol is
+    // marked out of date first.
+    const TeileEinzelnGanz einzeln(QStringLiteral("jede Meldung wird für sich geleert, ihr Wettkampf vorher als veraltet markiert; "
+                                                  "eine Liste, die eine geleerte Meldung noch nennt, nennt einen freien Platz"));
     jeWettkampf(meet, wettkaempfe, fortschritt, [&](int e, const WkTitelSatz& wk) {
         // Swim-off entries of the club go too; only regular entries stand in the indexes.
         const auto entfernt = meldungenDerPersonen(meet, eigene, {e});
+        if (!entfernt.empty() || beineNennen(meet, wk, eigene, 0)) setzeProtokollSperre(meet, e, 1);
         const auto staffel = meet.staffelDatei();
         const std::vector<Staffelsatz> beine = wk.Staffelteilnehmer > 0 ? staffel.readAll() : std::vector<Staffelsatz>{};
         if (nachDemLesen) nachDemLesen(e);
@@ -243,22 +265,37 @@ bool loescheVerein(Meet& meet, int verein, const VereinsFortschritt& fortschritt
     if (nachDemLesen) nachDemLesen();
     QStringList nichtGespeichert;
 
+    // Each part done alone leaves only references to what exists: entries go before
+    // their persons, persons and judges before the club.
+    const TeileEinzelnGanz einzeln(QStringLiteral("die Meldungen gehen vor ihren Personen, Personen und Kampfrichter vor dem "
+                                                  "Verein; die Sätze der Personen bleiben gesperrt, bis ihre Meldungen weg sind: "
+                                                  "jeder Schritt für sich lässt nur gültige Verweise"));
     // Names and their entries first; a person another station changed meanwhile stays
-    // with its entries (and so does the club).
+    // with its entries (and so does the club). The names' file stays locked until the
+    // entries are gone: a person another station saves meanwhile cannot take a freed
+    // record, and with it entries a kill left behind.
     const auto namen = meet.namenDatei();
     const Namensatz vorlage = namen.read(0);
-    std::set<int> geleert;
-    for (const auto& [nr, satz] : eigene) {
-        Namensatz gelesen = satz;
-        Namensatz n = vorlage;
-        n.SatzNr = uint16_t(nr);
-        if (schreibeUeberGelesenes(namen, nr, gelesen, n, geleerterNamensatz()) == Rueckschrieb::Abgewiesen) {
-            nichtGespeichert << personText(satz);
-            continue;
+    {
+        const Satzsperre halten(namen);
+        std::set<int> geleert;
+        {
+            const Lesepufferpause frisch;
+            const std::vector<Namensatz> jetzt = namen.readAll();
+            for (const auto& [nr, satz] : eigene) {
+                if (size_t(nr) < jetzt.size() && recordBytes(jetzt[size_t(nr)]) == recordBytes(satz)) geleert.insert(nr);
+                else nichtGespeichert << personText(satz);
+            }
         }
-        geleert.insert(nr);
+        DeleteEntriesOfNames(meet, geleert, fortschritt);
+        for (const int nr : geleert) {
+            Namensatz gelesen = eigene.at(nr);
+            Namensatz n = vorlage;
+            n.SatzNr = uint16_t(nr);
+            if (schreibeUeberGelesenes(namen, nr, gelesen, n, geleerterNamensatz()) == Rueckschrieb::Abgewiesen)
+                nichtGespeichert << personText(eigene.at(nr));
+        }
     }
-    DeleteEntriesOfNames(meet, geleert, fortschritt);
 
     // Then the judges, each blanked in place.
     if (kari.exists()) {

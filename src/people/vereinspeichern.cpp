@@ -1,4 +1,5 @@
 #include "vereinspeichern.h"
+#include "dateiaenderungen.h"
 
 #include "aktivenarchiv.h"
 #include "eintraege.h"
@@ -44,6 +45,8 @@ VereinSpeicherErgebnis abgelehnt(VereinSpeicherErgebnis r, VereinFeld feld) {
 } // namespace
 
 VereinSpeicherErgebnis SpeichereVerein(Meet& meet, const VereinEingabe& e, Vereinssatz& puffer) {
+    const TeileEinzelnGanz einzeln(QStringLiteral("der Verein wird vor seinem Staffel-Platzhalter und seinem Kampfrichter-Platzhalter "
+                                                  "gespeichert; die legt jeder spätere Zugriff an, der sie nicht findet"));
     VereinSpeicherErgebnis r;
     // A separator line of the list ("--") is no association.
     if (e.verband.isEmpty() || e.verband.contains(QStringLiteral("--"))) {

@@ -1,4 +1,5 @@
 #include "handicapuebersicht.h"
+#include "dateiaenderungen.h"
 
 #include "laufzahl.h"
 #include "personen.h"
@@ -259,6 +260,9 @@ int HandicapUebersicht::trainerNummer(const QString& name) {
 }
 
 int HandicapUebersicht::zuweisen(const std::vector<int>& saetze, const QString& w) {
+    // Each person's value goes on its own; a new coach is made before any person names it.
+    const TeileEinzelnGanz einzeln(QStringLiteral("jede Person bekommt ihren Wert für sich; ein neuer Trainer wird angelegt, "
+                                                  "bevor eine Person ihn nennt"));
     const auto namen = meet_.namenDatei();
     const qint64 anzahl = namen.count();
     int n = 0;

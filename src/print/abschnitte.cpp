@@ -1,5 +1,7 @@
 #include "abschnitte.h"
 #include "meldeergebnis.h"
+#include "mehrdateienvorgang.h"
+#include "sperren.h"
 #include "satzbenennung.h"
 #include "satzrueckschrieb.h"
 #include "satzvergabe.h"
@@ -72,44 +74,87 @@ std::vector<AbschnittZeile> LiesAbschnitte(const Meet& meet, bool iso, const QDa
     return zeilen;
 }
 
+namespace {
+
+// The section table with the dialog's lines over `jetzt` (the file as it is now).
+std::vector<Abschnittsatz> abschnitteMit(const QByteArray& jetzt, const std::vector<AbschnittZeile>& zeilen, bool iso) {
+    std::vector<Abschnittsatz> saetze = RecordFile<Abschnittsatz>::split(jetzt);
+    if (saetze.empty()) saetze.push_back(meet::abschnittVorlage(0));
+    while (saetze.size() <= size_t(kAnzahlAbschnitte)) saetze.push_back(meet::abschnittVorlage(int(saetze.size())));
+    for (int i = 1; i <= kAnzahlAbschnitte && size_t(i - 1) < zeilen.size(); ++i) {
+        const AbschnittZeile& z = zeilen[size_t(i - 1)];
+        Abschnittsatz& a = saetze[size_t(i)];
+        a.Datum.set((iso ? isoZuDatum(z.datum) : z.datum).left(10));
+        a.Einlass.set(z.einlass.left(5));
+        a.KariSitzung.set(z.kariSitzung.left(5));
+        a.Beginn.set(z.beginn.left(5));
+        a.NachEnde = z.relativ;
+    }
+    return saetze;
+}
+
+// The date of event `n`'s section; a section beyond the table is the file's error.
+QString abschnittsdatum(const std::vector<Abschnittsatz>& saetze, const WkTitelSatz& wk, const QString& pfad) {
+    const int abschnitt = wk.Abschnitt;
+    if (size_t(abschnitt) >= saetze.size()) throw MeetIoError(pfad, QStringLiteral("Abschnitt %1 fehlt").arg(abschnitt));
+    return saetze[size_t(abschnitt)].Datum.text().left(10);
+}
+
+} // namespace
+
 bool SpeichereAbschnitte(Meet& meet, const std::vector<AbschnittZeile>& zeilen, bool iso, const QByteArray& gelesen) {
     const auto datei = meet.abschnittDatei();
+    const auto wkDatei = meet.wkTitelDatei();
     std::vector<Abschnittsatz> saetze;
     bool gespeichert = false;
-    // The start list dialog opens the sections while other stations work in the meet:
-    // the table is written whole, so only over the file as the dialog showed it, under
-    // the lock its other writers take.
-    baueDateiNeuRaw(datei, [&](const QByteArray& jetzt) -> std::optional<QByteArray> {
-        if (jetzt != gelesen) return std::nullopt;
-        saetze = RecordFile<Abschnittsatz>::split(jetzt);
-        if (saetze.empty()) saetze.push_back(meet::abschnittVorlage(0));
-        while (saetze.size() <= size_t(kAnzahlAbschnitte)) saetze.push_back(meet::abschnittVorlage(int(saetze.size())));
-        for (int i = 1; i <= kAnzahlAbschnitte && size_t(i - 1) < zeilen.size(); ++i) {
-            const AbschnittZeile& z = zeilen[size_t(i - 1)];
-            Abschnittsatz& a = saetze[size_t(i)];
-            a.Datum.set((iso ? isoZuDatum(z.datum) : z.datum).left(10));
-            a.Einlass.set(z.einlass.left(5));
-            a.KariSitzung.set(z.kariSitzung.left(5));
-            a.Beginn.set(z.beginn.left(5));
-            a.NachEnde = z.relativ;
+    // The sections and their events' dates (a copy of the section's) change together, in
+    // one operation over several files under the meet lock (held, or taken for this
+    // alone): a kill never leaves events with another date than their section. The
+    // start list dialog opens the sections while other stations work in the meet:
+    // the table is written only over the file as the dialog showed it, and both files
+    // are read under their record locks, which their other writers take.
+    const bool unterSperre = unterMeetsperre(meet, [&](const Schreibrecht& recht) {
+        Mehrdateienvorgang vorgang(meet, recht, QStringLiteral("Veranstaltungs-Abschnitte speichern"));
+        const QByteArray jetzt = vorgang.sperreUndLies(datei);
+        if (jetzt != gelesen) return;
+        saetze = abschnitteMit(jetzt, zeilen, iso);
+        vorgang.schreibe(dateien::AbschnittDat, RecordFile<Abschnittsatz>::join(saetze));
+        if (wkDatei.exists()) {
+            vorgang.sperreUndLies(wkDatei);
+            std::vector<WkTitelSatz> wks = wkDatei.readAll();
+            bool anders = false;
+            for (size_t n = 1; n < wks.size(); ++n) {
+                const QString datum = abschnittsdatum(saetze, wks[n], datei.diskPath());
+                if (wks[n].Datum.text() == datum) continue;
+                wks[n].Datum.set(datum);
+                anders = true;
+            }
+            if (anders) vorgang.schreibe(dateien::WkTitelDat, RecordFile<WkTitelSatz>::join(wks));
         }
+        vorgang.fuehreAus();
         gespeichert = true;
-        return RecordFile<Abschnittsatz>::join(saetze);
     });
-    if (!gespeichert) return false;
-
-    const auto wkDatei = meet.wkTitelDatei();
-    if (!wkDatei.exists()) return true;
-    const std::vector<WkTitelSatz> wks = wkDatei.readAll();
-    for (size_t n = 1; n < wks.size(); ++n) {
-        const int abschnitt = wks[n].Abschnitt;
-        if (size_t(abschnitt) >= saetze.size())
-            throw MeetIoError(datei.diskPath(), QStringLiteral("Abschnitt %1 fehlt").arg(abschnitt));
-        const QString datum = saetze[size_t(abschnitt)].Datum.text().left(10);
-        if (wks[n].Datum.text() == datum) continue;
-        aendereSatz(wkDatei, qint64(n), [&](Satzaenderung<WkTitelSatz>& wk) { wk.feld(&WkTitelSatz::Datum).set(datum); });
-        if (meet.aktuellerWk() == int(n)) meet.puffer().wk.Datum.set(datum);
+    if (!unterSperre) {
+        // Another station works in the meet: the sections first, then each event's date
+        // under its record lock.
+        baueDateiNeuRaw(datei, [&](const QByteArray& jetzt) -> std::optional<QByteArray> {
+            if (jetzt != gelesen) return std::nullopt;
+            saetze = abschnitteMit(jetzt, zeilen, iso);
+            gespeichert = true;
+            return RecordFile<Abschnittsatz>::join(saetze);
+        });
+        if (!gespeichert || !wkDatei.exists()) return gespeichert;
+        const std::vector<WkTitelSatz> wks = wkDatei.readAll();
+        for (size_t n = 1; n < wks.size(); ++n) {
+            const QString datum = abschnittsdatum(saetze, wks[n], datei.diskPath());
+            if (wks[n].Datum.text() == datum) continue;
+            aendereSatz(wkDatei, qint64(n), [&](Satzaenderung<WkTitelSatz>& wk) { wk.feld(&WkTitelSatz::Datum).set(datum); });
+        }
     }
+    if (!gespeichert) return false;
+    const int n = meet.aktuellerWk();
+    if (n >= 1 && size_t(meet.puffer().wk.Abschnitt) < saetze.size())
+        meet.puffer().wk.Datum.set(saetze[size_t(meet.puffer().wk.Abschnitt)].Datum.text().left(10));
     return true;
 }
 

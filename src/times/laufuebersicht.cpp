@@ -1,4 +1,5 @@
 #include "laufuebersicht.h"
+#include "dateiaenderungen.h"
 #include "zeitpruefung.h"
 #include "schreibrecht.h"
 
@@ -410,6 +411,9 @@ QString Laufuebersicht::zeileNichtGespeichert(int r, const QString& was) {
 
 void Laufuebersicht::speichern() {
     if (!geladen()) return;
+    const TeileEinzelnGanz einzeln(QStringLiteral(
+        "das Protokoll ist als veraltet markiert, bevor die erste Bahn sich ändert; jede Bahn geht für sich, eine neue "
+        "Bemerkung und neue Staffelbeine werden angelegt, bevor die Meldung sie nennt"));
     meet_.AssignEventFiles(wk_);
     // Every remark a lane names lies within Meldtext.NNN before anything is written: an
     // entry is never saved with a remark the file then refuses.

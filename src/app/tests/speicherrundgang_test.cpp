@@ -5,6 +5,7 @@
 // walked in parts of similar length, each a test of its own, so the suite runs them
 // side by side.
 #include "eingaberundgang.h"
+#include "mehrdateienwache.h"
 
 #include <gtest/gtest.h>
 
@@ -18,8 +19,13 @@ protected:
     void gehe(bool freiwasser, const char* titel) {
         starteMit(test::tagesmeet(QStringLiteral("SPEICHER"), freiwasser));
         paare_ = {{{test::Weg::Tab, false}, {test::Weg::Klick, true}}};
+        // Every user action the walk makes that changes several record files of a meet goes
+        // through a note, or says why each part alone is whole.
+        test::Mehrdateienwache wache(b->ctx().veranFolder(), [this] { return std::pair{laeufe_, meldungen_}; },
+                                     [this] { return befehl; });
         jederBefehl(GetParam(), kSpeicherTeile);
         bericht(QStringLiteral("%1, Teil %2 von %3").arg(QString::fromUtf8(titel)).arg(GetParam() + 1).arg(kSpeicherTeile));
+        wache.bericht(QStringLiteral("%1, Teil %2 von %3").arg(QString::fromUtf8(titel)).arg(GetParam() + 1).arg(kSpeicherTeile));
     }
 };
 

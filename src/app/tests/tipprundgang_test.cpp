@@ -9,6 +9,7 @@
 // and nothing of it stored. The commands are walked in parts of similar length, each
 // a test of its own, so the suite runs them side by side.
 #include "eingaberundgang.h"
+#include "mehrdateienwache.h"
 
 #include <gtest/gtest.h>
 
@@ -23,8 +24,13 @@ protected:
         starteMit(test::tagesmeet(QStringLiteral("TIPPEN"), freiwasser));
         paare_ = {{{test::Weg::Enter, true}, {test::Weg::Klick, false}}, {{test::Weg::Tab, true}, {test::Weg::Enter, false}}};
         ungueltigeWerte_ = true;
+        // Every user action the walk makes that changes several record files of a meet goes
+        // through a note, or says why each part alone is whole.
+        test::Mehrdateienwache wache(b->ctx().veranFolder(), [this] { return std::pair{laeufe_, meldungen_}; },
+                                     [this] { return befehl; });
         jederBefehl(GetParam(), kTippTeile);
         bericht(QStringLiteral("%1, Teil %2 von %3").arg(QString::fromUtf8(titel)).arg(GetParam() + 1).arg(kTippTeile));
+        wache.bericht(QStringLiteral("%1, Teil %2 von %3").arg(QString::fromUtf8(titel)).arg(GetParam() + 1).arg(kTippTeile));
     }
 };
 

@@ -2,9 +2,14 @@
 #include "dialoghelfer.h"
 
 #include "veranstaltungstest.h"
+#include "veranstaltungsliste.h"
+
+#include "aenderungsschritte.h"
 
 #include <QDir>
 #include <QFileInfo>
+
+#include <map>
 
 using namespace wellar;
 using namespace wellar::meet;
@@ -209,6 +214,31 @@ TEST_F(AnlegenTest, PointsTablesFooterSubFoldersAndTemplates) {
     EXPECT_EQ(datei("Export/URK_WK_E.TST"), QByteArray("Vorlage URK_WK_E.TST"));
     EXPECT_EQ(datei("Export/MEDAILLE.TST"), QByteArray("Vorlage MEDAILLE.TST"));
     EXPECT_FALSE(QFileInfo::exists(meetOrdner(satz.Ordner) + QStringLiteral("Export/URK_RL_S.TST")));
+}
+
+// A meet is a folder with its title file: a creation killed before any of its changes
+// leaves either no meet, or the whole of it.
+TEST_F(AnlegenTest, KilledBeforeAnyOfItsChangesTheFolderIsNoMeetOrAWholeOne) {
+    const QString ordner = meetOrdner(satz.Ordner);
+    const auto dateien = [&] {
+        std::map<QString, QByteArray> s;
+        const QDir d(ordner);
+        for (const QString& n : d.entryList(QDir::Files | QDir::Hidden)) s[n] = lies(ordner + n);
+        return s;
+    };
+    // The first creation also makes the organiser club's archive, which stays.
+    anlegen();
+    QDir(ordner).removeRecursively();
+    const int aenderungen = wellar::test::aenderungenVon([&] { anlegen(); });
+    const auto ganz = dateien();
+    ASSERT_EQ(PruefeDateiGroesseVeranst(ordner), kTitelGroesse);
+    ASSERT_GT(aenderungen, 3);
+    for (int k = 1; k <= aenderungen; ++k) {
+        SCOPED_TRACE(k);
+        QDir(ordner).removeRecursively();
+        ASSERT_EQ(wellar::test::killeVorAenderung(k, [&] { anlegen(); }), 0) << "the station was not killed";
+        if (PruefeDateiGroesseVeranst(ordner) == kTitelGroesse) EXPECT_EQ(dateien(), ganz);
+    }
 }
 
 TEST_F(AnlegenTest, WithoutOrganiserClubOnlyThePlaceholderClub) {

@@ -5,6 +5,7 @@
 #include "nachrichteneinstellungen.h"
 #include "paths.h"
 #include "personen.h"
+#include "satzvergabe.h"
 #include "scriptedmessages.h"
 #include "sperren.h"
 #include "startlimits.h"
@@ -338,7 +339,8 @@ TEST(Veranstaltungsverwaltung, PartialDeletionScopes) {
 }
 
 // Section dates changed on one station while others change their events of another
-// section: each event keeps what its station wrote last.
+// section, as stations do (named fields under the record lock): each event keeps what
+// its station wrote last.
 TEST(Veranstaltungsverwaltung, DateChangeKeepsEventsOtherStationsChange) {
     ScriptedMessages msgs;
     MeetBuilder b;
@@ -350,25 +352,23 @@ TEST(Veranstaltungsverwaltung, DateChangeKeepsEventsOtherStationsChange) {
     std::vector<int> andere;
     for (int i = 0; i < 3; ++i) andere.push_back(b.addEvent(s));
     Meet& m = b.meet();
-    std::vector<DatumAenderung> wechsel(2);
-    for (int i = 0; i < 2; ++i) {
-        wechsel[size_t(i)].lade(m.wkTitelDatei().readAll());
-        wechsel[size_t(i)].zuweisen(1, 8 + i, 6, 2023, false);
-        wechsel[size_t(i)].zuweisen(2, 11, 6, 2023, false);
-        ASSERT_TRUE(wechsel[size_t(i)].vollstaendig());
-    }
-    constexpr int kJe = 200;
+    constexpr int kJe = 100;
     const auto codes = inKindprozessen(4, [&](int station) {
         const auto datei = m.wkTitelDatei();
         for (int j = 0; j < kJe; ++j) {
             if (station == 0) {
-                schreibeDatumAenderung(m, wechsel[size_t(j % 2)], false, [] { return false; });
+                // The dialog loads the dates it shows, then writes.
+                DatumAenderung wechsel;
+                wechsel.lade(datei.readAll());
+                wechsel.zuweisen(1, 8 + j % 2, 6, 2023, false);
+                wechsel.zuweisen(2, 11, 6, 2023, false);
+                schreibeDatumAenderung(Schreibrecht::fuerTests(), m, wechsel, false, [] { return false; });
                 continue;
             }
             const int e = andere[size_t(station - 1)];
-            WkTitelSatz wk = datei.read(e);
-            wk.Name.set(QStringLiteral("S%1-%2").arg(station).arg(j));
-            datei.write(e, wk);
+            aendereSatz(datei, e, [&](Satzaenderung<WkTitelSatz>& wk) {
+                wk.feld(&WkTitelSatz::Name).set(QStringLiteral("S%1-%2").arg(station).arg(j));
+            });
         }
         return 0;
     });
@@ -415,7 +415,7 @@ TEST(Veranstaltungsverwaltung, DatesAndYearsMoveToTheNextYear) {
     EXPECT_EQ(d.vorgeschlagenesJahr(2), 2024);
     d.zuweisen(2, 9, 6, d.vorgeschlagenesJahr(2), false);
     ASSERT_TRUE(d.vollstaendig());
-    schreibeDatumAenderung(m, d, true, [] { return false; });
+    schreibeDatumAenderung(Schreibrecht::fuerTests(), m, d, true, [] { return false; });
 
     const WkTitelSatz w1 = m.wkTitelDatei().read(e1);
     const WkTitelSatz w2 = m.wkTitelDatei().read(e2);

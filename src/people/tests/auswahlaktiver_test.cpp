@@ -161,8 +161,8 @@ TEST(AuswahlAktiver, WithdrawalWritesOnlyOverThePersonItRead) {
 // A second station writes between the list and the withdrawal: an entry whose status
 // it set while the run asked its questions keeps that status, and a person record it
 // gave another person after the list was read is neither marked nor loses entries.
-// Either is named with its event; the person stays listed, the event is not marked
-// changed and no note of success follows.
+// Either is named with its event; the person stays listed, no note of success follows,
+// and an event none of whose entries was reached stays unmarked.
 TEST(AuswahlAktiver, WithdrawalNamesWhatAnotherStationChangedAndClaimsNoSuccess) {
     struct Fall {
         const char* name;
@@ -209,7 +209,9 @@ TEST(AuswahlAktiver, WithdrawalNamesWhatAnotherStationChangedAndClaimsNoSuccess)
         EXPECT_FALSE(m.namenDatei().read(s.anna).Abmeldung);
         EXPECT_EQ(auswahlNamen(m, "SV Nord", NamenModus::Abmeldungen).personen.size(),
                   auswahlNamen(m, "SV Nord", NamenModus::Pflege).personen.size());
-        EXPECT_EQ(protokollSperre(m, s.wkFreistil), 0);
+        // The event is marked out of date before its entry is written: a refused write may
+        // leave the mark, which asks for one more sort and hides no change.
+        if (f.status == ' ') EXPECT_EQ(protokollSperre(m, s.wkFreistil), 0);
         ASSERT_EQ(msgs.shown.size(), 1u);
         EXPECT_EQ(msgs.shown[0].text, test::kopfSatzInzwischenGeaendert() + "" + QString::fromUtf8(f.genannt));
     }

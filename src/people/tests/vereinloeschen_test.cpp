@@ -334,14 +334,15 @@ TEST(VereinLoeschen, DeletingTheClubEmptiesNamesEntriesAndJudgesAndFreesTheRecor
     }
     {
         // An entry file that cannot be read stops the deletion before the club
-        // record is freed: no name or judge points at a free club record.
+        // record is freed: no name or judge points at a free club record. The entries go
+        // before their persons, so the person stays, with its club, beside its entries.
         ZweiVereine z;
         const QString meldung = z.m().eventFile<Meldesatz>(wkdateien::Meldung, z.wkEinzel).diskPath();
         QFile::remove(meldung);
         QDir().mkpath(meldung);
         EXPECT_THROW(loescheVerein(z.m(), z.A), MeetIoError);
         EXPECT_EQ(z.m().vereineDatei().read(z.A).Archiv.text().trimmed(), QStringLiteral("ALT"));
-        EXPECT_EQ(z.m().namenDatei().read(z.a1).Verein, 0);
+        EXPECT_EQ(z.m().namenDatei().read(z.a1).Verein, z.A);
     }
 }
 

@@ -1,0 +1,219 @@
+// "Datum ändern" with "Jahrgänge ändern" moves dates and years in Abschnitt.Dat,
+// WkTitel.Dat, Wertung.Dat, Meldlist.AK and StartLimits.DAT: killed before any of its
+// changes, or ended by a file error, the meet holds every file as it was or every file
+// moved, never years moved in some (which a second OK would move again); while another
+// station holds WkTitel.Dat's record lock nothing has moved yet, and what that station
+// wrote stays. The dialog ends with a file error, so OK cannot move the years twice.
+#include "datumaendern.h"
+#include "tdatumaendern.h"
+
+#include "aenderungsschritte.h"
+#include "kindprozesse.h"
+#include "meetbuilder.h"
+#include "satzvergabe.h"
+#include "scriptedmessages.h"
+#include "sperren.h"
+#include "startlimits.h"
+#include "widgettest.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QSpinBox>
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <map>
+
+namespace wellar::meet {
+namespace datumvorgang {
+
+using Stand = std::map<QString, QByteArray>;
+
+Stand standVon(const QString& ordner) {
+    Stand s;
+    const QDir d(ordner);
+    for (const QString& n : d.entryList(QDir::Files | QDir::Hidden)) {
+        QFile f(d.filePath(n));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << n.toStdString();
+        s[n] = f.readAll();
+    }
+    return s;
+}
+
+void setzeStand(const QString& ordner, const Stand& s) {
+    QDir d(ordner);
+    for (const QString& n : d.entryList(QDir::Files | QDir::Hidden)) QFile::remove(d.filePath(n));
+    QDir(ordner + "TEMP").removeRecursively();
+    ASSERT_TRUE(d.mkpath("TEMP"));
+    for (const auto& [n, bytes] : s) {
+        QFile f(d.filePath(n));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+}
+
+QStringList unterschiede(const Stand& a, const Stand& b) {
+    QStringList d;
+    for (const auto& [n, bytes] : a)
+        if (!b.count(n) || b.at(n) != bytes) d << n;
+    for (const auto& [n, bytes] : b)
+        if (!a.count(n)) d << n;
+    return d;
+}
+
+// A meet of 2023 in two sections, with years in its events, a scoring template from
+// 108 on and start limits; no Meldlist.AK yet.
+struct Datumsmeet {
+    test::MeetBuilder b{"DATUM"};
+    Meet& meet = b.meet();
+    const QString ordner = b.meetFolder();
+    int e1 = 0, e2 = 0;
+    Stand anfang;
+
+    Datumsmeet() {
+        test::EventSpec s;
+        s.datum = QStringLiteral("10.06.2023");
+        s.aeltester = QStringLiteral("2010");
+        e1 = b.addEvent(s);
+        s.abschnitt = 2;
+        s.datum = QStringLiteral("11.06.2023");
+        s.juengster = QStringLiteral("2012");
+        e2 = b.addEvent(s);
+        while (b.addTemplate([](Wertungskonservensatz& k) {
+            k.alt.set(QStringLiteral("2000"));
+            k.jung.set(QStringLiteral("2005"));
+            k.Serientitel = true;
+        }) < 108) {
+        }
+        StartLimitSatz l = standardStartLimit();
+        StartLimitSatz l1 = l;
+        l1.AeltesterJg.set(QStringLiteral("2005"));
+        meet.file<StartLimitSatz>(kStartLimitsDat).replaceAll({l, l1});
+        anfang = standVon(ordner);
+    }
+    void zurueck() {
+        setzeStand(ordner, anfang);
+        meet.setFolder(ordner);
+        meet.OeffneVeranstaltungsdateien();
+    }
+    // What the dialog holds after "zuweisen" for both sections: a year on.
+    DatumAenderung naechstesJahr() const {
+        DatumAenderung d;
+        d.lade(meet.wkTitelDatei().readAll());
+        d.zuweisen(1, 8, 6, 2024, false);
+        d.zuweisen(2, 9, 6, d.vorgeschlagenesJahr(2), false);
+        EXPECT_TRUE(d.vollstaendig());
+        return d;
+    }
+    void schreibe(const DatumAenderung& d) {
+        schreibeDatumAenderung(Schreibrecht::fuerTests(), meet, d, true, [] { return false; });
+    }
+};
+
+TEST(Datumsvorgang, KilledBeforeAnyOfItsChangesTheMeetHoldsEveryFileOldOrEveryFileMoved) {
+    test::ScriptedMessages msgs;
+    Datumsmeet m;
+    const DatumAenderung d = m.naechstesJahr();
+    const int aenderungen = test::aenderungenVon([&] { m.schreibe(d); });
+    const Stand neu = standVon(m.ordner);
+    ASSERT_EQ(m.meet.wkTitelDatei().read(m.e1).AeltesterJg.text(), QStringLiteral("2011"));
+    std::cout << aenderungen << " Änderungen" << std::endl;
+    int alte = 0, neue = 0;
+    for (int k = 1; k <= aenderungen; ++k) {
+        SCOPED_TRACE(k);
+        m.zurueck();
+        ASSERT_EQ(test::killeVorAenderung(k, [&] { m.schreibe(d); }), 0) << "the station was not killed";
+        ASSERT_TRUE(SperreAnwendung(m.meet));
+        GibSperreFrei(m.meet);
+        const Stand s = standVon(m.ordner);
+        if (s == m.anfang) ++alte;
+        else if (s == neu) ++neue;
+        else
+            ADD_FAILURE() << "neither the old nor the new dates; against the old: "
+                          << unterschiede(m.anfang, s).join(", ").toStdString()
+                          << "; against the new: " << unterschiede(neu, s).join(", ").toStdString();
+    }
+    EXPECT_GT(alte, 0);
+    EXPECT_GT(neue, 0);
+}
+
+TEST(Datumsvorgang, WhileAnotherStationHoldsTheEventsNothingMovesAndWhatItWroteStays) {
+    test::ScriptedMessages msgs;
+    Datumsmeet m;
+    const DatumAenderung d = m.naechstesJahr();
+    const Stand vorher = standVon(m.ordner);
+    const int code = test::aendertWaehrendGewartet(
+        m.meet.wkTitelDatei(),
+        [&] {
+            const QStringList geaendert = unterschiede(vorher, standVon(m.ordner));
+            if (!geaendert.isEmpty()) {
+                std::cerr << "geändert, während auf WkTitel.Dat gewartet wurde: " << geaendert.join(", ").toStdString() << std::endl;
+                _exit(4);
+            }
+            aendereSatz(m.meet.wkTitelDatei(), m.e2, [](Satzaenderung<WkTitelSatz>& wk) {
+                wk.feld(&WkTitelSatz::Name).set(QStringLiteral(" 100 m Brust"));
+            });
+        },
+        [&] { m.schreibe(d); });
+    EXPECT_EQ(code, 0);
+    const WkTitelSatz w2 = m.meet.wkTitelDatei().read(m.e2);
+    EXPECT_EQ(w2.Name.text(), QStringLiteral(" 100 m Brust"));
+    EXPECT_EQ(w2.Datum.text(), QStringLiteral("09.06.2024"));
+    EXPECT_EQ(w2.JuengsterJg.text(), QStringLiteral("2013"));
+    EXPECT_EQ(m.meet.abschnittDatei().read(2).Datum.text(), QStringLiteral("09.06.2024"));
+}
+
+// A file the move cannot read (StartLimits.DAT cut inside a record), and a second OK
+// with the dates the dialog loaded before the first: nothing is written, and the
+// dialog ends with the error.
+TEST(Datumsvorgang, AFileErrorLeavesEveryFileAsItWasAndEndsTheDialog) {
+    test::ScriptedMessages msgs;
+    Datumsmeet m;
+    {
+        QFile f(m.meet.file<StartLimitSatz>(kStartLimitsDat).diskPath());
+        ASSERT_TRUE(f.open(QIODevice::Append));
+        f.write("x");
+    }
+    const Stand vorher = standVon(m.ordner);
+    EXPECT_THROW(m.schreibe(m.naechstesJahr()), MeetIoError);
+    EXPECT_EQ(standVon(m.ordner), vorher) << unterschiede(standVon(m.ordner), vorher).join(", ").toStdString();
+
+    m.zurueck();
+    const DatumAenderung d = m.naechstesJahr();
+    m.schreibe(d);
+    const Stand einmal = standVon(m.ordner);
+    EXPECT_THROW(m.schreibe(d), MeetIoError);
+    EXPECT_EQ(standVon(m.ordner), einmal);
+
+    // The dialog: OK over the cut file shows the error and ends; the years moved nowhere.
+    m.zurueck();
+    {
+        QFile f(m.meet.file<StartLimitSatz>(kStartLimitsDat).diskPath());
+        ASSERT_TRUE(f.open(QIODevice::Append));
+        f.write("x");
+    }
+    const Stand kaputt = standVon(m.ordner);
+    TDatumAendern dialog(m.meet);
+    dialog.Scalieren();
+    test::zeigeOhneAktivierung(&dialog);
+    dialog.LBox->setCurrentRow(0);
+    dialog.LBoxClick();
+    dialog.EingabeJahr->setValue(2024);
+    dialog.CheckGleicherTag->setChecked(true);
+    dialog.SchalterZuweisenClick();
+    dialog.LBox->setCurrentRow(1);
+    dialog.LBoxClick();
+    dialog.SchalterZuweisenClick();
+    ASSERT_TRUE(dialog.SchalterOK->isEnabled());
+    msgs.shown.clear();
+    test::klicke(&dialog, "SchalterOK");
+    EXPECT_TRUE(msgs.anyContains(QStringLiteral("StartLimits.DAT")));
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_EQ(standVon(m.ordner), kaputt);
+}
+
+} // namespace datumvorgang
+} // namespace wellar::meet

@@ -465,8 +465,9 @@ DsvSchreibErgebnis SchreibeVereinsergebnisliste(Meet& meet, int version, int ver
     const auto& namen = w.namen_;
     const auto& wks = w.wks();
     const std::vector<int>& personen = w.personenVon(verein);
-    // The list names the persons it has something of: a result in a chosen event, or a
-    // leg of one of the club's relays; a person with neither needs no year.
+    // The list names every person of the club; one without a year (which the format
+    // requires) only when the list holds something of theirs: a result in a chosen
+    // event, or a leg of one of the club's relays.
     Ausgabepersonen ausgabe(
         wks, [&](int e) { return a.wettkaempfe.contains(e); },
         [&](int e) {
@@ -481,7 +482,7 @@ DsvSchreibErgebnis SchreibeVereinsergebnisliste(Meet& meet, int version, int ver
     for (const int r : personen) {
         const Namensatz& n = namen[size_t(r)];
         if (!(n.Geschlecht == 'D' || n.Geschlecht == 'M' || n.Geschlecht == 'W')) continue;
-        if (!ausgabe.hatEtwas(r)) continue;
+        if (!DsvJahrgangspruefung::hatJahrgang(n) && !ausgabe.hatEtwas(r)) continue;
         QString z = QStringLiteral("PERSON:") + CleanDsvField(DsvSwimmerName(meet, n)) + u';' + dsvId(n) + QStringLiteral(";%1;").arg(r) +
                     n.Geschlecht.toQChar() + u';' + w.jahrgaenge_.pruefe(n) + u';' + w.mastersklasse(n.Jahrgang.text()) + u';';
         if (k.IstDSV7) z += w.nationen(r);

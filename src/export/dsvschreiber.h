@@ -68,6 +68,8 @@ private:
 // requires four digits); `pruefe` returns the year text as the line takes it.
 class DsvJahrgangspruefung {
 public:
+    // The person has a year the lists can carry (four digits).
+    static bool hatJahrgang(const Namensatz& n);
     QString pruefe(const Namensatz& n);
     // True when every person had a year; otherwise the error naming them ("Export
     // wird abgebrochen") and false: the list must not be finished.

@@ -105,6 +105,7 @@ struct DsvErgebnislauf {
         };
         std::optional<std::vector<Posten>> kampfgericht;
         std::optional<std::vector<Kampfrichtersatz>> karis;
+        std::optional<int> mastersjahr;          // the year the masters groups count from
         QHash<QString, QString> mastersklassen;  // year -> masters group
     };
     std::optional<Stammdaten> stammdaten;
@@ -192,7 +193,8 @@ public:
     QString mastersklasse(const QString& jahrgang) {
         const auto it = d_.mastersklassen.constFind(jahrgang);
         if (it != d_.mastersklassen.constEnd()) return *it;
-        return d_.mastersklassen[jahrgang] = MastersAltersklasse(meet_, jahrgang);
+        if (!d_.mastersjahr) d_.mastersjahr = MastersBezugsjahr(meet_);
+        return d_.mastersklassen[jahrgang] = MastersAltersklasse(*d_.mastersjahr, jahrgang);
     }
 
     // An event's entries and legs, read once per run.
@@ -609,16 +611,18 @@ DsvSchreibErgebnis SchreibeWettkampfergebnisliste(Meet& meet, int version, DsvEr
         if (!w.vereine_[v].Archiv.text().startsWith(QStringLiteral("........")) && !w.verein(int(v), a.sgSchluessel)) return e;
     w.kampfgericht(0, a.sgSchluessel);
 
-    const QHash<int, QString> nummern = NummeriereStaffeln(meet, -1);
+    const QHash<int, QString>& nummern = w.staffelnummern();
     const auto& wks = w.wks();
     const bool fw = meet.puffer().titel.Freiwasser;
+    Verweispruefung verweise(meet);
     for (int ev = 1; ev < int(wks.size()); ++ev) {
         if (!a.wettkaempfe.contains(ev)) continue;
         const WkTitelSatz& wk = wks[size_t(ev)];
         const bool staffel = wk.Staffelteilnehmer > 1;
         const auto& meldungen = w.wettkampf(ev).meldungen;
-        // Entries lost from the end of Meldung.NNN show only in the heats and the protocol.
-        Verweispruefung(meet).pruefeVerweiseAuf(wkdateien::Meldung, ev);
+        // Entries lost from the end of Meldung.NNN show only in the heats and the protocol
+        // (checked once per run: the export's check did it for the events it read).
+        if (!w.wettkampf(ev).verweiseGeprueft) verweise.pruefeVerweiseAuf(wkdateien::Meldung, ev);
         const Staffelbeine& beine = w.wettkampf(ev).beine;
         QStringList puffer;  // "key TAB line", sorted once per event
         for (size_t i = 1; i < meldungen.size(); ++i) {
@@ -663,7 +667,7 @@ DsvSchreibErgebnis SchreibeWettkampfergebnisliste(Meet& meet, int version, DsvEr
                 }
                 z += id + u';';
                 if (!staffel)
-                    z += QChar(n.Geschlecht.toQChar()) + u';' + w.jahrgaenge_.pruefe(n) + u';' + MastersAltersklasse(meet, n.Jahrgang.text()) + u';';
+                    z += QChar(n.Geschlecht.toQChar()) + u';' + w.jahrgaenge_.pruefe(n) + u';' + w.mastersklasse(n.Jahrgang.text()) + u';';
                 z += CleanDsvField(ClubNameWithSgKey(club, a.sgSchluessel)) + u';' + TrimBlanks(club.Kennzahl.text()) + u';' + FormatDsvTime(m.Endzeit.text(), fw) + u';';
                 if (staffel) z += (m.Status == 'D' && m.DisquStaffelSchwimmer > 0 ? QString::number(m.DisquStaffelSchwimmer) : QString()) + u';';
                 z += (m.Status == 'D' ? w.bemerkung(ev, m) : QString()) + u';' + w.pflichtzeitFeld(wk, slot, m) + u';';

@@ -68,11 +68,16 @@ QHash<int, QString> NummeriereStaffeln(const Meet& meet, int verein) {
     return nummern;
 }
 
-QString MastersAltersklasse(const Meet& meet, const QString& jahrgang) {
+int MastersBezugsjahr(const Meet& meet) {
     const auto a = meet.abschnittDatei();
     bool ok = false;
-    int jahr = a.count() > 1 ? a.read(1).Datum.text().mid(6, 4).toInt(&ok) : 0;
-    if (!ok) jahr = 2000;
+    const int jahr = a.count() > 1 ? a.read(1).Datum.text().mid(6, 4).toInt(&ok) : 0;
+    return ok ? jahr : 2000;
+}
+
+QString MastersAltersklasse(const Meet& meet, const QString& jahrgang) { return MastersAltersklasse(MastersBezugsjahr(meet), jahrgang); }
+
+QString MastersAltersklasse(int jahr, const QString& jahrgang) {
     bool jOk = false;
     const int j = jahrgang.left(10).trimmed().toInt(&jOk);
     const int alter = jahr - (jOk ? j : jahr);

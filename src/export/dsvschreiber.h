@@ -125,5 +125,10 @@ QHash<int, QString> NummeriereStaffeln(const Meet& meet, int verein);
 
 // Five-year masters group of a year in the meet's year ("45"; "" under 20; "100").
 QString MastersAltersklasse(const Meet& meet, const QString& jahrgang);
+// The same in two steps, for a list of many persons: the year the groups count from
+// (of the first section's date, 2000 when it is none), read once, and the group of a
+// person's year against it.
+int MastersBezugsjahr(const Meet& meet);
+QString MastersAltersklasse(int bezugsjahr, const QString& jahrgang);
 
 } // namespace wellar

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "testwiederholung.h"
+#include "warten.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -65,11 +66,11 @@ inline void eigeneAnzeige() {
         ~Ende() {
             xvfb.terminate();
             if (!xvfb.waitForFinished(5000)) xvfb.kill();
-            xvfb.waitForFinished(5000);
+            xvfb.waitForFinished(-1);
         }
     } ende{xvfb};
     QByteArray nummer;
-    while (!nummer.contains('\n') && xvfb.waitForReadyRead(20000)) nummer += xvfb.readAllStandardOutput();
+    while (!nummer.contains('\n') && xvfb.waitForReadyRead(kWartefristMs)) nummer += xvfb.readAllStandardOutput();
     if (nummer.trimmed().isEmpty()) {
         ADD_FAILURE() << "Xvfb (tools/packages.txt) startet nicht: die Tasten gehen über die gemeinsame Anzeige";
         return;

@@ -171,6 +171,8 @@ TEST(Exportoeffnungen, EachExportOpensEachFileOnceWhateverTheRows) {
         }
         std::printf("%s: %lld opens; more than once: %s\n", fall.name, qlonglong(gesamt), qPrintable(oefter));
         EXPECT_EQ(mehr.join(QStringLiteral(", ")).toStdString(), "") << "opened more often with more rows";
-        if (fall.einmal) EXPECT_EQ(oefter.toStdString(), "");
+        if (fall.einmal) {
+            EXPECT_EQ(oefter.toStdString(), "");
+        }
     }
 }

@@ -25,7 +25,7 @@ struct MeldeadressSatz {
     PStr<40> eMail;              // 328
     Arr<PStr<90>, 10> Bemerkung; // 369 line k at index k - 1
 };
-static_assert(sizeof(MeldeadressSatz) == 1279);
+static_assert(sizeof(MeldeadressSatz) == satzlaengen::Meldeadresse);
 static_assert(offsetof(MeldeadressSatz, eMail) == 328);
 static_assert(offsetof(MeldeadressSatz, Bemerkung) == 369);
 

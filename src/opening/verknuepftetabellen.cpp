@@ -1,6 +1,7 @@
 #include "verknuepftetabellen.h"
 #include "satzrueckschrieb.h"
 #include "satzvergabe.h"
+#include "beschaedigtersatz.h"
 #include "dateifehlertext.h"
 
 #include "punktetabellenzeile.h"
@@ -158,6 +159,12 @@ void CheckLinkedTableFiles(Meet& meet, bool umleiten) {
         bool gesetzt[11] = {};
         for (int i = 1; i <= l.links; ++i) {
             if (size_t(i) > eintraege.size()) continue;
+            // A record of bytes FF is damage the damage report named: no file name, and
+            // no link missing either.
+            if (nurBytesFF(eintraege[size_t(i - 1)])) {
+                gesetzt[i] = true;
+                continue;
+            }
             const QString eintrag = eintraege[size_t(i - 1)].text();
             if (eintrag == kNichtAusgewaehlt) continue;
             gesetzt[i] = true;

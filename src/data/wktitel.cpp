@@ -88,6 +88,14 @@ void schreibeErgebnis(const Satzschreibrecht& recht, const Meet& meet, const Rec
     setzeProtokollSperre(meet, event, 1);
 }
 
+QByteArray mitProtokollSperre(const QByteArray& jetzt, int event, uint8_t value) {
+    QByteArray neu = jetzt.isEmpty() ? QByteArray(1, '\0') : jetzt;
+    if (event < 0) return neu;
+    if (event >= neu.size()) neu.append(QByteArray(event - neu.size() + 1, '\1'));
+    neu[event] = char(value);
+    return neu;
+}
+
 uint8_t protokollSperre(const Meet& meet, int event) {
     const auto f = meet.prSperreDatei();
     // An event without its mark (the file lost it, or the event is newer than the file)

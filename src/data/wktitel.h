@@ -35,6 +35,11 @@ void setzeProtokollSperre(const Meet& meet, int event, uint8_t value);
 // The same in an existing PrSperre file (the helper programs' way to it).
 void setzeProtokollSperre(const RecordFile<U8>& datei, int event, uint8_t value);
 uint8_t protokollSperre(const Meet& meet, int event);
+// The bytes of a PrSperre file as `jetzt` holds them with the mark of `event` set to
+// `value`, events beyond the end marked out of date (as setzeProtokollSperre writes
+// them; an empty `jetzt` is a missing file): the new content of the marks in an
+// operation over several files, so that an operation taken back leaves them as they were.
+QByteArray mitProtokollSperre(const QByteArray& jetzt, int event, uint8_t value);
 
 // A result written into entry record n of the event's entry file `meldungen`: under
 // the file's record lock, the event's protocol marked out of date in the same step.

@@ -8,6 +8,7 @@
 #include "texte.h"
 #include "wktitel.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -95,6 +96,19 @@ KopierErgebnis kopiereMeldungsfeld(const Meet& meet, const Schreibrecht& recht, 
                 const RawRecordFile datei(meet.path(Meet::eventFileName(art, ziel)), wettkampfdateiSatzgroesse(art));
                 if (datei.exists()) vorgang.sperreUndLies(datei);
             }
+            kopiert.push_back(ziel);
+        }
+        // The targets' protocols out of date in the same operation: taken back, it
+        // leaves their marks as they were. The marks are locked after the events' files
+        // (as a station that hands over a heat takes them) and take their name first: a
+        // protocol marked so and sorted again is never wrong.
+        if (!kopiert.empty()) {
+            const RawRecordFile marken(meet.prSperreDatei().path(), 1);
+            QByteArray neu = marken.exists() ? vorgang.sperreUndLies(marken) : QByteArray();
+            for (int ziel : kopiert) neu = mitProtokollSperre(neu, ziel, 1);
+            vorgang.schreibe(QDir(meet.folder()).relativeFilePath(marken.path()), neu);
+        }
+        for (int ziel : kopiert) {
             const bool andereBahnen = plaetzeProLauf(wkTitel(ziel)) != plaetzeQuelle;
             for (const auto& [art, bytes] : inhalte) {
                 const QString name = Meet::eventFileName(art, ziel);
@@ -112,10 +126,7 @@ KopierErgebnis kopiereMeldungsfeld(const Meet& meet, const Schreibrecht& recht, 
                 }
                 vorgang.schreibe(name, inhalt);
             }
-            kopiert.push_back(ziel);
         }
-        // Out of date first: a protocol marked so and sorted again is never wrong.
-        for (int ziel : kopiert) setzeProtokollSperre(meet, ziel, 1);
         vorgang.fuehreAus();
     } catch (const MeetIoError& f) {
         e.fehler << QFileInfo(f.path()).fileName() + QStringLiteral(" (") + f.detail() + QLatin1Char(')');

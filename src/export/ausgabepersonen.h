@@ -1,8 +1,10 @@
 // Who an exchange file names (LENEX athletes, the persons of the DSV 7 club lists): a
 // person with something of their own in it, that is an entry or result in an
 // individual event the file writes, or a position in a relay entry the file writes
-// with its members. A person with nothing to export is left out and needs no year; one
-// with an entry or a result is named, year or not, and the file's year check names them.
+// with its members. One with an entry or a result is named, year or not, and the file's
+// year check names them. The LENEX export leaves out a person with nothing to export;
+// the DSV 7 club lists name every person of the club and leave out only one without a
+// year who has nothing in the list.
 #pragma once
 
 #include "records.h"

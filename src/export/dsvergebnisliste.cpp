@@ -106,6 +106,7 @@ struct DsvErgebnislauf {
         };
         std::optional<std::vector<Posten>> kampfgericht;
         std::optional<std::vector<Kampfrichtersatz>> karis;
+        std::optional<int> mastersjahr;          // the year the masters groups count from
         QHash<QString, QString> mastersklassen;  // year -> masters group
     };
     std::optional<Stammdaten> stammdaten;
@@ -193,7 +194,8 @@ public:
     QString mastersklasse(const QString& jahrgang) {
         const auto it = d_.mastersklassen.constFind(jahrgang);
         if (it != d_.mastersklassen.constEnd()) return *it;
-        return d_.mastersklassen[jahrgang] = MastersAltersklasse(meet_, jahrgang);
+        if (!d_.mastersjahr) d_.mastersjahr = MastersBezugsjahr(meet_);
+        return d_.mastersklassen[jahrgang] = MastersAltersklasse(*d_.mastersjahr, jahrgang);
     }
 
     // An event's entries and legs, read once per run.
@@ -470,8 +472,9 @@ DsvSchreibErgebnis SchreibeVereinsergebnisliste(Meet& meet, int version, int ver
     const auto& namen = w.namen_;
     const auto& wks = w.wks();
     const std::vector<int>& personen = w.personenVon(verein);
-    // The list names the persons it has something of: a result in a chosen event, or a
-    // leg of one of the club's relays; a person with neither needs no year.
+    // The list names every person of the club; one without a year (which the format
+    // requires) only when the list holds something of theirs: a result in a chosen
+    // event, or a leg of one of the club's relays.
     Ausgabepersonen ausgabe(
         wks, [&](int e) { return a.wettkaempfe.contains(e); },
         [&](int e) {
@@ -486,7 +489,7 @@ DsvSchreibErgebnis SchreibeVereinsergebnisliste(Meet& meet, int version, int ver
     for (const int r : personen) {
         const Namensatz& n = namen[size_t(r)];
         if (!(n.Geschlecht == 'D' || n.Geschlecht == 'M' || n.Geschlecht == 'W')) continue;
-        if (!ausgabe.hatEtwas(r)) continue;
+        if (!DsvJahrgangspruefung::hatJahrgang(n) && !ausgabe.hatEtwas(r)) continue;
         QString z = QStringLiteral("PERSON:") + CleanDsvField(DsvSwimmerName(meet, n)) + u';' + dsvId(n) + QStringLiteral(";%1;").arg(r) +
                     n.Geschlecht.toQChar() + u';' + w.jahrgaenge_.pruefe(n) + u';' + w.mastersklasse(n.Jahrgang.text()) + u';';
         if (k.IstDSV7) z += w.nationen(r);
@@ -613,16 +616,18 @@ DsvSchreibErgebnis SchreibeWettkampfergebnisliste(Meet& meet, int version, DsvEr
         if (!w.vereine_[v].Archiv.text().startsWith(QStringLiteral("........")) && !w.verein(int(v), a.sgSchluessel)) return e;
     w.kampfgericht(0, a.sgSchluessel);
 
-    const QHash<int, QString> nummern = NummeriereStaffeln(meet, -1);
+    const QHash<int, QString>& nummern = w.staffelnummern();
     const auto& wks = w.wks();
     const bool fw = meet.puffer().titel.Freiwasser;
+    Verweispruefung verweise(meet);
     for (int ev = 1; ev < int(wks.size()); ++ev) {
         if (!a.wettkaempfe.contains(ev)) continue;
         const WkTitelSatz& wk = wks[size_t(ev)];
         const bool staffel = wk.Staffelteilnehmer > 1;
         const auto& meldungen = w.wettkampf(ev).meldungen;
-        // Entries lost from the end of Meldung.NNN show only in the heats and the protocol.
-        Verweispruefung(meet).pruefeVerweiseAuf(wkdateien::Meldung, ev);
+        // Entries lost from the end of Meldung.NNN show only in the heats and the protocol
+        // (checked once per run: the export's check did it for the events it read).
+        if (!w.wettkampf(ev).verweiseGeprueft) verweise.pruefeVerweiseAuf(wkdateien::Meldung, ev);
         const Staffelbeine& beine = w.wettkampf(ev).beine;
         QStringList puffer;  // "key TAB line", sorted once per event
         for (size_t i = 1; i < meldungen.size(); ++i) {
@@ -667,7 +672,7 @@ DsvSchreibErgebnis SchreibeWettkampfergebnisliste(Meet& meet, int version, DsvEr
                 }
                 z += id + u';';
                 if (!staffel)
-                    z += QChar(n.Geschlecht.toQChar()) + u';' + w.jahrgaenge_.pruefe(n) + u';' + MastersAltersklasse(meet, n.Jahrgang.text()) + u';';
+                    z += QChar(n.Geschlecht.toQChar()) + u';' + w.jahrgaenge_.pruefe(n) + u';' + w.mastersklasse(n.Jahrgang.text()) + u';';
                 z += CleanDsvField(ClubNameWithSgKey(club, a.sgSchluessel)) + u';' + TrimBlanks(club.Kennzahl.text()) + u';' + FormatDsvTime(m.Endzeit.text(), fw) + u';';
                 if (staffel) z += (m.Status == 'D' && m.DisquStaffelSchwimmer > 0 ? QString::number(m.DisquStaffelSchwimmer) : QString()) + u';';
                 z += (m.Status == 'D' ? w.bemerkung(ev, m) : QString()) + u';' + w.pflichtzeitFeld(wk, slot, m) + u';';

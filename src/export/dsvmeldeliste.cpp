@@ -68,11 +68,16 @@ QHash<int, QString> NummeriereStaffeln(const Meet& meet, int verein) {
     return nummern;
 }
 
-QString MastersAltersklasse(const Meet& meet, const QString& jahrgang) {
+int MastersBezugsjahr(const Meet& meet) {
     const auto a = meet.abschnittDatei();
     bool ok = false;
-    int jahr = a.count() > 1 ? a.read(1).Datum.text().mid(6, 4).toInt(&ok) : 0;
-    if (!ok) jahr = 2000;
+    const int jahr = a.count() > 1 ? a.read(1).Datum.text().mid(6, 4).toInt(&ok) : 0;
+    return ok ? jahr : 2000;
+}
+
+QString MastersAltersklasse(const Meet& meet, const QString& jahrgang) { return MastersAltersklasse(MastersBezugsjahr(meet), jahrgang); }
+
+QString MastersAltersklasse(int jahr, const QString& jahrgang) {
     bool jOk = false;
     const int j = jahrgang.left(10).trimmed().toInt(&jOk);
     const int alter = jahr - (jOk ? j : jahr);
@@ -208,14 +213,31 @@ DsvSchreibErgebnis SchreibeVereinsmeldeliste(Meet& meet, int version, DsvMeldeli
     QHash<int, std::vector<std::pair<int, size_t>>> startsVon;
     for (int wk = 1; wk < int(wks.size()); ++wk)
         for (size_t i = 0; i < meldungen[size_t(wk)].size(); ++i) startsVon[int(meldungen[size_t(wk)][i].Name)].emplace_back(wk, i);
-    // The list names the persons it has something of: a start, or a leg of one of the
-    // club's relays; a person with neither needs no year.
+    const auto eigeneStaffel = [&](const Meldesatz& m) {
+        return m.Name < namen.size() && namen[m.Name].Verein == a.verein && namen[m.Name].Geschlecht == 'S';
+    };
+    // The list names every person of the club; one without a year (which the format
+    // requires) only when the list holds something of theirs: a start, or a leg of one
+    // of the club's relays.
     Ausgabepersonen ausgabe(
-        wks, [](int) { return true; },
-        [&](int wk) { return Ausgabepersonen::Wettkampf{meldungen[size_t(wk)], beineVon(wk)}; },
-        [&](const Meldesatz& m) {
-            return m.Name < namen.size() && namen[m.Name].Verein == a.verein && namen[m.Name].Geschlecht == 'S';
-        });
+        wks, [](int) { return true; }, [&](int wk) { return Ausgabepersonen::Wettkampf{meldungen[size_t(wk)], beineVon(wk)}; },
+        eigeneStaffel);
+    // A leg of one of the club's relays names its swimmer by the line of the person:
+    // a swimmer of another club who swims it gets that line too, or the reader loses
+    // the leg.
+    QSet<int> fremdeBeine;
+    for (int wk = 1; wk < int(wks.size()); ++wk) {
+        if (wks[size_t(wk)].Staffelteilnehmer < 1) continue;
+        for (const Meldesatz& m : meldungen[size_t(wk)]) {
+            if (m.Name == 0 || !eigeneStaffel(m)) continue;
+            for (const Staffelsatz& s : beineVon(wk).von(m)) {
+                const int p = s.Name;
+                if (p <= 0) continue;
+                const Namensatz& n = satzAus(namen, p, meet.namenDatei().path());
+                if (n.Verein != a.verein && (n.Geschlecht == 'D' || n.Geschlecht == 'M' || n.Geschlecht == 'W')) fremdeBeine.insert(p);
+            }
+        }
+    }
 
     // Persons and relay teams; team numbers live only for this list.
     const QHash<int, QString> nummern = NummeriereStaffeln(meet, a.verein);
@@ -226,10 +248,11 @@ DsvSchreibErgebnis SchreibeVereinsmeldeliste(Meet& meet, int version, DsvMeldeli
     std::optional<std::vector<Wertungskonservensatz>> konserven;  // read at the first relay team with a year
     for (size_t r = 1; r < namen.size(); ++r) {
         const Namensatz& n = namen[r];
-        if (n.Verein != a.verein) continue;
+        const bool fremd = n.Verein != a.verein;
+        if (fremd && !fremdeBeine.contains(int(r))) continue;
         const char g = n.Geschlecht;
         if (g == 'D' || g == 'M' || g == 'W') {
-            if (!ausgabe.hatEtwas(int(r))) continue;
+            if (!fremd && !DsvJahrgangspruefung::hatJahrgang(n) && !ausgabe.hatEtwas(int(r))) continue;
             const QString pass = TrimBlanks(n.WkPass.text());
             const Namen2Satz n2 = r < namen2.size() ? namen2[r] : Namen2Satz{};
             QString z = QStringLiteral("PNMELDUNG:") + CleanDsvField(DsvSwimmerName(meet, n)) + u';' +
@@ -263,7 +286,7 @@ DsvSchreibErgebnis SchreibeVereinsmeldeliste(Meet& meet, int version, DsvMeldeli
                             u';' + klasse(k.HandicapSlotF, QStringLiteral("S")) + u';' + klasse(k.HandicapSlotB, QStringLiteral("SB")) +
                             u';' + klasse(k.HandicapSlotM, QStringLiteral("SM")) + u';' + TrimBlanks(n2.Exceptions.text()) + u';');
             }
-        } else if (g == 'S') {
+        } else if (g == 'S' && !fremd) {
             QString nummer = nummern.value(int(r));
             QString kommentar;
             if (nummer.startsWith(u'-')) {

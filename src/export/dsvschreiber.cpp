@@ -37,10 +37,14 @@ QString leerStattFragezeichen(const QString& t) {
 
 } // namespace
 
-QString DsvJahrgangspruefung::pruefe(const Namensatz& n) {
+bool DsvJahrgangspruefung::hatJahrgang(const Namensatz& n) {
     static const QRegularExpression jahr(QStringLiteral("^\\d{4}$"));
+    return jahr.match(n.Jahrgang.text()).hasMatch();
+}
+
+QString DsvJahrgangspruefung::pruefe(const Namensatz& n) {
     const QString j = n.Jahrgang.text();
-    if (!jahr.match(j).hasMatch()) {
+    if (!hatJahrgang(n)) {
         const QString name = TrimBlanks(n.Familienname.text()) + QStringLiteral(", ") + TrimBlanks(n.Vorname.text());
         if (!gesehen_.contains(name)) {
             gesehen_.insert(name);

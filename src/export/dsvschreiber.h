@@ -68,6 +68,8 @@ private:
 // requires four digits); `pruefe` returns the year text as the line takes it.
 class DsvJahrgangspruefung {
 public:
+    // The person has a year the lists can carry (four digits).
+    static bool hatJahrgang(const Namensatz& n);
     QString pruefe(const Namensatz& n);
     // True when every person had a year; otherwise the error naming them ("Export
     // wird abgebrochen") and false: the list must not be finished.
@@ -123,5 +125,10 @@ QHash<int, QString> NummeriereStaffeln(const Meet& meet, int verein);
 
 // Five-year masters group of a year in the meet's year ("45"; "" under 20; "100").
 QString MastersAltersklasse(const Meet& meet, const QString& jahrgang);
+// The same in two steps, for a list of many persons: the year the groups count from
+// (of the first section's date, 2000 when it is none), read once, and the group of a
+// person's year against it.
+int MastersBezugsjahr(const Meet& meet);
+QString MastersAltersklasse(int bezugsjahr, const QString& jahrgang);
 
 } // namespace wellar

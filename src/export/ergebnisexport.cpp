@@ -293,6 +293,8 @@ bool ExportiereErgebnisse(Meet& meet, const ErgebnisExportOptionen& o, const QSt
 
     const int idItem = o.lenexIdSichtbar ? o.lenexIdItem : -1;
     if (!klassisch && !o.lenex) {
+        // The list reads the files as the check above read them: each once for the run.
+        Lesepuffer puffer(vorrat);
         lenexIdScheme() = o.lenexIdItem;
         const Arbeitskopien kopien = LegeArbeitskopienAn(meet, idItem);
         da.kopien = &kopien;

@@ -1,4 +1,6 @@
 #include "lenexschreiber.h"
+
+#include "lesepuffer.h"
 #include "meldgeld.h"
 
 #include "laufzahl.h"
@@ -675,6 +677,9 @@ std::optional<QByteArray> SchreibeLenexDokument(Meet& meet, LenexFrager& frager,
             return std::nullopt;
         }
     }
+    // The document reads the meet only: each file once, whatever the number of events
+    // and clubs (the events' files were read again by each part that needed them).
+    Lesepuffer lesen;
     LenexEinstellungen e;
     e.version = a.version;
     e.auswahl = a.auswahl;

@@ -150,8 +150,6 @@ bool verschiebeVerweis(F& feld, qint64 ab, qint64 um) {
 
 bool Tauschkopien::TempDateienZurueckschreiben() {
     WarteCursor cursor;
-    // Out of date first: a protocol marked so and sorted again is never wrong.
-    for (const QString& nnn : std::as_const(ListeWkNr)) setzeProtokollSperre(meet_, nnn.toInt(), 1);
 
     // Every listed event in one operation over several files: a kill leaves each moved
     // entry in its old or its new event with its legs and text, never in both or none.
@@ -173,6 +171,12 @@ bool Tauschkopien::TempDateienZurueckschreiben() {
             d.vorher = gelesen_.value(d.kopie.path());
             dateien.push_back(std::move(d));
         }
+    // The events' protocols out of date in the same operation: a write-back taken back
+    // or refused leaves their marks as they were. The marks are locked after the
+    // events' files, as a heat hand-over takes them.
+    const RawRecordFile marken(meet_.prSperreDatei().path(), 1);
+    QByteArray neueMarken = marken.exists() ? vorgang->sperreUndLies(marken) : QByteArray();
+    for (const QString& nnn : std::as_const(ListeWkNr)) neueMarken = mitProtokollSperre(neueMarken, nnn.toInt(), 1);
     const auto datei = [&](int wk, const QString& wort) -> Rueckdatei& {
         for (Rueckdatei& d : dateien)
             if (d.wk == wk && d.art->wort == &wort) return d;
@@ -262,7 +266,9 @@ bool Tauschkopien::TempDateienZurueckschreiben() {
                            "gezeigt, wie sie jetzt gespeichert sind.")));
         return false;
     }
-    // Entries, legs and texts take their names before the indexes that name them.
+    // Out of date first: a protocol marked so and sorted again is never wrong. Entries,
+    // legs and texts take their names before the indexes that name them.
+    vorgang->schreibe(QDir(meet_.folder()).relativeFilePath(marken.path()), neueMarken);
     for (const Rueckdatei& d : dateien)
         if (!d.da || d.ergebnis != d.jetzt) vorgang->schreibe(QDir(meet_.folder()).relativeFilePath(d.real.path()), d.ergebnis);
     {

@@ -15,6 +15,7 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <list>
 #include <memory>
@@ -23,9 +24,86 @@ namespace wellar::zip {
 
 namespace {
 
-QString zipFehlertext(zip_error_t* e) { return QString::fromLocal8Bit(zip_error_strerror(e)); }
+// The reason of a system error in German (the C library's texts are English).
+QString systemFehlertext(int nr) {
+    switch (nr) {
+    case ENOENT: return QStringLiteral("Datei oder Ordner nicht vorhanden");
+    case EACCES:
+    case EPERM: return QStringLiteral("keine Berechtigung");
+    case ENOSPC: return QStringLiteral("kein Platz mehr auf dem Datenträger");
+#ifdef EDQUOT
+    case EDQUOT: return QStringLiteral("Speicherkontingent überschritten");
+#endif
+    case EIO: return QStringLiteral("Ein-/Ausgabefehler des Datenträgers");
+    case EROFS: return QStringLiteral("der Datenträger ist schreibgeschützt");
+    case EISDIR: return QStringLiteral("ist ein Ordner");
+    case ENOTDIR: return QStringLiteral("ein Teil des Pfades ist kein Ordner");
+    case EEXIST: return QStringLiteral("bereits vorhanden");
+    case EMFILE:
+    case ENFILE: return QStringLiteral("zu viele offene Dateien");
+    case ENAMETOOLONG: return QStringLiteral("Dateiname zu lang");
+    case ENOMEM: return QStringLiteral("nicht genug Arbeitsspeicher");
+    case EFBIG: return QStringLiteral("Datei zu groß");
+    default: return QStringLiteral("Systemfehler %1").arg(nr);
+    }
+}
 
-QString archivFehler(zip_t* za) { return QString::fromLocal8Bit(zip_strerror(za)); }
+// libzip's reasons are English: every code it can give in German, with the system's
+// reason where the code has one.
+QString zipFehlertext(const zip_error_t* e) {
+    const int code = zip_error_code_zip(e);
+    QString text;
+    switch (code) {
+    case ZIP_ER_OK: text = QStringLiteral("kein Fehler"); break;
+    case ZIP_ER_MULTIDISK: text = QStringLiteral("auf mehrere Datenträger verteilte Archive werden nicht unterstützt"); break;
+    case ZIP_ER_RENAME: text = QStringLiteral("die Zwischendatei konnte nicht umbenannt werden"); break;
+    case ZIP_ER_CLOSE: text = QStringLiteral("das Archiv konnte nicht geschlossen werden"); break;
+    case ZIP_ER_SEEK: text = QStringLiteral("Fehler beim Positionieren in der Datei"); break;
+    case ZIP_ER_READ: text = QStringLiteral("Lesefehler"); break;
+    case ZIP_ER_WRITE: text = QStringLiteral("Schreibfehler"); break;
+    case ZIP_ER_CRC: text = QStringLiteral("Prüfsummenfehler, der Inhalt ist beschädigt"); break;
+    case ZIP_ER_ZIPCLOSED: text = QStringLiteral("das Archiv wurde bereits geschlossen"); break;
+    case ZIP_ER_NOENT: text = QStringLiteral("die Datei ist nicht vorhanden"); break;
+    case ZIP_ER_EXISTS: text = QStringLiteral("die Datei ist bereits vorhanden"); break;
+    case ZIP_ER_OPEN: text = QStringLiteral("die Datei kann nicht geöffnet werden"); break;
+    case ZIP_ER_TMPOPEN: text = QStringLiteral("die Zwischendatei kann nicht angelegt werden"); break;
+    case ZIP_ER_ZLIB: text = QStringLiteral("Fehler beim Entpacken der Daten"); break;
+    case ZIP_ER_MEMORY: text = QStringLiteral("nicht genug Arbeitsspeicher"); break;
+    case ZIP_ER_CHANGED: text = QStringLiteral("der Eintrag wurde geändert"); break;
+    case ZIP_ER_COMPNOTSUPP: text = QStringLiteral("das Packverfahren wird nicht unterstützt"); break;
+    case ZIP_ER_EOF: text = QStringLiteral("die Datei endet vorzeitig"); break;
+    case ZIP_ER_INVAL: text = QStringLiteral("ungültige Angabe"); break;
+    case ZIP_ER_NOZIP: text = QStringLiteral("keine ZIP-Datei oder unvollständig"); break;
+    case ZIP_ER_INTERNAL: text = QStringLiteral("interner Fehler der ZIP-Bibliothek"); break;
+    case ZIP_ER_INCONS: text = QStringLiteral("das Archiv ist in sich widersprüchlich"); break;
+    case ZIP_ER_REMOVE: text = QStringLiteral("die Datei kann nicht gelöscht werden"); break;
+    case ZIP_ER_DELETED: text = QStringLiteral("der Eintrag wurde gelöscht"); break;
+    case ZIP_ER_ENCRNOTSUPP: text = QStringLiteral("das Verschlüsselungsverfahren wird nicht unterstützt"); break;
+    case ZIP_ER_RDONLY: text = QStringLiteral("das Archiv ist schreibgeschützt"); break;
+    case ZIP_ER_NOPASSWD: text = QStringLiteral("kein Kennwort angegeben"); break;
+    case ZIP_ER_WRONGPASSWD: text = QStringLiteral("falsches Kennwort"); break;
+    case ZIP_ER_OPNOTSUPP: text = QStringLiteral("der Vorgang wird nicht unterstützt"); break;
+    case ZIP_ER_INUSE: text = QStringLiteral("noch in Gebrauch"); break;
+    case ZIP_ER_TELL: text = QStringLiteral("Fehler beim Bestimmen der Position in der Datei"); break;
+    case ZIP_ER_COMPRESSED_DATA: text = QStringLiteral("die gepackten Daten sind ungültig"); break;
+    case ZIP_ER_CANCELLED: text = QStringLiteral("der Vorgang wurde abgebrochen"); break;
+#ifdef ZIP_ER_DATA_LENGTH
+    case ZIP_ER_DATA_LENGTH: text = QStringLiteral("unerwartete Länge der Daten"); break;
+#endif
+#ifdef ZIP_ER_NOT_ALLOWED
+    case ZIP_ER_NOT_ALLOWED: text = QStringLiteral("nicht erlaubt"); break;
+#endif
+#ifdef ZIP_ER_TRUNCATED_ZIP
+    case ZIP_ER_TRUNCATED_ZIP: text = QStringLiteral("die Datei ist vermutlich abgeschnitten oder beschädigt"); break;
+#endif
+    default: text = QStringLiteral("ZIP-Fehler %1").arg(code); break;
+    }
+    if (zip_error_system_type(e) == ZIP_ET_SYS && zip_error_code_system(e) != 0)
+        text += QStringLiteral(": ") + systemFehlertext(zip_error_code_system(e));
+    return text;
+}
+
+QString archivFehler(zip_t* za) { return zipFehlertext(zip_get_error(za)); }
 
 void setze(QString* ziel, const QString& text) {
     if (ziel) *ziel = text;
@@ -351,7 +429,7 @@ bool entpacke(const QString& archiv, const QString& zielordner, const EntpackOpt
             if (gelesen < 0) {
                 aus.cancelWriting();
                 setze(fehler, QStringLiteral("Das ZIP-Archiv\n%1\nist beschädigt (%2).")
-                                  .arg(archiv, QString::fromLocal8Bit(zip_file_strerror(zf))));
+                                  .arg(archiv, zipFehlertext(zip_file_get_error(zf))));
                 return false;
             }
             if (gelesen == 0) break;

@@ -7,6 +7,7 @@
 #include "anwendung.h"
 #include "recordfile.h"
 #include "scriptedmessages.h"
+#include "warten.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -62,7 +63,7 @@ inline void pruefeFehlerImSlot() {
     QTimer::singleShot(0, &d, wirf);
     bool weiter = false;
     QTimer::singleShot(0, &d, [&] { weiter = true; });
-    const QDeadlineTimer frist(10000);
+    const QDeadlineTimer frist(kWartefristMs);
     while (!weiter && !frist.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     EXPECT_TRUE(weiter);
     ASSERT_EQ(meldungen.shown.size(), 4u);

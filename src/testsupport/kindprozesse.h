@@ -7,6 +7,7 @@
 #include "vorgangsblick.h"
 #include "scriptedmessages.h"
 #include "testwiederholung.h"
+#include "warten.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -196,9 +197,9 @@ inline Begegnung begegneBeiSchritt(int schritt, const std::function<void()>& vor
                     return true;
             return false;
         };
-        while (!(fertig = waitpid(station, &status, WNOHANG) == station) && !wartet() && uhr.elapsed() < 30000)
+        while (!(fertig = waitpid(station, &status, WNOHANG) == station) && !wartet() && uhr.elapsed() < kWartefristMs)
             QThread::msleep(1);
-        EXPECT_TRUE(fertig || uhr.elapsed() < 30000) << "the other station neither ended nor waited";
+        EXPECT_TRUE(fertig || uhr.elapsed() < kWartefristMs) << "the other station neither ended nor waited";
         b.gewartet = !fertig;
         (void)!write(hin[1], &c, 1);
         if (!fertig) waitpid(station, &status, 0);
@@ -214,7 +215,7 @@ inline Begegnung begegneBeiSchritt(int schritt, const std::function<void()>& vor
 // runs `lauf`: once this station waits for the lock, the other does `arbeit` under it
 // and lets go. What this station read before it asked for the lock is then what the
 // other changed before its write. The child's exit code: 0 done, 3 when nobody waited
-// for the lock within 30 seconds (`arbeit` done all the same), 99 an exception.
+// for the lock within kWartefristMs (`arbeit` done all the same), 99 an exception.
 inline int aendertWaehrendGewartet(const RawRecordFile& datei, const std::function<void()>& arbeit,
                                    const std::function<void()>& lauf) {
     ohneAnzeigeverbindung();
@@ -233,7 +234,7 @@ inline int aendertWaehrendGewartet(const RawRecordFile& datei, const std::functi
             (void)!write(gehalten[1], &c, 1);
             QElapsedTimer uhr;
             uhr.start();
-            while (!stationWartetAufSatzsperre(datei) && uhr.elapsed() < 30000) QThread::msleep(1);
+            while (!stationWartetAufSatzsperre(datei) && uhr.elapsed() < kWartefristMs) QThread::msleep(1);
             code = stationWartetAufSatzsperre(datei) ? 0 : 3;
             arbeit();
         } catch (...) {

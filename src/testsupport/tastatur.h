@@ -5,6 +5,7 @@
 #pragma once
 
 #include "testwiederholung.h"
+#include "warten.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -97,7 +98,7 @@ inline void aufEigenerAnzeige(Fenstermanager wm = Fenstermanager::Keiner) {
         }
     } ende{xvfb, openbox};
     QByteArray nummer;
-    while (!nummer.contains('\n') && xvfb.waitForReadyRead(20000)) nummer += xvfb.readAllStandardOutput();
+    while (!nummer.contains('\n') && xvfb.waitForReadyRead(kWartefristMs)) nummer += xvfb.readAllStandardOutput();
     if (nummer.trimmed().isEmpty()) {
         ADD_FAILURE() << "Xvfb (tools/packages.txt) startet nicht: der Test braucht eine eigene X-Anzeige";
         brichTestAb();
@@ -129,7 +130,7 @@ inline void aufEigenerAnzeige(Fenstermanager wm = Fenstermanager::Keiner) {
             frage.start(QStringLiteral("xdotool"), {QStringLiteral("get_num_desktops")});
             if (frage.waitForFinished(-1) && frage.exitStatus() == QProcess::NormalExit && frage.exitCode() == 0) break;
             openbox.waitForReadyRead(0);
-            if (openbox.state() == QProcess::NotRunning || xvfb.state() == QProcess::NotRunning || seit.elapsed() > 120000) {
+            if (openbox.state() == QProcess::NotRunning || xvfb.state() == QProcess::NotRunning || seit.elapsed() > kWartefristMs) {
                 ADD_FAILURE() << "openbox verwaltet die Anzeige " << anzeige.toStdString() << " nicht (nach " << seit.elapsed()
                               << " ms; openbox " << (openbox.state() == QProcess::NotRunning ? "beendet" : "läuft") << ", Xvfb "
                               << (xvfb.state() == QProcess::NotRunning ? "beendet" : "läuft") << "): xdotool "

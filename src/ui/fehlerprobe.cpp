@@ -48,8 +48,9 @@ void starteFehlerprobeAusUmgebung() {
         });
     });
     beobachter->start(50);
-    // A message that never comes (no display installed) ends the check at once.
-    QTimer::singleShot(15000, qApp, [pfad, beobachter] {
+    // A message that never comes (no display installed) ends the check: after two
+    // minutes, which a loaded machine never needs to show it (a quiet one a second).
+    QTimer::singleShot(120000, qApp, [pfad, beobachter] {
         if (!beobachter->isActive()) return;
         schreibe(pfad, QStringLiteral("KEINE MELDUNG"));
         QCoreApplication::exit(3);

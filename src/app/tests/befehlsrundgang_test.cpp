@@ -42,6 +42,7 @@
 #include "scaling.h"
 #include "speedbuttons.h"
 #include "widgettest.h"
+#include "warten.h"
 
 #include <QAction>
 #include <QApplication>
@@ -550,7 +551,7 @@ protected:
                 // On X the window system answers a dialog's resizes after it is shown, and
                 // on a busy machine that takes a while: the dialog is judged once settled.
                 const QPointer<QDialog> wache(d);
-                static_cast<void>(QTest::qWaitFor([&wache] { return !wache || passungsfehler(wache).isEmpty(); }, 20000));
+                static_cast<void>(QTest::qWaitFor([&wache] { return !wache || passungsfehler(wache).isEmpty(); }, wellar::test::kWartefristMs));
                 if (!wache) return;
                 const QSize g = d->frameGeometry().size();
                 QSize& bisher = groessen[klassenname(d)];
@@ -579,7 +580,7 @@ protected:
                             // The user clicks it in the control on the screen, whose
                             // frame (or its lack) is known then.
                             gestartetMit.clear();
-                            if (!QTest::qWaitForWindowExposed(d)) zuGross << klassenname(d) + QStringLiteral(" zeigt sich nicht");
+                            if (!QTest::qWaitForWindowExposed(d, wellar::test::kWartefristMs)) zuGross << klassenname(d) + QStringLiteral(" zeigt sich nicht");
                             s->Monitor_startenClick();
                             const auto anzeige = ui::rahmenAusText(gestartetMit.value(1));
                             const QRect regie = d->geometry().marginsAdded(ui::rahmenVon(d));
@@ -1169,7 +1170,7 @@ TEST_F(Rundgang, TheHeatListShowsItsTextsWholeAndRelaysWithoutYear) {
         if (!u) return;
         gesehen = true;
         TTabListBox* l = u->LaufUeberblick;
-        const bool geladen = QTest::qWaitFor([&] { return l->count() > 0 && l->isVisible(); });
+        const bool geladen = QTest::qWaitFor([&] { return l->count() > 0 && l->isVisible(); }, wellar::test::kWartefristMs);
         bild(u, "laufliste");
         ASSERT_TRUE(geladen) << meldungen.join(u'|').toStdString();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
@@ -1205,7 +1206,7 @@ TEST_F(Rundgang, TheHeatListShowsItsTextsWholeAndRelaysWithoutYear) {
             for (int r = 0; r < l->count(); ++r)
                 if (l->item(r)->text().contains(kStaffelname)) return true;
             return false;
-        }));
+        }, wellar::test::kWartefristMs));
         int staffelzeile = -1;
         for (int r = 0; r < l->count(); ++r)
             if (l->item(r)->text().contains(kStaffelname)) staffelzeile = r;
@@ -1333,7 +1334,7 @@ TEST_F(Rundgang, TheCeremonyDisplayIsReadableBesideTheControlStaysInViewAndEndsW
             gesehen = true;
             // The walk has chosen a ceremony and started the display.
             ASSERT_TRUE(anzeige);
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(anzeige.get()));
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(anzeige.get(), wellar::test::kWartefristMs));
             bild(s, "regie");
             const QRect bereich = s->screen()->availableGeometry();
             // Both windows have their frames once the window system has placed them.
@@ -1342,7 +1343,7 @@ TEST_F(Rundgang, TheCeremonyDisplayIsReadableBesideTheControlStaysInViewAndEndsW
                 return bereich.contains(rahmen(s)) && bereich.contains(rahmen(anzeige.get())) &&
                        !rahmen(s).intersects(rahmen(anzeige.get()));
             };
-            EXPECT_TRUE(QTest::qWaitFor(nebeneinander)) << "Steuerung " << rahmen(s).width() << "x" << rahmen(s).height()
+            EXPECT_TRUE(QTest::qWaitFor(nebeneinander, wellar::test::kWartefristMs)) << "Steuerung " << rahmen(s).width() << "x" << rahmen(s).height()
                                                        << ", Anzeige " << rahmen(anzeige.get()).x() << "," << rahmen(anzeige.get()).y();
             // Names, times and places readable: a 16:9 frame at least half the screen wide.
             const QRect a = rahmen(anzeige.get());
@@ -1374,7 +1375,7 @@ TEST_F(Rundgang, TheCeremonyDisplayIsReadableBesideTheControlStaysInViewAndEndsW
         fuehre("Siegerehrung2");
         EXPECT_TRUE(gesehen);
         ASSERT_TRUE(anzeige);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !anzeige->isVisible(); }));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !anzeige->isVisible(); }, wellar::test::kWartefristMs));
         EXPECT_TRUE(zuGross.isEmpty()) << zuGross.join(QStringLiteral(", ")).toStdString();
         zuGross.clear();
     }

@@ -9,6 +9,7 @@
 #include "scriptedmessages.h"
 #include "titelbildschirm.h"
 #include "widgettest.h"
+#include "warten.h"
 
 #include <QAction>
 #include <QApplication>
@@ -140,14 +141,14 @@ TEST_F(Hauptfenster, ViewSizeAndPlaceFollowTheScreen) {
         // Where the window shows, frame included: the real frame, or none on an X screen
         // without a window manager, where the place assumed a title bar and borders.
         test::zeigeOhneAktivierung(&f);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f, wellar::test::kWartefristMs));
         const auto mittigImSchirm = [&] {
             const QRect rahmen = f.frameGeometry();
             return QRect(QPoint(0, 0), fall.schirm).contains(rahmen) &&
                    std::abs(rahmen.left() - (fall.schirm.width() - 1 - rahmen.right())) <= 16 &&
                    std::abs(rahmen.top() - (fall.schirm.height() - 1 - rahmen.bottom())) <= 48;
         };
-        EXPECT_TRUE(QTest::qWaitFor(mittigImSchirm)) << fall.schirm.width() << ": " << f.frameGeometry().x() << ","
+        EXPECT_TRUE(QTest::qWaitFor(mittigImSchirm, wellar::test::kWartefristMs)) << fall.schirm.width() << ": " << f.frameGeometry().x() << ","
                                                      << f.frameGeometry().y() << " " << f.frameGeometry().width() << "x"
                                                      << f.frameGeometry().height();
         EXPECT_EQ(f.size().expandedTo(fall.fenster), fall.fenster) << fall.schirm.width();
@@ -349,7 +350,7 @@ TEST_F(Hauptfenster, ShowingTheWindowRunsTheStartUp) {
     TForm1 f(opt);
     f.erzeugeLanglebigeDialoge();
     f.show();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return f.startergebnis() != TForm1::Startergebnis::Offen; }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return f.startergebnis() != TForm1::Startergebnis::Offen; }, wellar::test::kWartefristMs));
     EXPECT_EQ(f.startergebnis(), TForm1::Startergebnis::Fertig);
     EXPECT_TRUE(f.Image1->isVisible());
     EXPECT_FALSE(f.Image1->pixmap().isNull());

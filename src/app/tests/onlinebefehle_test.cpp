@@ -7,6 +7,7 @@
 #include "online/livetiming.h"
 #include "programmpfad.h"
 #include "scriptedmessages.h"
+#include "warten.h"
 
 #include <QAction>
 #include <QElapsedTimer>
@@ -69,11 +70,6 @@ TEST(Onlinebefehle, LivetimingUebergabeAusDemMenue) {
     QFile ini(start::werkzeugOrdner(f.ctx().programFolder, QStringLiteral("Sulvano")) + QStringLiteral("/Sulvano.ini"));
     ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
     EXPECT_TRUE(ini.readAll().endsWith("password=pw\r\nprefix=77\r\n"));
-    QElapsedTimer t;
-    t.start();
     const QString marke = home.filePath(QStringLiteral("sulvano/gestartet.txt"));
-    while (!QFileInfo::exists(marke)) {
-        ASSERT_LT(t.elapsed(), 10000) << "das Programm wurde nicht gestartet";
-        QThread::msleep(20);
-    }
+    ASSERT_TRUE(test::wartetBis([&] { return QFileInfo::exists(marke); })) << "das Programm wurde nicht gestartet";
 }

@@ -13,6 +13,7 @@
 #include "protocol/tausdruckprotokoll.h"
 #include "scriptedmessages.h"
 #include "widgettest.h"
+#include "warten.h"
 
 #include <QCheckBox>
 #include <QDialog>
@@ -65,7 +66,7 @@ QStringList verdeckteTeile(QDialog* d) {
 // The same once the dialog has settled (in queued steps, and on X also in the window
 // system's answers to its resizes), or what is still hidden after five seconds.
 std::string verdeckt(QDialog* d) {
-    static_cast<void>(QTest::qWaitFor([d] { return verdeckteTeile(d).isEmpty(); }, 5000));
+    static_cast<void>(QTest::qWaitFor([d] { return verdeckteTeile(d).isEmpty(); }, wellar::test::kWartefristMs));
     return verdeckteTeile(d).join(QStringLiteral("; ")).toStdString();
 }
 

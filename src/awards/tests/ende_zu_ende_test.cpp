@@ -8,6 +8,7 @@
 
 #include "meetbuilder.h"
 #include "scriptedmessages.h"
+#include "warten.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -31,7 +32,7 @@ QString pdfText(const QString& pdf) {
     }
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-    p.waitForFinished(30000);
+    wellar::test::wartetAufEnde(p);
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 

@@ -10,6 +10,7 @@
 #include "platform/programmstart.h"
 #include "scaling.h"
 #include "scriptedmessages.h"
+#include "warten.h"
 
 #include <QApplication>
 #include <QDir>
@@ -346,7 +347,7 @@ TEST(Siegerehrungsregie, OnALaptopTheControlFitsShowsSeveralLinesAndKeepsItsSize
     d.Scalieren();
     d.show();
     // The window has its place and size once it is exposed.
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d, wellar::test::kWartefristMs));
     const QRect rahmen = d.frameGeometry();
     EXPECT_TRUE(d.screen()->availableGeometry().contains(rahmen));
     for (QAbstractButton* k : d.findChildren<QAbstractButton*>()) {
@@ -358,7 +359,7 @@ TEST(Siegerehrungsregie, OnALaptopTheControlFitsShowsSeveralLinesAndKeepsItsSize
     ASSERT_EQ(eintraege.size(), 8);
     EXPECT_GE(d.Listenbereich[0]->viewport()->height(), 4 * eintraege.first()->height());
     eintraege.first()->click();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return d.Vorschau->isVisible(); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return d.Vorschau->isVisible(); }, wellar::test::kWartefristMs));
     // The preview's layout requests are handled; the window keeps its frame.
     QCoreApplication::sendPostedEvents();
     QApplication::processEvents();
@@ -382,10 +383,10 @@ TEST(Siegerehrungsregie, OnOneScreenTheDisplayGetsTheRoomBesideTheControl) {
     d.Scalieren();
     d.show();
     // The user clicks a control that is on the screen, with its frame if it has one.
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d, wellar::test::kWartefristMs));
     // The lists are filled one turn of the event loop after the showing.
     QPushButton* eintrag = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return (eintrag = d.Listenbereich[0]->widget()->findChild<QPushButton*>()) != nullptr; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (eintrag = d.Listenbereich[0]->widget()->findChild<QPushButton*>()) != nullptr; }, wellar::test::kWartefristMs));
     eintrag->click();
     const QRect bereich = d.screen()->availableGeometry();
     ASSERT_EQ(bereich, QRect(0, 0, 1366, 768));
@@ -404,7 +405,7 @@ TEST(Siegerehrungsregie, OnOneScreenTheDisplayGetsTheRoomBesideTheControl) {
     // form in its own time. (Not arriving, what follows fails on its own.)
     static_cast<void>(QTest::qWaitFor([&] {
         return d.frameGeometry().topLeft() == bereich.topLeft() && !anzeige->intersects(d.frameGeometry());
-    }));
+    }, wellar::test::kWartefristMs));
     const QRect regie = d.frameGeometry();
     EXPECT_TRUE(bereich.contains(regie));
     EXPECT_TRUE(bereich.contains(*anzeige));
@@ -441,9 +442,9 @@ TEST(Siegerehrungsregie, TheCompactControlShowsEveryButtonAndCaptionWholeInEvery
         TSiegerehrung_Regie d(m);
         d.Scalieren();
         d.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&d, wellar::test::kWartefristMs));
         QPushButton* eintrag = nullptr;
-        ASSERT_TRUE(QTest::qWaitFor([&] { return (eintrag = d.Listenbereich[0]->widget()->findChild<QPushButton*>()) != nullptr; }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return (eintrag = d.Listenbereich[0]->widget()->findChild<QPushButton*>()) != nullptr; }, wellar::test::kWartefristMs));
         eintrag->click();
         setzeProgrammstarter([](const QString&, const QStringList&, const QString&) { return true; });
         d.Monitor_startenClick();

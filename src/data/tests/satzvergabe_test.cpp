@@ -12,6 +12,7 @@
 #include "meldgeld.h"
 #include "personen.h"
 #include "vereinsarchiv.h"
+#include "warten.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -437,7 +438,7 @@ TEST(Satzvergabe, AMissingFileCreatedByStationsTogetherKeepsEveryRecord) {
              }
              QElapsedTimer uhr;
              uhr.start();
-             while (!f.exists() && uhr.elapsed() < 2000) {
+             while (!f.exists() && uhr.elapsed() < kWartefristMs) {
              }
              f.append(U16(uint16_t(100 + station)));
          },

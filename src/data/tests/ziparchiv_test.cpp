@@ -158,16 +158,45 @@ TEST_F(ZipArchiv, DeckeltDieGesamtgroesse) {
     EXPECT_TRUE(zip::entpacke(a, ziel(), o, &fehler));
 }
 
-TEST_F(ZipArchiv, AbgeschnittenesArchivWirdGemeldet) {
+// The reasons libzip gives in English, one per error code it knows, without the
+// system's part after the colon.
+QStringList englischeZipTexte() {
+    QStringList t;
+    for (int code = 0; code < 64; ++code) {
+        zip_error_t e;
+        zip_error_init_with_code(&e, code);
+        const QString text = QString::fromLocal8Bit(zip_error_strerror(&e)).section(u':', 0, 0).trimmed();
+        zip_error_fini(&e);
+        if (!text.isEmpty() && !t.contains(text)) t << text;
+    }
+    return t;
+}
+
+TEST_F(ZipArchiv, AbgeschnittenesArchivWirdAufDeutschGemeldet) {
     const QString a = tmp.path() + "/a.zip";
     ASSERT_TRUE(zip::packeOrdner(quelle(), a, {}));
     QFile f(a);
     ASSERT_TRUE(f.resize(f.size() / 2));
     QString fehler;
     EXPECT_FALSE(zip::entpacke(a, ziel(), {}, &fehler));
-    EXPECT_FALSE(fehler.isEmpty());
+    EXPECT_TRUE(fehler.contains("ist kein lesbares ZIP-Archiv (")) << fehler.toStdString();
     QList<zip::Eintrag> e;
-    EXPECT_FALSE(zip::listeEintraege(a, e));
+    QString beimListen;
+    EXPECT_FALSE(zip::listeEintraege(a, e, &beimListen));
+    const QStringList englisch = englischeZipTexte();
+    ASSERT_GT(englisch.size(), 20);
+    for (const QString& t : englisch) {
+        EXPECT_FALSE(fehler.contains(t, Qt::CaseInsensitive)) << fehler.toStdString();
+        EXPECT_FALSE(beimListen.contains(t, Qt::CaseInsensitive)) << beimListen.toStdString();
+    }
+    // A file that is none at all, and one that is missing.
+    schreibe(tmp.path() + "/kein.zip", "kein Archiv");
+    for (const QString& p : {tmp.path() + "/kein.zip", tmp.path() + "/fehlt.zip"}) {
+        QString grund;
+        EXPECT_FALSE(zip::listeEintraege(p, e, &grund));
+        EXPECT_TRUE(grund.contains("ist kein lesbares ZIP-Archiv (")) << grund.toStdString();
+        for (const QString& t : englisch) EXPECT_FALSE(grund.contains(t, Qt::CaseInsensitive)) << grund.toStdString();
+    }
 }
 
 TEST_F(ZipArchiv, FehlgeschlagenesSchreibenLaesstDasAlteArchiv) {

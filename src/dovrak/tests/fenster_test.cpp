@@ -15,6 +15,7 @@
 #include "scriptedmessages.h"
 #include "dialoghelfer.h"
 #include "scaling.h"
+#include "warten.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -212,8 +213,9 @@ TEST_F(FensterTest, EscapeInTheConflictDialogKeepsTheConsoleReceiving) {
     f.konfliktDialog()->beimZeigen = [&](TForm_SameEvHe& d) {
         ++escapes;
         QTest::keyClick(&d, Qt::Key_Escape);
-        // Should the dialog keep waiting after all, end it so the test reports instead of hanging.
-        QTimer::singleShot(3000, &d, [&d, &haengt] {
+        // Should the dialog keep waiting after all, end it so the test reports instead of
+        // hanging (before the waits below give up).
+        QTimer::singleShot(wellar::test::kWartefristMs / 2, &d, [&d, &haengt] {
             if (!d.busy()) return;
             haengt = true;
             d.verwerfen->click();

@@ -318,14 +318,14 @@ TEST_F(KonsolenTest, DaktronicsResultPacketsListsAndEventOrder) {
     EXPECT_EQ(int(int8_t(satz.bahn(3).Kennung)), -2);
     EXPECT_EQ(int(int8_t(satz.bahn(4).Kennung)), 0);
     EXPECT_EQ(int(int8_t(satz.bahn(1).Kennung)), 1);
-    ASSERT_TRUE(warteBis([&] { return pty.puffer().count("\x01" "900") == 2; }, 2000));
+    ASSERT_TRUE(warteBis([&] { return pty.puffer().count("\x01" "900") == 2; }));
     EXPECT_EQ(pty.puffer().count("\x01" "900" "00"), 2);
 
     // Start list of heat 1 of the relay in automatic mode, then the last heat before it.
     pty.leere();
     s->SetAutoPoll(true);
     p->empfange(DaktronicsProtokoll::rahmen("171", "008 01X1"));
-    ASSERT_TRUE(warteBis([&] { return pty.puffer().contains("CURRFILE"); }, 2000));
+    ASSERT_TRUE(warteBis([&] { return pty.puffer().contains("CURRFILE"); }));
     const QByteArray raus = pty.puffer();
     const qsizetype liste = raus.indexOf("\x01" "004");
     ASSERT_GE(liste, 0);

@@ -2,6 +2,8 @@
 // slave with QSerialPort, the test plays the console on the master.
 #pragma once
 
+#include "warten.h"
+
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -71,8 +73,9 @@ private:
     QString slaveName_;
 };
 
-// Runs the event loop until `fertig` holds or `ms` pass.
-inline bool warteBis(const std::function<bool()>& fertig, int ms = 5000) {
+// Runs the event loop until `fertig` holds or `ms` pass (by default far longer than
+// a loaded machine needs; a shorter `ms` is a pause that lets the time pass).
+inline bool warteBis(const std::function<bool()>& fertig, int ms = wellar::test::kWartefristMs) {
     QElapsedTimer uhr;
     uhr.start();
     while (!fertig()) {

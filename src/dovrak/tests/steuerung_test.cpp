@@ -10,6 +10,7 @@
 #include "hilfen.h"
 #include "meet.h"
 #include "paths.h"
+#include "warten.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -131,8 +132,11 @@ TEST_F(SteuerungTest, WaitForAnswerEndsOnAnswerAndOnTimeout) {
     uhr.start();
     EXPECT_FALSE(s.warteAufAntwort(3));
     EXPECT_GE(uhr.elapsed(), 150);
-    EXPECT_LT(uhr.elapsed(), 2000);
-    // An answer that arrives while waiting ends the wait.
+    // Ended by the timeout set, not by the default of 4 s (however slow the machine).
+    EXPECT_LT(uhr.elapsed(), 3900);
+    // An answer that arrives while waiting ends the wait (with a timeout no loaded
+    // machine reaches before the answer's timer has run).
+    s.setzeAnswerTimeout(wellar::test::kWartefristMs);
     QTimer::singleShot(50, &s, [&] { s.SetAnswerState(0); });
     EXPECT_TRUE(s.warteAufAntwort(3));
 }

@@ -2,6 +2,7 @@
 #include "einstellungen.h"
 #include "protokoll.h"
 #include "tromsel.h"
+#include "warten.h"
 
 #include <QDeadlineTimer>
 #include <QFile>
@@ -30,8 +31,7 @@ QString stubSend(const QString& ordner) {
 }
 
 QByteArray warteAuf(const QString& pfad) {
-    QDeadlineTimer frist(10000);
-    while (!QFileInfo::exists(pfad) && !frist.hasExpired()) QThread::msleep(20);
+    wellar::test::wartetBis([&] { return QFileInfo::exists(pfad); });
     QFile f(pfad);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }

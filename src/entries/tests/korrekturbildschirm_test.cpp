@@ -10,6 +10,7 @@
 #include "bildschirmpassung.h"
 #include "recordfile.h"
 #include "scaling.h"
+#include "warten.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -86,7 +87,7 @@ TEST(KorrekturBildschirm, ADisqualificationShowsEveryRowAndTheWholeTimes) {
         // answers to its resizes: the rows are looked at once it has. One X server
         // serves every test program of a run, so on a busy machine its answers can
         // take several seconds.
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&k));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&k, wellar::test::kWartefristMs));
         static_cast<void>(QTest::qWaitFor(
             [&] {
                 for (QWidget* w : std::initializer_list<QWidget*>{k.RLZeit, sonder, k.CheckKeinMeldegeld, k.MeldungLoeschen})
@@ -94,8 +95,7 @@ TEST(KorrekturBildschirm, ADisqualificationShowsEveryRowAndTheWholeTimes) {
                 for (QWidget* w : std::initializer_list<QWidget*>{k.LabelESC, k.LabelUeberschreiben, k.ESondertext})
                     if (!w->isVisible() || !liegtIn(w, k.GruppeSondertext) || !liegtIn(w, &k)) return false;
                 return k.screen()->availableGeometry().contains(k.frameGeometry());
-            },
-            20000));
+            }, wellar::test::kWartefristMs));
         EXPECT_TRUE(k.screen()->availableGeometry().contains(k.frameGeometry()));
         for (QWidget* w : std::initializer_list<QWidget*>{k.RLZeit, sonder, k.CheckKeinMeldegeld, k.MeldungLoeschen})
             EXPECT_TRUE(w->isVisible() && liegtIn(w, k.GruppeStatus) && liegtIn(w, &k)) << w->objectName().toStdString();

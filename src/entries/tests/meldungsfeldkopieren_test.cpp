@@ -3,6 +3,8 @@
 #include "meldungsfeldkopieren.h"
 #include "tmeldungsfeldkopieren.h"
 
+#include "kindprozesse.h"
+#include "mehrdateienvorgang.h"
 #include "meetbuilder.h"
 #include "scriptedmessages.h"
 #include "wktitel.h"
@@ -20,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 using namespace wellar;
 
 namespace {
@@ -27,6 +31,27 @@ namespace {
 QByteArray inhalt(const Meet& m, const QString& art, int wk) {
     QFile f(m.diskPath(Meet::eventFileName(art, wk)));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The files of a meet folder (not its sub-folders), byte for byte.
+std::map<QString, QByteArray> ordnerstand(const QString& ordner) {
+    std::map<QString, QByteArray> s;
+    const QDir d(ordner);
+    for (const QString& n : d.entryList(QDir::Files | QDir::Hidden)) {
+        QFile f(d.filePath(n));
+        if (f.open(QIODevice::ReadOnly)) s[n] = f.readAll();
+    }
+    return s;
+}
+
+void stelleHer(const QString& ordner, const std::map<QString, QByteArray>& stand) {
+    const QDir d(ordner);
+    for (const QString& n : d.entryList(QDir::Files | QDir::Hidden)) QFile::remove(d.filePath(n));
+    for (const auto& [n, bytes] : stand) {
+        QFile f(d.filePath(n));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
 }
 
 } // namespace
@@ -95,14 +120,17 @@ TEST(Meldungsfeldkopieren, CopiesFilesDropsStaleSwimOffsAndReportsFailures) {
     EXPECT_TRUE(msgs.anyContains(QStringLiteral("Das Meldungsfeld wurde kopiert.")));
     EXPECT_TRUE(msgs.anyContains(QStringLiteral("WK 3")));
 
-    // A target file that cannot be replaced is named; no success note.
+    // A target file that cannot be replaced is named; no success note, and the
+    // target's protocol keeps its mark (nothing changed, nothing to sort again).
     msgs.shown.clear();
+    setzeProtokollSperre(m, gleich, 0);
     const QString pfad = m.diskPath(Meet::eventFileName(wkdateien::Meldlist, gleich));
     QFile::remove(pfad);
     ASSERT_TRUE(QDir().mkpath(pfad + QStringLiteral("/gesperrt")));
     const KopierErgebnis f = kopiereMeldungsfeld(m, Schreibrecht::fuerTests(), q, {gleich});
     ASSERT_FALSE(f.ok());
     EXPECT_TRUE(f.fehler.first().startsWith(QFileInfo(pfad).fileName())) << f.fehler.first().toStdString();
+    EXPECT_EQ(protokollSperre(m, gleich), 0);
     meldeKopierErgebnis(f);
     EXPECT_FALSE(msgs.anyContains(QStringLiteral("Das Meldungsfeld wurde kopiert.")));
     EXPECT_TRUE(msgs.anyContains(QFileInfo(pfad).fileName()));
@@ -138,4 +166,40 @@ TEST(TMeldungsfeldKopieren, FilterWarningCountAndTwoEventsWithOneNumber) {
     EXPECT_EQ(inhalt(m, wkdateien::Meldung, z2), inhalt(m, wkdateien::Meldung, q));
     EXPECT_NE(inhalt(m, wkdateien::Meldung, z1), inhalt(m, wkdateien::Meldung, q));
     EXPECT_EQ(d.result(), QDialog::Accepted);
+}
+
+// A copy killed at any of its steps and completed or taken back afterwards: the
+// targets' protocol marks change with their fields, never alone (a copy taken back
+// left them marked out of date, and the office was asked to sort them again).
+TEST(Meldungsfeldkopieren, KilledAtAnyStepTheProtocolMarksChangeOnlyWithTheField) {
+    test::ScriptedMessages msgs;
+    test::MeetBuilder b;
+    Meet& m = b.meet();
+    const int club = b.addClub(QStringLiteral("SV Nord"));
+    const int q = b.addEvent({.alpha = "1", .geschlecht = 'W'});
+    const int ziel = b.addEvent({.alpha = "2", .geschlecht = 'W'});
+    b.addEntry(q, b.addSwimmer(club, QStringLiteral("Berg"), QStringLiteral("Anna"), QStringLiteral("2010"), 'W'), QStringLiteral(" 1:05,00"));
+    b.setLane(q, 1, 3, 1);
+    setzeProtokollSperre(m, q, 0);
+    setzeProtokollSperre(m, ziel, 0);
+    const QString ordner = b.meetFolder();
+    const auto anfang = ordnerstand(ordner);
+    const QByteArray feldVorher = inhalt(m, wkdateien::Meldung, ziel);
+    const auto kopiere = [&] { kopiereMeldungsfeld(m, Schreibrecht::fuerTests(), q, {ziel}); };
+    const int schritte = test::schritteVon(kopiere);
+    ASSERT_GT(schritte, 3);
+    ASSERT_EQ(protokollSperre(m, ziel), 1);
+    int alt = 0, neu = 0;
+    for (int k = 1; k <= schritte; ++k) {
+        SCOPED_TRACE(k);
+        stelleHer(ordner, anfang);
+        ASSERT_EQ(test::warteAufStation(test::starteStation(test::killBeiSchritt(k), kopiere)), 0) << "the station was not killed";
+        vollendeUnterbrochenenVorgang(ordner, Schreibrecht::fuerTests());
+        const bool kopiert = inhalt(m, wkdateien::Meldung, ziel) != feldVorher;
+        (kopiert ? neu : alt) += 1;
+        EXPECT_EQ(protokollSperre(m, ziel), kopiert ? 1 : 0);
+        EXPECT_EQ(protokollSperre(m, q), 0);
+    }
+    EXPECT_GT(alt, 0);
+    EXPECT_GT(neu, 0);
 }

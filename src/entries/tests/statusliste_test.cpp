@@ -11,6 +11,7 @@
 #include "hinweis.h"
 #include "hinweisdialog.h"
 #include "tastenvorlauf.h"
+#include "warten.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -107,12 +108,12 @@ TEST_P(Statusliste, AfterDisqualifiziertTheListStaysClosedAndTheNextClickIsTaken
             QMetaObject::invokeMethod(&k, [&] { k.done(QDialog::Rejected); }, Qt::QueuedConnection);
         });
         test::aktiviere(&k);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&k));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&k, wellar::test::kWartefristMs));
         QComboBox* box = k.ComboStatus;
         ASSERT_TRUE(box->isEnabled());
         QAbstractItemView* liste = box->view();
         QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return liste->isVisible(); }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return liste->isVisible(); }, wellar::test::kWartefristMs));
         // The user's pause between opening the list and choosing in it: a release at
         // once would count as the opening click's own.
         QTest::qWait(QApplication::doubleClickInterval() + 100);
@@ -121,7 +122,7 @@ TEST_P(Statusliste, AfterDisqualifiziertTheListStaysClosedAndTheNextClickIsTaken
         QTest::mousePress(liste->viewport(), Qt::LeftButton, {}, punkt);
         QTest::mouseRelease(liste->viewport(), Qt::LeftButton, {}, punkt);
         // The reminder came and was answered by its click.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !meldungen.texte.isEmpty() && QApplication::activeModalWidget() == &k; }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !meldungen.texte.isEmpty() && QApplication::activeModalWidget() == &k; }, wellar::test::kWartefristMs));
         EXPECT_TRUE(meldungen.texte.first().contains(QStringLiteral("Disqualifikationstext")));
         EXPECT_EQ(box->currentIndex(), int(ksDisqualifiziert));
         for (int i = 0; i < 20; ++i) {

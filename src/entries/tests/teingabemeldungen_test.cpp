@@ -12,6 +12,7 @@
 #include "tastenvorlauf.h"
 #include "tastatur.h"
 #include "widgettest.h"
+#include "warten.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -360,7 +361,7 @@ TEST(TEingabeMeldungen, OnALaptopTheFormMeldungOkAndTheTypedEntriesAreInView) {
     TEingabeMeldungen d(m.b.meet());
     d.Scalieren();
     d.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d, wellar::test::kWartefristMs));
     EXPECT_TRUE(d.screen()->availableGeometry().contains(d.frameGeometry()));
     for (QWidget* w : std::initializer_list<QWidget*>{d.Familienname, d.WkNr, d.Meldezeit, d.SchalterMeldung, d.Meldungen,
                                                       d.SchalterOK, d.SchalterAbbruch, d.HelpBtn}) {
@@ -577,7 +578,7 @@ TEST(TEingabeMeldungen, SwimmersTypedAheadOfTheQuestionsAreStoredUnderTheirNames
         stelleAn(w, QStringLiteral("2011")), enter(4);
         stelleAn(w, QStringLiteral("2")), enter(), stelleAn(w, QStringLiteral("5000")), enter(2);
 
-        EXPECT_TRUE(QTest::qWaitFor([&] { return d.Meldungen->count() == 4 && !QApplication::activeModalWidget(); }, 30000))
+        EXPECT_TRUE(QTest::qWaitFor([&] { return d.Meldungen->count() == 4 && !QApplication::activeModalWidget(); }, wellar::test::kWartefristMs))
             << d.meldungen().join(u'|').toStdString();
         QCoreApplication::processEvents();
         antwort.stop();
@@ -618,7 +619,7 @@ TEST(TEingabeMeldungen, KeysTypedOnTheKeyboardAheadOfTheQuestionMakeTheNextEntry
         d.Scalieren();
         d.show();
         d.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&d, wellar::test::kWartefristMs));
         d.waehleVerein(QStringLiteral("SV Nord"), false);
         ASSERT_EQ(d.focusWidget(), d.Familienname);
         ui::HinweisAnzeige anzeige;
@@ -644,13 +645,13 @@ TEST(TEingabeMeldungen, KeysTypedOnTheKeyboardAheadOfTheQuestionMakeTheNextEntry
             if (!f || !ui::frageNimmtTasten()) return;
             ++fragen;
             test::tippeAufDerTastatur(f, QStringLiteral("\n"));
-            EXPECT_TRUE(QTest::qWaitFor([f] { return !f->isVisible(); }, 5000));
+            EXPECT_TRUE(QTest::qWaitFor([f] { return !f->isVisible(); }, wellar::test::kWartefristMs));
         });
         antwort.start();
 
         // A new swimmer, event 1, and "Meldung OK".
         test::tippeAufDerTastatur(&d, QStringLiteral("Clausen\nCora\n2012\n\n\n\n1\n10520\n\n") + (beimZeigen ? QString() : voraus));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return d.Meldungen->count() == 2 && !QApplication::activeModalWidget(); }, 20000))
+        EXPECT_TRUE(QTest::qWaitFor([&] { return d.Meldungen->count() == 2 && !QApplication::activeModalWidget(); }, wellar::test::kWartefristMs))
             << d.meldungen().join(u'|').toStdString() << " WK-Nr " << d.WkNr->text().toStdString();
         QCoreApplication::processEvents();
         antwort.stop();

@@ -19,6 +19,8 @@
 #include "paths.h"
 #include "platform/ziparchiv.h"
 #include "scriptedmessages.h"
+#include "staffelbeine.h"
+#include "texte.h"
 #include "wertungsgeschlecht.h"
 #include "wktitel.h"
 
@@ -558,4 +560,118 @@ TEST(Austauschdateien, Dsv7ClubListsLeaveOutPersonsWithNothingToExport) {
     EXPECT_FALSE(meldeliste().has_value());
     EXPECT_TRUE(msgs.anyContains(QStringLiteral("Es fehlt der Jahrgang bei:\n\nBein4, Bert"))) << meldungstexte(msgs);
     EXPECT_FALSE(msgs.anyContains(QStringLiteral("Nie, Nina")));
+}
+
+// A club's swimmer with a year and nothing in the meet is a person of the club as
+// every other: both DSV 7 club lists name her (only a person without a year and with
+// nothing in the list is left out).
+TEST(Austauschdateien, Dsv7ClubListsNameAPersonWithAYearAndNothingToExport) {
+    Austauschmeet k;
+    ScriptedMessages msgs;
+    OhneLenexFragen frager;
+    const int nina = k.b.addSwimmer(k.gut, QStringLiteral("Jahr"), QStringLiteral("Nina"), QStringLiteral("2010"), 'W');
+    k.b.addSwimmer(k.gut, QStringLiteral("Ohne"), QStringLiteral("Olga"), QStringLiteral("    "), 'W');
+    QDir().mkpath(k.exportOrdner());
+
+    Exportlauf lauf;
+    ErgebnisExportOptionen o;
+    o.formatItem = 5;
+    o.wettkaempfe = {k.wk};
+    o.DateiArt = 'V';
+    o.vereine = {k.gut};
+    ExportiereErgebnisse(k.b.meet(), o, k.exportOrdner(), frager, lauf);
+    const QStringList dateien = QDir(k.exportOrdner()).entryList({QStringLiteral("*.DSV7")}, QDir::Files);
+    ASSERT_EQ(dateien.size(), 1) << meldungstexte(msgs);
+    const QByteArray erg = dateiInhalt(k.exportOrdner() + dateien[0]);
+    gueltigeListe(erg);
+    const QStringList personen = dsvpruefer::zeilenMit(erg, QStringLiteral("PERSON:"));
+    EXPECT_EQ(personen.filter(QStringLiteral("PERSON:Jahr, Nina;000000;%1;W;2010;").arg(nina)).size(), 1) << fehlerzeilen(personen);
+    EXPECT_TRUE(personen.filter(QStringLiteral("Ohne, Olga")).isEmpty()) << fehlerzeilen(personen);
+
+    DsvMeldelisteAngaben ma;
+    ma.ordner = k.exportOrdner();
+    ma.verein = k.gut;
+    ma.ohneUeberschreibfrage = true;
+    const DsvSchreibErgebnis e = SchreibeVereinsmeldeliste(k.b.meet(), 7, ma);
+    ASSERT_TRUE(e.geschrieben) << meldungstexte(msgs);
+    const QByteArray meld = dateiInhalt(e.pfad);
+    gueltigeListe(meld);
+    const QStringList pn = dsvpruefer::zeilenMit(meld, QStringLiteral("PNMELDUNG:"));
+    EXPECT_EQ(pn.filter(QStringLiteral("PNMELDUNG:Jahr, Nina;000000;%1;W;2010;").arg(nina)).size(), 1) << fehlerzeilen(pn);
+    EXPECT_TRUE(pn.filter(QStringLiteral("Ohne, Olga")).isEmpty()) << fehlerzeilen(pn);
+    EXPECT_EQ(ma.SummeAktive, 3);  // Max, Otto, Nina
+    EXPECT_FALSE(msgs.anyContains(QStringLiteral("Jahrgang")));
+}
+
+// A relay of the club with another club's swimmer on a leg: the club entry list
+// defines her as a person of the list, so every leg comes back when the list is read
+// into another meet (the leg named an ID the file never defined, and the reader
+// dropped it).
+TEST(Austauschdateien, Dsv7ClubEntryListBringsBackEveryLegOfARelayWithAnotherClubsSwimmer) {
+    Austauschmeet k;
+    ScriptedMessages msgs;
+    auto& b = k.b;
+    const int wkStaffel = b.addEvent({.name = QStringLiteral(" 4x50 m Freistil"), .geschlecht = 'M', .staffelteilnehmer = 4});
+    const int team = b.addSwimmer(k.gut, QStringLiteral("1. Mannschaft"), QString(), QString(), 'S');
+    const int staffel = b.addEntry(wkStaffel, team, QStringLiteral(" 2:05,00"));
+    QStringList beine;
+    for (int i = 1; i <= 3; ++i) {
+        b.relayMember(wkStaffel, staffel, i, b.addSwimmer(k.gut, QStringLiteral("Bein%1").arg(i), QStringLiteral("Bert"), QStringLiteral("2006"), 'M'));
+        beine << QStringLiteral("Bein%1").arg(i);
+    }
+    const int gast = b.addSwimmer(k.luecke, QStringLiteral("Gast"), QStringLiteral("Gustav"), QStringLiteral("2005"), 'M');
+    b.relayMember(wkStaffel, staffel, 4, gast);
+    beine << QStringLiteral("Gast");
+    QDir().mkpath(k.exportOrdner());
+
+    DsvMeldelisteAngaben ma;
+    ma.ordner = k.exportOrdner();
+    ma.verein = k.gut;
+    const DsvSchreibErgebnis e = SchreibeVereinsmeldeliste(b.meet(), 7, ma);
+    ASSERT_TRUE(e.geschrieben) << meldungstexte(msgs);
+    const QByteArray liste = dateiInhalt(e.pfad);
+    gueltigeListe(liste);
+    const QStringList pn = dsvpruefer::zeilenMit(liste, QStringLiteral("PNMELDUNG:"));
+    EXPECT_EQ(pn.filter(QStringLiteral("PNMELDUNG:Gast, Gustav;000000;%1;M;2005;").arg(gast)).size(), 1) << fehlerzeilen(pn);
+    // Her own starts are her club's list's.
+    EXPECT_TRUE(dsvpruefer::zeilenMit(liste, QStringLiteral("STARTPN:%1;").arg(gast)).isEmpty());
+    EXPECT_EQ(dsvpruefer::zeilenMit(liste, QStringLiteral("STAFFELPERSON:")).size(), 4);
+
+    // Read into a meet with the same events and no entries.
+    MeetBuilder z;
+    const int verein = z.addClub(QStringLiteral("SV Gut"), QStringLiteral("GUT"));
+    for (int n = 1; n <= wkStaffel; ++n) {
+        const WkTitelSatz w = b.meet().wkTitelDatei().read(n);
+        z.addEvent({.name = w.Name.text(), .geschlecht = char(w.Geschlecht), .staffelteilnehmer = w.Staffelteilnehmer});
+    }
+    class Frager : public ImportFrager {
+    public:
+        int v = 0;
+        VereinsAntwort verein(const ImportVerein&) override { return {v, true}; }
+        bool titelAbweichungUebernehmen(const TitelAbweichung&) override { return true; }
+        bool handicapZuordnung(Meet&) override { return true; }
+    } f;
+    f.v = verein;
+    const QString dsv7 = e.pfad.chopped(4) + QStringLiteral("DSV7");
+    ASSERT_TRUE(QFile::rename(e.pfad, dsv7));
+    const auto d = ladeDsvDatei(dsv7, 'M', f);
+    ASSERT_TRUE(d.has_value());
+    DsvKontext kontext;
+    DsvImport imp(z.meet(), f, *d, kontext, 'M', {});
+    imp.LiesDSVAbschnitte();
+    imp.PruefeDSVWettkaempfe();
+    imp.LiesDSVVerein(QString());
+    imp.LiesDSVTrainer();
+    imp.LiesDSVPersonen();
+    imp.LiesDSVStaffeln();
+    EXPECT_FALSE(msgs.anyContains(QStringLiteral("Identifizierung"))) << meldungstexte(msgs);
+    z.meet().AssignEventFiles(wkStaffel);
+    const auto meldungen = z.meet().meldungDatei().readAll();
+    ASSERT_EQ(meldungen.size(), 2u);
+    const std::vector<Staffelsatz> gelesen = liesStaffelbeine(z.meet().staffelDatei(), meldungen[1], 4);
+    ASSERT_EQ(gelesen.size(), 4u);
+    QStringList namen;
+    for (const Staffelsatz& s : gelesen) namen << (s.Name > 0 ? TrimBlanks(z.meet().namenDatei().read(s.Name).Familienname.text()) : QString());
+    EXPECT_EQ(namen.join(QStringLiteral(", ")).toStdString(), beine.join(QStringLiteral(", ")).toStdString());
+    QFile::remove(fehlerlistenPfad(z.meet()));
 }

@@ -7,6 +7,7 @@
 #include "eintraege.h"
 #include "meetbuilder.h"
 #include "scriptedmessages.h"
+#include "warten.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -70,10 +71,10 @@ Knoten lies(const QByteArray& bytes) {
 void xmllint(const QByteArray& doc) {
     QProcess p;
     p.start(QStringLiteral("xmllint"), {QStringLiteral("--noout"), QStringLiteral("-")});
-    ASSERT_TRUE(p.waitForStarted()) << "xmllint fehlt";
+    ASSERT_TRUE(p.waitForStarted(-1)) << "xmllint fehlt";
     p.write(doc);
     p.closeWriteChannel();
-    p.waitForFinished();
+    ASSERT_TRUE(wellar::test::wartetAufEnde(p));
     EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
 }
 

@@ -1,6 +1,7 @@
 // Club entry lists written while another station enters swimmers and their entries:
-// every list reads one state of the meet, taking a new swimmer and her start whole or
-// leaving them out whole, and never ends with a file error for a record that exists.
+// every list reads one state of the meet, taking a new swimmer and a new start each
+// whole or leaving them out, never a start without its swimmer, and never ends with a
+// file error for a record that exists.
 #include "dsvschreiber.h"
 
 #include "eintragestation.h"
@@ -117,10 +118,10 @@ TEST(Meldelistenlauf, ClubEntryListsBesideAStationEnteringSwimmersReadOneState) 
         // Entered in order, a swimmer before her start: a list holds, in each event, the
         // first starts, never a start without its swimmer.
         EXPECT_FALSE(t.startOhnePerson);
-        // A swimmer is listed with her start or not at all: a person without an entry
-        // has nothing to export (each event's file is read at its own moment, so the
-        // swimmers listed need not be the station's first ones).
-        EXPECT_EQ(t.personen, t.starts);
+        // Every swimmer of the club is listed (they have a year), her start with her or
+        // in a later list: the swimmers listed are the station's first ones, as
+        // Namen.DAT held them at one moment.
+        EXPECT_TRUE(t.personen.empty() || (*t.personen.begin() == 0 && *t.personen.rbegin() == int(t.personen.size()) - 1));
         EXPECT_TRUE(anfangJeWettkampf(t.starts));
         for (const int j : t.starts) EXPECT_TRUE(t.personen.count(j)) << j;
         if (!laeuft) {

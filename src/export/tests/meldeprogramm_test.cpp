@@ -11,6 +11,7 @@
 #include "platform/ziparchiv.h"
 #include "scriptedmessages.h"
 #include "testdateien.h"
+#include "warten.h"
 
 #include <QDir>
 #include <QProcess>
@@ -470,7 +471,7 @@ TEST(LenexAusschreibung, OnlyThePackedDocumentRemainsAndItParses) {
 
     QProcess p;
     p.start(QStringLiteral("xmllint"), {QStringLiteral("--noout"), aus.filePath(eintraege[0].name)});
-    ASSERT_TRUE(p.waitForFinished(30000)) << "xmllint fehlt (libxml2-utils)";
+    ASSERT_TRUE(wellar::test::wartetAufEnde(p)) << "xmllint fehlt (libxml2-utils)";
     EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
 }
 

@@ -10,6 +10,7 @@
 #include "print/druckkit.h"
 #include "scriptedmessages.h"
 #include "platform/ziparchiv.h"
+#include "warten.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -35,7 +36,7 @@ QString unrtf(const QByteArray& rtf) {
     QProcess p;
     p.setWorkingDirectory(dir.path());  // unrtf leaves the pictures of the document there
     p.start(QStringLiteral("unrtf"), {QStringLiteral("--text"), pfad});
-    if (!p.waitForFinished(20000)) return QStringLiteral("<unrtf fehlt>");
+    if (!wellar::test::wartetAufEnde(p)) return QStringLiteral("<unrtf fehlt>");
     // unrtf writes its text in the document's 8-bit code page.
     return fromCp1252(p.readAllStandardOutput());
 }

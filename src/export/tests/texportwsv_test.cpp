@@ -7,6 +7,7 @@
 #include "scaling.h"
 #include "scriptedmessages.h"
 #include "widgettest.h"
+#include "warten.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -78,7 +79,7 @@ TEST(TExportWSV, OnALaptopTheButtonRowIsInViewOutsideAnyScrollArea) {
     TExportWSV d(b.meet(), frager);
     d.Scalieren();
     d.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d, wellar::test::kWartefristMs));
     EXPECT_TRUE(d.screen()->availableGeometry().contains(d.frameGeometry()));
     EXPECT_EQ(d.findChild<QScrollArea*>(QStringLiteral("Rollbereich")), nullptr);
     for (const QPushButton* k : {d.SchalterOK, d.SchalterAbbruch, d.HelpBtn}) {

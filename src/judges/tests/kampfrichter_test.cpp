@@ -13,6 +13,7 @@
 #include "kindprozesse.h"
 #include "meetbuilder.h"
 #include "scriptedmessages.h"
+#include "warten.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -277,7 +278,7 @@ TEST(KampfrichterQR, CodeLiestSichZurueck) {
     ASSERT_TRUE(gross.save(pfad));
     QProcess p;
     p.start(zbar, {QStringLiteral("--raw"), QStringLiteral("-q"), QStringLiteral("-Sbinary"), pfad});
-    ASSERT_TRUE(p.waitForFinished(20000));
+    ASSERT_TRUE(wellar::test::wartetAufEnde(p));
     QByteArray aus = p.readAllStandardOutput();
     while (aus.endsWith('\n')) aus.chop(1);
     EXPECT_EQ(QString::fromUtf8(aus), text);

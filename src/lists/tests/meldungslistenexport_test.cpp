@@ -7,6 +7,7 @@
 #include "codepages.h"
 #include "scriptedmessages.h"
 #include "testdateien.h"
+#include "warten.h"
 
 #include <QDir>
 #include <QFile>
@@ -216,7 +217,7 @@ TEST(MeldungslisteHtml, PageEscapesAndLinks) {
     ASSERT_FALSE(xmllint.isEmpty()) << "xmllint fehlt (libxml2-utils)";
     QProcess x;
     x.start(xmllint, {QStringLiteral("--html"), QStringLiteral("--noout"), datei});
-    ASSERT_TRUE(x.waitForFinished(20000));
+    ASSERT_TRUE(wellar::test::wartetAufEnde(x));
     EXPECT_EQ(x.exitCode(), 0) << x.readAllStandardError().toStdString();
 }
 

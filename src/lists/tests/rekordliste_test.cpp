@@ -7,6 +7,7 @@
 #include "meetbuilder.h"
 #include "scriptedmessages.h"
 #include "texte.h"
+#include "warten.h"
 
 #include <QFile>
 #include <QProcess>
@@ -152,7 +153,7 @@ TEST(Rekordliste, PrintoutTextAndHtml) {
     EXPECT_TRUE(html.trimmed().endsWith("</html>"));
     QProcess x;
     x.start("xmllint", {"--html", "--noout", htm});
-    ASSERT_TRUE(x.waitForFinished(20000));
+    ASSERT_TRUE(wellar::test::wartetAufEnde(x));
     EXPECT_FALSE(x.readAllStandardError().contains("parser error"));
     EXPECT_EQ(rekordSeitenname(m, false, 1, 2), "Rekord-Liste_1_2.htm");
 

@@ -10,6 +10,7 @@
 
 #include "meetbuilder.h"
 #include "scriptedmessages.h"
+#include "warten.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -93,7 +94,7 @@ TEST(SonderlistenPdf, FivePrintoutsInOneCollectedDocument) {
     }
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-    ASSERT_TRUE(p.waitForFinished(30000));
+    ASSERT_TRUE(wellar::test::wartetAufEnde(p));
     const QString text = QString::fromUtf8(p.readAllStandardOutput());
     for (const char* t : {"ENM-Liste", "Liste neuer Rekorde", "abzuweisende Meldungen", "Abmeldungen", "1. Wertung"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(t))) << t;

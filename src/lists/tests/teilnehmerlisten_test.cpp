@@ -5,6 +5,7 @@
 
 #include "meetbuilder.h"
 #include "scriptedmessages.h"
+#include "warten.h"
 
 #include <QFile>
 #include <QProcess>
@@ -177,7 +178,7 @@ TEST(Teilnehmerlisten, HtmlPageEscapedAndWellFormed) {
     if (!QStandardPaths::findExecutable(QStringLiteral("xmllint")).isEmpty()) {
         QProcess p;
         p.start(QStringLiteral("xmllint"), {QStringLiteral("--html"), QStringLiteral("--noout"), ziel});
-        ASSERT_TRUE(p.waitForFinished(10000));
+        ASSERT_TRUE(wellar::test::wartetAufEnde(p));
         EXPECT_FALSE(p.readAllStandardError().contains("parser error"));
     }
 }

@@ -11,6 +11,7 @@
 #include "scriptedmessages.h"
 #include "testdateien.h"
 #include "texte.h"
+#include "warten.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -564,7 +565,7 @@ void erwarteAusgeglichen(const QString& seite, const QString& name) {
     }
     QProcess p;
     p.start(QStringLiteral("xmllint"), {QStringLiteral("--html"), QStringLiteral("--noout"), name});
-    ASSERT_TRUE(p.waitForFinished(30000)) << "xmllint fehlt (libxml2-utils)";
+    ASSERT_TRUE(wellar::test::wartetAufEnde(p)) << "xmllint fehlt (libxml2-utils)";
     const QString meldungen = QString::fromLocal8Bit(p.readAllStandardError() + p.readAllStandardOutput());
     EXPECT_FALSE(meldungen.contains(QStringLiteral("parser error"))) << meldungen.toStdString();
 }

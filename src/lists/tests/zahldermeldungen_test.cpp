@@ -8,6 +8,7 @@
 #include "htmlrahmen.h"
 #include "meetbuilder.h"
 #include "scriptedmessages.h"
+#include "warten.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -284,7 +285,7 @@ TEST(ZahlDerMeldungen, HtmlPageEscapedLinkedAndValid) {
     if (!QStandardPaths::findExecutable("xmllint").isEmpty()) {
         QProcess p;
         p.start("xmllint", {"--html", "--noout", datei});
-        ASSERT_TRUE(p.waitForFinished(10000));
+        ASSERT_TRUE(wellar::test::wartetAufEnde(p));
         EXPECT_FALSE(p.readAllStandardError().contains("parser error"));
     }
 

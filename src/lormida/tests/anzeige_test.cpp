@@ -8,6 +8,7 @@
 
 #include "awards/siegerehrungsregie.h"
 #include "meetbuilder.h"
+#include "warten.h"
 
 #include <QApplication>
 #include <QDir>
@@ -234,11 +235,10 @@ TEST(Lormida, FollowsTheControlByItself) {
     Fenster f(z.dat());
     QSignalSpy gezeichnet(&f.w, &TLormida::neuGezeichnet);
     z.regie.klickT(true);
-    ASSERT_TRUE(gezeichnet.wait(3 * TLormida::kAbfrageMs));
+    ASSERT_TRUE(gezeichnet.wait(wellar::test::kWartefristMs));
     EXPECT_EQ(f.w.inhalt().zeilen[0].text, QStringLiteral("Wettkampf 100m Freistil"));
     z.regie.klickB(true);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return f.w.inhalt().zeilen[9].text == QStringLiteral("Clara Lang"); },
-                                3 * TLormida::kAbfrageMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return f.w.inhalt().zeilen[9].text == QStringLiteral("Clara Lang"); }, wellar::test::kWartefristMs));
     EXPECT_EQ(f.w.inhalt().zeilen[3].text, QString());
 }
 
@@ -306,7 +306,7 @@ TEST(Lormida, ASecondStartForTheSameMeetBringsTheFirstToTheFront) {
     QSignalSpy vorn(&erste, &Einzelanzeige::nachVorn);
     Einzelanzeige zweite(a.path() + QStringLiteral("/"));
     EXPECT_FALSE(zweite.uebernehme());
-    EXPECT_TRUE(vorn.wait(3000));
+    EXPECT_TRUE(vorn.wait(wellar::test::kWartefristMs));
     EXPECT_EQ(Einzelanzeige::socketName(a.path()), Einzelanzeige::socketName(a.path().toUpper()));
     Einzelanzeige andere(b.path());
     EXPECT_TRUE(andere.uebernehme());
@@ -319,9 +319,9 @@ TEST(Lormida, ASecondStartForTheSameMeetBringsTheFirstToTheFront) {
     andereAnzeige.show();
     QLocalSocket s;
     s.connectToServer(ui::ehrungsanzeigeKanal(a.path()));
-    ASSERT_TRUE(s.waitForConnected(3000));
+    ASSERT_TRUE(s.waitForConnected(wellar::test::kWartefristMs));
     s.write(ui::kAnzeigeBeenden);
-    ASSERT_TRUE(s.waitForBytesWritten(3000));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !anzeige.isVisible(); }));
+    ASSERT_TRUE(s.waitForBytesWritten(wellar::test::kWartefristMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !anzeige.isVisible(); }, wellar::test::kWartefristMs));
     EXPECT_TRUE(andereAnzeige.isVisible());
 }

@@ -7,6 +7,7 @@
 #include "scaling.h"
 #include "veranstaltungstest.h"
 #include "widgettest.h"
+#include "warten.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -439,7 +440,7 @@ TEST_F(DialogTest, ATitleRefusedOnOKLosesItsColourWhenLeftWithAValidTitle) {
             QTest::keyClick(titel, Qt::Key_Return);
             QTest::mouseClick(dlg->SchalterOK, Qt::LeftButton);
             // The message level hides the message and marks the field instead.
-            ASSERT_TRUE(QTest::qWaitFor([&] { return titel->palette().color(QPalette::Base) != normal; }, 5000));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return titel->palette().color(QPalette::Base) != normal; }, wellar::test::kWartefristMs));
             EXPECT_EQ(dlg->focusWidget(), titel);
             QTest::keyClicks(titel, QStringLiteral("Cup"));
             QTest::keyClick(titel, Qt::Key_Tab);

@@ -1,6 +1,7 @@
 #include "tform1.h"
 
 #include "scriptedmessages.h"
+#include "warten.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -72,5 +73,5 @@ TEST(NuvoretFenster, WithoutTheDataFolderTheStartErrorShowsThenTheProgramEnds) {
     EXPECT_FALSE(f.FormActivate());
     EXPECT_FALSE(f.Benutzername->isEnabled());
     EXPECT_TRUE(ende.isEmpty());
-    EXPECT_TRUE(ende.wait(7000));
+    EXPECT_TRUE(ende.wait(wellar::test::kWartefristMs));
 }

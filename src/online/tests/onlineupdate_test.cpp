@@ -4,6 +4,8 @@
 #include "tonlineupdate.h"
 
 #include "scriptedmessages.h"
+#include "testzip.h"
+#include "warten.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -69,20 +71,8 @@ QByteArray lies(const QString& p) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// A ZIP with the given entries (names as stored), made by Python's zipfile.
-QByteArray zipMit(const QList<QPair<QString, QByteArray>>& eintraege) {
-    QTemporaryDir tmp;
-    QString skript = QStringLiteral("import zipfile,sys\nz=zipfile.ZipFile(sys.argv[1],'w')\n");
-    for (int i = 0; i < eintraege.size(); ++i) {
-        schreibe(tmp.filePath(QString::number(i)), eintraege[i].second);
-        skript += QStringLiteral("z.write(r'%1', r'%2')\n").arg(tmp.filePath(QString::number(i)), eintraege[i].first);
-    }
-    skript += QStringLiteral("z.close()\n");
-    QProcess p;
-    p.start(QStringLiteral("python3"), {QStringLiteral("-c"), skript, tmp.filePath(QStringLiteral("a.zip"))});
-    EXPECT_TRUE(p.waitForFinished(10000));
-    return lies(tmp.filePath(QStringLiteral("a.zip")));
-}
+// A ZIP with the given entries (names as stored), made in this process.
+QByteArray zipMit(const QList<QPair<QString, QByteArray>>& eintraege) { return test::zipMit(eintraege); }
 
 const QByteArray kStub = "#!/bin/sh\necho \"$1\" > \"$(dirname \"$0\")/aufruf.txt\"\npwd >> \"$(dirname \"$0\")/aufruf.txt\"\n";
 
@@ -168,12 +158,7 @@ TEST(OnlineUpdate, SigniertesUpdateWirdInstalliertUndGestartet) {
     EXPECT_TRUE(QFileInfo(u.programm.filePath(QStringLiteral("zuvupdater"))).isExecutable());
     EXPECT_EQ(lies(u.programm.filePath(QStringLiteral("Update.tmp/Hilfe/neu.htm"))), QByteArray("neu"));
     const QString aufruf = u.programm.filePath(QStringLiteral("aufruf.txt"));
-    QElapsedTimer t;
-    t.start();
-    while (!lies(aufruf).contains('\n') || lies(aufruf).count('\n') < 2) {
-        ASSERT_LT(t.elapsed(), 10000) << "zuvupdater wurde nicht gestartet";
-        QThread::msleep(20);
-    }
+    ASSERT_TRUE(test::wartetBis([&] { return lies(aufruf).count('\n') >= 2; })) << "zuvupdater wurde nicht gestartet";
     EXPECT_EQ(lies(aufruf), "zuv\n" + QFile::encodeName(QDir(u.programm.path()).canonicalPath()) + "\n");
 }
 

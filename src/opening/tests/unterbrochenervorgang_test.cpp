@@ -474,10 +474,11 @@ TEST(UnterbrochenerVorgang, ATimeAnotherStationSavesDuringTheOperationIsKept) {
         for (int k = 1; k <= schritte; ++k) {
             SCOPED_TRACE(k);
             v.zurueck();
-            // The station saves at once, or waits for a lock the operation holds.
+            // The station saves at once, or waits for a lock the operation holds (the
+            // entry file, or the protocol marks a move writes with the entries).
             const Begegnung b = begegneBeiSchritt(
                 k, [&] { fuehreAus(v, f.vorgang); }, [&] { return speichereZeit(v.meet, f.wk, f.bahn, zeit); },
-                {v.meet.eventFile<Meldesatz>(wkdateien::Meldung, f.wk)});
+                {v.meet.prSperreDatei(), v.meet.eventFile<Meldesatz>(wkdateien::Meldung, f.wk)});
             gewartet += b.gewartet;
             EXPECT_EQ(b.vorgang, 1);
             EXPECT_EQ(b.andere, 0);

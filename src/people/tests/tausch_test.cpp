@@ -1,5 +1,7 @@
 #include "eintraege.h"
 #include "hinweis.h"
+#include "kindprozesse.h"
+#include "mehrdateienvorgang.h"
 #include "meet.h"
 #include "meetbuilder.h"
 #include "satzrueckschrieb.h"
@@ -213,6 +215,9 @@ TEST(Tauschkopien, WriteBackGoesOnlyOverTheEntriesAsCopied) {
         const auto texte4 = m.eventFile<Meldetextsatz>(wkdateien::Meldtext, s.wk4);
         const uint16_t textNr = uint16_t(texte4.append(bemerkung));
         s.b.changeEntry(s.wk4, s.eintrag, [&](Meldesatz& e) { e.TextAngaben = textNr; });
+        // Both protocols sorted: a refused write-back leaves them so.
+        setzeProtokollSperre(m, s.wk4, 0);
+        setzeProtokollSperre(m, s.wk3, 0);
         Tauschkopien k(m, Schreibrecht::fuerTests());
         s.verschiebeInKopien(k);
 
@@ -251,7 +256,52 @@ TEST(Tauschkopien, WriteBackGoesOnlyOverTheEntriesAsCopied) {
         }
         EXPECT_EQ(msgs.anyContains(test::kopfSatzInzwischenGeaendert() + QStringLiteral("Inzwischen geändert:\nSV Nord I, WK 1")),
                   f.abgewiesen);
+        EXPECT_EQ(protokollSperre(m, s.wk3), f.abgewiesen ? 0 : 1);
+        EXPECT_EQ(protokollSperre(m, s.wk4), f.abgewiesen ? 0 : 1);
     }
+}
+
+// A relay move killed at any step of its write-back and completed or taken back
+// afterwards: the events' protocol marks change with their entries, never alone (a
+// move taken back left them marked out of date).
+TEST(Tauschkopien, KilledAtAnyStepOfTheWriteBackTheProtocolMarksChangeOnlyWithTheEntries) {
+    ScriptedMessages msgs;
+    Staffeln s;
+    Meet& m = s.b.meet();
+    setzeProtokollSperre(m, s.wk4, 0);
+    setzeProtokollSperre(m, s.wk3, 0);
+    const QString ordner = s.b.meetFolder();
+    std::map<QString, QByteArray> anfang;
+    const QDir d(ordner);
+    for (const QString& n : d.entryList(QDir::Files | QDir::Hidden)) anfang[n] = test::lies(d.filePath(n));
+    const auto zurueck = [&] {
+        for (const QString& n : d.entryList(QDir::Files | QDir::Hidden)) QFile::remove(d.filePath(n));
+        for (const auto& [n, bytes] : anfang) test::schreibe(d.filePath(n), bytes);
+        QDir(ordner + QStringLiteral("TEMP")).removeRecursively();
+        QDir().mkpath(ordner + QStringLiteral("TEMP"));
+    };
+    const auto verschiebe = [&] {
+        Tauschkopien k(m, Schreibrecht::fuerTests());
+        s.verschiebeInKopien(k);
+        k.TempDateienZurueckschreiben();
+        k.TempDateienLoeschen();
+    };
+    const int schritte = test::schritteVon(verschiebe);
+    ASSERT_GT(schritte, 3);
+    ASSERT_EQ(meldungenVon(m, s.wk3, s.team), 1);
+    int alt = 0, neu = 0;
+    for (int k = 1; k <= schritte; ++k) {
+        SCOPED_TRACE(k);
+        zurueck();
+        ASSERT_EQ(test::warteAufStation(test::starteStation(test::killBeiSchritt(k), verschiebe)), 0) << "the station was not killed";
+        vollendeUnterbrochenenVorgang(ordner, Schreibrecht::fuerTests());
+        const bool verschoben = meldungenVon(m, s.wk3, s.team) == 1;
+        (verschoben ? neu : alt) += 1;
+        EXPECT_EQ(protokollSperre(m, s.wk3), verschoben ? 1 : 0);
+        EXPECT_EQ(protokollSperre(m, s.wk4), verschoben ? 1 : 0);
+    }
+    EXPECT_GT(alt, 0);
+    EXPECT_GT(neu, 0);
 }
 
 TEST(Tauschkopien, RefusedMoveKeepsItsSource) {

@@ -11,6 +11,7 @@
 #include "tvereindlg.h"
 #include "vereindaten.h"
 #include "widgettest.h"
+#include "warten.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -396,7 +397,7 @@ TEST(VereinDlg, OnALaptopTheWholeDialogIsInViewWithoutScrolling) {
     TVereinDlg d(m);
     d.Scalieren();
     d.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d, wellar::test::kWartefristMs));
     EXPECT_TRUE(d.screen()->availableGeometry().contains(d.frameGeometry()));
     EXPECT_EQ(d.findChild<QScrollArea*>(), nullptr);
     for (QWidget* w : std::initializer_list<QWidget*>{d.Vereinsliste, d.VBezeichnung, d.eMail, d.Memo1, d.CheckPlatzhalter,
@@ -664,7 +665,7 @@ TEST(VereinDlg, ThePlaceOfTheContactIsSeenWhole) {
         TVereinDlg d(m);
         d.Scalieren();
         d.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&d, wellar::test::kWartefristMs));
         aktiviere(&d);
         for (const auto& [feld, text] :
              {std::pair{d.PLZ, QStringLiteral("41236")}, std::pair{d.Ort, QStringLiteral("Mönchengladbach-Rheydt")}}) {

@@ -4,6 +4,7 @@
 #include "testhilfe.h"
 
 #include "dialoghelfer.h"
+#include "warten.h"
 
 #include <QFile>
 #include <QImage>
@@ -137,7 +138,7 @@ TEST(StartkartenSetup, CertificateTestPageLinesLieAtTheirDistancesOnARealPdf) {
     QProcess p;
     p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("254"), QStringLiteral("-gray"),
                                          QStringLiteral("-singlefile"), pdf, u.programm.path() + QStringLiteral("/seite")});
-    ASSERT_TRUE(p.waitForFinished(30000));
+    ASSERT_TRUE(wellar::test::wartetAufEnde(p));
     QImage bild(u.programm.path() + QStringLiteral("/seite.pgm"));
     ASSERT_FALSE(bild.isNull());
     EXPECT_NEAR(dunkelsteStelle(bild, true, 200, 0, 1500), 1020, 2);  // 102 mm from the left at y 20 mm
@@ -145,7 +146,7 @@ TEST(StartkartenSetup, CertificateTestPageLinesLieAtTheirDistancesOnARealPdf) {
 
     QProcess t;
     t.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-    ASSERT_TRUE(t.waitForFinished(30000));
+    ASSERT_TRUE(wellar::test::wartetAufEnde(t));
     const QString text = QString::fromUtf8(t.readAllStandardOutput());
     EXPECT_TRUE(text.contains(QStringLiteral("genau 65 mm vom oberen Blattrand"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("genau 105 mm vom linken Blattrand"))) << text.toStdString();

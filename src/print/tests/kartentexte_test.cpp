@@ -4,6 +4,7 @@
 #include "testhilfe.h"
 
 #include "gifschreiber.h"
+#include "warten.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -260,7 +261,7 @@ TEST(Kartentexte, StartCardsAsPdfOnEachFormFamily) {
         if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) continue;
         QProcess p;
         p.start(QStringLiteral("pdftotext"), {datei, QStringLiteral("-")});
-        p.waitForFinished(30000);
+        wellar::test::wartetAufEnde(p);
         const QString text = QString::fromUtf8(p.readAllStandardOutput());
         EXPECT_TRUE(text.contains(QStringLiteral("Schwimmerin1"))) << name;
     }

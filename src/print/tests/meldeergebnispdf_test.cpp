@@ -2,6 +2,7 @@
 // (Meldeergebnis_Beispiel.pdf beside the test program) for a person to open.
 #include "meldeergebnis.h"
 #include "testhilfe.h"
+#include "warten.h"
 
 #include <QCoreApplication>
 #include <QPrinter>
@@ -77,7 +78,7 @@ TEST(MeldeergebnisPdf, BeispielVeranstaltung) {
     }
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), datei, QStringLiteral("-")});
-    p.waitForFinished(30000);
+    wellar::test::wartetAufEnde(p);
     const QString text = QString::fromUtf8(p.readAllStandardOutput());
     for (const char* erwartet : {"Bezirksmeisterschaften", "Lauf 1:", "Bahn 3:", "Berg, Anna", "SV Nord 1920 e.V.", "1:05,30",
                                  "Staffel1, Kim", "Bahn 1a:", "Bahn 3b:", "Lauf A:", "Lauf B:", "circa", "9:30"})

@@ -1,5 +1,6 @@
 #include "druckauftrag.h"
 #include "testhilfe.h"
+#include "warten.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,7 +21,7 @@ QString pdfText(const QString& datei) {
     }
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), datei, QStringLiteral("-")});
-    p.waitForFinished(30000);
+    wellar::test::wartetAufEnde(p);
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 

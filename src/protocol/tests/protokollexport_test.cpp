@@ -19,6 +19,7 @@
 #include "wertungsgeschlecht.h"
 #include "testdateien.h"
 #include "print/wkdateiname.h"
+#include "warten.h"
 
 #include <QDir>
 #include <QFile>
@@ -350,7 +351,7 @@ TEST(Protokollexport, HtmlSeitenVerlinktUndGeprueft) {
                                 QStringLiteral("Protokol.htm")}) {
         QProcess p;
         p.start(QStringLiteral("xmllint"), {QStringLiteral("--html"), QStringLiteral("--noout"), u.pfad(name)});
-        ASSERT_TRUE(p.waitForFinished(30000)) << "xmllint fehlt (libxml2-utils)";
+        ASSERT_TRUE(wellar::test::wartetAufEnde(p)) << "xmllint fehlt (libxml2-utils)";
         const QString meldungen = QString::fromLocal8Bit(p.readAllStandardError() + p.readAllStandardOutput());
         EXPECT_FALSE(meldungen.contains(QStringLiteral("parser error"))) << name.toStdString() << meldungen.toStdString();
         EXPECT_FALSE(meldungen.contains(QStringLiteral("error"), Qt::CaseInsensitive) &&

@@ -12,6 +12,7 @@
 #include "scriptedmessages.h"
 #include "texte.h"
 #include "widgettest.h"
+#include "warten.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -544,7 +545,7 @@ TEST(MedaillenProfile, GruppenlaufUndAutostart) {
     EXPECT_TRUE(msgs.anyContains(
         QStringLiteral("Das Medaillen-Profil\n\" B \"\nwurde ausgegeben.\n\nMedaillenspiegel-Dialog schließen ?")));
     EXPECT_TRUE(d->isVisible());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !d->isVisible(); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !d->isVisible(); }, wellar::test::kWartefristMs));
 }
 
 } // namespace wellar::test

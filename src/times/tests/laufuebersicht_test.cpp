@@ -11,6 +11,7 @@
 #include "satzvergabe.h"
 #include "staffelbeine.h"
 #include "wktitel.h"
+#include "warten.h"
 
 #include <QDir>
 #include <QFile>
@@ -132,15 +133,15 @@ TEST(Laufsperre, RacingWorkstationsNeverBothWin) {
                                                      QString::fromLatin1(f.artA), startDatei, stop});
             c.start(QStringLiteral(LAUFSPERRE_PROBE), {ordner, QString::number(f.wkB), QString::number(f.posB),
                                                      QString::fromLatin1(f.artB), startDatei, stop});
-            ASSERT_TRUE(a.waitForReadyRead(10000));
-            ASSERT_TRUE(c.waitForReadyRead(10000));
+            ASSERT_TRUE(a.waitForReadyRead(wellar::test::kWartefristMs));
+            ASSERT_TRUE(c.waitForReadyRead(wellar::test::kWartefristMs));
             a.readLine();
             c.readLine();
             QFile s(startDatei);
             ASSERT_TRUE(s.open(QIODevice::WriteOnly));
             s.close();
-            ASSERT_TRUE(a.waitForReadyRead(10000));
-            ASSERT_TRUE(c.waitForReadyRead(10000));
+            ASSERT_TRUE(a.waitForReadyRead(wellar::test::kWartefristMs));
+            ASSERT_TRUE(c.waitForReadyRead(wellar::test::kWartefristMs));
             const bool gewonnenA = a.readLine().trimmed() == "1";
             const bool gewonnenC = c.readLine().trimmed() == "1";
             if (f.beideMoeglich) {
@@ -156,8 +157,8 @@ TEST(Laufsperre, RacingWorkstationsNeverBothWin) {
             QFile st(stop);
             ASSERT_TRUE(st.open(QIODevice::WriteOnly));
             st.close();
-            ASSERT_TRUE(a.waitForFinished(10000));
-            ASSERT_TRUE(c.waitForFinished(10000));
+            ASSERT_TRUE(wellar::test::wartetAufEnde(a));
+            ASSERT_TRUE(wellar::test::wartetAufEnde(c));
             EXPECT_EQ(a.exitCode(), 0);
             EXPECT_EQ(c.exitCode(), 0);
             EXPECT_TRUE(QDir(ordner + QStringLiteral("TEMP")).entryList({QStringLiteral("*.STF")}, QDir::Files).isEmpty());

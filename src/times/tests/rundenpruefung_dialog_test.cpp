@@ -12,6 +12,7 @@
 #include "scriptedmessages.h"
 #include "tablistbox.h"
 #include "widgettest.h"
+#include "warten.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -75,7 +76,7 @@ template <typename D>
 void wennModal(const std::function<void(D&)>& tun) {
     QTimer::singleShot(0, [tun] {
         D* d = nullptr;
-        if (QTest::qWaitFor([&] { return (d = qobject_cast<D*>(QApplication::activeModalWidget())) != nullptr; })) tun(*d);
+        if (QTest::qWaitFor([&] { return (d = qobject_cast<D*>(QApplication::activeModalWidget())) != nullptr; }, wellar::test::kWartefristMs)) tun(*d);
     });
 }
 
@@ -85,7 +86,7 @@ TEST_F(Runden, CheckMarksLanesAndDiagnosisTakesEveryCorrectedColumn) {
     TLaufUebersicht d(b.meet());
     d.Scalieren();
     d.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d, wellar::test::kWartefristMs));
     ASSERT_EQ(d.LaufUeberblick->count(), 4);
     EXPECT_FALSE(d.KonstanzFehler->isHidden());
     EXPECT_EQ(d.KonstanzFehler->text(), QStringLiteral("große Lap-Zeiten-Abweichung !       Bahn:  2  3"));
@@ -117,7 +118,7 @@ TEST_F(Runden, DiagnosisTakesTheTimeTypedAfterAClick) {
     TLaufUebersicht d(b.meet());
     d.Scalieren();
     d.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d, wellar::test::kWartefristMs));
     ASSERT_EQ(d.diagnoseTabelle.spalten.size(), 2u);
     wennModal<TFehlerdiagnose>([](TFehlerdiagnose& f) {
         f.TabelleClick(2, 0);
@@ -137,7 +138,7 @@ TEST_F(Runden, SplitShiftWorksOnTheShownFields) {
     TLaufUebersicht d(b.meet());
     d.Scalieren();
     d.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d, wellar::test::kWartefristMs));
     aktiviere(&d);  // the split field entered is where the shift starts
     d.LaufUeberblick->setCurrentRow(0);
     d.LaufUeberblickClick();

@@ -15,6 +15,7 @@
 #include "tablistbox.h"
 #include "tastatur.h"
 #include "widgettest.h"
+#include "warten.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -835,11 +836,11 @@ TEST_F(Dialog, ARefusedTimeIsNeverStored) {
         QTest::mouseClick(d.LaufUeberblick->viewport(), Qt::LeftButton, {}, bahn1);
         QTest::mouseDClick(d.LaufUeberblick->viewport(), Qt::LeftButton, {}, bahn1);
         stelleAn(d.windowHandle(), QStringLiteral("3612\n\n"));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return fragen.texte.size() == 1 && !QApplication::activeModalWidget(); }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return fragen.texte.size() == 1 && !QApplication::activeModalWidget(); }, wellar::test::kWartefristMs));
         EXPECT_EQ(fragen.texte.value(0), QStringLiteral("Syntax-Fehler bei der Zeiteingabe !\n\nEingegeben wurden:  3:61,2"));
         QCoreApplication::processEvents();
         stelleAn(d.windowHandle(), QStringLiteral("03612\n\n"));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return d.LaufUeberblick->item(0)->text().endsWith(QStringLiteral("\t 0:36,12")); }, 10000))
+        EXPECT_TRUE(QTest::qWaitFor([&] { return d.LaufUeberblick->item(0)->text().endsWith(QStringLiteral("\t 0:36,12")); }, wellar::test::kWartefristMs))
             << d.LaufUeberblick->item(0)->text().toStdString();
         QCoreApplication::processEvents();
         d.SchalterOKClick();

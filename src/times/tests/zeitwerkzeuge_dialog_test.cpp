@@ -12,6 +12,7 @@
 #include "widgettest.h"
 #include "wktitel.h"
 #include "scaling.h"
+#include "warten.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -47,7 +48,7 @@ TEST(ErgebnisDialog, OkHandsTheSlotsBackAndCancelLeavesThem) {
         d.Scalieren();
         d.ErgebnisVorgaben = werte;
         d.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&d, wellar::test::kWartefristMs));
         ASSERT_GE(d.Liste->count(), 1);
         EXPECT_TRUE(d.Liste->item(0)->text().startsWith(QStringLiteral("2005 u.ä.\t0\t13\t")));
         EXPECT_FALSE(d.SchalterOK->isEnabled());
@@ -80,7 +81,7 @@ TEST(ErgebnisDialog, TypedPlaceAndPointsReplaceThoseShown) {
     d.ErgebnisVorgaben[0].Platz = 12;
     d.ErgebnisVorgaben[0].Punkte = 13;
     d.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d, wellar::test::kWartefristMs));
     ASSERT_EQ(d.EditPlatz->angezeigt(), QStringLiteral("12"));
     for (auto [feld, tasten] : {std::pair{d.EditPlatz, "3"}, std::pair{d.EditPunkte, "7"}}) {
         QTest::mouseClick(feld, Qt::LeftButton, {}, QPoint(3, feld->height() / 2));
@@ -140,7 +141,7 @@ TEST(ZeDialog, ClickingAveragingAndOk) {
     d.Scalieren();
     d.setzeBisher(lu.einlauf());
     d.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d, wellar::test::kWartefristMs));
     EXPECT_FALSE(d.Gruppe[0]->isHidden());
     EXPECT_TRUE(d.Gruppe[2]->isHidden());  // did not start
     EXPECT_FALSE(d.SchalterOK->isEnabled());
@@ -177,7 +178,7 @@ TEST(OffsetDialog, ChoosingAnEventShowsItsHeatsAndCorrects) {
     TLauf_Offset d(b.meet());
     d.Scalieren();
     d.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d, wellar::test::kWartefristMs));
     EXPECT_EQ(b.meet().file<Offset_Satz>(kOffsetsDat).count(), 201);
     d.vonWK->setCurrentIndex(0);
     d.vonWKChange();
@@ -219,7 +220,7 @@ TEST(OffsetDialog, AMalformedOffsetIsRefusedWithItsMessage) {
     TLauf_Offset d(b.meet());
     d.Scalieren();
     d.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d, wellar::test::kWartefristMs));
     d.vonWK->setCurrentIndex(0);
     d.vonWKChange();
     ASSERT_TRUE(d.Offset[1]->isVisible());
@@ -252,7 +253,7 @@ TEST(FreiwasserDialog, TypedStartNumberResolvesAndAssigns) {
     TEndzeitFreiwasser d(b.meet());
     d.Scalieren();
     d.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d, wellar::test::kWartefristMs));
     ASSERT_EQ(d.Starterliste->count(), 1);
     EXPECT_TRUE(d.GruppeSonstige->isHidden());
     EXPECT_FALSE(d.EZeit->isEnabled());
@@ -295,7 +296,7 @@ TEST(FreiwasserDialog, TheOtherStatusesAreSeenWhole) {
     TEndzeitFreiwasser d(b.meet());
     d.Scalieren();
     d.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d, wellar::test::kWartefristMs));
     QApplication::processEvents();
     ASSERT_EQ(d.Starterliste_Sonstige->count(), 4);
     const QList<qreal> stopps = d.Starterliste_Sonstige->tabStopsInPixeln();

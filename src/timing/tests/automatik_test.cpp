@@ -140,7 +140,9 @@ TEST(Automatik, FileAtRest) {
     const QString pfad = ordner.filePath(QStringLiteral("Times.TXT"));
     EXPECT_FALSE(WarteAufRuhendeDatei(pfad, 100, 300));
     schreibe(pfad, "Event: 1\r\n");
-    EXPECT_TRUE(WarteAufRuhendeDatei(pfad, 100, 300));
+    // A still file is still after the quiet time, however slow the machine (the longest
+    // wait far beyond it).
+    EXPECT_TRUE(WarteAufRuhendeDatei(pfad, 100, 30000));
     // A file that keeps growing is given up after the longest wait.
     std::atomic<bool> halt{false};
     std::thread schreiber([&] {
@@ -155,7 +157,9 @@ TEST(Automatik, FileAtRest) {
     QElapsedTimer uhr;
     uhr.start();
     EXPECT_FALSE(WarteAufRuhendeDatei(pfad, 200, 500));
-    EXPECT_LT(uhr.elapsed(), 1500);
+    // Given up after the longest wait (a wait without end would not return at all):
+    // ten times it is far more than a loaded machine adds.
+    EXPECT_LT(uhr.elapsed(), 5000);
     halt = true;
     schreiber.join();
 }

@@ -1,6 +1,7 @@
 #include "bildschirmpassung.h"
 #include "scaling.h"
 #include "widgettest.h"
+#include "warten.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -207,7 +208,7 @@ protected:
 // system's answers to its moves and resizes: true once it no longer scrolls where the
 // screen has room.
 bool rolltNichtMehrOhneNot(QDialog& d) {
-    return QTest::qWaitFor([&] { return rolltOhneNot(&d, groessterInhalt()).isEmpty(); }, 5000);
+    return QTest::qWaitFor([&] { return rolltOhneNot(&d, groessterInhalt()).isEmpty(); }, wellar::test::kWartefristMs);
 }
 
 } // namespace
@@ -219,20 +220,20 @@ TEST(Bildschirmpassung, ADialogWhoseContentChangesScrollsOnlyWhereTheScreenHasNo
         Klappdialog d;
         d.mitQt = mitQt;
         d.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&d, wellar::test::kWartefristMs));
         ASSERT_NE(d.findChild<QScrollArea*>(), nullptr);
         EXPECT_TRUE(rolltNichtMehrOhneNot(d)) << rolltOhneNot(&d, groessterInhalt()).join(u' ').toStdString();
         const QSize klein = d.size();
         // The lower part: more than Qt's two thirds of the screen, less than all of it.
         d.zeigeUnten(true);
         EXPECT_TRUE(rolltNichtMehrOhneNot(d)) << rolltOhneNot(&d, groessterInhalt()).join(u' ').toStdString();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return d.height() > 768 * 2 / 3; }, 5000)) << d.height();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return d.height() > 768 * 2 / 3; }, wellar::test::kWartefristMs)) << d.height();
         EXPECT_TRUE(bereich().contains(d.frameGeometry()));
         d.zeigeUnten(false);
         EXPECT_TRUE(rolltNichtMehrOhneNot(d)) << rolltOhneNot(&d, groessterInhalt()).join(u' ').toStdString();
         // Qt's adjustSize still sees the content as it was: only our own way shrinks.
         if (!mitQt) {
-            EXPECT_TRUE(QTest::qWaitFor([&] { return d.size() == klein; }, 5000))
+            EXPECT_TRUE(QTest::qWaitFor([&] { return d.size() == klein; }, wellar::test::kWartefristMs))
                 << d.width() << "x" << d.height() << " statt " << klein.width() << "x" << klein.height();
         }
     }

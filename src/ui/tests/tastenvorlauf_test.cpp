@@ -2,6 +2,7 @@
 #include "tastenvorlauf.h"
 #include "tastatur.h"
 #include "widgettest.h"
+#include "warten.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -78,7 +79,7 @@ TEST(Tastenvorlauf, KeysTypedAheadOfAQuestionReachTheirFieldInOrder) {
         stelleAn(fenster.windowHandle(), QStringLiteral("cd"));
         stelleAn(fenster.windowHandle(), Qt::Key_Return);
         stelleAn(fenster.windowHandle(), QStringLiteral("ef"));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return feld->text() == QStringLiteral("ef") && !QApplication::activeModalWidget(); }, 10000))
+        EXPECT_TRUE(QTest::qWaitFor([&] { return feld->text() == QStringLiteral("ef") && !QApplication::activeModalWidget(); }, wellar::test::kWartefristMs))
             << feld->text().toStdString();
         qApp->removeEventFilter(&frueh);
         setMeldungsAnzeige(nullptr);

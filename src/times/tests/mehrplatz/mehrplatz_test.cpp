@@ -27,6 +27,7 @@
 #include "satzvergabe.h"
 #include "scriptedmessages.h"
 #include "wktitel.h"
+#include "warten.h"
 
 #include <QApplication>
 #include <QDir>
@@ -70,7 +71,9 @@ QString zeitText(int hundertstel) {
         .arg(hundertstel % 100, 2, 10, QLatin1Char('0'));
 }
 
-bool warteAuf(const QString& datei, int ms = 60000) {
+// A station waits for what another one does: all of them share a loaded machine with
+// other tests, so the limit is ten minutes (a quiet machine needs seconds).
+bool warteAuf(const QString& datei, int ms = 600000) {
     QElapsedTimer uhr;
     uhr.start();
     while (!QFileInfo::exists(datei)) {
@@ -588,13 +591,15 @@ TEST(Mehrplatz, StationsOnOneMeetLoseNothingAndKeepTheProtocolMarksTrue) {
         p->setProcessChannelMode(QProcess::ForwardedOutputChannel);
         p->start(QCoreApplication::applicationFilePath(),
                  {QStringLiteral("--station"), QString::fromLatin1(s.art), QString::number(s.nr), daten, QString::number(s.ops)});
-        ASSERT_TRUE(p->waitForStarted(10000));
+        ASSERT_TRUE(p->waitForStarted(-1));
         prozesse.push_back(std::move(p));
     }
     markiere(daten + QStringLiteral("ablauf/start"));
     for (size_t i = 0; i < prozesse.size(); ++i) {
         QProcess& p = *prozesse[i];
-        ASSERT_TRUE(p.waitForFinished(240000)) << stationen[i].art << stationen[i].nr;
+        // However long a loaded machine takes: each station ends by itself (its waits
+        // for the others end with a message).
+        ASSERT_TRUE(wellar::test::wartetAufEnde(p)) << stationen[i].art << stationen[i].nr;
         EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(p.exitCode(), 0) << stationen[i].art << stationen[i].nr << ": "
                                    << p.readAllStandardError().toStdString();

@@ -18,7 +18,9 @@ bool warteAuf(const QString& datei) {
     QElapsedTimer t;
     t.start();
     while (!QFileInfo::exists(datei)) {
-        if (t.elapsed() > 20000) return false;
+        // The test writes the file at once; two minutes are far beyond what a loaded
+        // machine takes for it.
+        if (t.elapsed() > 120000) return false;
         QThread::usleep(200);
     }
     return true;

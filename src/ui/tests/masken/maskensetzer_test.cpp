@@ -2,6 +2,8 @@
 // step and its check, which src/ui installs with the field's declaration. No library or
 // program above src/ui calls the mask setter of a line edit itself. The compiled files
 // tell, whatever the spelling at the call: each call leaves a reference to the setter.
+#include "warten.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QProcess>
@@ -26,7 +28,7 @@ QStringList fremdeSymbole(const QString& datei) {
     argumente << datei;
     QProcess nm;
     nm.start(QStringLiteral("nm"), argumente);
-    if (!nm.waitForFinished(60000) || nm.exitStatus() != QProcess::NormalExit || nm.exitCode() != 0) {
+    if (!wellar::test::wartetAufEnde(nm) || nm.exitStatus() != QProcess::NormalExit || nm.exitCode() != 0) {
         ADD_FAILURE() << "nm las " << datei.toStdString() << " nicht: " << nm.errorString().toStdString()
                       << QString::fromLocal8Bit(nm.readAllStandardError()).toStdString();
         return {};

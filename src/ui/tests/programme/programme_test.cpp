@@ -3,6 +3,7 @@
 // message, and the program runs on.
 #include "fehlerprobe.h"
 #include "recordfile.h"
+#include "warten.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -44,11 +45,8 @@ Lauf starte(const QString& programm) {
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(programm, {});
     Lauf lauf;
-    lauf.beendet = p.waitForStarted(10000) && p.waitForFinished(60000);
-    if (!lauf.beendet) {
-        p.kill();
-        p.waitForFinished(5000);
-    }
+    // However long a loaded machine takes: the probe ends the program itself.
+    lauf.beendet = wellar::test::wartetAufEnde(p);
     lauf.ausgabe = QString::fromLocal8Bit(p.readAll());
     QFile f(probe);
     if (f.open(QIODevice::ReadOnly)) lauf.probe = QString::fromUtf8(f.readAll());

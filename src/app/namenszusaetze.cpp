@@ -14,7 +14,7 @@ namespace wellar {
 
 namespace {
 
-const QString kSicherung = QStringLiteral("Namen.SAV");
+const QString kSicherung = dateien::NamenSav;
 
 bool warnfrage(const QString& text) {
     return ZeigeMeldung(text, 2, 2, skJa, skNein, 0, 0, 'W', 3, mrNein, false) == mrJa;

@@ -75,8 +75,8 @@ Siegerehrungslisten ladeSiegerehrungen(const Meet& meet, bool ohneGeehrte) {
     Siegerehrungslisten l;
     const auto datei = siegerehrungDatei(meet);
     if (!datei.exists()) return l;
-    // Whole records only: a record another workstation is just appending waits for
-    // the next reload.
+    // A record another workstation is just appending is waited for by the read; one left
+    // unfinished is the file's damage.
     const auto alle = datei.readWholeRecords();
     for (size_t i = 0; i < alle.size(); ++i) {
         const SiegerehrungSatz& s = alle[i];

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "fields.h"
+#include "records.h"
 
 #include <QColor>
 #include <QString>
@@ -54,7 +55,7 @@ struct TUrkundenIniSatz {
     PStr<50> Bezeichnung;                          // 0; chr(31) first = deleted
     Arr<Urkundenzeile, kUrkundenzeilen> Angaben;   // 51 + (i - 1) * 365
 };
-static_assert(sizeof(TUrkundenIniSatz) == 18301);
+static_assert(sizeof(TUrkundenIniSatz) == satzlaengen::Urkundenformat);
 static_assert(offsetof(TUrkundenIniSatz, Angaben) == 51);
 
 struct TMedaillenIniSatz {
@@ -77,14 +78,14 @@ struct TMedaillenIniSatz {
     Farbwert Farbe_Ergebnis;          // 191
     Farbwert Farbe_Platz;             // 195
 };
-static_assert(sizeof(TMedaillenIniSatz) == 199);
+static_assert(sizeof(TMedaillenIniSatz) == satzlaengen::Medaillenformat);
 static_assert(offsetof(TMedaillenIniSatz, Kreistext_o) == 65);
 static_assert(offsetof(TMedaillenIniSatz, Kreistext_u) == 116);
 static_assert(offsetof(TMedaillenIniSatz, Farbe_obererKreistext) == 167);
 static_assert(offsetof(TMedaillenIniSatz, Farbe_Platz) == 195);
 
-inline const QString kUrkundenformateDat = QStringLiteral("Urkundenformate.dat");
-inline const QString kMedaillenformateDat = QStringLiteral("Medaillenformate.dat");
+inline const QString kUrkundenformateDat = dateien::UrkundenformateDat;
+inline const QString kMedaillenformateDat = dateien::MedaillenformateDat;
 inline const QString kFontpoolDat = QStringLiteral("Fontpool.dat");
 inline const QString kVorlagenFormatname = QStringLiteral("Formatname");
 

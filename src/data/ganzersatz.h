@@ -4,6 +4,7 @@
 #pragma once
 
 #include "satzrueckschrieb.h"
+#include "satzzugriff.h"
 
 namespace wellar {
 
@@ -22,12 +23,14 @@ void schreibeGanzUeberGelesenes(const RecordFile<R>& datei, qint64 nr, R gelesen
 // while the file still holds what was read: another program (Dovrak, say) that changed
 // it meanwhile keeps its change, the standard file error says so, and the next opening
 // repairs it again; `welche` names the record there. Nothing is written where the repair
-// changes nothing. True when written.
+// changes nothing, nor over a record that is damage (bytes FF, or zeros where the meet's
+// table of record files says so): the opening's report named it, and it stays as it lies
+// for the next report to name again. True when written.
 template <typename R>
 bool repariereUeberGelesenes(const Schreibrecht& meetsperre, const RecordFile<R>& datei, qint64 nr, const R& gelesen,
                              const R& neu, const QString& welche) {
     (void)meetsperre;
-    if (recordBytes(neu) == recordBytes(gelesen)) return false;
+    if (recordBytes(neu) == recordBytes(gelesen) || satzBeschaedigt(datei, nr, gelesen)) return false;
     schreibeGanzUeberGelesenes(datei, nr, gelesen, neu, welche);
     return true;
 }

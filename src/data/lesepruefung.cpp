@@ -55,11 +55,11 @@ const Dateiart& dateiart(const QString& path) {
     for (qsizetype i = name.size() - 3; ziffern && i < name.size(); ++i) ziffern = name.at(i).isDigit();
     if (ziffern) {
         const Satzdatei* wkArt = meetSatzdatei(name.left(name.size() - 3));
-        if (wkArt && wkArt->proWettkampf) {
+        if (wkArt && wkArt->artwort()) {
             d.art = wkArt;
             d.wk = name.right(3).toInt();
         }
-    } else if (const Satzdatei* art = meetSatzdatei(name); art && !art->proWettkampf) {
+    } else if (const Satzdatei* art = meetSatzdatei(name); art && !art->artwort()) {
         d.art = art;
     }
     // An insert may move the others: the last one is this one.
@@ -77,7 +77,7 @@ const Dateiart* geprueft(const QString& path, int satzlaenge) {
 }
 
 qint64 laenge(const Dateiart& d, const Satzdatei& art) {
-    const QString name = art.proWettkampf ? Meet::eventFileName(art.name, d.wk) : art.name;
+    const QString name = art.artwort() ? Meet::eventFileName(art.name, d.wk) : art.name;
     return RawRecordFile(joinPath(d.ordner, name), art.satzlaenge).bytesOnDisk();
 }
 
@@ -114,6 +114,15 @@ void pruefeGelesenenSatz(const QString& path, qint64 n, const void* satz, int la
     pruefeSatzUnbeschaedigt(path, *d.art, n, static_cast<const char*>(satz));
 }
 
+bool satzBeschaedigt(const QString& path, qint64 n, const void* satz, int laenge) {
+    try {
+        pruefeGelesenenSatz(path, n, satz, laenge);
+    } catch (const MeetIoError&) {
+        return true;
+    }
+    return false;
+}
+
 namespace lesepruefung {
 
 void pruefeSaetze(const QString& path, int satzlaenge, qint64 ab, const char* satz, qint64 anzahl) {
@@ -146,7 +155,7 @@ void pruefeGanzeDatei(const QString& path, int satzlaenge, const QByteArray& all
     for (const Verweis& v : meetVerweise()) {
         if (!v.mussGenanntSein || &tabelle(v.von) != d->art) continue;
         const Satzdatei& ziel = tabelle(v.nach);
-        const RawRecordFile z(joinPath(d->ordner, ziel.proWettkampf ? Meet::eventFileName(ziel.name, d->wk) : ziel.name),
+        const RawRecordFile z(joinPath(d->ordner, ziel.artwort() ? Meet::eventFileName(ziel.name, d->wk) : ziel.name),
                               ziel.satzlaenge);
         const QByteArray zielSaetze = Duldungsquelle::unter([&] { return z.exists() ? z.readRangeRaw(0, z.count()) : QByteArray(); });
         const QList<qint64> fehlend = ungenannteSaetze(v, alle, zielSaetze);

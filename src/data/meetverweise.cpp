@@ -5,6 +5,7 @@
 #include "lesepuffer.h"
 #include "ordnerpuffer.h"
 #include "satzzugriff.h"
+#include "siegerehrung.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -55,6 +56,15 @@ Satzdatei datei(const QString& name, bool proWettkampf, bool ff, qint64 nullAb =
     return {name, int(sizeof(R)), proWettkampf, ff, nullAb, bedarf};
 }
 
+// A file of `laenge`-byte records whose layout belongs to a subsystem.
+Satzdatei datei(const QString& name, int laenge, bool ff) { return {name, laenge, false, ff, -1, Bedarf::Wahl}; }
+
+// A numbered kind of files that are no event's.
+Satzdatei nummeriert(Satzdatei d) {
+    d.nummeriert = true;
+    return d;
+}
+
 // A file that holds at least `n` records (and with `jeWettkampf` one more per event).
 Satzdatei mindestens(Satzdatei d, qint64 n, bool jeWettkampf = false) {
     d.mindestSaetze = n;
@@ -100,10 +110,9 @@ const std::vector<std::pair<const Verweis*, const Satzdatei*>>& verweiseVon(cons
     return it == alle.end() ? keine : it->second;
 }
 
-} // namespace
-
-const std::vector<Satzdatei>& meetSatzdateien() {
-    static const std::vector<Satzdatei> d{
+// The record files of a meet.
+std::vector<Satzdatei> satzdateiTabelle() {
+    std::vector<Satzdatei> d{
         datei<VeranstaltungTitSatz>(dateien::VeranstTit, false, true, 0, Bedarf::Daten),
         datei<VeranstaltungOptSatz>(dateien::VeranstOpt, false, true, -1, Bedarf::Vorgabe),
         datei<Wertungskonservensatz>(dateien::WertungDat, false, true, -1, Bedarf::Daten),
@@ -115,7 +124,10 @@ const std::vector<Satzdatei>& meetSatzdateien() {
         datei<Trainersatz>(dateien::TrainerDat, false, true),
         // Every printout's footer lines: made with the default lines where they are lost.
         datei<Werbezeilensatz>(dateien::WerbeDat, false, true, -1, Bedarf::Vorgabe),
-        datei<MeldegeldSatz>(dateien::MeldGeldDat, false, true),
+        // Record 0 is the flat fee, the events' fees follow as a fee dialog or an
+        // import sets them (a file shorter than the events reads 0 beyond). Made, it
+        // holds record 0: emptied, it lost the fees.
+        mindestens(datei<MeldegeldSatz>(dateien::MeldGeldDat, false, true), 1),
         // One out-of-date mark per event: a lost mark would read as a sorted protocol.
         mindestens(datei<U8>(dateien::PrSperre, false, false, -1, Bedarf::Vorgabe), 1, true),
         datei<ME_Start_Satz>(dateien::MEStartDat, false, true, -1, Bedarf::Vorgabe),
@@ -146,7 +158,48 @@ const std::vector<Satzdatei>& meetSatzdateien() {
         datei<IndexSatz>(wkdateien::Protokol, true, false, -1, Bedarf::Daten),
         datei<IndexSatz>(wkdateien::TestProt, true, false),
         datei<Meldetextsatz>(wkdateien::Meldtext, true, true, -1, Bedarf::Daten),
+        // The subsystems' own data: files the meet may lack. Their records are texts,
+        // times and numbers that bytes FF do not make, unless said otherwise.
+        datei<Offset_Satz>(dateien::OffsetsDat, false, true),
+        datei(dateien::StartLimitsDat, satzlaengen::StartLimit, true),
+        datei(dateien::PflichtteilnehmerDat, satzlaengen::Pflichtteilnehmer, true),
+        datei<AK_Dateisatz>(dateien::MeldlistAK, false, true),
+        datei<SiegerehrungSatz>(dateien::SiegerehrungDat, false, true),
+        datei<Meldeschlusssatz>(dateien::MeldeschlussDat, false, true),
+        datei(dateien::MeldAdrDat, satzlaengen::Meldeadresse, true),
+        datei(dateien::VerwendungszweckDat, satzlaengen::Verwendungszweck, true),
+        datei(dateien::RankingErr, satzlaengen::RankingFehler, true),
+        datei(dateien::RangProfDat, satzlaengen::RanglistenProfil, true),
+        datei<DruckePlanenSatz>(dateien::RangProfilgruppenDat, false, true),
+        datei<SpiegelProfilSatz>(dateien::SpiegelProfileDat, false, true),
+        datei<DruckePlanenSatz>(dateien::SpiegelProfilgruppenDat, false, true),
+        datei(dateien::RanglistSto, satzlaengen::Rangliste, true),
+        datei<DruckePlanenSatz>(dateien::DruckplanungDat, false, true),
+        datei<DruckePlanenSatz>(dateien::DruckGrafikseitenDat, false, true),
+        datei(dateien::UrkundenformateDat, satzlaengen::Urkundenformat, true),
+        datei(dateien::MedaillenformateDat, satzlaengen::Medaillenformat, true),
+        datei<Namensatz>(dateien::NamenSav, false, true),
+        datei<PunkteTabellenSatz>(dateien::PktTabelDat, false, true),
+        // Template numbers of the ranking's slots: -1 (bytes FF) is an empty slot.
+        datei<RangWertSatz>(dateien::RangWertDat, false, false),
+        // Officials per section of each club: 255 is a count.
+        datei(dateien::KariAnzahlDat, satzlaengen::KampfrichterAnzahl, false),
+        // Numbered files: the panels and their remarks by section, the age-related
+        // points tables, the special texts of the lists.
+        nummeriert(datei<Kampfgerichtsatz>(nrdateien::Kari, false, true)),
+        nummeriert(datei<KariBemerkungssatz>(nrdateien::KariBem, false, true)),
+        nummeriert(datei<Pkt_Alter_Satz>(nrdateien::PktAlter, false, true)),
+        nummeriert(datei<PStr<255>>(nrdateien::SondertextAbschnitt, false, true)),
     };
+    // One kind per special text of the lists.
+    for (const QString& art : nrdateien::sondertextArten()) d.push_back(nummeriert(datei<PStr<255>>(art, false, true)));
+    return d;
+}
+
+} // namespace
+
+const std::vector<Satzdatei>& meetSatzdateien() {
+    static const std::vector<Satzdatei> d = satzdateiTabelle();
     return d;
 }
 
@@ -240,8 +293,14 @@ QList<qint64> ungenannteSaetze(const Verweis& v, const QByteArray& von, const QB
 }
 
 QString fehlendeDatei(const Meet& meet, const Satzdatei& art, int wk) {
-    if (art.bedarf == Satzdatei::Bedarf::Wahl) return {};
     const auto laenge = [&](const Satzdatei& d) { return RawRecordFile(satzdateiPfad(meet, d.name, wk), d.satzlaenge).bytesOnDisk(); };
+    if (art.bedarf == Satzdatei::Bedarf::Wahl) {
+        // A file the meet may lack holds its first records once it is made: emptied, it
+        // lost them.
+        if (art.mindestSaetze > 0 && !art.artwort() && laenge(art) == 0)
+            return QStringLiteral("die Datei ist leer (ihr fehlt der Satz 0)");
+        return {};
+    }
     const qint64 l = laenge(art);
     if (l > 0) return {};
     if (art.proWettkampf) {
@@ -259,7 +318,7 @@ QString fehlendeDatei(const Meet& meet, const Satzdatei& art, int wk) {
 }
 
 qint64 mindestzahl(const Meet& meet, const Satzdatei& art) {
-    if (art.proWettkampf) return 0;
+    if (art.artwort()) return 0;
     qint64 n = art.mindestSaetze;
     if (art.satzJeWettkampf) n += std::max<qint64>(0, meet.wkTitelDatei().wholeRecordsOnDisk() - 1);
     return n;
@@ -267,7 +326,22 @@ qint64 mindestzahl(const Meet& meet, const Satzdatei& art) {
 
 QString satzdateiPfad(const Meet& meet, const QString& name, int wk) {
     const Satzdatei* d = meetSatzdatei(name);
-    return d && d->proWettkampf ? meet.path(Meet::eventFileName(name, wk)) : meet.path(name);
+    return d && d->artwort() ? meet.path(Meet::eventFileName(name, wk)) : meet.path(name);
+}
+
+std::vector<int> nummernImOrdner(const QString& ordner, const Satzdatei& art) {
+    std::vector<int> n;
+    if (!art.artwort()) return n;
+    const qsizetype l = art.name.size();
+    for (const QString& name : dateienImOrdner(resolvePath(ordner))) {
+        if (name.size() != l + 3 || !name.startsWith(art.name, Qt::CaseInsensitive)) continue;
+        bool ok = true;
+        for (qsizetype i = l; ok && i < name.size(); ++i) ok = name.at(i).isDigit();
+        if (ok) n.push_back(QStringView(name).mid(l).toInt());
+    }
+    std::sort(n.begin(), n.end());
+    n.erase(std::unique(n.begin(), n.end()), n.end());
+    return n;
 }
 
 void pruefeSatzUnbeschaedigt(const QString& pfad, const Satzdatei& art, qint64 nr, const char* satz) {
@@ -290,7 +364,7 @@ Verweispruefung::Ziel& Verweispruefung::ziel(const QString& pfad, const Satzdate
 
 Verweispruefung::Plan& Verweispruefung::plan(const Satzdatei& art, int wk) {
     // Worked out once per file and event: the records of a file name thousands of others.
-    Plan& p = plaene_[{&art, art.proWettkampf ? wk : 0}];
+    Plan& p = plaene_[{&art, art.artwort() ? wk : 0}];
     if (p.art) return p;
     p.art = &art;
     p.pfad = satzdateiPfad(meet_, art.name, wk);

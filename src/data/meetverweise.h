@@ -40,6 +40,12 @@ struct Satzdatei {
     // lost its last records (a copy or a crash cut it short by whole records).
     qint64 mindestSaetze = 0;
     bool satzJeWettkampf = false;
+    // A kind word whose files carry a number that is no event's ("Kari.001" the panel
+    // of section 1, "PktAlter.003" a points table, a special text): its files are those
+    // that lie in the folder, each a file the meet may lack.
+    bool nummeriert = false;
+    // Whether `name` is a kind word (per event or numbered otherwise).
+    bool artwort() const { return proWettkampf || nummeriert; }
 };
 const std::vector<Satzdatei>& meetSatzdateien();
 // The entry for `name` (a canonical name or a kind word); null when it is no record file.
@@ -47,7 +53,8 @@ const Satzdatei* meetSatzdatei(const QString& name);
 
 // What a file that the meet needs (per the table) lacks as it lies on the disk:
 // "die Datei fehlt", "die Datei ist leer (ihr fehlt der Satz 0)", or empty where it
-// lacks nothing. A per-event file is asked for only while the event has any of its
+// lacks nothing. A file the meet may lack that holds records at least once made lacks
+// them emptied. A per-event file is asked for only while the event has any of its
 // other files (an event set up without its files lacks nothing); a missing `Vorgabe`
 // file only in a meet with events (a new meet lacks them until its first opening; an
 // empty one no meet is made with).
@@ -81,8 +88,12 @@ const std::vector<Verweis>& meetVerweise();
 // both given as their whole records (record 0 apart, which names nothing).
 QList<qint64> ungenannteSaetze(const Verweis& v, const QByteArray& von, const QByteArray& nach);
 
-// Path of file `name` of the meet; for a kind word, of event `wk`.
+// Path of file `name` of the meet; for a kind word, of event (or number) `wk`.
 QString satzdateiPfad(const Meet& meet, const QString& name, int wk);
+
+// The numbers of the files of numbered kind `art` that lie in `ordner` (kind word and
+// three digits, in any case), in ascending order.
+std::vector<int> nummernImOrdner(const QString& ordner, const Satzdatei& art);
 
 // The per-event files beyond the last event of WkTitel.Dat, by event number, and the
 // numbers whose Meldung.NNN holds entries (a blank record, one of zeros or bytes FF

@@ -1,23 +1,34 @@
 // Work that changes several files of a meet folder in one go (the events renumbered,
 // an event's entries deleted, an entry field copied onto other events): a kill at any
-// moment leaves the old or the new state, whole.
+// moment leaves the old or the new state, whole, and no write another station reported
+// as saved is lost to it.
 //
 // The operation is planned in full first: every file's new content and every file that
-// goes. It is then carried out in steps, each of which can run again:
-// 1. a note in the meet folder (~Vorgang.jnl) names the operation and every file it
-//    touches; it is written and synced before the first change and locked while the
+// goes, and what each file held when it was planned on. It is then carried out in steps:
+// 1. a note in the meet folder (~Vorgang.jnl, vorgangsnotiz.h) names the operation and
+//    every file it touches with its planned length and checksum, and each new content's;
+//    it appears whole (written beside, then linked to its name) and is locked while the
 //    operation runs;
-// 2. every new content is written beside its file as "<name>~neu" (a file that only
+// 2. every file is looked at once more under its record lock: one that another station
+//    changed since it was planned on stops the operation before anything changed (a
+//    station that writes looks for the note under that lock first, so none writes after);
+// 3. every new content is written beside its file as "<name>~neu" (a file that only
 //    takes another name is linked there, or copied where the file system has no links);
-// 3. the note is marked settled (one byte);
-// 4. every copy is renamed over its file, the files that go are removed;
-// 5. the note goes.
-// A note that a kill left behind is taken back before step 3 (the copies go, the files
-// were not touched) and completed from step 3 on (every new content exists whole),
-// by whoever next takes the meet lock or opens the meet.
+// 4. the note is marked settled (one byte);
+// 5. every copy, checked against the note, is renamed over its file, the files that go
+//    are removed;
+// 6. the note goes.
+// A note that a kill left behind is taken back before step 4 (the copies go, the files
+// were not touched) and completed from step 4 on, by whoever next takes the meet lock,
+// opens the meet or writes a record of it (vorgangsblick.h): a completion never puts a
+// copy in place that is not whole, nor replaces a file that changed since it was planned
+// on; it takes such an operation back while no file holds its new content yet, and
+// otherwise names the damage (Vorgangsschaden) and changes nothing. A reader meanwhile
+// reads the state the note stands for (vorgangsblick.h).
 #pragma once
 
 #include "recordfile.h"
+#include "vorgangsnotiz.h"
 
 #include <QByteArray>
 #include <QString>
@@ -56,9 +67,13 @@ public:
     // station that hands over a heat takes them.
     QByteArray sperreUndLies(const RawRecordFile& datei);
 
-    // File `name` (relative to the meet folder; an existing file in the spelling on disk)
-    // gets `inhalt` as a whole; a missing one is created. The new contents take their
-    // names in the order of these calls (uebernimm's too), also when a kill interrupted it.
+    // File `name` (a plain name inside the meet folder; an existing file in the spelling
+    // on disk) gets `inhalt` as a whole; a missing one is created. The new contents take
+    // their names in the order of these calls (uebernimm's too), also when a kill
+    // interrupted it. What the file holds at the first call that names it (or at
+    // sperreUndLies) is what the operation plans on: a file another station changes after
+    // that stops the operation, unchanged, with the standard file error naming it. A name
+    // that is empty, not a plain name inside the folder, or a symbolic link is that error.
     void schreibe(const QString& name, const QByteArray& inhalt);
     // File `name` gets what file `von` holds now. Where `von` goes or takes another
     // content in the same operation (a move) it is linked, else copied.
@@ -68,11 +83,12 @@ public:
     bool leer() const { return ziele_.empty() && weg_.empty(); }
 
     // Carries the operation out. Before anything is written every file is checked: a
-    // folder where a file goes, a copy name in use or a missing source is the standard
-    // file error, and nothing changes. An error before the note is settled takes back
-    // what was written; one after it leaves the note, which the next taking of the
-    // meet lock completes. An interrupted operation of an earlier note is completed or
-    // taken back first (and said so); a note whose operation still runs is the error.
+    // folder or a symbolic link where a file goes, a copy name in use, a missing source or
+    // a file changed since it was planned on is the standard file error, and nothing
+    // changes. An error before the note is settled takes back what was written; one after
+    // it leaves the note, which the next station completes. An interrupted operation of an
+    // earlier note is completed or taken back first (and said so); a note whose operation
+    // still runs is the error.
     void fuehreAus();
 
 private:
@@ -82,6 +98,9 @@ private:
     };
     QString pfad(const QString& name) const;
     void gibSperrenFrei();
+    // What the file at `pfad` holds now, as the operation plans on it (kept from the
+    // first time the file is named).
+    void merkeStand(const QString& pfad);
 
     Schreibrecht recht_;
     QString ordner_;
@@ -96,6 +115,9 @@ private:
     // by path on disk: its copy is locked the same way.
     std::vector<std::unique_ptr<Satzsperre>> sperren_;
     std::map<QString, int> gesperrt_;
+    // Length and checksum of each file named (a target, a file that goes, a source) as
+    // the operation planned on it; by path on disk.
+    std::map<QString, vorgangsnotiz::Inhalt> geplant_;
 };
 
 enum class Vorgangsstand {
@@ -113,14 +135,44 @@ struct Vorgangsabschluss {
     Vorgangsstand vorher = Vorgangsstand::Keiner;
     QString bezeichnung;
     bool abgeschlossen = false;  // with Unterbrochen: completed, else taken back
+    // Taken back after it was settled: the files that changed since the operation planned
+    // on them, or whose copies are not whole (relative to the meet folder).
+    QStringList geaendert;
     // The message that names what was done ("... wurde unterbrochen ... abgeschlossen").
     QString text() const;
 };
 
+// A note that fails its check, or an interrupted operation whose files can be brought
+// neither to the old nor to the new state (a file changed after another already took
+// its new content, a copy not whole after a rename): the standard file error of the
+// note, whose detail names what lies where. Nothing is changed, the note stays.
+class Vorgangsschaden : public MeetIoError {
+public:
+    Vorgangsschaden(const QString& notiz, const QString& detail, const QString& bezeichnung, const QStringList& dateien);
+    const QString& bezeichnung() const { return bezeichnung_; }
+    // The note and the copies that lie beside it (relative to the meet folder): what the
+    // user may have deleted after a question that names them (verwirfBeschaedigtenVorgang).
+    const QStringList& dateien() const { return dateien_; }
+
+private:
+    QString bezeichnung_;
+    QStringList dateien_;
+};
+
 // Completes or takes back the operation of a note that a kill left behind, with the
 // meet lock's right; a running one (Laeuft) and a folder without note are left alone.
-// A step that fails is the standard file error and leaves the note for the next try.
+// A step that fails is the standard file error and leaves the note for the next try;
+// a note or files that can be brought to no whole state are a Vorgangsschaden.
 Vorgangsabschluss vollendeUnterbrochenenVorgang(const QString& meetOrdner, const Schreibrecht& recht);
+
+// After the user's "Ja" to a question that named them: deletes `dateien` (as a
+// Vorgangsschaden names them) while no operation runs; the meet's files stay as they
+// are. A name that is neither the note nor a copy is not deleted.
+void verwirfBeschaedigtenVorgang(const QString& meetOrdner, const Schreibrecht& recht, const QStringList& dateien);
+
+// Whether a file of the meet folder (its name) belongs to an operation over several files
+// rather than to the meet: the note, a draft of one, a copy ("<name>~neu").
+bool istVorgangsdatei(const QString& dateiname);
 
 // Files that operations over several files of older program versions left behind when
 // they were ended midway: "<name>~neu" (a new content not yet in place) and

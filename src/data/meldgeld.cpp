@@ -9,7 +9,9 @@ namespace wellar {
 
 void ErweitereMeldGeld(const Meet& meet) {
     const auto geld = meet.meldGeldDatei();
-    geld.createIfMissing();
+    // Made with its record 0 in one step: no station sees it empty (the opening names an
+    // empty one as damage).
+    geld.createIfMissing(Real48(0.0));
     // The missing records in one write under the lock.
     fuelleAuf(geld, meet.wkTitelDatei().count(), [](qint64) { return Real48(0.0); });
 }
@@ -23,10 +25,15 @@ bool setzeMeldegeld(const Meet& meet, std::vector<Real48>& gelesen, qint64 n, do
     const auto geld = meet.meldGeldDatei();
     if (n < 0) return false;
     if (qint64(gelesen.size()) <= n) gelesen.resize(size_t(n) + 1, Real48(0.0));
-    geld.createIfMissing();
+    geld.createIfMissing(Real48(0.0));
     fuelleAuf(geld, n + 1, [](qint64) { return Real48(0.0); });
     Real48 neu(betrag);
     return schreibeUeberGelesenes(geld, n, gelesen[size_t(n)], neu, Satzaufbau{}) != Rueckschrieb::Abgewiesen;
+}
+
+double meldegeldSatz(const std::vector<double>& gebuehren, int n, const QString& pfad) {
+    if (n >= 0 && size_t(n) < gebuehren.size()) return gebuehren[size_t(n)];
+    throw hinterDemDateiende(pfad, n);
 }
 
 std::vector<double> LiesMeldegelder(const Meet& meet) {

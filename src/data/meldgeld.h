@@ -12,8 +12,8 @@ namespace wellar {
 
 class Meet;
 
-// Creates MeldGeld.DAT empty when it is missing and appends records holding 0 until
-// it has at least as many records as WkTitel.Dat. A longer file stays as it is.
+// Creates MeldGeld.DAT with its record 0 (0) when it is missing or empty and appends
+// records holding 0 until it has at least as many records as WkTitel.Dat. A longer file stays as it is.
 // Throws MeetIoError when the files cannot be read or written.
 void ErweitereMeldGeld(const Meet& meet);
 
@@ -35,5 +35,9 @@ bool setzeMeldegeld(const Meet& meet, std::vector<Real48>& gelesen, qint64 n, do
 inline double meldegeldAus(const std::vector<double>& gebuehren, int n) {
     return n >= 0 && size_t(n) < gebuehren.size() ? gebuehren[size_t(n)] : 0.0;
 }
+// The fee of record `n` for an output that writes it as the event's (or the club's)
+// fee, the LENEX files: beyond `gebuehren` (a file missing, emptied or short) it is the
+// standard file error naming MeldGeld.DAT (`pfad`) and the record, never a fee of 0.
+double meldegeldSatz(const std::vector<double>& gebuehren, int n, const QString& pfad);
 
 } // namespace wellar

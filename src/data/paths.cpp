@@ -321,4 +321,12 @@ QString dreistellig(int n) {
     return s;
 }
 
+QStringList nrdateien::sondertextArten() {
+    QStringList arten;
+    for (const char* liste : {"ME", "ST", "PR", "WK"})
+        for (const char* stelle : {"VOR.", "ANF.", "NACH."})
+            arten << QStringLiteral("SD") + QLatin1String(liste) + QLatin1String(stelle);
+    return arten;
+}
+
 } // namespace wellar

@@ -9,6 +9,7 @@
 #include "sperrdateien.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace wellar {
 
@@ -66,7 +67,41 @@ inline const QString RekFilesDat = QStringLiteral("RekFiles.dat");
 inline const QString StartNrDat = QStringLiteral("Start_Nr.dat");
 inline const QString MeldezeitGrenzenDat = QStringLiteral("MeldezeitGrenzen.dat");
 inline const QString Temp = QStringLiteral("TEMP");
+// Record files of the subsystems' own data in the meet folder.
+inline const QString OffsetsDat = QStringLiteral("Offsets.dat");
+inline const QString StartLimitsDat = QStringLiteral("StartLimits.DAT");
+inline const QString SiegerehrungDat = QStringLiteral("Siegerehrung.dat");
+inline const QString MeldlistAK = QStringLiteral("Meldlist.AK");
+inline const QString PflichtteilnehmerDat = QStringLiteral("Pflichtteilnehmer.dat");
+inline const QString RangProfDat = QStringLiteral("RangProf.Dat");
+inline const QString RangProfilgruppenDat = QStringLiteral("Rang_Profilgruppen.dat");
+inline const QString SpiegelProfileDat = QStringLiteral("SpiegelProfile.dat");
+inline const QString SpiegelProfilgruppenDat = QStringLiteral("Spiegel_Profilgruppen.dat");
+inline const QString RanglistSto = QStringLiteral("Ranglist.STO");
+inline const QString RankingErr = QStringLiteral("Ranking.Err");
+inline const QString VerwendungszweckDat = QStringLiteral("Verwendungszweck.dat");
+inline const QString MeldeschlussDat = QStringLiteral("Meldeschluss.dat");
+inline const QString MeldAdrDat = QStringLiteral("Meld_Adr.Dat");
+inline const QString KariAnzahlDat = QStringLiteral("Kari_Anzahl.dat");
+inline const QString DruckplanungDat = QStringLiteral("Druckplanung.dat");
+inline const QString DruckGrafikseitenDat = QStringLiteral("DruckGrafikseiten.dat");
+inline const QString NamenSav = QStringLiteral("Namen.SAV");
+inline const QString UrkundenformateDat = QStringLiteral("Urkundenformate.dat");
+inline const QString MedaillenformateDat = QStringLiteral("Medaillenformate.dat");
 } // namespace dateien
+
+// Kind words of numbered files that are no event's: the judges panel and its remarks
+// of section NNN, age-related points table NNN (1 to 5), and the special texts of the
+// lists ("SD" + list + place; the event order's section texts by section).
+namespace nrdateien {
+inline const QString Kari = QStringLiteral("Kari.");
+inline const QString KariBem = QStringLiteral("KariBem.");
+inline const QString PktAlter = QStringLiteral("PktAlter.");
+inline const QString SondertextAbschnitt = QStringLiteral("SDWKABSCHN.");
+// The special texts before, at the start of and after an event's part of a list:
+// "SD" + ME, ST, PR or WK + VOR., ANF. or NACH.
+QStringList sondertextArten();
+} // namespace nrdateien
 
 // Kind words of the per-event files; the file name is kind word + three digits.
 namespace wkdateien {

@@ -393,7 +393,7 @@ bool schreibe1000PunkteTabelle(const QString& pfad, const Pkt_1000_Satz& gelesen
 
 std::vector<Pkt_Alter_Satz> leseAltersTabelle(const QString& pfad) { return altersSaetzeAus(leseGanz(pfad), pfad); }
 
-QString altersTabellenPfad(const Meet& meet, int n) { return meet.path(QStringLiteral("PktAlter.") + dreistellig(n)); }
+QString altersTabellenPfad(const Meet& meet, int n) { return meet.path(nrdateien::PktAlter + dreistellig(n)); }
 
 QString mastersTabellenPfad(const ProgramContext& ctx, bool bahn50) {
     return ctx.veranFolder() + (bahn50 ? QStringLiteral("MASTERS1000.50") : QStringLiteral("MASTERS1000.25"));

@@ -8,6 +8,7 @@
 #include "tuerrecht.h"
 #include "hinweis.h"
 #include "lesepruefung.h"
+#include "vorgangsblick.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -136,12 +137,24 @@ const Lesepuffer::Daten::Abbild* abbild(const QString& path, bool ganz = false) 
         a.bytes.clear();
     }
     // The name as bound first; the case-insensitive look-up only where it is missing.
-    // Opened and measured once: a run loads hundreds of files this way.
-    QByteArray name = QFile::encodeName(path);
+    // Opened and measured once: a run loads hundreds of files this way. A settled
+    // operation over several files gives the file its copy, or takes it away (leseInfo).
+    QString lese = vorgangsLesepfad(path);
+    if (lese.isNull()) return &d->dateien.insert(k, std::move(a)).value();
+    QByteArray name = QFile::encodeName(lese);
     zaehleDateioeffnung(path);
     int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
     int fehler = fd < 0 ? errno : 0;
-    if (fd < 0 && fehler == ENOENT) {
+    if (fd < 0 && fehler == ENOENT && lese != path) {
+        // The copy was put in place meanwhile: the file holds it now.
+        lese = vorgangsLesepfad(path);
+        if (lese.isNull()) return &d->dateien.insert(k, std::move(a)).value();
+        name = QFile::encodeName(lese);
+        zaehleDateioeffnung(path);
+        fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+        fehler = fd < 0 ? errno : 0;
+    }
+    if (fd < 0 && fehler == ENOENT && lese == path) {
         // The look-up of another spelling sets errno of its own: only a second open's
         // failure replaces the first one's.
         const QString disk = andereSchreibweise(path);
@@ -403,6 +416,31 @@ QString oeffnungsfehler(const QFile& f) {
     return QFileInfo::exists(f.fileName()) ? f.errorString() : QStringLiteral("Datei nicht gefunden");
 }
 
+// A read meets the state an operation over several files stands for (vorgangsblick.h):
+// while a settled one puts its copies in place, a file it gives a new content is read
+// from its copy, one it removes is missing. A copy put in place between the look and the
+// open is the file then.
+QFileInfo leseInfo(const QString& disk) {
+    for (int versuch = 0; versuch < 2; ++versuch) {
+        const QString l = vorgangsLesepfad(disk);
+        if (l.isNull()) return QFileInfo();
+        QFileInfo fi(l);
+        if (fi.isFile() || l == disk) return fi;
+    }
+    return QFileInfo(disk);
+}
+
+// Opens the file for a read as leseInfo finds it; the error's text where it does not open.
+QString oeffneZumLesen(QFile& f, const QString& disk) {
+    for (int versuch = 0;; ++versuch) {
+        const QString l = vorgangsLesepfad(disk);
+        if (l.isNull()) return QStringLiteral("Datei nicht gefunden");
+        f.setFileName(l);
+        if (f.open(QIODevice::ReadOnly)) return QString();
+        if (l == disk || versuch > 0) return oeffnungsfehler(f);
+    }
+}
+
 } // namespace
 
 namespace {
@@ -423,7 +461,7 @@ qint64 gehalteneLaenge(const RawRecordFile& datei, int& fd) {
 
 bool RawRecordFile::vorhanden() const {
     if (const auto* a = abbild(path_)) return a->vorhanden;
-    return QFileInfo(diskPath()).isFile();
+    return leseInfo(diskPath()).isFile();
 }
 
 bool RawRecordFile::exists() const {
@@ -449,14 +487,14 @@ qint64 RawRecordFile::ganzeSaetze() const {
     }
     int fd = -1;
     if (const qint64 laenge = gehalteneLaenge(*this, fd); laenge >= 0) return laenge / size_;
-    QFileInfo fi(diskPath());
+    const QFileInfo fi = leseInfo(diskPath());
     if (!fi.isFile()) fail(QStringLiteral("Datei nicht gefunden"));
     return ganzeLaenge(*this, fi.size()) / size_;
 }
 
 qint64 RawRecordFile::bytesOnDisk() const {
     if (const auto* a = abbild(path_)) return a->vorhanden ? a->bytes.size() : -1;
-    const QFileInfo fi(diskPath());
+    const QFileInfo fi = leseInfo(diskPath());
     return fi.isFile() ? fi.size() : -1;
 }
 
@@ -498,8 +536,8 @@ void RawRecordFile::readInto(qint64 n, char* satz) const {
     } else {
         if (a) Lesepuffer::vergiss(path_);
         zaehleDateioeffnung(path_);
-        QFile f(diskPath());
-        if (!f.open(QIODevice::ReadOnly)) fail(oeffnungsfehler(f));
+        QFile f;
+        if (const QString fehler = oeffneZumLesen(f, diskPath()); !fehler.isNull()) fail(fehler);
         qint64 aufDisk = f.size();
         if (aufDisk % size_ != 0 && schnittSchadet(*this, schnittGemerkt)) aufDisk = ganzeLaenge(*this, aufDisk);
         if (n < 0 || (n + 1) * size_ > aufDisk) throw hinterDemDateiende(path_, n);
@@ -531,8 +569,8 @@ QByteArray RawRecordFile::readRangeRaw(qint64 from, qint64 n) const {
     } else {
         if (a && a->vorhanden) Lesepuffer::vergiss(path_);
         zaehleDateioeffnung(path_);
-        QFile f(diskPath());
-        if (!f.open(QIODevice::ReadOnly)) fail(oeffnungsfehler(f));
+        QFile f;
+        if (const QString fehler = oeffneZumLesen(f, diskPath()); !fehler.isNull()) fail(fehler);
         qint64 aufDisk = f.size();
         if (aufDisk % size_ != 0 && (schnittSchadet(*this, schnittGemerkt) || from + n > aufDisk / size_))
             aufDisk = ganzeLaenge(*this, aufDisk);
@@ -826,15 +864,36 @@ Satzsperre::Satzsperre(const RawRecordFile& datei) : key_(pufferSchluessel(datei
     QString disk;
     struct stat offen {}, jetzt {};
     bool gemeldet = false;
+    // An operation over several files that names the file is looked at under the lock,
+    // before anything is read or written (vorgangsblick.h): `fd` is given up where it
+    // completes one (the file may have been replaced) or waits for one.
+    const auto blicke = [&](int fd) {
+        Vorgangsblick blick = Vorgangsblick::Frei;
+        try {
+            blick = blickeAufVorgang(disk);
+        } catch (...) {
+            if (fd >= 0) ::close(fd);
+            throw;
+        }
+        if (blick == Vorgangsblick::Frei) return true;
+        if (fd >= 0) ::close(fd);
+        if (blick == Vorgangsblick::Warten && !warteAufVorgang(disk, std::max<qint64>(0, kSperrWarteMs - uhr.elapsed())))
+            fail(textVorgangLaeuft(disk));
+        return false;
+    };
     for (;;) {
         disk = datei.diskPath();
         zaehleDateioeffnung(datei.path());
         const int fd = ::open(QFile::encodeName(disk).constData(), O_RDWR | O_CLOEXEC);
-        if (fd < 0)
-            fail(errno == ENOENT || errno == EISDIR
+        if (fd < 0) {
+            const int fehlerNr = errno;
+            // A file an interrupted operation brings: there once it is completed.
+            if (fehlerNr == ENOENT && !blicke(-1)) continue;
+            fail(fehlerNr == ENOENT || fehlerNr == EISDIR
                      ? QStringLiteral("Datei nicht gefunden")
                      : QStringLiteral("Die Datei kann nicht geöffnet werden (%1)")
-                           .arg(QString::fromLocal8Bit(std::strerror(errno))));
+                           .arg(QString::fromLocal8Bit(std::strerror(fehlerNr))));
+        }
         while (!sperrt(fd, ofdFehlt)) {
             // Waiting for another station: first the locks kept for a batch go, as it
             // may be waiting for one of them.
@@ -850,7 +909,10 @@ Satzsperre::Satzsperre(const RawRecordFile& datei) : key_(pufferSchluessel(datei
             QThread::msleep(kSperrVersuchMs);
         }
         if (gemeldet) meldeWartend(fd, false), gemeldet = false;
-        // A file replaced while we waited (a sort writes a new copy): lock the new one.
+        if (!blicke(fd)) continue;
+        // A file replaced while we waited (a sort writes a new copy, an operation its
+        // copies): lock the new one. Asked after the look: a file replaced before it is
+        // found here, and none is replaced after it while the lock is held.
         if (::fstat(fd, &offen) == 0 && ::stat(QFile::encodeName(disk).constData(), &jetzt) == 0 &&
             offen.st_dev == jetzt.st_dev && offen.st_ino == jetzt.st_ino) {
             fd_ = fd;
@@ -865,9 +927,14 @@ Satzsperre::Satzsperre(const RawRecordFile& datei) : key_(pufferSchluessel(datei
 Satzsperre::~Satzsperre() {
     const auto it = gehalteneSperren.find(key_);
     if (it == gehalteneSperren.end() || --it->benutzt > 0) return;
-    if (sammelTiefe > 0) return; // kept for the batch
-    ::close(it->fd); // releases the lock
-    gehalteneSperren.erase(it);
+    if (sammelTiefe == 0) {
+        ::close(it->fd); // releases the lock
+        gehalteneSperren.erase(it);
+    } // else kept for the batch
+    // What a look completed is told once no lock is in use: nobody waits on this station
+    // while the message waits for the user.
+    if (std::none_of(gehalteneSperren.cbegin(), gehalteneSperren.cend(), [](const GehalteneSperre& g) { return g.benutzt > 0; }))
+        zeigeAnstehendeVorgangsmeldungen();
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "fields.h"
+#include "paths.h"
 
 #include <array>
 #include <cstddef>
@@ -609,7 +610,7 @@ static_assert(sizeof(SpiegelProfilSatz) == 12749);
 static_assert(offsetof(SpiegelProfilSatz, WertungsTexte) == 2241);
 static_assert(offsetof(SpiegelProfilSatz, JahrgangsTexte) == 10441);
 static_assert(offsetof(SpiegelProfilSatz, BisPlatz) == 12735);
-inline const QString kSpiegelProfileDat = QStringLiteral("SpiegelProfile.dat");
+inline const QString kSpiegelProfileDat = dateien::SpiegelProfileDat;
 
 struct ME_Start_Satz {
     PStr<11> Startzeit;  //  0
@@ -892,5 +893,20 @@ struct DruckePlanenSatz {
 static_assert(sizeof(DruckePlanenSatz) == 18383);
 static_assert(offsetof(DruckePlanenSatz, Bezeichnung) == 2);
 static_assert(offsetof(DruckePlanenSatz, EinzelAuftrag) == 33);
+
+// Record lengths of meet files whose layouts belong to the subsystems, each asserted
+// beside its layout: the table of the meet's record files (meetverweise.h) holds them.
+namespace satzlaengen {
+constexpr int StartLimit = 15;            // StartLimits.DAT (meet/startlimits.h)
+constexpr int Pflichtteilnehmer = 990;    // Pflichtteilnehmer.dat (events/druckbegrenzung.h)
+constexpr int RanglistenProfil = 20322;   // RangProf.Dat (rankings/ranglistenprofil.h)
+constexpr int Rangliste = 2187;           // Ranglist.STO (rankings/listensatz.h)
+constexpr int RankingFehler = 171;        // Ranking.Err (entries/meldungsliste.h)
+constexpr int Verwendungszweck = 96;      // Verwendungszweck.dat (lists/meldegeld.h)
+constexpr int Meldeadresse = 1279;        // Meld_Adr.Dat (export/meldeversand.h)
+constexpr int KampfrichterAnzahl = 99;    // Kari_Anzahl.dat: officials per section of a club
+constexpr int Urkundenformat = 18301;     // Urkundenformate.dat (awards/urkundenformate.h)
+constexpr int Medaillenformat = 199;      // Medaillenformate.dat (awards/urkundenformate.h)
+} // namespace satzlaengen
 
 } // namespace wellar

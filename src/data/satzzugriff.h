@@ -27,6 +27,20 @@ inline MeetIoError hinterDemDateiende(const QString& path, qint64 n) {
 // error naming the file and the record: an output never prints it.
 void pruefeGelesenenSatz(const QString& path, qint64 n, const void* satz, int laenge);
 
+// Whether record n of `path`, as read, is such damage. Only the opening reads damage
+// (past what its report named, schadensduldung.h): its checks leave such a record out
+// and as it lies, for the next opening to name again.
+bool satzBeschaedigt(const QString& path, qint64 n, const void* satz, int laenge);
+template <typename R>
+bool satzBeschaedigt(const RecordFile<R>& datei, qint64 n, const R& satz) {
+    return satzBeschaedigt(datei.path(), n, &satz, int(sizeof(R)));
+}
+// The same for record n of `saetze`, the file read whole; a number beyond them is none.
+template <typename R>
+bool satzBeschaedigt(const RecordFile<R>& datei, const std::vector<R>& saetze, qint64 n) {
+    return n >= 0 && n < qint64(saetze.size()) && satzBeschaedigt(datei, n, saetze[size_t(n)]);
+}
+
 // Record n of `path` as the disk holds it now, for a number beyond a copy read
 // earlier: another workstation may have appended it since (a late entry naming a new
 // swimmer while a list is printed). The record is kept per thread, so the reference

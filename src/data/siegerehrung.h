@@ -39,7 +39,7 @@ struct SiegerehrungEintrag {
     QString Leistung;     // capacity 20
 };
 
-inline const QString kSiegerehrungDat = QStringLiteral("Siegerehrung.dat");
+inline const QString kSiegerehrungDat = dateien::SiegerehrungDat;
 
 // The blank record 0: keys, names and clubs 50 blanks, results 15 blanks.
 SiegerehrungSatz leereSiegerehrung();

@@ -287,8 +287,12 @@ bool Meetsperre::nimm(bool still) {
             MeldungsStufeGuard ohneMeldungen(100);
             gehalten_ = sperreAnwenden(meet_, QString());
         }
-        // What the lock finishes is named all the same.
-        if (gehalten_ && meet_.isOpen()) gehalten_ = vollendeUnterbrocheneArbeit(meet_, true);
+        // What the lock finishes is named all the same. The lock went again where that
+        // failed (vollendeUnterbrocheneArbeit gives it back).
+        if (gehalten_ && meet_.isOpen()) {
+            gehalten_ = false;
+            gehalten_ = vollendeUnterbrocheneArbeit(meet_, true);
+        }
     } else {
         gehalten_ = !PruefeSperre(meet_) && SperreAnwendung(meet_);
     }
@@ -342,6 +346,22 @@ void Ordnersperre::verschoben(const QString& neuerOrdner) {
     eigeneSperren().remove(meet_.folder());
     meet_.setFolder(neuerOrdner);
     eigeneSperren().insert(meet_.folder());
+}
+
+bool verwirfBeschaedigtenVorgang(Meet& meet, const QStringList& dateien) {
+    if (PruefeSperre(meet) || !sperreAnwenden(meet, QString())) return false;
+    struct Frei {
+        Meet& meet;
+        ~Frei() {
+            try {
+                GibSperreFrei(meet);
+            } catch (const MeetIoError& e) {
+                zeigeFehler(e.meldung());
+            }
+        }
+    } frei{meet};
+    verwirfBeschaedigtenVorgang(meet.folder(), Schreibrechtquelle::ganzeDatei(), dateien);
+    return true;
 }
 
 int clientNummer(const Meet& meet) {

@@ -8,6 +8,8 @@
 
 #include "meet.h"
 
+#include <QStringList>
+
 #include <functional>
 #include <optional>
 
@@ -45,6 +47,13 @@ bool unterMeetsperre(Meet& meet, const std::function<void(const Schreibrecht& re
 // The right to write whole records and files while this program holds the meet lock
 // of `meet` (taken through SperreAnwendung or a Meetsperre); none without it.
 std::optional<Schreibrecht> schreibrechtDerMeetsperre(const Meet& meet);
+
+// After the user's "Ja" to a question that named them: takes the meet lock without
+// completing the damaged operation over several files whose Vorgangsschaden named
+// `dateien`, and deletes them (verwirfBeschaedigtenVorgang, mehrdateienvorgang.h); the
+// meet's files stay as they are. False, with the lock routines' message, while another
+// workstation works on the meet.
+bool verwirfBeschaedigtenVorgang(Meet& meet, const QStringList& dateien);
 
 // Number of this workstation's client marker, 0 while none.
 int clientNummer(const Meet& meet);

@@ -96,6 +96,9 @@ bool ergaenzeFehlendeVorgabesaetze(const Meet& meet, const Satzdatei& art) {
         ergaenze(meet, art, meet.mePixelDatei(), 1, [](qint64) { return MEPixelSatz{}; });
     else if (n == dateien::PRPixelDat)
         ergaenze(meet, art, meet.prPixelDatei(), 1, [](qint64) { return PRPixelSatz{}; });
+    // The fees lost: 0 until they are set again.
+    else if (n == dateien::MeldGeldDat)
+        ergaenze(meet, art, meet.meldGeldDatei(), 1, [](qint64) { return MeldegeldSatz(0.0); });
     else
         return false;
     return true;

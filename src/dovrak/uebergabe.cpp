@@ -140,6 +140,15 @@ UebergabeErgebnis WriteResultsToMeetFiles(const QString& meet, const LaufzeitenS
         if (event < 1 || event > GetEventCount(meet) || heat < 1) return r;
         const auto erg = meetDatei<IndexSatz>(meet, ereignisDatei(wkdateien::Meldeerg, event));
         if (!erg.exists()) return r;
+        const auto meldungen = meetDatei<Meldesatz>(meet, ereignisDatei(wkdateien::Meldung, event));
+        // The heat goes in under the entry file's record lock, which Wellar's protocol
+        // sort takes to write its places and clear the mark: it never writes over
+        // these times and never counts the event as sorted without them. Taken before
+        // the event is read: an operation over several files that a kill interrupted is
+        // completed under it first, and the event, its heats and its entries are then
+        // read in one state (vorgangsblick.h).
+        const Satzsperre sperre(meldungen);
+        if (event > GetEventCount(meet) || !erg.exists()) return r;
         const EventTitleRecord wk = ReadEventTitle(meet, event);
         if (wk.Doppelbelegung) {
             // Two swimmers share a lane: the takeover asks which ones the console timed.
@@ -152,14 +161,9 @@ UebergabeErgebnis WriteResultsToMeetFiles(const QString& meet, const LaufzeitenS
                     if (int8_t(satz.bahn(b).Kennung) > 0) r.ergebnis = true;
             return r;
         }
-        const auto meldungen = meetDatei<Meldesatz>(meet, ereignisDatei(wkdateien::Meldung, event));
         // The remarks file a disqualification's note goes to: one lost is the file's error
         // before the first lane is written, not in the middle of the heat.
         meetDatei<Meldetextsatz>(meet, ereignisDatei(wkdateien::Meldtext, event)).exists();
-        // The heat goes in under the entry file's record lock, which Wellar's protocol
-        // sort takes to write its places and clear the mark: it never writes over
-        // these times and never counts the event as sorted without them.
-        const Satzsperre sperre(meldungen);
         SetProtocolOutdatedFlag(meet, event, 1);
         const int bahnen = wk.Bahnen;
         const qint64 erster = qint64(bahnen) * (heat - 1) + 1;

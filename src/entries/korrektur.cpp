@@ -71,8 +71,10 @@ void Meldungskorrektur::loescheZeiten() {
     for (auto& z : werte.zzeit) z = kNull;
     werte.eZeit = nullEndzeit();
     werte.ze = QStringLiteral("0");
-    werte.rekord = QStringLiteral("    ");
-    werte.rekordSt = QStringLiteral("    ");
+    // Shown without their blank padding: a mark field padded to its length takes no key
+    // typed after a click; OK pads them again.
+    werte.rekord.clear();
+    werte.rekordSt.clear();
     werte.weitereRekorde.clear();
     werte.weitereRekordeSt.clear();
 }
@@ -186,10 +188,12 @@ void Meldungskorrektur::lade() {
         werte.zzeit[size_t(k)] = fw ? FormatTimeForOutput(z, form, false) : z;
     }
     werte.ze = QString::number(int(satz_.ZE));
-    werte.rekord = satz_.Rekord.text();
-    werte.weitereRekorde = satz_.weitereRekorde.text();
-    werte.rekordSt = satz_.RekordSt.text();
-    werte.weitereRekordeSt = satz_.weitereRekordeSt.text();
+    // The record marks as their fields show them on entering, without the blanks that
+    // pad them in the record: a field loaded full to its length took no key after a click.
+    werte.rekord = TrimBlanks(satz_.Rekord.text());
+    werte.weitereRekorde = TrimBlanks(satz_.weitereRekorde.text());
+    werte.rekordSt = TrimBlanks(satz_.RekordSt.text());
+    werte.weitereRekordeSt = TrimBlanks(satz_.weitereRekordeSt.text());
     werte.rlZeit = SecondsToTimeText(satz_.RanglistenZeitReal, form).mid(2);
 
     zeige(QStringLiteral("SpinDisquStaffelschwimmer"), false);
@@ -258,6 +262,8 @@ void Meldungskorrektur::lade() {
     for (const char* c : {"TRekordSt", "RekordStartschwimmer", "weitereRekordeStartschwimmer"})
         zeige(QString::fromLatin1(c), st2);
 
+    // From the entry side OK; from the results side the first of split, final time and
+    // Abbruch that can be used.
     if (r_.datenstammpflege) {
         fokus_ = QStringLiteral("SchalterOK");
     } else {

@@ -20,8 +20,8 @@ enum class HubModus { Abmeldungen, Abweisungen, Korrektur, Nachschwimmer, ENM, S
 
 // One rejected entry of Ranking.Err: a text of at most 170 characters.
 using RankingFehlerSatz = PStr<170>;
-static_assert(sizeof(RankingFehlerSatz) == 171);
-inline const QString kRankingErr = QStringLiteral("Ranking.Err");
+static_assert(sizeof(RankingFehlerSatz) == satzlaengen::RankingFehler);
+inline const QString kRankingErr = dateien::RankingErr;
 
 // Ranking.Err of the meet, created empty when missing.
 RecordFile<RankingFehlerSatz> rankingFehlerDatei(const Meet& meet);

@@ -96,8 +96,11 @@ TEingabeAbmeldungen::TEingabeAbmeldungen(Meet& meet, HubModus modus, bool datens
         b->setAutoDefault(false);
         b->setLayoutDirection(Qt::RightToLeft);   // the sort arrow after the text
     }
+    // The headings as high as they are, the list takes the room left: no band under
+    // the headings.
+    kopf->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     ml->addWidget(kopf);
-    ml->addWidget(Meldungen);
+    ml->addWidget(Meldungen, 1);
     LabelWkTitel = benannt(new QLabel, "LabelWkTitel");
     LabelWkTitel->setStyleSheet(QStringLiteral("color: white; background: blue;"));
     ml->addWidget(LabelWkTitel);
@@ -129,7 +132,9 @@ TEingabeAbmeldungen::TEingabeAbmeldungen(Meet& meet, HubModus modus, bool datens
     ok->addWidget(HelpBtn);
     haupt->addWidget(GruppeOK);
 
-    Meldungen->SetTabStops({81, 163, 205, 250, 300});
+    // Parts 6 and 7 of a line (event and entry number) only identify it: a stop far
+    // beyond the list's width keeps them out of sight.
+    Meldungen->SetTabStops({81, 163, 205, 250, 300, 3000});
     korrektur_ = new TKorrekturMeldung(meet_, this);
 
     connect(Vereine, qOverload<int>(&QComboBox::activated), this, [this] { VereineChange(); });

@@ -37,6 +37,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <utility>
 
 namespace wellar {
@@ -65,6 +66,19 @@ void zeigtGanz(QLineEdit* e, const QString& muster) {
     const int breite = e->style()->sizeFromContents(QStyle::CT_LineEdit, &opt, text, e).width();
     e->setMinimumWidth(breite);
     if (e->maximumWidth() < breite) e->setMaximumWidth(breite);
+}
+
+// A record mark is a code of letters ("DR", "WR", "ER; LR"). A mark without any letter
+// is a time typed on (a relay's next digits after its second Enter), never a mark.
+bool istRekordvermerk(const QString& text) {
+    const QString t = text.trimmed();
+    return t.isEmpty() || std::any_of(t.begin(), t.end(), [](QChar c) { return c.isLetter(); });
+}
+
+QString keinRekordvermerk(const QString& text) {
+    return QStringLiteral("\"") + text.trimmed() +
+           QStringLiteral("\" ist kein Rekordvermerk.\n\nEin Rekordvermerk ist ein Kürzel aus Buchstaben (z. B. \"DR\");\n"
+                          "eine Zeit gehört in das Feld \"Endzeit\".");
 }
 
 template <typename F = QLineEdit>
@@ -242,8 +256,10 @@ TKorrekturMeldung::TKorrekturMeldung(Meet& meet, QWidget* parent) : QDialog(pare
         ui::mitFeldschritten(e, [this, e] { betreteFeld(e); }, [this, e] { return verlasseFeld(e); });
         ui::deklariereZeitfeld(e, [this] { return k_ && k_->freiwasser() ? Zeitform::Stunden : Zeitform::Minuten; });
     }
-    for (QLineEdit* e : {Rekord, weitereRekorde, RekordStartschwimmer, weitereRekordeStartschwimmer})
+    for (QLineEdit* e : {Rekord, weitereRekorde, RekordStartschwimmer, weitereRekordeStartschwimmer}) {
         ui::deklariereFeld(e, ui::Textart::Text);
+        e->installEventFilter(this);
+    }
     ui::deklariereFeld(SpinDisquStaffelschwimmer);
     ui::deklariereFeld(ESondertext);
     // The special text: its labels show while it is entered; entered by a click or Tab
@@ -455,6 +471,8 @@ bool TKorrekturMeldung::ausWidgets() {
     w.rlZeit = *rl;
     w.ze = *ze;
     w.zzeit = zz;
+    for (QLineEdit* f : {Rekord, weitereRekorde, RekordStartschwimmer, weitereRekordeStartschwimmer})
+        if (!istRekordvermerk(f->text())) return ui::weiseZurueck(f, keinRekordvermerk(f->text()));
     w.rekord = Rekord->text();
     w.weitereRekorde = weitereRekorde->text();
     w.rekordSt = RekordStartschwimmer->text();
@@ -588,6 +606,19 @@ bool TKorrekturMeldung::eventFilter(QObject* obj, QEvent* e) {
     if (feld && k_ && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            const auto nutzbar = [](QWidget* w) { return w->isVisible() && w->isEnabled(); };
+            if (feld == Rekord || feld == RekordStartschwimmer || feld == weitereRekorde || feld == weitereRekordeStartschwimmer) {
+                // Digits that came on after the last time field are refused here, seen.
+                if (!istRekordvermerk(feld->text())) {
+                    ui::weiseZurueck(feld, keinRekordvermerk(feld->text()));
+                    return true;
+                }
+                QLineEdit* weiter = feld == Rekord ? weitereRekorde : feld == RekordStartschwimmer ? weitereRekordeStartschwimmer : nullptr;
+                if (weiter && nutzbar(weiter)) ui::betreteFeld(weiter);
+                else if (nutzbar(SchalterStaffel)) ui::betreteFeld(SchalterStaffel);
+                else ui::betreteFeld(ESondertext);
+                return true;
+            }
             if (feld == ZE) {
                 if (Rekord->isVisible() && Rekord->isEnabled()) ui::betreteFeld(Rekord);
             } else {
@@ -597,6 +628,21 @@ bool TKorrekturMeldung::eventFilter(QObject* obj, QEvent* e) {
         }
     }
     return QDialog::eventFilter(obj, e);
+}
+
+void TKorrekturMeldung::keyPressEvent(QKeyEvent* e) {
+    const int k = e->key();
+    // Enter on a push button presses that button: OK too, which is no default button
+    // and has the focus as the dialog opens from the entry side; never another one the
+    // dialog took as its default.
+    if ((k == Qt::Key_Return || k == Qt::Key_Enter) && !(e->modifiers() & ~Qt::KeypadModifier)) {
+        if (auto* b = qobject_cast<QPushButton*>(focusWidget()); b && b->isEnabled() && b->isVisible()) {
+            b->click();
+            e->accept();
+            return;
+        }
+    }
+    QDialog::keyPressEvent(e);
 }
 
 bool TKorrekturMeldung::verlasseFeld(QLineEdit* feld) {

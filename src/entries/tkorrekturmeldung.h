@@ -81,6 +81,7 @@ public slots:
 
 protected:
     bool eventFilter(QObject* obj, QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void inWidgets();

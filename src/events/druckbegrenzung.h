@@ -28,8 +28,8 @@ struct PflichtDatensatz {
     Arr<U8, kMaxWertungen> Anzahl;
     Arr<ZeitText, kMaxWertungen> Strafe;
 };
-static_assert(sizeof(PflichtDatensatz) == 990);
-inline const QString kPflichtteilnehmerDat = QStringLiteral("Pflichtteilnehmer.dat");
+static_assert(sizeof(PflichtDatensatz) == satzlaengen::Pflichtteilnehmer);
+inline const QString kPflichtteilnehmerDat = dateien::PflichtteilnehmerDat;
 PflichtDatensatz leererPflichtDatensatz(Zeitform form);
 
 // The ranking's choice: events and, per event, its categories (1..99).

@@ -55,9 +55,9 @@ const std::vector<ProWkDatei>& proWkDateien() {
         {dateien::ZZeitenDat, 62, Fueller::Null},
         {dateien::MEStartDat, 26, Fueller::Vorlage},
         {dateien::MeldezeitGrenzenDat, 260, Fueller::Vorlage},
-        {QStringLiteral("Offsets.dat"), 262, Fueller::Vorlage, 0},
-        {QStringLiteral("Pflichtteilnehmer.dat"), 990, Fueller::Vorlage},
-        {QStringLiteral("Meldlist.AK"), 582, Fueller::Vorlage, 0},
+        {dateien::OffsetsDat, 262, Fueller::Vorlage, 0},
+        {dateien::PflichtteilnehmerDat, 990, Fueller::Vorlage},
+        {dateien::MeldlistAK, 582, Fueller::Vorlage, 0},
     };
     return d;
 }
@@ -66,10 +66,7 @@ QStringList wkDateiArten(bool sondertexte) {
     QStringList arten{wkdateien::Meldung,  wkdateien::Staffel,  wkdateien::Meldlist, wkdateien::Meldeerg,
                       wkdateien::Protokol, wkdateien::Meldtext, wkdateien::MeldungN, wkdateien::TestProt};
     if (!sondertexte) return arten;
-    for (const char* liste : {"ME", "ST", "PR", "WK"})
-        for (const char* stelle : {"VOR.", "ANF.", "NACH."})
-            arten << QStringLiteral("SD") + QLatin1String(liste) + QLatin1String(stelle);
-    return arten;
+    return arten + nrdateien::sondertextArten();
 }
 
 void setzeI16(QByteArray& b, int ab, int wert) {

@@ -34,8 +34,8 @@ void setzeZwischenzeitenNeuerWettkampf(const Meet& meet, int n, const Zwischenze
 
 // Ranking profiles (RangProf.Dat, 20322-byte records): an event switch per event
 // 1..200 and, per event, one switch per scoring category.
-inline const QString kRangProfDat = QStringLiteral("RangProf.Dat");
-inline const QString kRangProfilgruppenDat = QStringLiteral("Rang_Profilgruppen.dat");
+inline const QString kRangProfDat = dateien::RangProfDat;
+inline const QString kRangProfilgruppenDat = dateien::RangProfilgruppenDat;
 constexpr int kRangProfSatz = 20322;
 constexpr int kRangProfName = 0;          // string of 40
 constexpr int rangProfWkWahl(int event) { return 44 + event; }

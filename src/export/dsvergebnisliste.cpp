@@ -9,6 +9,7 @@
 #include "satzzugriff.h"
 #include "staffelbeine.h"
 #include "texte.h"
+#include "zwischenstrecken.h"
 #include "ergebnisgruppe.h"
 #include "verbandscode.h"
 
@@ -228,9 +229,9 @@ public:
         if (!d_.kampfgericht) {
             std::vector<DsvErgebnislauf::Stammdaten::Posten> posten;
             for (int n = 1; n <= 255; ++n) {
-                const auto datei = meet_.file<KampfgerichtPosten>(QStringLiteral("Kari.") + dreistellig(n));
+                const auto datei = meet_.file<KampfgerichtPosten>(nrdateien::Kari + dreistellig(n));
                 if (!datei.exists()) continue;
-                const auto bem = meet_.file<KariBemSatz>(QStringLiteral("KariBem.") + dreistellig(n));
+                const auto bem = meet_.file<KariBemSatz>(nrdateien::KariBem + dreistellig(n));
                 posten.push_back({n, datei.readAll(), bem.exists() && bem.count() > 5 ? TrimBlanks(bem.read(5).text()) : QString()});
             }
             d_.kampfgericht = std::move(posten);
@@ -337,7 +338,10 @@ public:
                 for (int i = 0; i <= wk.Zwischenzeiten && i < 31; ++i) {
                     const QString t = FormatDsvTime(bein.Zeiten[size_t(i)].text(), fw);
                     if (t == u"00:00:00,00") continue;
-                    const int distanz = (leg - 1) * d.Strecke[30] + (i == wk.Zwischenzeiten ? d.Strecke[30] : d.Strecke[size_t(i)]);
+                    // A distance not set up is the file's error, never -1 m.
+                    const QString zz = meet_.zZeitenDatei().path();
+                    const int bein = gesetzteStrecke(d, 31, zz, e);
+                    const int distanz = (leg - 1) * bein + (i == wk.Zwischenzeiten ? bein : gesetzteStrecke(d, i + 1, zz, e));
                     aus << QStringLiteral("STZWISCHENZEIT:") + id + u';' + nr + u';' + art + QStringLiteral(";%1;%2;").arg(leg).arg(distanz) + t + u';';
                 }
             }
@@ -346,7 +350,8 @@ public:
                 const QString t = FormatDsvTime(m.ZZeit[size_t(j - 1)].text(), fw);
                 if (t == u"00:00:00,00") continue;
                 // The distance is a number field: no padding.
-                aus << QStringLiteral("PNZWISCHENZEIT:") + id + u';' + nr + u';' + art + QStringLiteral(";%1;").arg(int(d.Strecke[size_t(j - 1)])) + t +
+                aus << QStringLiteral("PNZWISCHENZEIT:") + id + u';' + nr + u';' + art +
+                           QStringLiteral(";%1;").arg(gesetzteStrecke(d, j, meet_.zZeitenDatei().path(), e)) + t +
                            u';';
             }
         }

@@ -392,7 +392,7 @@ void LenexSchreiber::OpenLenexMeet(bool withDeadlineAndFees) {
             true);
     if (withDeadlineAndFees) {
         xml_.writeStartElement(QStringLiteral("FEES"));
-        const double pauschale = meldegeldAus(gebuehren_, 0);
+        const double pauschale = meldegeldSatz(gebuehren_, 0, meet_.meldGeldDatei().path());
         element(QStringLiteral("FEE"),
                 {{QStringLiteral("type"), QStringLiteral("CLUB")},
                  {QStringLiteral("value"), lenexCent(pauschale)},
@@ -497,7 +497,7 @@ void LenexSchreiber::WriteLenexSessions(bool withFees, bool withTimeStandardRefs
         if (!s.technique.isEmpty()) st.emplace_back(QStringLiteral("technique"), s.technique);
         element(QStringLiteral("SWIMSTYLE"), st, true);
         if (withFees) {
-            const double fee = meldegeldAus(gebuehren_, n);
+            const double fee = meldegeldSatz(gebuehren_, n, meet_.meldGeldDatei().path());
             element(QStringLiteral("FEE"), {{QStringLiteral("value"), lenexCent(fee)}, {QStringLiteral("currency"), QStringLiteral("EUR")}},
                     true);
         }
@@ -640,7 +640,7 @@ QString LenexSchreiber::heatLaneAttribute(const WkDaten& d, int wk, int r, QStri
 
 void LenexSchreiber::WriteLenexJudges(int abschnitt) {
     xml_.writeStartElement(QStringLiteral("JUDGES"));
-    const auto datei = meet_.file<Kampfgerichtsatz>(QStringLiteral("Kari.") + dreistellig(abschnitt));
+    const auto datei = meet_.file<Kampfgerichtsatz>(nrdateien::Kari + dreistellig(abschnitt));
     const std::vector<Kampfgerichtsatz> plaetze = liesAlle(datei);
     for (size_t i = 1; i < plaetze.size(); ++i) {
         const int pos = plaetze[i].Position, kari = plaetze[i].KariNr;

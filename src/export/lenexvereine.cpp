@@ -13,6 +13,7 @@
 #include "pflichtzeiten.h"
 #include "ergebnisgruppe.h"
 #include "texte.h"
+#include "zwischenstrecken.h"
 #include "zeiten.h"
 
 #include <QRegularExpression>
@@ -226,7 +227,7 @@ void LenexSchreiber::WriteLenexAthlete(const Namensatz& n, const LenexFlags& f) 
                         xml_.writeStartElement(QStringLiteral("SPLITS"));
                         for (int k = 1; k <= splits; ++k)
                             element(QStringLiteral("SPLIT"),
-                                    {{QStringLiteral("distance"), QString::number(int(zz.Strecke[size_t(k - 1)]))},
+                                    {{QStringLiteral("distance"), QString::number(gesetzteStrecke(zz, k, meet_.zZeitenDatei().path(), e))},
                                      {QStringLiteral("swimtime"), LenexTimeText(m.ZZeit[size_t(k - 1)].text(), freiwasser_)}},
                                     true);
                         ende();
@@ -376,7 +377,8 @@ void LenexSchreiber::WriteLenexRelay(const Namensatz& n, const LenexFlags& f) {
             // Z-Zeiten.dat holds a record per event: one beyond it is the file's error, not splits of 0 m.
             const Zwischenzeitensatz& zz = satzAus(zz_, e, meet_.zZeitenDatei().path());
             const int splits = std::min(int(wk.Zwischenzeiten), 30);
-            const int d31 = zz.Strecke[30];
+            // Distances not set up are the file's error, never SPLITs of -1 m.
+            const QString zzPfad = meet_.zZeitenDatei().path();
             for (int r : it.value()) {
                 const Meldesatz& m = d.meldungen[size_t(r)];
                 start(e, wk, true);
@@ -394,7 +396,8 @@ void LenexSchreiber::WriteLenexRelay(const Namensatz& n, const LenexFlags& f) {
                         const Staffelsatz* bein = d.beine.bein(m, k);
                         const Staffelsatz s = bein ? *bein : Staffelsatz{};
                         for (int j = 0; j <= splits; ++j) {
-                            const int dist = (k - 1) * d31 + (j < splits ? int(zz.Strecke[size_t(j)]) : d31);
+                            const int d31 = gesetzteStrecke(zz, 31, zzPfad, e);
+                            const int dist = (k - 1) * d31 + (j < splits ? gesetzteStrecke(zz, j + 1, zzPfad, e) : d31);
                             element(QStringLiteral("SPLIT"),
                                     {{QStringLiteral("distance"), QString::number(dist)},
                                      {QStringLiteral("swimtime"), LenexTimeText(s.Zeiten[size_t(j)].text(), freiwasser_)}},
@@ -495,7 +498,7 @@ void LenexSchreiber::writeOfficialsPseudoClub(const QString& altName) {
     if (name.isEmpty()) {
         bool verschieden = false;
         for (int a = 1; a <= 99; ++a) {
-            const auto datei = meet_.file<KariBemerkungssatz>(QStringLiteral("KariBem.") + dreistellig(a));
+            const auto datei = meet_.file<KariBemerkungssatz>(nrdateien::KariBem + dreistellig(a));
             if (!datei.exists()) continue;
             // A missing record reads empty; the file is left as it is.
             const QString t = datei.count() > 5 ? TrimBlanks(datei.read(5).text()) : QString();

@@ -195,7 +195,7 @@ bool LoescheProfil(const ProgramContext& ctx, const QString& name) {
 MeldeschlussTexte LiesMeldeschluss(const Meet& meet) {
     MeldeschlussTexte t;
     if (!meet.isOpen()) return t;
-    const auto datei = meet.file<Meldeschlusssatz>(QStringLiteral("Meldeschluss.dat"));
+    const auto datei = meet.file<Meldeschlusssatz>(dateien::MeldeschlussDat);
     if (!datei.exists() || datei.count() == 0) return t;
     const Meldeschlusssatz s = datei.read(0);
     t.Meldeschluss = s.Datum.text();
@@ -219,7 +219,7 @@ Meldeschlusssatz meldeschlusssatz(const MeldeschlussTexte& t) {
 } // namespace
 
 bool SchreibeMeldeschluss(const Meet& meet, MeldeschlussTexte& gelesen, const MeldeschlussTexte& t) {
-    const auto datei = meet.file<Meldeschlusssatz>(QStringLiteral("Meldeschluss.dat"));
+    const auto datei = meet.file<Meldeschlusssatz>(dateien::MeldeschlussDat);
     // A meet without the file gets the texts as shown; then the texts changed here go
     // over the record as it is now, field by field.
     Meldeschlusssatz alt = meldeschlusssatz(gelesen), neu = meldeschlusssatz(t);

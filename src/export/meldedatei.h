@@ -4,6 +4,7 @@
 // dialog, the RTF documents and the printouts read them afterwards.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -45,6 +46,10 @@ struct Meldedateidaten {
     Meldeadresse M;   // entering club
     QString LandesverbandM;
     QStringList MemoBemerkungen;       // at most 7 lines of 90 characters
+    // Record 0 of Meld_Adr.Dat as the entry address and remarks were loaded (or, where the
+    // meet has none, the host's data shown in its place): the copy the save writes over.
+    QByteArray MeldeAdresseGelesen;
+    bool MeldeAdresseAusDatei = false;  // loaded from Meld_Adr.Dat (else the host's data)
     std::array<bool, 5> CheckVersicherung{};
     QString Versicherung2;
     int Kopien = 1;

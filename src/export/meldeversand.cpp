@@ -4,8 +4,8 @@
 #include "people/aktivendaten.h"
 #include "texte.h"
 
-#include <QFile>
-#include <QSaveFile>
+
+#include <cstddef>
 
 namespace wellar {
 
@@ -46,11 +46,60 @@ const QStringList& europaLaender() {
     return liste;
 }
 
+namespace {
+
+// The record the entry file dialog's address and remarks make: each text trimmed and
+// cut to its field, remark lines 1 to 7 as typed (cut to 90), lines 8 to 10 empty. A
+// field that differs from `gelesen` only by blanks keeps what `gelesen` holds.
+MeldeadressSatz meldeadressSatz(const Meldeadresse& a, const QStringList& bemerkungen, const MeldeadressSatz& gelesen) {
+    MeldeadressSatz s = gelesen;
+    const auto setze = [](auto& feld, const QString& t) {
+        const QString wert = TrimBlanks(t).left(kMeldeadresseLaenge);
+        if (TrimBlanks(feld.text()) != wert) feld.set(wert);
+    };
+    setze(s.Bezeichnung, a.Vereinsname);
+    setze(s.Partner, a.Partner);
+    setze(s.Strasse, a.Strasse);
+    setze(s.PLZ, a.PLZ);
+    setze(s.Ort, a.Ort);
+    setze(s.Land, a.Land);
+    setze(s.Telefon, a.Telefon);
+    setze(s.Fax, a.Fax);
+    setze(s.eMail, a.eMail);
+    for (int i = 0; i < 10; ++i) {
+        const QString zeile = i < 7 ? bemerkungen.value(i).left(90) : QString();
+        if (s.Bemerkung[size_t(i)].text() != zeile) s.Bemerkung[size_t(i)].set(zeile);
+    }
+    return s;
+}
+
+RecordFile<MeldeadressSatz> meldeadressDatei(const Meet& meet) { return meet.file<MeldeadressSatz>(kDatei); }
+
+} // namespace
+
+const Satzaufbau& aufbauMeldeadressSatz() {
+    static const Satzaufbau a = [] {
+        Satzaufbau s;
+        for (const Feldbereich f : {WELLAR_FELD(MeldeadressSatz, Bezeichnung), WELLAR_FELD(MeldeadressSatz, Partner),
+                                    WELLAR_FELD(MeldeadressSatz, Strasse), WELLAR_FELD(MeldeadressSatz, PLZ),
+                                    WELLAR_FELD(MeldeadressSatz, Ort), WELLAR_FELD(MeldeadressSatz, Land),
+                                    WELLAR_FELD(MeldeadressSatz, Telefon), WELLAR_FELD(MeldeadressSatz, Fax),
+                                    WELLAR_FELD(MeldeadressSatz, eMail)})
+            s.felder.push_back(f);
+        fuegeElementeHinzu(s.felder, qint64(offsetof(MeldeadressSatz, Bemerkung)), qint64(sizeof(PStr<90>)), 10);
+        return s;
+    }();
+    return a;
+}
+
 void LadeMeldeadresse(const Meet& meet, Meldedateidaten& d) {
     d.A = Meldeadresse{kFehlt, kFehlt, kFehlt, kFehlt, kFehlt, europaLaender().value(kDeutschlandIndex), kFehlt, kFehlt, kFehlt};
     d.MemoBemerkungen.clear();
-    if (QFile::exists(meet.diskPath(kDatei)) && RecordFile<MeldeadressSatz>(meet.diskPath(kDatei)).count() > 0) {
-        const MeldeadressSatz s = RecordFile<MeldeadressSatz>(meet.diskPath(kDatei)).read(0);
+    const auto datei = meldeadressDatei(meet);
+    if (datei.exists() && datei.count() > 0) {
+        const MeldeadressSatz s = datei.read(0);
+        d.MeldeAdresseGelesen = recordBytes(s);
+        d.MeldeAdresseAusDatei = true;
         d.A = Meldeadresse{TrimBlanks(s.Bezeichnung.text()), TrimBlanks(s.Partner.text()), TrimBlanks(s.Strasse.text()),
                            TrimBlanks(s.PLZ.text()),         TrimBlanks(s.Ort.text()),     TrimBlanks(s.Land.text()),
                            TrimBlanks(s.Telefon.text()),     TrimBlanks(s.Fax.text()),     TrimBlanks(s.eMail.text())};
@@ -63,6 +112,10 @@ void LadeMeldeadresse(const Meet& meet, Meldedateidaten& d) {
     d.A = Meldeadresse{TrimBlanks(titel.Ausrichter.text()), TrimBlanks(titel.AusrName.text()), TrimBlanks(titel.AusrStrasse.text()),
                        TrimBlanks(titel.AusrPLZ.text()),     TrimBlanks(titel.AusrOrt.text()),  TrimBlanks(titel.AusrLand.text()),
                        TrimBlanks(titel.AusrTelefon.text()), TrimBlanks(titel.AusrFax.text()),  TrimBlanks(opt.AusreMail.text())};
+    // What the dialog shows in place of the file: what another station stores meanwhile
+    // is kept wherever this user changes nothing.
+    d.MeldeAdresseGelesen = recordBytes(meldeadressSatz(d.A, {}, MeldeadressSatz{}));
+    d.MeldeAdresseAusDatei = false;
 }
 
 void FuelleMeldendenVerein(const Meet& meet, int verein, Meldedateidaten& d) {
@@ -136,24 +189,19 @@ bool TransferOkMoeglich(const TransferEingaben& e) {
 }
 
 bool SpeichereMeldeadresse(const Meet& meet, const Meldedateidaten& d, QString* fehler) {
-    MeldeadressSatz s{};
-    auto setze = [](auto& feld, const QString& t) { feld.set(TrimBlanks(t).left(kMeldeadresseLaenge)); };
-    setze(s.Bezeichnung, d.A.Vereinsname);
-    setze(s.Partner, d.A.Partner);
-    setze(s.Strasse, d.A.Strasse);
-    setze(s.PLZ, d.A.PLZ);
-    setze(s.Ort, d.A.Ort);
-    setze(s.Land, d.A.Land);
-    setze(s.Telefon, d.A.Telefon);
-    setze(s.Fax, d.A.Fax);
-    setze(s.eMail, d.A.eMail);
-    for (int i = 0; i < 7; ++i) s.Bemerkung[size_t(i)].set(d.MemoBemerkungen.value(i).left(90));
-    QSaveFile f(meet.diskPath(kDatei));
-    if (!f.open(QIODevice::WriteOnly) || f.write(reinterpret_cast<const char*>(&s), sizeof s) != qint64(sizeof s) || !f.commit()) {
-        if (fehler) *fehler = QStringLiteral("Die Datei \"") + kDatei + QStringLiteral("\" konnte nicht geschrieben werden:\n") + f.errorString();
-        return false;
-    }
-    return true;
+    MeldeadressSatz gelesen = d.MeldeAdresseGelesen.size() == qsizetype(sizeof(MeldeadressSatz))
+                                  ? recordFromBytes<MeldeadressSatz>(d.MeldeAdresseGelesen)
+                                  : MeldeadressSatz{};
+    MeldeadressSatz neu = meldeadressSatz(d.A, d.MemoBemerkungen, gelesen);
+    const auto datei = meldeadressDatei(meet);
+    // A meet without the file gets it with this record, in one step; one another
+    // station made meanwhile keeps what it holds where this user changed nothing.
+    if (!d.MeldeAdresseAusDatei) datei.createIfMissing(neu);
+    if (schreibeUeberGelesenes(datei, 0, gelesen, neu, aufbauMeldeadressSatz()) != Rueckschrieb::Abgewiesen) return true;
+    if (fehler)
+        *fehler = textSatzInzwischenGeaendert(QStringLiteral("Nicht gespeichert: die Meldeanschrift und die Bemerkungen (") + kDatei +
+                                              u')');
+    return false;
 }
 
 } // namespace wellar

@@ -5,6 +5,7 @@
 
 #include "meldedatei.h"
 #include "meet.h"
+#include "satzrueckschrieb.h"
 
 #include <array>
 #include <cstddef>
@@ -25,7 +26,7 @@ struct MeldeadressSatz {
     PStr<40> eMail;              // 328
     Arr<PStr<90>, 10> Bemerkung; // 369 line k at index k - 1
 };
-static_assert(sizeof(MeldeadressSatz) == 1279);
+static_assert(sizeof(MeldeadressSatz) == satzlaengen::Meldeadresse);
 static_assert(offsetof(MeldeadressSatz, eMail) == 328);
 static_assert(offsetof(MeldeadressSatz, Bemerkung) == 369);
 
@@ -69,8 +70,15 @@ bool TransferOkMoeglich(const TransferEingaben& e);
 // `mitEMail`: the file's format requires the contact's e-mail (DSV 6 and 7).
 QStringList FehlendeVereinsangaben(const Meet& meet, int verein, bool mitEMail = false);
 
-// Stores the entry address and remark lines 1 to 7 as record 0 of Meld_Adr.Dat
-// (replaced as a whole). False with a German reason when it cannot be written.
+// The fields of Meld_Adr.Dat for the write-back door: each address field and each
+// remark line its own.
+const Satzaufbau& aufbauMeldeadressSatz();
+
+// Stores the entry address and remark lines 1 to 7 as record 0 of Meld_Adr.Dat: the
+// fields the user changed, over the record as it was loaded (MeldeAdresseGelesen), so
+// what another station saved meanwhile in the other fields stays. A meet without the
+// file gets it with this record. False with the message naming what was not saved when
+// another station changed the same field meanwhile (then nothing is written).
 bool SpeichereMeldeadresse(const Meet& meet, const Meldedateidaten& d, QString* fehler = nullptr);
 
 } // namespace wellar

@@ -222,7 +222,9 @@ QString ExportiereMeldungen(Meet& meet, const MeldungenExportAngaben& a, Meldeda
         if (!schreibeDatei(seite, seiten[i], grund)) return fehler(grund);
         dateien << seite;
     }
-    if (!SpeichereMeldeadresse(meet, d, &grund)) return fehler(grund);
+    // The entry address is kept for the next export; where another station changed the
+    // same field meanwhile, the export goes on and the message names what was not kept.
+    if (QString abgewiesen; !SpeichereMeldeadresse(meet, d, &abgewiesen)) zeigeFehler(abgewiesen);
 
     // Now the entry file takes its final name, for the archive only.
     if (arbeitsPfad != exportPfad) {

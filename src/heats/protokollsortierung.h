@@ -27,7 +27,7 @@ namespace wellar {
 
 // Sort lock of the protocol sort; it exists while a run works on the meet.
 inline const QString kSortProtSperre = QStringLiteral("TEMP/") + sperrdateien::SortierungProtokoll;
-inline const QString kOffsetsDat = QStringLiteral("Offsets.dat");
+inline const QString kOffsetsDat = dateien::OffsetsDat;
 
 // Switches that keep their state between sort runs until the program ends.
 struct Protokollschalter {

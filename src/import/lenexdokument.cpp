@@ -236,7 +236,9 @@ LenexDokument liesLenexDatei(const QString& pfad) {
         throw LenexFehler(0, QStringLiteral("Die Datei\n%1\nkann nicht gelesen werden.\n\n"
                                             "Der Import wird abgebrochen.")
                                  .arg(pfad));
-    return liesLenexDokument(f.readAll());
+    LenexDokument dok = liesLenexDokument(f.readAll());
+    dok.datei = pfad;
+    return dok;
 }
 
 } // namespace wellar

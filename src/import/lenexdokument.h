@@ -85,6 +85,7 @@ enum class LenexZeichensatz { Utf8, Windows1252, Latin1 };
 
 struct LenexDokument {
     LenexElement wurzel;  // the LENEX element
+    QString datei;        // the file it was read from (empty: read from bytes)
     LenexZeichensatz zeichensatz = LenexZeichensatz::Utf8;
     bool mitBom = false;
 

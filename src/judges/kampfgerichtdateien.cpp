@@ -28,8 +28,8 @@ int anzahlKampfgerichtZeilen(const ProgramContext& ctx) {
     return std::clamp(int(ctx.standard.StdKampfgerichtPositionen), 10, 99);
 }
 
-QString kariDateiname(int abschnitt) { return QStringLiteral("Kari.") + dreistellig(abschnitt); }
-QString kariBemDateiname(int abschnitt) { return QStringLiteral("KariBem.") + dreistellig(abschnitt); }
+QString kariDateiname(int abschnitt) { return nrdateien::Kari + dreistellig(abschnitt); }
+QString kariBemDateiname(int abschnitt) { return nrdateien::KariBem + dreistellig(abschnitt); }
 
 QStringList poolPositionen(bool bahnenAbNull) {
     const int d = bahnenAbNull ? 1 : 0;

@@ -16,6 +16,7 @@ namespace wellar {
 namespace {
 
 using Anzahlsatz = Arr<U8, 99>;
+static_assert(sizeof(Anzahlsatz) == satzlaengen::KampfrichterAnzahl);
 
 bool frei(const Kampfgerichtsatz& z) { return z.Position != 0 && z.KariNr == 0; }
 
@@ -136,7 +137,7 @@ void PlatzhalterEintragen(const Meet& meet, int N, int von, int bis, const std::
 }
 
 void AnzahlMerken(const Meet& meet, int von, int bis, const std::map<int, int>& anzahl) {
-    const auto f = meet.file<Anzahlsatz>(QStringLiteral("Kari_Anzahl.dat"));
+    const auto f = meet.file<Anzahlsatz>(dateien::KariAnzahlDat);
     f.createIfMissing();
     fuelleAuf(f, kMaxQuotenVereine + 1, [](qint64) { return Anzahlsatz{}; });
     // Only the clubs' records whose sections change, each in its place: the other

@@ -15,7 +15,7 @@ namespace wellar {
 class Meet;
 
 
-inline const QString kMeldlistAK = QStringLiteral("Meldlist.AK");
+inline const QString kMeldlistAK = dateien::MeldlistAK;
 inline constexpr int kAnzahlAkGruppen = 20;
 inline const QString kJahrgangsfehler = QStringLiteral("Fehler bei der Jahrgangsauswahl !");
 

@@ -58,13 +58,13 @@ QString FristVorgabe(const Meet& meet);
 void SpeichereFrist(const Meet& meet, const QString& datum, const QString& uhrzeit);
 
 // Verwendungszweck.dat: the payment reference and amount given to a club.
-inline const QString kVerwendungszweckDat = QStringLiteral("Verwendungszweck.dat");
+inline const QString kVerwendungszweckDat = dateien::VerwendungszweckDat;
 struct Verwendungszwecksatz {
     I32 Verein;        //  0
     PStr<70> Zweck;    //  4
     PStr<20> Betrag;   // 75
 };
-static_assert(sizeof(Verwendungszwecksatz) == 96);
+static_assert(sizeof(Verwendungszwecksatz) == satzlaengen::Verwendungszweck);
 static_assert(offsetof(Verwendungszwecksatz, Betrag) == 75);
 
 // Records the club's reference and amount: the record of this club and exact

@@ -147,7 +147,7 @@ struct Zaehlung {
 
 void kampfrichterZaehlen(const Meet& meet, const MeldezahlOptionen& o, int p, std::vector<MeldezahlZeile>& zeilen) {
     if (o.kariAusKampfgericht) {
-        const auto panel = meet.file<Kampfgerichtsatz>(QStringLiteral("Kari.") + dreistellig(p));
+        const auto panel = meet.file<Kampfgerichtsatz>(nrdateien::Kari + dreistellig(p));
         if (!panel.exists()) return;
         const auto positionen = panel.readAll();
         const auto kariDatei = meet.kariDatei();
@@ -159,7 +159,7 @@ void kampfrichterZaehlen(const Meet& meet, const MeldezahlOptionen& o, int p, st
         }
     } else {
         // A club the contingent calculation has not seen yet provides none.
-        const RawRecordFile anzahl(meet.path(QStringLiteral("Kari_Anzahl.dat")), 99);
+        const RawRecordFile anzahl(meet.path(dateien::KariAnzahlDat), satzlaengen::KampfrichterAnzahl);
         if (!anzahl.exists()) return;
         const QByteArray alle = anzahl.readRangeRaw(0, anzahl.count());
         for (size_t k = 1; k < zeilen.size(); ++k) {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "fields.h"
+#include "records.h"
 
 #include <QString>
 
@@ -24,11 +25,11 @@ struct StartLimitSatz {
     U8 MaxStaffel;         // 13
     U8 MaxGesamt;          // 14
 };
-static_assert(sizeof(StartLimitSatz) == 15);
+static_assert(sizeof(StartLimitSatz) == satzlaengen::StartLimit);
 static_assert(offsetof(StartLimitSatz, JuengsterJg) == 5);
 static_assert(offsetof(StartLimitSatz, MaxGesamt) == 14);
 
-inline const QString kStartLimitsDat = QStringLiteral("StartLimits.DAT");
+inline const QString kStartLimitsDat = dateien::StartLimitsDat;
 inline constexpr int kStartLimitZeilen = 30;
 inline constexpr int kStartLimitSaetze = 100;
 

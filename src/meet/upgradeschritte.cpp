@@ -570,7 +570,7 @@ const std::vector<Schritt>& schritteZweiteStufe() {
              }
              const int n = int(a.lies(pos).size() / kKariPos) - 1;
              for (int sec = 1; sec <= 99; ++sec) {
-                 const QString kari = eventDatei(QStringLiteral("Kari."), sec);
+                 const QString kari = eventDatei(nrdateien::Kari, sec);
                  if (!a.gibt(kari)) continue;
                  QByteArray b = a.lies(kari);
                  for (qsizetype off = 0; off + 3 <= b.size(); off += 3) {

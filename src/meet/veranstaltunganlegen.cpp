@@ -194,7 +194,7 @@ void schreibeNeueVeranstaltung(const ProgramContext& ctx, const VeranstaltungDia
 
     meetDatei<PunkteTabellenSatz>(ordner, dateien::PktTabelDat).replaceAllMitRecht(recht, std::vector<PunkteTabellenSatz>(6));
     for (int n = 1; n <= 5; ++n)
-        meetDatei<Pkt_Alter_Satz>(ordner, QStringLiteral("PktAlter.") + dreistellig(n)).createWithMitRecht(recht, leereAltersPunkte());
+        meetDatei<Pkt_Alter_Satz>(ordner, nrdateien::PktAlter + dreistellig(n)).createWithMitRecht(recht, leereAltersPunkte());
     meetDatei<Werbezeilensatz>(ordner, dateien::WerbeDat).createWithMitRecht(recht, werbezeilenVorlage());
     meetDatei<RangWertSatz>(ordner, dateien::RangWertDat).replaceAllMitRecht(recht, {});
 

@@ -1,5 +1,5 @@
 #include "tlivetimingzugang.h"
-#include "satzvergabe.h"
+#include "satzrueckschrieb.h"
 
 #include "benannt.h"
 #include "dialoghelfer.h"
@@ -127,10 +127,19 @@ void TLivetimingZugang::FormActivate() {
         Datenbank->setText(d->Datenbank);
         Username->setText(d->Username);
         Passwort->setText(d->Passwort);
+        // A path the browse button chose may be longer than what the field takes when
+        // typed: shown (and stored again) whole, never cut to the field's length.
+        if (d->Programm.size() > ProgrammPfad->maxLength()) ProgrammPfad->setMaxLength(int(d->Programm.size()));
         ProgrammPfad->setText(d->Programm);
     }
     const bool offen = meet_ && meet_->isOpen();
-    if (offen) VeranID->setText(QString::number(meet_->puffer().titel.LivetimingNr.get()));
+    if (offen) {
+        // The number as the meet holds it now: another station may have set it since
+        // this one opened the meet.
+        titelGelesen_ = meet_->titelSatz();
+        meet_->puffer().titel.LivetimingNr = titelGelesen_.LivetimingNr;
+        VeranID->setText(QString::number(titelGelesen_.LivetimingNr.get()));
+    }
     VeranID->setVisible(offen);
     LabelVeranID->setVisible(true);
     Label6->setVisible(!offen);
@@ -148,11 +157,26 @@ void TLivetimingZugang::SchalterOKClick() {
     if (!VeranID->isHidden() && meet_ && meet_->isOpen()) {
         const auto nr = VeranID->wert();
         if (!nr) return;
-        VeranstaltungTitSatz& titel = meet_->puffer().titel;
-        titel.LivetimingNr = int16_t(nr->trimmed().toInt());
-        // Only this field over the record as it is now, under the file's lock.
-        aendereSatz(meet_->titelDatei(), 0,
-                    [&](Satzaenderung<VeranstaltungTitSatz>& t) { t.feld(&VeranstaltungTitSatz::LivetimingNr) = titel.LivetimingNr; });
+        const int16_t gezeigt = titelGelesen_.LivetimingNr.get();
+        const auto eingegeben = int16_t(nr->trimmed().toInt());
+        // Written only when changed, and only this field over the title as the dialog
+        // read it: a number another station stored meanwhile is not overwritten unseen.
+        if (eingegeben != gezeigt) {
+            VeranstaltungTitSatz gelesen = titelGelesen_, neu = titelGelesen_, jetzt{};
+            neu.LivetimingNr = eingegeben;
+            const Rueckschrieb r = schreibeUeberGelesenes(meet_->titelDatei(), 0, gelesen, neu, aufbauTitelsatz(), &jetzt);
+            titelGelesen_ = jetzt;
+            meet_->puffer().titel.LivetimingNr = jetzt.LivetimingNr;
+            if (r == Rueckschrieb::Abgewiesen) {
+                // The dialog stays open with the number as it is now.
+                VeranID->setText(QString::number(jetzt.LivetimingNr.get()));
+                zeigeFehler(textSatzInzwischenGeaendert(QStringLiteral("Nicht gespeichert: die Veranstaltungs-ID %1 "
+                                                                       "(gespeichert ist jetzt %2)")
+                                                            .arg(eingegeben)
+                                                            .arg(jetzt.LivetimingNr.get())));
+                return;
+            }
+        }
     }
     LivetickerIniDaten.Servername = Servername->text().trimmed().left(60);
     LivetickerIniDaten.Datenbank = Datenbank->text().trimmed().left(60);
@@ -218,7 +242,8 @@ void LivetimingMenue(const QString& name, const LivetimingUmgebung& u) {
         online::Uebergabe g;
         g.programmOrdner = u.programmOrdner;
         g.veranstaltungsordner = u.meet ? u.meet->folder() : QString();
-        g.livetimingNr = u.meet && u.meet->isOpen() ? u.meet->puffer().titel.LivetimingNr.get() : 0;
+        // The number as the meet holds it now, whichever station stored it.
+        g.livetimingNr = u.meet && u.meet->isOpen() ? u.meet->titelSatz().LivetimingNr.get() : 0;
         g.speicher = u.speicher;
         g.starte = u.starte;
         online::uebergabeAnSulvano(g);

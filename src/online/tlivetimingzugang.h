@@ -5,6 +5,7 @@
 #include "wertfeld.h"
 
 #include "livetiming.h"
+#include "records.h"
 
 #include <QDialog>
 
@@ -60,6 +61,9 @@ private:
     QString programmOrdner_;
     Meet* meet_;
     FtpPasswortSpeicher speicher_;
+    // The meet's title record as the dialog read it when it opened: the number shown
+    // is written over it, and only when the user changed it.
+    VeranstaltungTitSatz titelGelesen_{};
 };
 
 // The handler of every live-timing menu item (`name` is the first menu's item name):

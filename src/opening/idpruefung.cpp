@@ -38,6 +38,16 @@ Namen2Satz zusatzVon(const std::vector<Namen2Satz>& namen2, int nr) {
     return nr >= 0 && size_t(nr) < namen2.size() ? namen2[size_t(nr)] : Namen2Satz{};
 }
 
+// The extra data of the persons as the checks read them: a damaged record (the opening's
+// report named it, and the opening reads past it) is none, never an ID that excuses a
+// swimmer or one to fill up. Its place stays, so the numbers stay the persons'.
+template <typename R>
+std::vector<R> ohneSchaeden(const RecordFile<R>& datei, std::vector<R> saetze) {
+    for (size_t i = 0; i < saetze.size(); ++i)
+        if (satzBeschaedigt(datei, qint64(i), saetze[i])) saetze[i] = R{};
+    return saetze;
+}
+
 bool istDsv(const Vereinssatz& v) { return v.Verband.text().startsWith(QStringLiteral("DSV")); }
 bool istAuswahl(const Vereinssatz& v) { return v.Verband.text().startsWith(QStringLiteral("Auswahlmannschaft")); }
 // Clubs whose swimmers need IDs.
@@ -119,6 +129,8 @@ std::vector<Vereinsfehler> vereinsDurchlauf(Meet& meet, std::vector<Vereinssatz>
     std::vector<Vereinsfehler> fehler;
     for (size_t c = 1; c < vereine.size(); ++c) {
         Vereinssatz& v = vereine[c];
+        // A damaged club (its report named it) is no club with a code to check or mend.
+        if (satzBeschaedigt(datei, qint64(c), v)) continue;
         const Vereinssatz gelesen = v;
         bool schreiben = false;
         if (v.SatzNr != c) {
@@ -303,7 +315,12 @@ bool PruefeDoppelteSchwimmerIDs(Meet& meet, Pruefzustand& z) {
         return TrimBlanks(p.Familienname.text()) + QStringLiteral(", ") + TrimBlanks(p.Vorname.text()) + u'\n' +
                TrimBlanks(v.Bezeichnung.text()) + TrimBlanks(v.SGSchluessel.text());
     };
+    // A swimmer whose club record is damaged (the opening's report named it) is read past.
+    const auto vereinBeschaedigt = [&](const Namensatz& p) {
+        return p.Verein < vereine.size() && satzBeschaedigt(meet.vereineDatei(), p.Verein, vereine[p.Verein]);
+    };
     for (const auto& [i, j] : doppelteIds(namen)) {
+        if (vereinBeschaedigt(namen[size_t(i)]) || vereinBeschaedigt(namen[size_t(j)])) continue;
         const int antwort = frage(QStringLiteral("Gleiche ID für mehrere Schwimmer:\n\n") + zeile(namen[size_t(i)]) + QStringLiteral("\n\n") +
                                   zeile(namen[size_t(j)]));
         if (antwort == mrJa) {
@@ -338,7 +355,7 @@ void PruefeVereinsUndSchwimmerIDs(Meet& meet, Pruefzustand& z) {
             const auto namenDatei = meet.namenDatei();
             std::vector<Namensatz> namen = namenDatei.readAll();
             const auto n2 = meet.namen2Datei();
-            const std::vector<Namen2Satz> namen2 = a.dbs && n2.exists() ? n2.readAll() : std::vector<Namen2Satz>{};
+            const std::vector<Namen2Satz> namen2 = a.dbs && n2.exists() ? ohneSchaeden(n2, n2.readAll()) : std::vector<Namen2Satz>{};
             std::map<int, std::vector<int>> nachVerein;
             for (int p = 1; p < int(namen.size()); ++p)
                 if (aktiv(char(namen[size_t(p)].Geschlecht))) nachVerein[namen[size_t(p)].Verein].push_back(p);
@@ -372,7 +389,7 @@ void PrintIdCheckComplaints(Meet& meet, Pruefzustand& z, bool perClub) {
     const auto namenDatei = meet.namenDatei();
     std::vector<Namensatz> namen = namenDatei.readAll();
     const auto namen2Datei = meet.namen2Datei();
-    std::vector<Namen2Satz> namen2 = namen2Datei.exists() ? namen2Datei.readAll() : std::vector<Namen2Satz>{};
+    std::vector<Namen2Satz> namen2 = namen2Datei.exists() ? ohneSchaeden(namen2Datei, namen2Datei.readAll()) : std::vector<Namen2Satz>{};
 
     auto liste = std::make_unique<IdListe>(*z.auftraege, a.dbs);
     if (!liste->beginne(QStringLiteral("ID-Prüfung"))) return;

@@ -45,6 +45,7 @@ const Namensatz& personVon(const std::vector<Namensatz>& namen, int nr, const QS
     return satzAus(namen, nr, pfad);
 }
 
+
 } // namespace
 
 void CheckEventYearCoverage(Meet& meet) {
@@ -56,10 +57,18 @@ void CheckEventYearCoverage(Meet& meet) {
     const std::vector<Vereinssatz> vereine = meet.vereineDatei().readAll();
     for (int e = 1; e < int(wks.size()); ++e) {
         const WkTitelSatz& wk = wks[size_t(e)];
+        // A damaged event, or one whose template is damaged, has no years to check
+        // against: the opening's report named it, and the check reads past it.
+        if (satzBeschaedigt(wkDatei, e, wk)) continue;
         std::array<bool, kLetztesJahr - kErstesJahr + 1> jahre{};
+        bool vorlageBeschaedigt = false;
         for (int k = 0; k < kMaxWertungen; ++k) {
             const int nr = wk.Wertung[size_t(k)].KonservenNr;
             if (nr < 0) continue;
+            if (size_t(nr) < konserven.size() && satzBeschaedigt(meet.wertungDatei(), nr, konserven[size_t(nr)])) {
+                vorlageBeschaedigt = true;
+                break;
+            }
             // A template beyond Wertung.Dat (a file cut short) is the file's error; the
             // category stays, so that restoring the file restores it, and no entry's place
             // in its slot is orphaned.
@@ -68,14 +77,17 @@ void CheckEventYearCoverage(Meet& meet) {
             const int jung = tabellenJahr(t.jung.text(), kLetztesJahr);
             for (int j = alt; j <= jung; ++j) jahre[size_t(j - kErstesJahr)] = true;
         }
+        if (vorlageBeschaedigt) continue;
         const auto meldungen = meet.eventFile<Meldesatz>(wkdateien::Meldung, e);
         if (!meldungen.exists()) continue;
         const std::vector<Meldesatz> alle = meldungen.readAll();
         for (size_t j = 1; j < alle.size(); ++j) {
             const Meldesatz& m = alle[j];
-            if (m.Status.code() < uint8_t(' ')) continue;
+            if (m.Status.code() < uint8_t(' ') || satzBeschaedigt(meldungen, qint64(j), m)) continue;
+            if (satzBeschaedigt(meet.namenDatei(), namen, m.Name)) continue;
             const Namensatz& p = personVon(namen, m.Name, meet.namenDatei().path());
             if (jahre[size_t(tabellenJahr(p.Jahrgang.text(), 2101) - kErstesJahr)]) continue;
+            if (p.Verein > 0 && satzBeschaedigt(meet.vereineDatei(), vereine, p.Verein)) continue;
             const QString verein = vereinKurz(vereinVon(vereine, p.Verein, meet.vereineDatei().path()));
             const QString kopf = QStringLiteral("Im Wettkampf ") + wk.WkNrAlpha.text() + QStringLiteral(" wird mindestens \n\n");
             const QString text = wk.Staffelteilnehmer > 0
@@ -128,10 +140,14 @@ void CheckStartRestrictionGroups(Meet& meet) {
     for (int i = 1; i <= S - 1; ++i) {
         for (int e = (i - 1) * P + 1; e <= i * P && e <= N; ++e) {
             const std::vector<Meldesatz>& liste = meldungen[size_t(e)];
+            const auto datei = meet.eventFile<Meldesatz>(wkdateien::Meldung, e);
             for (size_t j = 1; j < liste.size(); ++j) {
-                // Free slots name no swimmer.
-                if (liste[j].Name == 0) continue;
+                // Free slots name no swimmer; damaged records are read past.
+                if (liste[j].Name == 0 || satzBeschaedigt(datei, liste, qint64(j)) ||
+                    satzBeschaedigt(meet.namenDatei(), namen, liste[j].Name))
+                    continue;
                 const Namensatz& p = personVon(namen, liste[j].Name, meet.namenDatei().path());
+                if (p.Verein > 0 && satzBeschaedigt(meet.vereineDatei(), vereine, p.Verein)) continue;
                 if (p.Familienname.text() == punkte && p.Vorname.text() == punkte && p.Jahrgang.text() == u"...." &&
                     char(p.Geschlecht) == '.')
                     continue;

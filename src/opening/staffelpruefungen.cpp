@@ -4,7 +4,6 @@
 #include "pruefzustand.h"
 #include "vereinsnamen.h"
 
-#include "beschaedigtersatz.h"
 #include "ganzersatz.h"
 #include "hinweis.h"
 #include "meet.h"
@@ -26,6 +25,7 @@ namespace {
 const Vereinssatz& vereinVon(const Meet& meet, const std::vector<Vereinssatz>& vereine, int nr) {
     return satzAus(vereine, nr, meet.vereineDatei().path());
 }
+
 
 } // namespace
 
@@ -51,7 +51,7 @@ void CheckRelayTeamNames(Meet& meet, Pruefzustand& z, bool printMode) {
     std::unique_ptr<Beanstandungsliste> liste;
     for (size_t i = 1; i < namen.size(); ++i) {
         Namensatz& p = namen[i];
-        if (char(p.Geschlecht) != 'S') continue;
+        if (char(p.Geschlecht) != 'S' || satzBeschaedigt(namenDatei, namen, qint64(i))) continue;
         const QString repariert = staffelnameRepariert(p.Familienname.text());
         if (repariert != p.Familienname.text()) {
             const Namensatz gelesen = p;
@@ -60,7 +60,8 @@ void CheckRelayTeamNames(Meet& meet, Pruefzustand& z, bool printMode) {
                 repariereUeberGelesenes(recht, namenDatei, qint64(i), gelesen, p, benennePerson(gelesen));
             });
         }
-        if (ignoriert || staffelnameNormgerecht(p.Familienname.text())) continue;
+        if (ignoriert || staffelnameNormgerecht(p.Familienname.text()) || satzBeschaedigt(meet.vereineDatei(), vereine, p.Verein))
+            continue;
         const Vereinssatz& v = vereinVon(meet, vereine, p.Verein);
         if (druckMoeglich && !liste) {
             gefunden = true;
@@ -110,7 +111,7 @@ void CheckDuplicateRelaySwimmers(Meet& meet, Pruefzustand& z, bool printMode) {
     std::vector<Beanstandung> fehler;
     for (int e = 1; e < int(wks.size()); ++e) {
         const int n = wks[size_t(e)].Staffelteilnehmer;
-        if (n <= 0) continue;
+        if (n <= 0 || satzBeschaedigt(meet.wkTitelDatei(), wks, e)) continue;
         const auto md = meet.eventFile<Meldesatz>(wkdateien::Meldung, e);
         if (!md.exists()) continue;
         const std::vector<Meldesatz> meldungen = md.readAll();
@@ -119,7 +120,9 @@ void CheckDuplicateRelaySwimmers(Meet& meet, Pruefzustand& z, bool printMode) {
         for (size_t j = 1; j < meldungen.size(); ++j) {
             const Meldesatz& m = meldungen[j];
             const char st = char(m.Status);
-            if (m.Name == 0 || m.Status.code() < uint8_t(' ') || st == 'N' || st == 'Z' || m.Nachschwimmer) continue;
+            if (m.Name == 0 || m.Status.code() < uint8_t(' ') || st == 'N' || st == 'Z' || m.Nachschwimmer ||
+                satzBeschaedigt(md, meldungen, qint64(j)))
+                continue;
             // This check runs on with what it can read: an entry or member naming a record
             // beyond Namen.DAT, and members beyond the relay file, are the damage report's
             // (which runs first), and name nobody here.
@@ -128,8 +131,11 @@ void CheckDuplicateRelaySwimmers(Meet& meet, Pruefzustand& z, bool printMode) {
             for (const Staffelsatz& bein : staffel.vorhandeneVon(m)) {
                 const int person = bein.Name;
                 if (person <= 0 || !namen.hat(person)) continue;
-                const char g = QChar(char(namen.saetze()[size_t(person)].Geschlecht)).toUpper().toLatin1();
+                const Namensatz& p = namen.saetze()[size_t(person)];
+                const char g = QChar(char(p.Geschlecht)).toUpper().toLatin1();
                 if (g != 'D' && g != 'M' && g != 'W') continue;
+                // A swimmer whose club is damaged is left out: the message names the club.
+                if (p.Verein > 0 && satzBeschaedigt(meet.vereineDatei(), vereine, p.Verein)) continue;
                 if (std::find(inStaffel.begin(), inStaffel.end(), person) == inStaffel.end()) inStaffel.push_back(person);
             }
             for (int person : inStaffel) {
@@ -179,13 +185,13 @@ void CheckRelayEntryKinds(Meet& meet) {
     const std::vector<Vereinssatz> vereine = meet.vereineDatei().readAll();
     for (int e = 1; e < int(wks.size()); ++e) {
         const auto md = meet.eventFile<Meldesatz>(wkdateien::Meldung, e);
-        if (!md.exists()) continue;
+        if (!md.exists() || satzBeschaedigt(meet.wkTitelDatei(), wks, e)) continue;
         std::vector<Meldesatz> meldungen = md.readAll();
         const bool staffel = wks[size_t(e)].Staffelteilnehmer > 0;
         for (size_t j = 1; j < meldungen.size(); ++j) {
             Meldesatz& m = meldungen[j];
-            // A record of bytes FF is damage the opening named: it stays as it lies.
-            if (m.Name == 0 || nurBytesFF(m)) continue;
+            // A damaged record is damage the opening named: it stays as it lies.
+            if (m.Name == 0 || satzBeschaedigt(md, meldungen, qint64(j))) continue;
             if (int(m.SatzNr) != int(j)) {
                 const Meldesatz gelesen = m;
                 m.SatzNr = uint16_t(j);
@@ -195,11 +201,11 @@ void CheckRelayEntryKinds(Meet& meet) {
             }
             // An entry naming a record beyond Namen.DAT is the damage report's (which runs
             // first); this check goes on with the others.
-            if (!namen.hat(m.Name)) continue;
+            if (!namen.hat(m.Name) || satzBeschaedigt(meet.namenDatei(), namen.saetze(), m.Name)) continue;
             const Namensatz& p = namen.saetze()[m.Name];
             const char g = char(p.Geschlecht);
             const bool falsch = staffel ? (g != '.' && g != 'S') : g == 'S';
-            if (!falsch) continue;
+            if (!falsch || (p.Verein > 0 && satzBeschaedigt(meet.vereineDatei(), vereine, p.Verein))) continue;
             const Vereinssatz& v = vereinVon(meet, vereine, p.Verein);
             const QString sg = TrimBlanks(v.SGSchluessel.text());
             const QString verein = TrimBlanks(v.Bezeichnung.text()) + (sg.isEmpty() ? QString() : QStringLiteral(" (") + sg + u')');

@@ -34,6 +34,7 @@ bool geschwommen(char status) {
 
 bool personMitStarts(char g) { return g == 'D' || g == 'M' || g == 'W'; }
 
+
 // One of the three maxima of a rule with the counters it limits.
 struct Test {
     int maximum;
@@ -57,13 +58,15 @@ void zaehle(const Meet& meet, const meet::StartLimitSatz& regel, const std::vect
     const QString alt = regel.AeltesterJg.text(), jung = regel.JuengsterJg.text();
     std::vector<bool> gehoert(namen.size());
     for (size_t p = 1; p < namen.size(); ++p)
-        gehoert[p] = personMitStarts(char(namen[p].Geschlecht)) && IsInStartLimitYears(namen[p].Jahrgang.text(), alt, jung);
+        gehoert[p] = personMitStarts(char(namen[p].Geschlecht)) && IsInStartLimitYears(namen[p].Jahrgang.text(), alt, jung) &&
+                     !satzBeschaedigt(meet.namenDatei(), namen, qint64(p));
     const auto zaehlt = [&](int person) { return person > 0 && person < int(namen.size()) && gehoert[size_t(person)]; };
 
     const std::vector<WkTitelSatz> wks = meet.wkTitelDatei().readAll();
     for (int e = 1; e < int(wks.size()); ++e) {
         const WkTitelSatz& wk = wks[size_t(e)];
         if (wk.Abschnitt < regel.VonAbschnitt || wk.Abschnitt > regel.BisAbschnitt) continue;
+        if (satzBeschaedigt(meet.wkTitelDatei(), wks, e)) continue;
         const int n = wk.Staffelteilnehmer;
         const Staffelbeine staffel(meet, e, n);
         for (const QString& art : {wkdateien::Meldung, wkdateien::MeldungN}) {
@@ -72,7 +75,7 @@ void zaehle(const Meet& meet, const meet::StartLimitSatz& regel, const std::vect
             const std::vector<Meldesatz> meldungen = datei.readAll();
             for (size_t j = 1; j < meldungen.size(); ++j) {
                 const Meldesatz& m = meldungen[j];
-                if (m.Name == 0 || m.Pflichtteilnehmer) continue;
+                if (m.Name == 0 || m.Pflichtteilnehmer || satzBeschaedigt(datei, meldungen, qint64(j))) continue;
                 const bool swim = geschwommen(char(m.Status));
                 if (n <= 0) {
                     if (!zaehlt(m.Name)) continue;
@@ -137,7 +140,7 @@ void PruefeStartanzahl(Meet& meet, Pruefzustand& z, bool printMode) {
     std::vector<Vereinssatz> vereine;
     for (int r = 1; r < meet::kStartLimitSaetze && r < int(regeln.size()); ++r) {
         const meet::StartLimitSatz& regel = regeln[size_t(r)];
-        if (int(regel.MaxEinzel) + int(regel.MaxStaffel) + int(regel.MaxGesamt) == 0) continue;
+        if (int(regel.MaxEinzel) + int(regel.MaxStaffel) + int(regel.MaxGesamt) == 0 || satzBeschaedigt(limits, regeln, r)) continue;
         if (!regelGefunden) {
             namen = meet.namenDatei().readAll();
             vereine = meet.vereineDatei().readAll();
@@ -153,6 +156,8 @@ void PruefeStartanzahl(Meet& meet, Pruefzustand& z, bool printMode) {
                 const bool warnung = t.geschwommen < t.maximum;
                 if (warnung && !z.pruefungAn(2)) continue;
                 const Namensatz& person = namen[p];
+                // The message names the swimmer's club: one that is damaged is read past.
+                if (satzBeschaedigt(meet.vereineDatei(), vereine, person.Verein)) continue;
                 const Vereinssatz v = satzAus(vereine, person.Verein, meet.vereineDatei().path());
                 const QString kopf = FormatPersonName(meet, person, false) + QStringLiteral("\n( ") + TrimBlanks(v.Bezeichnung.text()) +
                                      TrimBlanks(v.SGSchluessel.text()) + QStringLiteral(" )\n\nwurde mit insgesamt ");

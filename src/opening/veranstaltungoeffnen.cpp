@@ -193,6 +193,22 @@ void LasseVeranstaltungGeschlossen(const Oeffnung& o) {
     sitzungsschalter().exportOrdner = Meet::kKeineVeranstaltung;
 }
 
+// A note that can be brought to no whole state (damaged, or its files neither old nor
+// new): its damage is named with what lies where, and the note and its copies go only
+// after a "Ja" to a question that names them; the meet's files stay as they are. After
+// "Nein" everything stays and the meet is not opened.
+bool FrageNachBeschaedigtemVorgang(const Oeffnung& o, const Vorgangsschaden& e) {
+    const QString dateien = e.dateien().join(u'\n');
+    const QString frage = e.detail() + QStringLiteral("\n\nSollen die Vorgangsnotiz und die Kopien\n\n") + dateien +
+                          QStringLiteral("\n\ngelöscht werden? Die Dateien der Veranstaltung bleiben dabei, wie sie jetzt "
+                                         "sind.\n\n(Bei \"Nein\" bleibt alles liegen, und die Veranstaltung wird  n i c h t  "
+                                         "geöffnet.)");
+    if (ZeigeMeldung(frage, 2, 2, skJa, skNein, 0, 0, 'C', 3, mrNein, true) != mrJa) return false;
+    if (!verwirfBeschaedigtenVorgang(o.meet, e.dateien())) return false;
+    zeigeHinweis(QStringLiteral("Diese Dateien wurden gelöscht:\n\n") + dateien);
+    return true;
+}
+
 // An operation over several files that a kill interrupted (events renumbered, an
 // event's entries deleted, ...) leaves copies and half-moved files that the damage
 // report would take for damage and its repairs would write over: it is completed or
@@ -208,10 +224,14 @@ bool VollendeUnterbrochenenVorgang(const Oeffnung& o) {
     if (stand == Vorgangsstand::Unterbrochen) {
         // The lock lies in TEMP: a folder restored without it gets it.
         ensureSubfolder(ordner, QStringLiteral("Temp"));
-        Meetsperre sperre(o.meet);
-        if (!sperre.nimm(true) && vorgangsstand(ordner) == Vorgangsstand::Unterbrochen && o.hooks.pruefung.deleteTempFiles) {
-            o.hooks.pruefung.deleteTempFiles(o.meet, false);
-            sperre.nimm(true);
+        try {
+            Meetsperre sperre(o.meet);
+            if (!sperre.nimm(true) && vorgangsstand(ordner) == Vorgangsstand::Unterbrochen && o.hooks.pruefung.deleteTempFiles) {
+                o.hooks.pruefung.deleteTempFiles(o.meet, false);
+                sperre.nimm(true);
+            }
+        } catch (const Vorgangsschaden& e) {
+            if (!FrageNachBeschaedigtemVorgang(o, e)) return false;
         }
         stand = vorgangsstand(ordner);
         if (stand == Vorgangsstand::Keiner) return true;
@@ -268,7 +288,7 @@ void UebernimmMeldeschluss(const Oeffnung& o) {
     fenster.labelAusschreibung = QStringLiteral("???");
     fenster.labelBesonderes = QStringLiteral("???");
     if (meet.isOpen()) {
-        const auto schluss = meet.file<Meldeschlusssatz>(QStringLiteral("Meldeschluss.dat"));
+        const auto schluss = meet.file<Meldeschlusssatz>(dateien::MeldeschlussDat);
         if (schluss.exists() && schluss.count() > 0) {
             const Meldeschlusssatz s = schluss.read(0);
             fenster.labelMeldeschluss = s.Datum.text();

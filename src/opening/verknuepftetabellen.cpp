@@ -1,6 +1,7 @@
 #include "verknuepftetabellen.h"
 #include "satzrueckschrieb.h"
 #include "satzvergabe.h"
+#include "beschaedigtersatz.h"
 #include "dateifehlertext.h"
 
 #include "punktetabellenzeile.h"
@@ -9,6 +10,7 @@
 #include "listenpfade.h"
 #include "meet.h"
 #include "paths.h"
+#include "satzzugriff.h"
 #include "texte.h"
 #include "zeiten.h"
 
@@ -158,6 +160,12 @@ void CheckLinkedTableFiles(Meet& meet, bool umleiten) {
         bool gesetzt[11] = {};
         for (int i = 1; i <= l.links; ++i) {
             if (size_t(i) > eintraege.size()) continue;
+            // A damaged slot (the opening's report named it) is no file name to look for,
+            // nor a slot left empty.
+            if (satzBeschaedigt(l.datei, eintraege, i - 1)) {
+                gesetzt[i] = true;
+                continue;
+            }
             const QString eintrag = eintraege[size_t(i - 1)].text();
             if (eintrag == kNichtAusgewaehlt) continue;
             gesetzt[i] = true;

@@ -5,6 +5,7 @@
 #include "standard.h"
 #include "texte.h"
 #include "zeiten.h"
+#include "zwischenstrecken.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -237,8 +238,10 @@ void Druckkit::PrintSplitDifference(int x, int y, const QString& frueher, const 
 }
 
 void Druckkit::PrintSplitDistances(int erste, int letzte, int staffelPos, int zwischenzeiten, bool buendig) {
-    const Zwischenzeitensatz z = meet_->zZeitenDatei().read(meet_->aktuellerWk());
-    auto strecke = [&z](int i) { return i >= 1 && i <= 31 ? int(z.Strecke[size_t(i - 1)]) : 0; };
+    const auto datei = meet_->zZeitenDatei();
+    const Zwischenzeitensatz z = datei.read(meet_->aktuellerWk());
+    // A distance not set up is the file's error, never "-1 m".
+    auto strecke = [&](int i) { return i >= 1 && i <= 31 ? gesetzteStrecke(z, i, datei.path(), meet_->aktuellerWk()) : 0; };
     SetFontHeight(35);
     SetFontItalicOn();
     for (int i = erste; i <= letzte; ++i) {

@@ -13,10 +13,10 @@
 
 namespace wellar {
 
-inline const QString kDruckplanungDat = QStringLiteral("Druckplanung.dat");
+inline const QString kDruckplanungDat = dateien::DruckplanungDat;
 inline const QString kRangProfilgruppenPlanDat = QStringLiteral("Rang_Profilgruppen.dat");
 inline const QString kSpiegelProfilgruppenPlanDat = QStringLiteral("Spiegel_Profilgruppen.dat");
-inline const QString kDruckGrafikseitenDat = QStringLiteral("DruckGrafikseiten.dat");
+inline const QString kDruckGrafikseitenDat = dateien::DruckGrafikseitenDat;
 inline const QString kNeuePlanung = QStringLiteral("## neue Planung ##");
 inline const QString kNeueGruppe = QStringLiteral("## neue Gruppe ##");
 inline const QString kKeinProfilPlan = QStringLiteral("- kein Profil -");

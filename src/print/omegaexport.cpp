@@ -9,6 +9,7 @@
 #include "satzzugriff.h"
 #include "texte.h"
 #include "wktitel.h"
+#include "zwischenstrecken.h"
 
 #include <QApplication>
 #include <QDir>
@@ -342,7 +343,12 @@ bool SchreibeAresListen(Meet& meet, const MeldeergebnisOptionen& opt, int Ziel) 
 
     // Distances and strokes; the race lines refer to their positions.
     std::vector<int> idLen(wks.size(), 0), idStil(wks.size(), 0);
-    for (size_t e = 1; e < wks.size(); ++e) idLen[e] = eintragen(distanzen, AresLaengenEintrag(wks[e], zz.read(qint64(e))));
+    for (size_t e = 1; e < wks.size(); ++e) {
+        // A distance not set up is the file's error, never a length of -1 m.
+        const Zwischenzeitensatz z = zz.read(qint64(e));
+        gesetzteStrecke(z, 31, zz.path(), qint64(e));
+        idLen[e] = eintragen(distanzen, AresLaengenEintrag(wks[e], z));
+    }
     for (size_t e = 1; e < wks.size(); ++e) idStil[e] = eintragen(stile, AresStilEintrag(wks[e]));
     QStringList lang{QStringLiteral("\"idLength\";\"Longueur\";\"Mlongueur\";\"Relais\"")};
     for (int i = 0; i < distanzen.size(); ++i) lang << QString::number(i) + QLatin1Char(';') + distanzen[i];

@@ -9,6 +9,7 @@
 #include "staffelbeine.h"
 #include "texte.h"
 #include "wktitel.h"
+#include "zwischenstrecken.h"
 
 #include <cmath>
 
@@ -77,6 +78,7 @@ private:
     bool schattiert_ = false;
     WkTitelSatz wk_{};
     Zwischenzeitensatz z_{};
+    int zNr_ = 0;  // its record of Z-Zeiten.dat
     int n_ = 0;
     bool staffel_ = false;
     int bahnlaenge_ = 0;
@@ -115,8 +117,10 @@ void Liste::kasten(int x, int nr, bool beschriften) {
     k_.PrintText(x, y() + (beschriften ? 0 : e_), QStringLiteral("___ : ___ , ___"));
     if (!beschriften) return;
     k_.SetFontSizeSmaller();
+    // A distance not set up is the file's error, never a box labelled "-1:".
+    gesetzteStrecke(z_, nr <= n_ ? nr : 31, meet_.zZeitenDatei().path(), zNr_);
     const QString text = StreckenText(z_, n_, nr) + QLatin1Char(':');
-    if (o_.wendetafel && strecke(z_, 31) >= 800) {
+    if (o_.wendetafel && gesetzteStrecke(z_, 31, meet_.zZeitenDatei().path(), zNr_) >= 800) {
         k_.PrintText(x - 270, y() - e_ + 10, text);
         k_.PrintText(x - 270, y() + 10, WendetafelText(z_, n_, nr, bahnlaenge_));
     } else {
@@ -252,6 +256,7 @@ bool Liste::drucke() {
         wk_ = wks[size_t(w)];
         meet_.puffer().wk = wk_;
         z_ = w < int(zz.size()) ? zz[size_t(w)] : Zwischenzeitensatz{};
+        zNr_ = w;
         if (!wettkampfArtGewaehlt(ko.wettkampfArt, int(wk_.Staffelteilnehmer))) continue;
         n_ = std::clamp(int(uint8_t(wk_.Zwischenzeiten)), 0, 30);
         staffel_ = int(wk_.Staffelteilnehmer) >= 1;

@@ -66,7 +66,7 @@ QString kurzerKariname(const QString& name, const std::function<QString(const QS
 
 std::optional<QStringList> zielrichterAusKampfgericht(const Meet& meet, int abschnitt, bool obmann,
                                                       const std::function<QString(const QString&)>& familienname) {
-    const RecordFile<Kampfgerichtsatz> panel(meet.path(QStringLiteral("Kari.") + dreistellig(abschnitt)));
+    const RecordFile<Kampfgerichtsatz> panel(meet.path(nrdateien::Kari + dreistellig(abschnitt)));
     if (!panel.exists()) return std::nullopt;
     const std::vector<Kampfgerichtsatz> zeilen = panel.readAll();
     const std::vector<Kampfrichtersatz> karis = meet.kariDatei().exists() ? meet.kariDatei().readAll()

@@ -81,7 +81,7 @@ bool schreibeAbschnittEnde(const Meet& meet, int abschnitt, AbschnittEndeSatz& g
 }
 
 bool kampfgerichtNamen(const Meet& meet, int abschnitt, QStringList& schiris, QStringList& pkf) {
-    const auto panel = meet.file<Kampfgerichtsatz>(QStringLiteral("Kari.") + dreistellig(abschnitt));
+    const auto panel = meet.file<Kampfgerichtsatz>(nrdateien::Kari + dreistellig(abschnitt));
     if (!panel.exists()) return false;
     const auto saetze = panel.readAll();
     const auto karis = meet.kariDatei().exists() ? meet.kariDatei().readAll() : std::vector<Kampfrichtersatz>{};

@@ -9,6 +9,7 @@
 #include "ordnerpuffer.h"
 #include "personen.h"
 #include "pflichtzeiten.h"
+#include "zwischenstrecken.h"
 #include "rekorde.h"
 #include "texte.h"
 #include "verbandscode.h"
@@ -681,7 +682,8 @@ public:
 
     int distanz(int s, int member) const {
         const Zwischenzeitensatz& z = distanzen;
-        auto D = [&z](int i) { return int(z.Strecke[size_t(i - 1)]); };
+        // A distance not set up is the file's error, never "-1 m".
+        auto D = [&](int i) { return gesetzteStrecke(z, i, meet.zZeitenDatei().path(), wd.wk); };
         if (member == 0) return D(s);
         const int letzte = gespeicherteZwischenzeiten + 1;
         if (meet.optionen().DistanzProStaffelteilnehmer) return s == letzte ? D(31) : D(s);

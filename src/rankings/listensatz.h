@@ -40,7 +40,7 @@ struct Listensatz {
     Arr<Real48, kRangSlots> ErgebnisXeinzel;        // 2061
     Real48 StartVorWk1;                             // 2181
 };
-static_assert(sizeof(Listensatz) == 2187);
+static_assert(sizeof(Listensatz) == satzlaengen::Rangliste);
 static_assert(offsetof(Listensatz, Verein) == 2);
 static_assert(offsetof(Listensatz, Schluessel) == 43);
 static_assert(offsetof(Listensatz, Name) == 48);
@@ -79,6 +79,6 @@ void setzeRangText(PStr<N>& feld, const QString& text) {
 inline const QString kAchtLeer = QStringLiteral("        ");
 
 // Stored ranking data file of the meet folder.
-inline const QString kRanglistSto = QStringLiteral("Ranglist.STO");
+inline const QString kRanglistSto = dateien::RanglistSto;
 
 } // namespace wellar

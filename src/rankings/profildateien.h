@@ -19,9 +19,9 @@ enum class ProfilArt {
     Meldeadressen,     // M_Verein_2.dat, data folder (found by name)
 };
 
-inline const QString kRangProfDatei = QStringLiteral("RangProf.Dat");
-inline const QString kRangProfilgruppenDatei = QStringLiteral("Rang_Profilgruppen.dat");
-inline const QString kSpiegelProfilgruppenDatei = QStringLiteral("Spiegel_Profilgruppen.dat");
+inline const QString kRangProfDatei = dateien::RangProfDat;
+inline const QString kRangProfilgruppenDatei = dateien::RangProfilgruppenDat;
+inline const QString kSpiegelProfilgruppenDatei = dateien::SpiegelProfilgruppenDat;
 inline const QString kMailProfileDatei = QStringLiteral("MailProfile.dat");
 inline const QString kMailAnhangProfileDatei = QStringLiteral("MailAnhangProfile.dat");
 inline const QString kMeldeadressenDatei = QStringLiteral("M_Verein_2.dat");

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "fields.h"
+#include "records.h"
 
 #include <QString>
 
@@ -48,7 +49,7 @@ struct RanglistenProfilSatz {
     Bytes<7> ReserveBytes;                      // 20305
     Arr<I16, 5> ReserveZahlen;                  // 20312
 };
-static_assert(sizeof(RanglistenProfilSatz) == 20322);
+static_assert(sizeof(RanglistenProfilSatz) == satzlaengen::RanglistenProfil);
 static_assert(offsetof(RanglistenProfilSatz, WkWahl) == 45);
 static_assert(offsetof(RanglistenProfilSatz, Addition) == 250);
 static_assert(offsetof(RanglistenProfilSatz, Schluessel) == 262);

@@ -396,7 +396,7 @@ void Generator::schreibeMasters(const Vorrat& v) {
         w.maxAltersbezPunkte = int16_t(1250);
         schreibeEreignis(n, wk, splitSatz(splits, t.strecke));
     }
-    const auto ziel = meet.file<Pkt_Alter_Satz>(QStringLiteral("PktAlter.001"));
+    const auto ziel = meet.file<Pkt_Alter_Satz>(nrdateien::PktAlter + dreistellig(1));
     std::vector<Pkt_Alter_Satz> gelesen = v.mastersZiel;
     for (size_t r = 0; r < v.masters.size(); ++r) {
         schreibeProgrammsatz(ziel, gelesen, qint64(r), v.masters[r],
@@ -432,7 +432,7 @@ bool Generator::lauf() {
     }
     case DmsForm::Masters: {
         v.masters = leseAltersTabelle(mastersTabellenPfad(meet.ctx(), meet.titelSatz().Bahnlaenge == 50));
-        const auto ziel = meet.file<Pkt_Alter_Satz>(QStringLiteral("PktAlter.001"));
+        const auto ziel = meet.file<Pkt_Alter_Satz>(nrdateien::PktAlter + dreistellig(1));
         ziel.createIfMissing();
         v.mastersZiel = ziel.readAll();
         break;

@@ -4,11 +4,13 @@
 
 #include "mehrdateienvorgang.h"
 #include "satzvergabe.h"
+#include "vorgangsblick.h"
 #include "scriptedmessages.h"
 #include "testwiederholung.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QThread>
 
@@ -149,8 +151,8 @@ struct Begegnung {
 
 // One station runs `vorgang` and is held before its step `schritt`; meanwhile another
 // station (a child process) does `andere` (its exit code; 99 for an exception) until it
-// ends or waits for the record lock of one of `dateien`; then the operation goes on,
-// and both are waited for.
+// ends or waits for the record lock of one of `dateien` or for the operation itself
+// (vorgangsblick.h); then the operation goes on, and both are waited for.
 inline Begegnung begegneBeiSchritt(int schritt, const std::function<void()>& vorgang, const std::function<int()>& andere,
                                   const std::vector<RawRecordFile>& dateien) {
     ohneAnzeigeverbindung();
@@ -190,7 +192,8 @@ inline Begegnung begegneBeiSchritt(int schritt, const std::function<void()>& vor
         uhr.start();
         const auto wartet = [&] {
             for (const RawRecordFile& d : dateien)
-                if (stationWartetAufSatzsperre(d)) return true;
+                if (stationWartetAufSatzsperre(d) || stationWartetAufVorgang(QFileInfo(d.diskPath()).absolutePath()))
+                    return true;
             return false;
         };
         while (!(fertig = waitpid(station, &status, WNOHANG) == station) && !wartet() && uhr.elapsed() < 30000)

@@ -7,11 +7,13 @@
 #include "testwiederholung.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QThread>
 #include <QWidget>
 #include <QWindow>
 
@@ -49,6 +51,100 @@ inline void stelleAn(QWindow* fenster, const QString& folge) {
 // (tests of other programs share the display). Only under X (QT_QPA_PLATFORM=xcb).
 inline bool hatFenstersystemtastatur() { return QGuiApplication::platformName() == QStringLiteral("xcb"); }
 
+// What a test runs on: a display of its own, with or without a window manager.
+enum class Fenstermanager { Keiner, Openbox };
+
+// The window manager running on the display of this run (none outside such a run).
+inline Fenstermanager laufenderFenstermanager() {
+    return qEnvironmentVariable("WELLAR_FENSTERMANAGER") == QStringLiteral("openbox") ? Fenstermanager::Openbox
+                                                                                     : Fenstermanager::Keiner;
+}
+
+// Ends the running test after its failure was reported: its body needs what could not
+// be had, and run here it would fail again for that reason only.
+[[noreturn]] inline void brichTestAb() {
+    throw ::testing::AssertionException(
+        ::testing::TestPartResult(::testing::TestPartResult::kSuccess, __FILE__, __LINE__, "abgebrochen (Fehler oben)"));
+}
+
+// A test of what the window system does (a window activated by a window manager, late,
+// or never without one; X's own mouse and key events) runs, whole, in a process of its
+// own on a new Xvfb screen of a laptop's size under X, whatever platform this test
+// program runs on, with `wm` running there; the test then ends here with that run's
+// result. In that run this returns at once.
+inline void aufEigenerAnzeige(Fenstermanager wm = Fenstermanager::Keiner) {
+    if (qEnvironmentVariableIsSet("WELLAR_EIGENE_ANZEIGE")) return;
+    QProcess xvfb;
+    // What the server says on its error channel (keymap warnings) is read by no one: a
+    // full pipe would stop the server.
+    xvfb.setStandardErrorFile(QProcess::nullDevice());
+    // -noreset: a server that resets as its last client leaves (a probe of xdotool before
+    // the window manager connected) turns away whoever connects meanwhile.
+    xvfb.start(QStringLiteral("Xvfb"), {QStringLiteral("-noreset"), QStringLiteral("-displayfd"), QStringLiteral("1"),
+                                        QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1366x768x24"),
+                                        QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    QProcess openbox;
+    const struct Ende {
+        QProcess& xvfb;
+        QProcess& openbox;
+        ~Ende() {
+            for (QProcess* p : {&openbox, &xvfb}) {
+                if (p->state() == QProcess::NotRunning) continue;
+                p->terminate();
+                if (!p->waitForFinished(5000)) p->kill();
+                p->waitForFinished(5000);
+            }
+        }
+    } ende{xvfb, openbox};
+    QByteArray nummer;
+    while (!nummer.contains('\n') && xvfb.waitForReadyRead(20000)) nummer += xvfb.readAllStandardOutput();
+    if (nummer.trimmed().isEmpty()) {
+        ADD_FAILURE() << "Xvfb (tools/packages.txt) startet nicht: der Test braucht eine eigene X-Anzeige";
+        brichTestAb();
+    }
+    const QString anzeige = u':' + QString::fromLatin1(nummer.trimmed());
+    QProcessEnvironment eigene;
+    eigene.insert(QStringLiteral("DISPLAY"), anzeige);
+    eigene.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    eigene.insert(QStringLiteral("WELLAR_EIGENE_ANZEIGE"), QStringLiteral("1"));
+    if (wm == Fenstermanager::Openbox) {
+        QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+        umgebung.insert(QStringLiteral("DISPLAY"), anzeige);
+        openbox.setProcessEnvironment(umgebung);
+        openbox.setProcessChannelMode(QProcess::MergedChannels);
+        openbox.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+        if (!openbox.waitForStarted(-1)) {
+            ADD_FAILURE() << "openbox (tools/packages.txt) startet nicht";
+            brichTestAb();
+        }
+        // Started is not yet managing: a window mapped before openbox has taken the
+        // screen is never activated by it. Openbox tells the desktops it manages once it
+        // has (a quiet machine: a fifth of a second).
+        QElapsedTimer seit;
+        seit.start();
+        for (;;) {
+            QProcess frage;
+            frage.setProcessEnvironment(umgebung);
+            frage.setProcessChannelMode(QProcess::MergedChannels);
+            frage.start(QStringLiteral("xdotool"), {QStringLiteral("get_num_desktops")});
+            if (frage.waitForFinished(-1) && frage.exitStatus() == QProcess::NormalExit && frage.exitCode() == 0) break;
+            openbox.waitForReadyRead(0);
+            if (openbox.state() == QProcess::NotRunning || xvfb.state() == QProcess::NotRunning || seit.elapsed() > 120000) {
+                ADD_FAILURE() << "openbox verwaltet die Anzeige " << anzeige.toStdString() << " nicht (nach " << seit.elapsed()
+                              << " ms; openbox " << (openbox.state() == QProcess::NotRunning ? "beendet" : "läuft") << ", Xvfb "
+                              << (xvfb.state() == QProcess::NotRunning ? "beendet" : "läuft") << "): xdotool "
+                              << frage.readAll().toStdString() << " openbox " << openbox.readAll().toStdString();
+                brichTestAb();
+            }
+            QThread::msleep(50);
+        }
+        eigene.insert(QStringLiteral("WELLAR_FENSTERMANAGER"), QStringLiteral("openbox"));
+    }
+    testAnderswo(QStringLiteral("X-Anzeige ") + anzeige + (wm == Fenstermanager::Openbox ? QStringLiteral(" mit openbox")
+                                                                                           : QStringLiteral(" ohne Fenstermanager")),
+                 eigene);
+}
+
 // Keys of the window system are sent to the window given, but the keyboard and the
 // focus are the display's: on a display shared with other test programs (their windows
 // take the focus, their keys go through the same keyboard) a key typed here got lost
@@ -56,29 +152,8 @@ inline bool hatFenstersystemtastatur() { return QGuiApplication::platformName() 
 // start: where this process shares one, the test runs again, whole, in a process of its
 // own on a new Xvfb screen of a laptop's size, and ends here with that run's result.
 inline void eigeneAnzeige() {
-    if (!hatFenstersystemtastatur() || qEnvironmentVariableIsSet("WELLAR_EIGENE_ANZEIGE")) return;
-    QProcess xvfb;
-    xvfb.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
-                                        QStringLiteral("1366x768x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-    const struct Ende {
-        QProcess& xvfb;
-        ~Ende() {
-            xvfb.terminate();
-            if (!xvfb.waitForFinished(5000)) xvfb.kill();
-            xvfb.waitForFinished(5000);
-        }
-    } ende{xvfb};
-    QByteArray nummer;
-    while (!nummer.contains('\n') && xvfb.waitForReadyRead(20000)) nummer += xvfb.readAllStandardOutput();
-    if (nummer.trimmed().isEmpty()) {
-        ADD_FAILURE() << "Xvfb (tools/packages.txt) startet nicht: die Tasten gehen über die gemeinsame Anzeige";
-        return;
-    }
-    QProcessEnvironment eigene;
-    eigene.insert(QStringLiteral("DISPLAY"), u':' + QString::fromLatin1(nummer.trimmed()));
-    eigene.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    eigene.insert(QStringLiteral("WELLAR_EIGENE_ANZEIGE"), QStringLiteral("1"));
-    testAnderswo(QStringLiteral("Tasten der Fenstersystemtastatur auf einer eigenen Anzeige"), eigene);
+    if (!hatFenstersystemtastatur()) return;
+    aufEigenerAnzeige();
 }
 
 // Types `folge` into `fenster`: letters, digits, blanks and , . : - + (a capital letter

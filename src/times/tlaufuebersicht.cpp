@@ -37,6 +37,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace wellar {
 
@@ -376,6 +377,7 @@ TLaufUebersicht::TLaufUebersicht(Meet& meet, QWidget* parent) : QDialog(parent),
     connect(LaufUeberblick, &QListWidget::currentRowChanged, this, [this] { LaufUeberblickClick(); });
     connect(LaufUeberblick, &QListWidget::itemDoubleClicked, this, [this] { LaufUeberblickDblClick(); });
     LaufUeberblick->installEventFilter(this);
+    LaufUeberblick->viewport()->installEventFilter(this);
     connect(SchalterZuweisen, &QPushButton::clicked, this, &TLaufUebersicht::SchalterZuweisenClick);
     connect(SchalterOptionen, &QPushButton::clicked, this, &TLaufUebersicht::SchalterOptionenClick);
     connect(SchalterNamenwechsel, &QPushButton::clicked, this, &TLaufUebersicht::SchalterNamenwechselClick);
@@ -483,6 +485,9 @@ void TLaufUebersicht::Scalieren() {
 
 void TLaufUebersicht::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
+    // Mouse presses are looked at as the window system hands them to the window, before
+    // a widget takes the focus for them (the end of a double-click on a lane).
+    if (QWindow* fenster = windowHandle()) fenster->installEventFilter(this);
     if (!aktiviert_) {
         aktiviert_ = true;
         mitLaufFehlermeldung([this] { FormActivate(); });

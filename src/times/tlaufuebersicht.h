@@ -22,6 +22,7 @@ class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMouseEvent;
 class QPushButton;
 class QScrollArea;
 class QToolButton;
@@ -150,17 +151,34 @@ private:
     // A time typed into the lane's fields and not yet assigned is assigned before the
     // heat is left; false when it is refused (its field keeps the focus).
     bool offeneZeitZuweisen();
+    // Whether the fields hold what was typed for the lane shown and not assigned.
+    bool eingabeOffen() const;
+    // Before another lane of the heat is shown: false when the lane shown stays chosen
+    // (its time was to be assigned and was refused).
+    bool bahnwechselMitOffenerZeit();
     Zuweisung weiseZu(int zeile);
     // The splits, the final time and the finish-judge mark as the field kinds let them
     // be taken; none when a field refused its text (it has the focus then).
     std::optional<std::tuple<std::array<QString, 30>, QString, QString>> zeitwerte();
     void bleibeAufLauf(int wk, int lauf);
+    // Whether a press on the window is the end of a double-click that entered a time
+    // field (taken before it reaches the list).
+    bool endeEinesDoppelklicks(const QMouseEvent& m);
+    // The frame around "weite&r" that shows the way on after the last lane.
+    void rahmeWeiter(bool an);
 
     Meet& meet_;
     std::unique_ptr<Laufuebersicht> lu_;
     bool aktiviert_ = false;
     QLineEdit* inBearbeitung_ = nullptr;
     int gezeigteZeile_ = -1;  // the lane whose times the fields show
+    QString eingangsText_;    // the field in editing as entered, when it showed the lane's value (else null)
+    bool eingabeVerworfen_ = false;  // a storno typed with "-": the fields hold nothing to assign
+    // The last double-click on the lane list (its row and the window system's time) and
+    // the release of a press taken as its end.
+    int doppelklickZeile_ = -1;
+    ulong doppelklickZeit_ = 0;
+    bool freigabeSchlucken_ = false;
     bool stornoVerlangt_ = false;  // the next assigning is a storno typed with "-"
     QScrollArea* zwischenzeitenBox_ = nullptr;
 };

@@ -78,19 +78,60 @@ int TLaufUebersicht::zeile() const { return LaufUeberblick->currentRow(); }
 
 void TLaufUebersicht::LaufUeberblickClick() {
     const int neu = zeile();
-    // A time typed for the lane shown and not assigned yet goes to that lane before
-    // another lane is shown in its fields (as before another heat); refused, that lane
-    // stays chosen with the field in focus.
-    if (lu_ && gezeigteZeile_ >= 0 && gezeigteZeile_ < lu_->zeilenZahl()) {
-        {
-            QSignalBlocker still(LaufUeberblick);
-            LaufUeberblick->setCurrentRow(gezeigteZeile_);
-        }
-        if (!offeneZeitZuweisen()) return;
+    if (!lu_ || neu < 0 || neu >= lu_->zeilenZahl()) return;
+    // The list taken again on the lane shown (a click into it, Shift+Tab): what was
+    // typed stays in the fields, neither stored nor lost.
+    if (neu == gezeigteZeile_) return;
+    if (!bahnwechselMitOffenerZeit()) {
         QSignalBlocker still(LaufUeberblick);
-        LaufUeberblick->setCurrentRow(neu);
+        LaufUeberblick->setCurrentRow(gezeigteZeile_);
+        return;
     }
-    if (zeile() >= 0 && lu_ && zeile() < lu_->zeilenZahl()) ZeigeGewaehlteAngaben();
+    QSignalBlocker still(LaufUeberblick);
+    LaufUeberblick->setCurrentRow(neu);
+    ZeigeGewaehlteAngaben();
+}
+
+bool TLaufUebersicht::eingabeOffen() const {
+    const int r = gezeigteZeile_;
+    if (!lu_ || !lu_->geladen() || r < 0 || r >= lu_->zeilenZahl() || eingabeVerworfen_ || GruppeZeiten->isHidden() ||
+        !EZeit->isEnabled())
+        return false;
+    if (inBearbeitung_ && (eingangsText_.isNull() || inBearbeitung_->text() != eingangsText_)) return true;
+    const Angabensatz& a = lu_->angaben()[size_t(r)];
+    const auto anders = [this](const ui::Wertfeld* f, const QString& gespeichert) {
+        return f != inBearbeitung_ && f->isEnabled() && ausFeld(f) != gespeichert.left(8);
+    };
+    if (anders(EZeit, a.Endzeit.text())) return true;
+    if (ZE->isEnabled() && ZE->angezeigt().trimmed() != QString::number(int(a.ZE)) &&
+        !(ZE->angezeigt().trimmed().isEmpty() && a.ZE == 0))
+        return true;
+    for (int i = 0; i < 30; ++i)
+        if (anders(ZZeit[size_t(i)], a.ZZeit[size_t(i)].text())) return true;
+    return false;
+}
+
+bool TLaufUebersicht::bahnwechselMitOffenerZeit() {
+    // Times typed and not assigned are not the lane's: a timekeeper who began typing in
+    // the wrong lane and clicks the right one must not store them there, and one who
+    // forgot to assign must not lose them unseen. So one question; "Nein" (and a
+    // question not shown) drops them, "Ja" assigns them as "zuweisen" does.
+    if (!eingabeOffen()) return true;
+    const int r = gezeigteZeile_;
+    QString label = LaufUeberblick->item(r)->text();
+    label = label.mid(1, label.indexOf(u':') - 1).trimmed();
+    const QString wo = (EinzelneBahnen ? QStringLiteral("Lauf ") : QStringLiteral("Bahn ")) + label;
+    if (ZeigeMeldung(QStringLiteral("Die für ") + wo + QStringLiteral(" getippte Zeit ist noch nicht zugewiesen.\n\n"
+                                                                      "Soll sie ") +
+                         wo + QStringLiteral(" zugewiesen werden ?\n\n(\"Nein\" verwirft sie.)"),
+                     2, 2, skJa, skNein, 0, 0, 'C', 3, mrNein, true) != mrJa)
+        return true;
+    {
+        QSignalBlocker still(LaufUeberblick);
+        LaufUeberblick->setCurrentRow(r);
+    }
+    // Refused, the lane stays chosen with the field to correct; the next click asks again.
+    return beendeBearbeitung() && weiseZu(r) != Zuweisung::Abgelehnt;
 }
 
 void TLaufUebersicht::ZeigeGewaehlteAngaben() {
@@ -99,6 +140,7 @@ void TLaufUebersicht::ZeigeGewaehlteAngaben() {
     const Angabensatz& a = lu_->angaben()[size_t(r)];
     const WkTitelSatz& wk = lu_->wkSatz();
     gezeigteZeile_ = r;
+    eingabeVerworfen_ = false;
     inBearbeitung_ = nullptr;
     for (QLineEdit* f : ZZeit) ui::brichFeldAb(f);
     ui::brichFeldAb(EZeit);
@@ -226,7 +268,7 @@ void TLaufUebersicht::SchalterZuweisenClick() {
     SchalterAutomatik->setEnabled(false);
     if (!gefunden) {
         if (naechsterLauf->isEnabled()) {
-            Panel1->setFrameShape(QFrame::Box);
+            rahmeWeiter(true);
             naechsterLauf->setFocus();
         }
         return;

@@ -244,7 +244,7 @@ void TLaufUebersicht::SetzeEinlaufLabel(bool pruefung) {
 
 void TLaufUebersicht::naechsterLaufClick() {
     if (!offeneZeitZuweisen()) return;
-    Panel1->setFrameShape(QFrame::NoFrame);
+    rahmeWeiter(false);
     naechsterLauf->setEnabled(false);
     automatischerWechsel = true;
     struct Ende {
@@ -387,6 +387,7 @@ Zuweisung TLaufUebersicht::weiseZu(int r) {
         if (f->isEnabled()) fokusInsFeld(f);
     } else if (z == Zuweisung::Storno) {
         EZeit->setText(kLeereZeit);
+        eingabeVerworfen_ = true;
     } else {
         KorrigiereEintrag(r);
         geaendert();
@@ -418,6 +419,14 @@ void TLaufUebersicht::keyPressEvent(QKeyEvent* e) {
         return;
     }
     QDialog::keyPressEvent(e);
+}
+
+void TLaufUebersicht::rahmeWeiter(bool an) {
+    // The frame keeps its width and only shows or hides its line: the heat's controls
+    // and the lanes below them stay where they are between heats.
+    QPalette p = Panel1->palette();
+    p.setColor(QPalette::WindowText, an ? palette().color(QPalette::WindowText) : palette().color(QPalette::Window));
+    Panel1->setPalette(p);
 }
 
 void TLaufUebersicht::BahnFixierenClick() {

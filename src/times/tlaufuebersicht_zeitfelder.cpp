@@ -29,6 +29,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QStyle>
 #include <QPushButton>
@@ -37,6 +38,8 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace wellar {
 
@@ -67,12 +70,23 @@ Laufzeitfeld TLaufUebersicht::feldart(QLineEdit* feld) const {
 
 void TLaufUebersicht::betreteFeld(QLineEdit* feld) {
     if (inBearbeitung_ == feld || !lu_ || !lu_->geladen()) return;
+    // Whether the field shows the lane's value as it opens: then leaving it untouched
+    // leaves nothing to assign.
+    QString gespeichert;
+    if (lu_ && gezeigteZeile_ >= 0 && gezeigteZeile_ < lu_->zeilenZahl()) {
+        const Angabensatz& a = lu_->angaben()[size_t(gezeigteZeile_)];
+        gespeichert = feld == EZeit ? a.Endzeit.text() : QString();
+        for (int i = 0; i < 30; ++i)
+            if (ZZeit[size_t(i)] == feld) gespeichert = a.ZZeit[size_t(i)].text();
+    }
+    const bool wieGespeichert = !gespeichert.isNull() && feld->text().left(8) == gespeichert.left(8);
     const Feldbearbeitung b = betreteLaufzeitfeld(feldart(feld), feld->text());
     ui::zeigeZiffern(feld, b.maske, b.ziffern);
     if (b.limette) feld->setStyleSheet(QStringLiteral("QLineEdit { background: lime; }"));
     LabelStorno->setVisible(b.storno);
     if (feld != EZeit) zwischenzeitenBox_->ensureWidgetVisible(feld);
     inBearbeitung_ = feld;
+    eingangsText_ = wieGespeichert ? feld->text() : QString();
 }
 
 void TLaufUebersicht::fokusInsFeld(QLineEdit* feld) {
@@ -134,7 +148,33 @@ void TLaufUebersicht::alsLaufzeitfeld(ui::Wertfeld* feld) {
     feld->installEventFilter(this);
 }
 
+bool TLaufUebersicht::endeEinesDoppelklicks(const QMouseEvent& m) {
+    // A click followed at once by a double-click on a lane is three presses to the window
+    // system: the second makes the double-click, which enters the lane's time field; the
+    // third, still inside the double-click time and on the same lane, is the end of the
+    // user's double-click. Taken here, before the list would take the focus from the field.
+    const int zeile = std::exchange(doppelklickZeile_, -1);
+    if (zeile < 0 || zeile != gezeigteZeile_ || m.button() != Qt::LeftButton ||
+        m.timestamp() - doppelklickZeit_ >= ulong(QApplication::doubleClickInterval()))
+        return false;
+    QWidget* fokus = focusWidget();
+    if (fokus != EZeit && std::find(ZZeit.begin(), ZZeit.end(), fokus) == ZZeit.end()) return false;
+    const QPoint p = LaufUeberblick->viewport()->mapFrom(this, m.position().toPoint());
+    return LaufUeberblick->viewport()->rect().contains(p) && LaufUeberblick->indexAt(p).row() == zeile;
+}
+
 bool TLaufUebersicht::eventFilter(QObject* obj, QEvent* e) {
+    if (obj == LaufUeberblick->viewport() && e->type() == QEvent::MouseButtonDblClick) {
+        const auto* m = static_cast<QMouseEvent*>(e);
+        doppelklickZeit_ = m->timestamp();
+        doppelklickZeile_ = LaufUeberblick->indexAt(m->position().toPoint()).row();
+        return QDialog::eventFilter(obj, e);
+    }
+    if (obj == windowHandle() && (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonRelease)) {
+        if (e->type() == QEvent::MouseButtonRelease) return std::exchange(freigabeSchlucken_, false);
+        freigabeSchlucken_ = endeEinesDoppelklicks(*static_cast<QMouseEvent*>(e));
+        return freigabeSchlucken_;
+    }
     if (obj == LaufUeberblick) {
         if (e->type() == QEvent::KeyPress) {
             const int k = static_cast<QKeyEvent*>(e)->key();

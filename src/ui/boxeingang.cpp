@@ -1,4 +1,5 @@
 #include "boxeingang.h"
+#include "listenboxsuche.h"
 
 #include "eingabefelder.h"
 #include "fensterfokus.h"
@@ -165,6 +166,7 @@ void installiereBoxeingang() {
         filter->setParent(QCoreApplication::instance());
         QCoreApplication::instance()->installEventFilter(filter);
     }
+    installiereListenboxsuche();
 }
 
 } // namespace

@@ -10,15 +10,19 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QMap>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <set>
+#include <tuple>
 
 namespace {
 
@@ -30,39 +34,105 @@ QString dateiText(const QString& pfad) {
     return QString::fromUtf8(f.readAll());
 }
 
-// The code without comments and string literals (their lines kept), so a name in a
-// comment or a text is no call.
-QString nurCode(const QString& text) {
+// The code without comments and the contents of string and character literals (their
+// lines kept), so a name in a comment or a text is no call. Read as the compiler reads
+// it: a literal's prefix (u8, u, U, L, R) belongs to it, a raw string ends only at its
+// own delimiter, an escaped quote ends nothing, and a quote between digits (1'000) is a
+// digit separator. With `texte`, a literal keeps its letters, digits, '.', '-' and '_'
+// (a file name), every other character of it an '_', so no bracket, quote or comma in
+// a text is read as code.
+QString nurCode(const QString& text, bool texte = false) {
     QString out;
     out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
+    const qsizetype n = text.size();
+    const auto an = [&](qsizetype i) { return i < n ? text.at(i) : QChar(); };
+    const auto wortzeichen = [](QChar c) { return c.isLetterOrNumber() || c == u'_'; };
+    // The newlines of text[von, bis): a comment's lines stay lines.
+    const auto zeilen = [&](qsizetype von, qsizetype bis) {
+        for (qsizetype k = von; k < bis && k < n; ++k)
+            if (text.at(k) == u'\n') out += u'\n';
+    };
+    // A literal's contents text[von, bis): its lines, and with `texte` its name characters.
+    const auto inhalt = [&](qsizetype von, qsizetype bis) {
+        if (!texte) return zeilen(von, bis);
+        for (qsizetype k = von; k < bis && k < n; ++k) {
+            const QChar z = text.at(k);
+            out += z == u'\n' || z.isLetterOrNumber() || z == u'.' || z == u'-' || z == u'_' ? z : QChar(u'_');
+        }
+    };
+    static const QStringList praefixe{QStringLiteral("u8"), QStringLiteral("u"), QStringLiteral("U"), QStringLiteral("L")};
+    qsizetype i = 0;
+    while (i < n) {
         const QChar c = text.at(i);
-        if (c == u'/' && i + 1 < text.size() && text.at(i + 1) == u'/') {
-            while (i < text.size() && text.at(i) != u'\n') ++i;
-            if (i < text.size()) out += u'\n';
+        if (c == u'/' && an(i + 1) == u'/') {
+            const qsizetype von = i;
+            // A backslash at the line's end continues the comment.
+            while (i < n && !(text.at(i) == u'\n' && text.at(i - 1) != u'\\')) ++i;
+            zeilen(von, i);
             continue;
         }
-        if (c == u'/' && i + 1 < text.size() && text.at(i + 1) == u'*') {
-            i += 2;
-            while (i + 1 < text.size() && !(text.at(i) == u'*' && text.at(i + 1) == u'/')) {
-                if (text.at(i) == u'\n') out += u'\n';
-                ++i;
-            }
-            ++i;
+        if (c == u'/' && an(i + 1) == u'*') {
+            const qsizetype ende = text.indexOf(QStringLiteral("*/"), i + 2);
+            const qsizetype bis = ende < 0 ? n : ende + 2;
+            zeilen(i, bis);
+            out += u' ';
+            i = bis;
             continue;
         }
-        if (c == u'"' || (c == u'\'' && !(i > 0 && text.at(i - 1).isLetterOrNumber()))) {
-            out += c;
-            ++i;
-            while (i < text.size() && text.at(i) != c) {
-                if (text.at(i) == u'\\') ++i;
-                else if (text.at(i) == u'\n') out += u'\n';
-                ++i;
+        // A number with its digit separators and exponent signs (1'000, 0x1'FF, 1.5e-3).
+        if (c.isDigit() || (c == u'.' && an(i + 1).isDigit())) {
+            const qsizetype von = i++;
+            while (i < n) {
+                const QChar d = text.at(i);
+                if (wortzeichen(d) || d == u'.') ++i;
+                else if (d == u'\'' && wortzeichen(an(i + 1))) i += 2;
+                else if ((d == u'+' || d == u'-') && QStringLiteral("eEpP").contains(text.at(i - 1))) ++i;
+                else break;
             }
-            out += c;
+            out += text.mid(von, i - von);
+            continue;
+        }
+        // A name, or the prefix of the literal that follows it (u'"', u8"…", LR"(…)").
+        if (wortzeichen(c)) {
+            const qsizetype von = i;
+            while (i < n && wortzeichen(text.at(i))) ++i;
+            const QString wort = text.mid(von, i - von);
+            out += wort;
+            const bool roh = wort.endsWith(u'R') && (wort.size() == 1 || praefixe.contains(wort.chopped(1)));
+            if (roh && an(i) == u'"') {
+                // R"trenner( … )trenner": only its own end ends it.
+                const qsizetype auf = text.indexOf(u'(', i + 1);
+                const QString schluss = auf < 0 ? QString() : u')' + text.mid(i + 1, auf - i - 1) + u'"';
+                const qsizetype ende = auf < 0 ? -1 : text.indexOf(schluss, auf + 1);
+                const qsizetype bis = ende < 0 ? n : ende + schluss.size();
+                out += u'"';
+                if (auf < 0 || ende < 0) {
+                    zeilen(i, bis);
+                } else {
+                    inhalt(auf + 1, ende);
+                    zeilen(ende, bis);
+                }
+                out += u'"';
+                i = bis;
+                continue;
+            }
+            if (!praefixe.contains(wort) || (an(i) != u'"' && an(i) != u'\'')) continue;
+        }
+        if (i < n && (text.at(i) == u'"' || text.at(i) == u'\'')) {
+            // A string or character literal; an escaped character ends nothing.
+            const QChar q = text.at(i);
+            const qsizetype von = ++i;
+            while (i < n && text.at(i) != q && text.at(i) != u'\n') i += text.at(i) == u'\\' ? 2 : 1;
+            i = std::min(i, n);
+            out += q;
+            inhalt(von, i);
+            out += q;
+            // The closing quote; an unclosed literal ends at its line.
+            if (i < n && text.at(i) == q) ++i;
             continue;
         }
         out += c;
+        ++i;
     }
     return out;
 }
@@ -466,6 +536,317 @@ std::vector<Aufruf> aufrufeIn(const QString& datei, const QString& text, const s
     return out;
 }
 
+// ------------------------------------------------------------------ files written raw
+
+// A file written without the record layer: a QFile or QSaveFile opened for writing, a
+// std::ofstream or std::fstream, the target of QFile::copy or QFile::rename, or a helper
+// that writes the file its argument names (writeFileAtomically). `pfad` is the
+// expression naming the file.
+struct Rohschreibstelle {
+    qsizetype bei = 0;  // the position in the code (with texts)
+    QString art;        // "QSaveFile", "QFile::copy", the helper's name …
+    QString pfad;
+    QString innen;      // a helper's call: the path its write makes of the argument
+};
+
+// A function that writes the file its argument `an` names; `pfad` is the path its
+// write makes of it (joinPath(ordner, "liste.txt")).
+struct Helfer {
+    int an = 0;
+    QString pfad;
+};
+
+// The end of the innermost block around `bei`.
+qsizetype blockEnde(const QString& code, qsizetype bei) {
+    int tiefe = 0;
+    for (qsizetype i = bei; i >= 0; --i) {
+        if (code.at(i) == u'}') ++tiefe;
+        else if (code.at(i) == u'{' && tiefe-- == 0) {
+            const qsizetype zu = schliessende(code, i);
+            return zu < 0 ? code.size() : zu;
+        }
+    }
+    return code.size();
+}
+
+// Whether the path `ausdruck` is the variable `w` itself (possibly resolved or joined),
+// not a path a member of `w` makes (meet.path(…)).
+bool bloss(const QString& ausdruck, const QString& w) {
+    return !w.isEmpty() && !ausdruck.contains(QRegularExpression(QStringLiteral(R"(\b%1\s*(?:\.|->|\[))").arg(QRegularExpression::escape(w))));
+}
+
+// The write sites of `code` (nurCode with texts) and the calls of `helfer` (name ->
+// the argument naming the file).
+std::vector<Rohschreibstelle> rohschreibstellen(const QString& code, const std::map<QString, Helfer>& helfer) {
+    std::vector<Rohschreibstelle> out;
+    static const QRegularExpression modus(QStringLiteral(R"(\b(?:WriteOnly|ReadWrite|Append|Truncate|NewOnly)\b)"));
+    // A QFile or QSaveFile named `var` and opened for writing after `ab`, in its block.
+    const auto geoeffnet = [&](const QString& var, qsizetype ab) {
+        const QRegularExpression oeffnen(QStringLiteral(R"((?<![\w.>])%1\s*(?:\.|->)\s*open\s*\()").arg(QRegularExpression::escape(var)));
+        const qsizetype ende = blockEnde(code, ab);
+        for (auto it = oeffnen.globalMatch(code, ab); it.hasNext();) {
+            const auto m = it.next();
+            if (m.capturedStart(0) > ende) break;
+            if (argumente(code, m.capturedEnd(0) - 1).join(u',').contains(modus)) return true;
+        }
+        return false;
+    };
+    // QFile f(pfad); QSaveFile f{pfad}; std::ofstream f(pfad);
+    static const QRegularExpression objekt(QStringLiteral(R"(\b(QSaveFile|QFile|(?:std::)?o?fstream)\s+(\w+)\s*[({])"));
+    for (auto it = objekt.globalMatch(code); it.hasNext();) {
+        const auto m = it.next();
+        const QStringList args = argumente(code, m.capturedEnd(0) - 1);
+        if (args.isEmpty() || args.front().isEmpty()) continue;
+        if (m.captured(1).contains(QStringLiteral("fstream")) || geoeffnet(m.captured(2), m.capturedEnd(0)))
+            out.push_back({m.capturedStart(0), m.captured(1), args.front()});
+    }
+    // f = std::make_unique<QSaveFile>(pfad); new QFile(pfad)
+    static const QRegularExpression erzeugt(
+        QStringLiteral(R"((\w+)\s*=\s*(?:(?:std::)?make_unique\s*<\s*(QSaveFile|QFile)\s*>|new\s+(QSaveFile|QFile))\s*\()"));
+    for (auto it = erzeugt.globalMatch(code); it.hasNext();) {
+        const auto m = it.next();
+        const QStringList args = argumente(code, m.capturedEnd(0) - 1);
+        if (!args.isEmpty() && !args.front().isEmpty() && geoeffnet(m.captured(1), m.capturedEnd(0)))
+            out.push_back({m.capturedStart(0), m.captured(2) + m.captured(3), args.front()});
+    }
+    // f.setFileName(pfad)
+    static const QRegularExpression name(QStringLiteral(R"((\w+)\s*(?:\.|->)\s*setFileName\s*\()"));
+    for (auto it = name.globalMatch(code); it.hasNext();) {
+        const auto m = it.next();
+        const QStringList args = argumente(code, m.capturedEnd(0) - 1);
+        if (!args.isEmpty() && geoeffnet(m.captured(1), m.capturedEnd(0))) out.push_back({m.capturedStart(0), QStringLiteral("QFile"), args.front()});
+    }
+    // QFile::copy(von, nach), QFile::rename(von, nach)
+    static const QRegularExpression kopie(QStringLiteral(R"(\bQFile::(copy|rename)\s*\()"));
+    for (auto it = kopie.globalMatch(code); it.hasNext();) {
+        const auto m = it.next();
+        const QStringList args = argumente(code, m.capturedEnd(0) - 1);
+        if (args.size() == 2) out.push_back({m.capturedStart(0), QStringLiteral("QFile::") + m.captured(1), args[1]});
+    }
+    for (const auto& [helfername, h] : helfer) {
+        if (!code.contains(helfername)) continue;
+        const QRegularExpression ruf(QStringLiteral(R"((?<![\w.>])(?:\w+::)?%1\s*\()").arg(QRegularExpression::escape(helfername)));
+        static const QRegularExpression deklaration(QStringLiteral(R"((?:\b(?:void|bool|int|auto|QString|inline)|[&*])\s+(?:\w+::)?$)"));
+        for (auto it = ruf.globalMatch(code); it.hasNext();) {
+            const auto m = it.next();
+            if (code.mid(std::max<qsizetype>(0, m.capturedStart(0) - 40), std::min<qsizetype>(40, m.capturedStart(0))).contains(deklaration))
+                continue;
+            const QStringList args = argumente(code, m.capturedEnd(0) - 1);
+            if (h.an < args.size()) out.push_back({m.capturedStart(0), helfername, args[h.an], h.pfad});
+        }
+    }
+    return out;
+}
+
+// The names of a parameter list ("const QString& pfad, int n = 0" -> pfad, n).
+QStringList parameterNamen(const QString& parameter) {
+    QStringList out;
+    static const QRegularExpression letzter(QStringLiteral(R"((\w+)\s*(?:\[[^\]]*\])?\s*$)"));
+    for (QString p : argumente(QLatin1Char('(') + parameter + QLatin1Char(')'), 0)) {
+        p.remove(QRegularExpression(QStringLiteral(R"(=.*$)")));
+        const auto m = letzter.match(p.trimmed());
+        out << (m.hasMatch() ? m.captured(1) : QString());
+    }
+    return out;
+}
+
+// The helpers among the functions of `code` (nurCode with texts): those that write the
+// file a parameter names, directly or through another helper.
+void findeHelfer(const QString& code, std::map<QString, Helfer>& helfer, const std::function<bool(const QString&)>& zaehlt) {
+    const std::vector<Definition> alle = definitionen(code);
+    for (bool weiter = true; weiter;) {
+        weiter = false;
+        for (const Definition& d : alle) {
+            if (helfer.count(d.name) || !zaehlt(d.name)) continue;
+            const QStringList namen = parameterNamen(d.parameter);
+            for (const Rohschreibstelle& s : rohschreibstellen(d.rumpf, helfer)) {
+                const QString w = wurzel(s.pfad);
+                const int an = int(namen.indexOf(w));
+                if (an < 0 || !bloss(s.pfad, w)) continue;
+                helfer[d.name] = Helfer{an, s.pfad + u' ' + s.innen};
+                weiter = true;
+                break;
+            }
+        }
+    }
+}
+
+// The string constants of the sources: name -> text ("kDatei" -> "Meld_Adr.Dat",
+// "dateien::VereineDat" -> "Vereine.Dat"), from `code` (nurCode with texts).
+void sammleKonstanten(const QString& code, QMap<QString, QString>& konstanten) {
+    static const QRegularExpression konstante(QStringLiteral(
+        R"re(\b(?:const|constexpr)\s+(?:QString|QLatin1String|QStringView|char\s*\*?|auto)\s*(?:const\s*)?\*?\s*(\w+)\s*(?:\[\s*\])?\s*(?:=\s*)?(?:QStringLiteral|QLatin1String|QString::fromLatin1|QString::fromUtf8|u)?\s*[({]?\s*"([^"]*)")re"));
+    // The namespaces and where they end.
+    static const QRegularExpression bereich(QStringLiteral(R"(\bnamespace\s+(\w+)\s*\{)"));
+    std::vector<std::tuple<qsizetype, qsizetype, QString>> bereiche;
+    for (auto b = bereich.globalMatch(code); b.hasNext();) {
+        const auto bm = b.next();
+        const qsizetype zu = schliessende(code, bm.capturedEnd(0) - 1);
+        bereiche.emplace_back(bm.capturedStart(0), zu < 0 ? code.size() : zu, bm.captured(1));
+    }
+    for (auto it = konstante.globalMatch(code); it.hasNext();) {
+        const auto m = it.next();
+        konstanten.insert(m.captured(1), m.captured(2));
+        // A constant of a namespace (dateien::VereineDat) under that name too.
+        for (const auto& [von, bis, ns] : bereiche)
+            if (von < m.capturedStart(0) && m.capturedStart(0) < bis) konstanten.insert(ns + QStringLiteral("::") + m.captured(1), m.captured(2));
+    }
+}
+
+// Where the expression `ausdruck` at line `zeile` of the function beginning at `anfang`
+// came from: the expression and the right-hand sides it was assigned from, and whether
+// it was a parameter of the function (then its callers name the file).
+struct Herkunft {
+    QString text;
+    bool parameter = false;
+};
+Herkunft herkunft(const QStringList& zeilen, qsizetype anfang, qsizetype zeile, const QString& ausdruck, int stufe = 0) {
+    Herkunft h{ausdruck, false};
+    const QString w = wurzel(ausdruck);
+    if (w.isEmpty() || stufe > 4) return h;
+    const QRegularExpression zuweisung(QStringLiteral(R"((?<![\w.>:])%1\s*(?:=(?!=)|\{|\((?!\)))(.*)$)").arg(QRegularExpression::escape(w)));
+    for (qsizetype i = zeile; i >= anfang; --i) {
+        const auto m = zuweisung.match(zeilen[i]);
+        if (!m.hasMatch() || (i == zeile && !zeilen[i].left(m.capturedStart(0)).contains(QRegularExpression(QStringLiteral(R"(\w\s*$)")))))
+            continue;
+        QString rechts = m.captured(1);
+        for (qsizetype k = i + 1; k <= zeile + 2 && k < zeilen.size() && !rechts.contains(u';'); ++k) rechts += zeilen[k];
+        rechts = rechts.left(rechts.indexOf(u';'));
+        const Herkunft weiter = herkunft(zeilen, anfang, i, rechts, stufe + 1);
+        h.text += u' ' + weiter.text;
+        h.parameter = weiter.parameter;
+        return h;
+    }
+    // Not assigned in the function: a parameter when its head names it.
+    QString kopf;
+    for (qsizetype i = anfang; i <= zeile && !kopf.contains(u'{'); ++i) kopf += zeilen[i];
+    h.parameter = bloss(ausdruck, w) &&
+                  kopf.left(kopf.indexOf(u'{')).contains(QRegularExpression(QStringLiteral(R"(\b%1\b)").arg(QRegularExpression::escape(w))));
+    return h;
+}
+
+// The file names an expression names: its texts and the constants it uses.
+QStringList genannteNamen(const QString& text, const QMap<QString, QString>& konstanten) {
+    QStringList out;
+    static const QRegularExpression literal(QStringLiteral(R"re("([^"]*)")re"));
+    for (auto it = literal.globalMatch(text); it.hasNext();) out << it.next().captured(1);
+    static const QRegularExpression name(QStringLiteral(R"(\b(?:\w+::)?\w+\b)"));
+    for (auto it = name.globalMatch(text); it.hasNext();) {
+        const QString n = it.next().captured(0);
+        if (konstanten.contains(n)) out << konstanten.value(n);
+    }
+    return out;
+}
+
+// A path inside a meet's folder: made by the meet's path functions.
+const QRegularExpression& meetPfad() {
+    static const QRegularExpression m(QStringLiteral(
+        R"(\b\w*[Mm]eet\w*\s*(?:\(\s*\))?\s*(?:\.|->)\s*(?:path|diskPath|folder)\s*\(|\bsatzdateiPfad\s*\(|\bmeetFolder\s*\()"));
+    return m;
+}
+
+struct Rohschreiben {
+    QString datei;
+    int zeile = 0;
+    QString art;
+    bool imMeet = false;
+    QStringList namen;  // the file names its path names
+    bool satzdatei = false;
+};
+
+// The record files of a meet, found in the sources: every name a record file is
+// opened with (file<R>(…), eventFile<R>(…), RecordFile<R>(…)), lower case. A kind word
+// of the per-event files ends with its point ("meldung.").
+QSet<QString> satzdateiNamen(const std::vector<std::pair<QString, QString>>& quellen, const QMap<QString, QString>& konstanten) {
+    QSet<QString> out;
+    static const QRegularExpression offen(QStringLiteral(R"(\b(?:file|eventFile|RecordFile)\s*<[^<>;()]*(?:<[^<>;()]*>)?[^<>;()]*>\s*(?:\w+\s*)?[({])"));
+    for (const auto& [datei, code] : quellen) {
+        const QStringList zeilen = code.split(u'\n');
+        QMap<QString, QString> k = konstanten;
+        sammleKonstanten(code, k);
+        for (auto it = offen.globalMatch(code); it.hasNext();) {
+            const auto m = it.next();
+            const QStringList args = argumente(code, m.capturedEnd(0) - 1);
+            if (args.isEmpty()) continue;
+            const qsizetype zeile = code.left(m.capturedStart(0)).count(u'\n');
+            const Herkunft h = herkunft(zeilen, funktionsAnfang(zeilen, zeile), zeile, args.front());
+            for (const QString& n : genannteNamen(h.text, k))
+                if (n.contains(u'.')) out.insert(n.toLower());
+        }
+    }
+    return out;
+}
+
+// Whether `name` is one of the record files `namen` (a per-event file by its kind word).
+bool istSatzdatei(const QString& name, const QSet<QString>& namen) {
+    const QString n = name.toLower();
+    if (namen.contains(n)) return true;
+    static const QRegularExpression proWettkampf(QStringLiteral(R"(^(.*\.)\d{3}$)"));
+    const auto m = proWettkampf.match(n);
+    return namen.contains(n.section(u'/', -1)) || (m.hasMatch() && namen.contains(m.captured(1)));
+}
+
+// Every file written raw in `code` (a source above src/data, nurCode with texts).
+std::vector<Rohschreiben> rohschreibenIn(const QString& datei, const QString& code, std::map<QString, Helfer> helfer,
+                                        const QMap<QString, QString>& konstanten, const QSet<QString>& satzdateien) {
+    // The file's own helpers: functions writing the file a parameter names.
+    findeHelfer(code, helfer, [](const QString&) { return true; });
+    QMap<QString, QString> k = konstanten;
+    sammleKonstanten(code, k);
+    const QStringList zeilen = code.split(u'\n');
+    std::vector<Rohschreiben> out;
+    for (const Rohschreibstelle& s : rohschreibstellen(code, helfer)) {
+        const qsizetype zeile = code.left(s.bei).count(u'\n');
+        const Herkunft h = herkunft(zeilen, funktionsAnfang(zeilen, zeile), zeile, s.pfad);
+        // A helper's own write of its parameter: its calls are the writes.
+        if (h.parameter) continue;
+        Rohschreiben r{datei, int(zeile) + 1, s.art, h.text.contains(meetPfad()), genannteNamen(h.text + u' ' + s.innen, k), false};
+        for (const QString& n : r.namen) r.satzdatei = r.satzdatei || istSatzdatei(n, satzdateien);
+        out.push_back(r);
+    }
+    return out;
+}
+
+
+// Every source of the tree with its texts (nurCode with texts), and what the raw write
+// finder takes from all of them: the string constants of the headers, the helpers of
+// src/data that write the file a parameter names, and the record files' names.
+struct Quellen {
+    std::vector<std::pair<QString, QString>> dateien;  // path below src/, code
+    QMap<QString, QString> konstanten;
+    std::map<QString, Helfer> helfer;
+    QSet<QString> satzdateien;
+};
+
+bool oberhalbVonSrcData(const QString& rel) {
+    return !(rel.startsWith(QStringLiteral("data/")) || rel.startsWith(QStringLiteral("platform/")) || rel.contains(QStringLiteral("/tests/")) ||
+             rel.startsWith(QStringLiteral("testsupport/")));
+}
+
+const Quellen& quellen() {
+    static const Quellen q = [] {
+        Quellen q;
+        const QString src = kQuelle + QStringLiteral("/src/");
+        QDirIterator it(src, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString pfad = it.next();
+            const QString rel = pfad.mid(src.size());
+            if (rel.contains(QStringLiteral("/tests/")) || rel.startsWith(QStringLiteral("testsupport/"))) continue;
+            q.dateien.emplace_back(rel, nurCode(dateiText(pfad), true));
+        }
+        std::sort(q.dateien.begin(), q.dateien.end());
+        for (const auto& [rel, code] : q.dateien)
+            if (rel.endsWith(QStringLiteral(".h"))) sammleKonstanten(code, q.konstanten);
+        const auto oeffentlich = oeffentlicheFunktionen();
+        for (const auto& [rel, code] : q.dateien)
+            if (rel.startsWith(QStringLiteral("data/")) || rel.startsWith(QStringLiteral("platform/")))
+                findeHelfer(code, q.helfer, [&](const QString& name) { return oeffentlich.count(name) > 0; });
+        q.satzdateien = satzdateiNamen(q.dateien, q.konstanten);
+        return q;
+    }();
+    return q;
+}
+
 } // namespace
 
 // The finder on code written for it: a dialog's OK that reads its copy just before the
@@ -548,4 +929,132 @@ TEST(Rueckschriebaufrufer, EveryWriterAboveSrcDataIsFoundAndNoDoorCallerReadsIts
     EXPECT_GT(jeArt[Primitive::Art::GesperrterSchritt], 50);
     EXPECT_TRUE(frisch.isEmpty()) << "door callers whose copy is read just before the write:\n"
                                   << frisch.join(u'\n').toStdString();
+}
+
+// The code stripper reads every literal as the compiler does: a name inside a literal
+// is no code, and the code after a literal that holds a quote, a backslash or a raw
+// string's parentheses is code. Every source of the tree keeps its lines and its
+// brackets balanced once stripped (a literal read wrong drops the rest of its file,
+// as u'"' did, or takes a text for code).
+TEST(Rueckschriebaufrufer, TheCodeStripperReadsEveryLiteralAsTheCompilerDoes) {
+    const QString probe = QStringLiteral(
+        "const QChar a = u'\"'; echt1(a);\n"
+        "const char b = '\"', c = '\\'', d = '\\\\'; echt2(b);\n"
+        "const auto r = R\"x(falsch1(\" )\" ' )x\"; echt3(r);\n"
+        "const auto r2 = uR\"(falsch2\n\"multi\" line)\"; echt4(r2);\n"
+        "const auto s = \"\\\"falsch3(\\\\\"; echt5(s);\n"
+        "const auto t = u8\"falsch4\" U\"falsch5'\" L\"falsch6\" u\"falsch7\"; echt6(t);\n"
+        "const long z = 1'000'000 + 0x1'FF + 0b1010'1010 + 1'2.5e-3; echt7(z);\n"
+        "const char32_t e = U'\\''; const wchar_t f = L'\"'; const char8_t g = u8'x'; echt8(e, f, g);\n"
+        "// falsch8(\"\n"
+        "/* falsch9 '\n"
+        "   \" */ echt9();\n");
+    const QString code = nurCode(probe);
+    for (int k = 1; k <= 9; ++k) {
+        EXPECT_TRUE(code.contains(QStringLiteral("echt%1(").arg(k))) << k << "\n" << code.toStdString();
+        EXPECT_FALSE(code.contains(QStringLiteral("falsch%1").arg(k))) << k << "\n" << code.toStdString();
+    }
+    EXPECT_EQ(code.count(u'\n'), probe.count(u'\n'));
+    // With texts, a literal keeps the characters of a file name, and nothing of it reads as code.
+    const QString mitTexten = nurCode(QStringLiteral("QFile f(meet.path(QStringLiteral(\"Meld_Adr.Dat\"))); g(\"(,\\\"\");"), true);
+    EXPECT_EQ(mitTexten, QStringLiteral("QFile f(meet.path(QStringLiteral(\"Meld_Adr.Dat\"))); g(\"____\");"));
+
+    int dateien = 0;
+    QDirIterator it(kQuelle + QStringLiteral("/src"), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString pfad = it.next();
+        const QString text = dateiText(pfad);
+        const QString ohne = nurCode(text);
+        ++dateien;
+        EXPECT_EQ(ohne.count(u'\n'), text.count(u'\n')) << pfad.toStdString();
+        for (const auto& [auf, zu] : {std::pair{u'{', u'}'}, std::pair{u'(', u')'}, std::pair{u'[', u']'}})
+            EXPECT_EQ(ohne.count(QChar(auf)), ohne.count(QChar(zu))) << pfad.toStdString() << " " << char(auf);
+    }
+    std::printf("%d sources stripped\n", dateien);
+    EXPECT_GT(dateien, 500);
+}
+
+// The raw write finder on code written for it: a QSaveFile, a std::ofstream, a helper of
+// the file's own or of src/data and QFile::copy writing a record file of the meet are
+// found as such; an export file is found as a raw write outside the meet, a file opened
+// for reading is none, and a helper's write of its parameter counts at its calls.
+TEST(Rueckschriebaufrufer, AFileWrittenRawIsFoundAndARecordFileOfTheMeetSoWrittenIsNamed) {
+    const Quellen& q = quellen();
+    ASSERT_TRUE(q.helfer.count(QStringLiteral("writeFileAtomically")));
+    for (const char* n : {"vereine.dat", "namen.dat", "meldung.", "wktitel.dat"})
+        EXPECT_TRUE(q.satzdateien.contains(QString::fromLatin1(n))) << n;
+    const QString text = QStringLiteral(
+        "namespace {\n"
+        "const QString kDatei = QStringLiteral(\"Meld_Adr.Dat\");\n"
+        "}\n"
+        "Adresse lade(const Meet& meet) { return RecordFile<Adresse>(meet.diskPath(kDatei)).read(0); }\n"
+        "bool speichere(const Meet& meet, const QByteArray& b) {\n"
+        "    QSaveFile f(meet.diskPath(kDatei));\n"
+        "    return f.open(QIODevice::WriteOnly) && f.write(b) == b.size() && f.commit();\n"
+        "}\n"
+        "void liste(const QByteArray& b) {\n"
+        "    QFile f(joinPath(sitzungsschalter().exportOrdner, QStringLiteral(\"liste.txt\")));\n"
+        "    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(b);\n"
+        "}\n"
+        "void lies(const Meet& meet) {\n"
+        "    QFile f(meet.path(dateien::VereineDat));\n"
+        "    f.open(QIODevice::ReadOnly);\n"
+        "}\n"
+        "void strom(const Meet& meet) {\n"
+        "    const QString pfad = meet.path(QStringLiteral(\"Vereine.Dat\"));\n"
+        "    std::ofstream aus(pfad.toStdString());\n"
+        "}\n"
+        "static bool schreibe(const QString& pfad, const QByteArray& b) {\n"
+        "    QSaveFile f(pfad);\n"
+        "    return f.open(QIODevice::WriteOnly) && f.write(b) == b.size() && f.commit();\n"
+        "}\n"
+        "void ueberHelfer(const Meet& meet) {\n"
+        "    schreibe(meet.path(wkdateien::Meldung + dreistellig(3)), {});\n"
+        "    writeFileAtomically(meet.diskPath(dateien::NamenDat), {});\n"
+        "}\n"
+        "void kopie(const Meet& meet, const QString& vorlage) { QFile::copy(vorlage, meet.path(QStringLiteral(\"Kari.dat\"))); }\n");
+    const QString code = nurCode(text, true);
+    QSet<QString> satzdateien = q.satzdateien;
+    satzdateien.unite(satzdateiNamen({{QStringLiteral("probe.cpp"), code}}, q.konstanten));
+    EXPECT_TRUE(satzdateien.contains(QStringLiteral("meld_adr.dat")));
+    QStringList gefunden;
+    for (const Rohschreiben& r : rohschreibenIn(QStringLiteral("probe.cpp"), code, q.helfer, q.konstanten, satzdateien))
+        gefunden << QStringLiteral("%1 %2%3%4").arg(r.zeile).arg(r.art, r.imMeet ? QStringLiteral(" im Meet") : QString(),
+                                                    r.satzdatei ? QStringLiteral(" Satzdatei") : QString());
+    gefunden.sort();
+    EXPECT_EQ(gefunden, (QStringList{QStringLiteral("10 QFile"), QStringLiteral("19 std::ofstream im Meet Satzdatei"),
+                                     QStringLiteral("26 schreibe im Meet Satzdatei"),
+                                     QStringLiteral("27 writeFileAtomically im Meet Satzdatei"),
+                                     QStringLiteral("29 QFile::copy im Meet Satzdatei"),
+                                     QStringLiteral("6 QSaveFile im Meet Satzdatei")}))
+        << gefunden.join(u'\n').toStdString();
+}
+
+// Every file written raw above src/data (QFile, QSaveFile, streams, copies, renames and
+// the helpers that do so), found in the sources: none is a record file of a meet written
+// inside its folder, around the record layer and its doors.
+TEST(Rueckschriebaufrufer, NoRecordFileOfAMeetIsWrittenRaw) {
+    const Quellen& q = quellen();
+    std::vector<Rohschreiben> alle;
+    for (const auto& [rel, code] : q.dateien) {
+        if (!oberhalbVonSrcData(rel)) continue;
+        for (Rohschreiben& r : rohschreibenIn(rel, code, q.helfer, q.konstanten, q.satzdateien)) alle.push_back(std::move(r));
+    }
+    int imMeet = 0;
+    QStringList satzdateien, meetDateien;
+    for (const Rohschreiben& r : alle) {
+        if (!r.imMeet) continue;
+        ++imMeet;
+        const QString wo = QStringLiteral("%1:%2 %3 (%4)").arg(r.datei).arg(r.zeile).arg(r.art, r.namen.join(QStringLiteral(", ")));
+        meetDateien << wo;
+        if (r.satzdatei) satzdateien << wo;
+    }
+    std::printf("%d record file names, %d helpers of src/data writing a file raw; %d files written raw above src/data, "
+                "%d of them inside a meet folder:\n%s\n",
+                int(q.satzdateien.size()), int(q.helfer.size()), int(alle.size()), imMeet, qPrintable(meetDateien.join(u'\n')));
+    EXPECT_GT(alle.size(), 50u);
+    EXPECT_GT(imMeet, 5);
+    EXPECT_TRUE(satzdateien.isEmpty()) << "record files of a meet written around the record layer:\n"
+                                       << satzdateien.join(u'\n').toStdString();
 }

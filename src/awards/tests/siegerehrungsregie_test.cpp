@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QTabWidget>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
@@ -205,15 +206,20 @@ TEST(Siegerehrungsregie, ListsByKindAndOrder) {
     EXPECT_TRUE(l.punkte[1].memo[0].startsWith("1#C"));
     EXPECT_EQ(l.punkte[1].memo[1], " # # # #");
 
-    // Held ones hidden; a record cut short at the end waits for the next reload.
+    // Held ones hidden.
     ASSERT_TRUE(SetzeCeremonyGeehrt(m, 1, "W#0001#   1", "100m Freistil", "AK 10", true));
+    l = ladeSiegerehrungen(m, true);
+    ASSERT_EQ(l.wettkaempfe.size(), 1u);
+    EXPECT_EQ(l.wettkaempfe[0].nr, 2);
+    // A record left unfinished at the end (no station appending it any more) is the
+    // file's damage: with "Nein" to cutting it off, the file's error, the file as it was.
     QFile f(m.path(kSiegerehrungDat));
     ASSERT_TRUE(f.open(QIODevice::Append));
     f.write(QByteArray(300, 'W'));
     f.close();
-    l = ladeSiegerehrungen(m, true);
-    ASSERT_EQ(l.wettkaempfe.size(), 1u);
-    EXPECT_EQ(l.wettkaempfe[0].nr, 2);
+    ScriptedMessages msgs;
+    EXPECT_THROW(ladeSiegerehrungen(m, true), MeetIoError);
+    EXPECT_EQ(QFileInfo(m.path(kSiegerehrungDat)).size() % qint64(sizeof(SiegerehrungSatz)), 300);
 }
 
 TEST(Siegerehrungsregie, SortedEventThroughTheDialogToTheDisplay) {

@@ -7,13 +7,16 @@
 #include "schreibrecht.h"
 #include "scriptedmessages.h"
 #include "sperren.h"
+#include "vorgangsnotiz.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 
 using namespace wellar;
 using namespace wellar::test;
@@ -225,4 +228,356 @@ TEST(Mehrdateienvorgang, ARightForAnotherFolderWritesNothing) {
     EXPECT_THROW(t.vorgang(schreibrechtArbeitskopie(t.m, t.m.folder() + "TEMP/Kari.001.C001")), MeetIoError);
     EXPECT_EQ(standVon(t.m), vorher);
     EXPECT_EQ(vorgangsstand(t.m.folder()), Vorgangsstand::Keiner);
+}
+
+namespace {
+
+QString notizpfadVon(const Meet& m) { return m.path(vorgangsnotiz::kName); }
+
+// Whether the meet folder holds a settled note (a kill left the operation past its mark).
+bool notizFestgelegt(const Meet& m) {
+    QFile f(notizpfadVon(m));
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    const QByteArray b = f.readAll();
+    return b.size() > vorgangsnotiz::standStelle({}) && b.at(vorgangsnotiz::standStelle({})) == vorgangsnotiz::kFestgelegt;
+}
+
+// The state with `anhang` appended to file `name` (the file a station wrote after).
+Stand standMitAnhang(Stand s, const QString& name, const QByteArray& anhang) {
+    for (auto& [n, bytes] : s)
+        if (n.compare(name, Qt::CaseInsensitive) == 0) bytes += anhang;
+    return s;
+}
+
+bool standHatDatei(const Stand& s, const QString& name) {
+    for (const auto& [n, bytes] : s)
+        if (n.compare(name, Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
+
+// The first step before which a kill leaves a settled note (the operation's first rename).
+int ersterFestgelegterSchritt(Tauschmeet& t, int schritte) {
+    for (int k = 1; k <= schritte; ++k) {
+        t.legeAn();
+        imKind(t, k);
+        const bool fest = notizFestgelegt(t.m);
+        vollendeUnterbrochenenVorgang(t.m.folder(), Schreibrecht::fuerTests());
+        if (fest) return k;
+    }
+    return -1;
+}
+
+} // namespace
+
+// An operation killed at each of its steps; then another station writes a record of one
+// of its files through a door, before any station takes the meet lock or opens the meet.
+// The write is kept: the station completes (or takes back) the operation first and writes
+// into the file the meet has from then on. A file the operation removes is refused, named.
+TEST(Mehrdateienvorgang, AWriteAfterAKillIsNeverLostToTheCompletion) {
+    ScriptedMessages msgs;
+    Tauschmeet t;
+    const int schritte = t.schritteDesVorgangs();
+    const QByteArray anhang = "Z";
+    int festgelegte = 0;
+    for (int k = 1; k <= schritte; ++k) {
+        // A file that swaps its content by a link, one written anew, one made new, one that goes.
+        for (const char* datei : {"Meldung.001", "MeldGeld.DAT", "Staffel.004", "Meldtext.003"}) {
+            SCOPED_TRACE(QStringLiteral("Abbruch vor Schritt %1, geschrieben in %2").arg(k).arg(datei).toStdString());
+            t.legeAn();
+            imKind(t, k);
+            const bool fest = notizFestgelegt(t.m);
+            if (QLatin1String(datei) == QLatin1String("Meldung.001")) festgelegte += fest;
+            const std::vector<int> code = inKindprozessen(1, [&] {
+                RawRecordFile(t.m.path(datei), 1).appendRaw(anhang);
+                return 0;
+            });
+            // The next station that takes the meet lock (or opens the meet) finds no note.
+            ASSERT_TRUE(SperreAnwendung(t.m));
+            GibSperreFrei(t.m);
+            const Stand s = standVon(t.m);
+            const bool weg = !standHatDatei(t.neu(), datei) && standHatDatei(t.alt(), datei);
+            if (fest) {
+                // Settled: the new state, with the write in the new file (or refused, where
+                // the file goes).
+                EXPECT_EQ(code.front(), weg ? 99 : 0);
+                EXPECT_TRUE(s == (weg ? t.neu() : standMitAnhang(t.neu(), datei, anhang))) << "die Schreibung ging verloren";
+            } else {
+                EXPECT_EQ(code.front(), standHatDatei(t.alt(), datei) ? 0 : 99);
+                EXPECT_TRUE(s == standMitAnhang(t.alt(), datei, anhang) || (s == t.alt() && code.front() == 99));
+            }
+        }
+    }
+    std::cout << "Abbrüche nach dem Festlegen: " << festgelegte << std::endl;
+    EXPECT_GT(festgelegte, 2);
+}
+
+// While the operation is held before each of its steps, another station writes a record
+// of a file the operation gives a new content. Before the note exists the write is made,
+// and the operation, looking at its files once more under their locks, stops unchanged;
+// from the note on the station waits for the operation and writes into the new file. The
+// write is reported saved and is there either way.
+TEST(Mehrdateienvorgang, AWriteDuringTheOperationWaitsForItOrStopsItBeforeItsFirstChange) {
+    ScriptedMessages msgs;
+    Tauschmeet t;
+    const int schritte = t.schritteDesVorgangs();
+    int gewartet = 0, gestoppt = 0;
+    for (int k = 1; k <= schritte; ++k) {
+        SCOPED_TRACE(k);
+        t.legeAn();
+        const RawRecordFile gebuehren(t.m.path("MeldGeld.DAT"), 1);
+        const Begegnung b = begegneBeiSchritt(
+            k, [&] { t.vorgang(Schreibrecht::fuerTests()); },
+            [&] {
+                gebuehren.appendRaw("Z");
+                return 0;
+            },
+            {gebuehren});
+        EXPECT_EQ(b.andere, 0);
+        if (b.vorgang == 2) {
+            ++gestoppt;
+            EXPECT_EQ(standVon(t.m), standMitAnhang(t.alt(), "MeldGeld.DAT", "Z"));
+        } else {
+            EXPECT_EQ(b.vorgang, 1);
+            EXPECT_EQ(standVon(t.m), standMitAnhang(t.neu(), "MeldGeld.DAT", "Z"));
+        }
+        gewartet += b.gewartet;
+    }
+    std::cout << "gestoppt " << gestoppt << ", gewartet " << gewartet << std::endl;
+    EXPECT_GT(gestoppt, 0);
+    EXPECT_GT(gewartet, 2);
+}
+
+// While an operation puts its copies in place (held before each of its steps), another
+// station reads both files that swap their contents: it reads the old state or the new
+// one, never one file of each.
+TEST(Mehrdateienvorgang, AReaderDuringTheRenamesReadsOneState) {
+    ScriptedMessages msgs;
+    Tauschmeet t;
+    const int schritte = t.schritteDesVorgangs();
+    int alt = 0, neu = 0;
+    for (int k = 1; k <= schritte; ++k) {
+        SCOPED_TRACE(k);
+        t.legeAn();
+        const Begegnung b = begegneBeiSchritt(
+            k, [&] { t.vorgang(Schreibrecht::fuerTests()); },
+            [&] {
+                const QByteArray eins = RawRecordFile(t.m.path("Meldung.001"), 1).readAllRaw();
+                const QByteArray zwei = RawRecordFile(t.m.path("Meldung.002"), 1).readAllRaw();
+                const bool gebuehrNeu = RawRecordFile(t.m.path("MeldGeld.DAT"), 1).readAllRaw() == "Gebühren neu";
+                const bool staffel = RawRecordFile(t.m.path("Staffel.004"), 1).exists();
+                if (eins == "erste Meldungen" && zwei == "zweite Meldungen" && !gebuehrNeu && !staffel) return 10;
+                if (eins == "zweite Meldungen" && zwei == "erste Meldungen" && gebuehrNeu && staffel) return 11;
+                return 12;
+            },
+            {});
+        EXPECT_EQ(b.vorgang, 1);
+        EXPECT_TRUE(b.andere == 10 || b.andere == 11) << b.andere;
+        alt += b.andere == 10;
+        neu += b.andere == 11;
+    }
+    std::cout << "alt gelesen " << alt << ", neu gelesen " << neu << std::endl;
+    EXPECT_GT(alt, 0);
+    EXPECT_GT(neu, 2);
+}
+
+namespace {
+
+void schreibeTestdatei(const QString& pfad, const QByteArray& b) {
+    QFile f(pfad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(b);
+}
+
+QByteArray testdateiInhalt(const QString& pfad) {
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The note rewritten with whole checksums after `aendere` changed what it says.
+void schreibeGepruefteNotiz(const Meet& m, const std::function<void(vorgangsnotiz::Notiz&)>& aendere, char neuerStand = 0) {
+    vorgangsnotiz::Gelesen g = vorgangsnotiz::lies(testdateiInhalt(notizpfadVon(m)));
+    ASSERT_TRUE(g.ganz) << g.fehler.toStdString();
+    const char stand = neuerStand ? neuerStand : g.notiz.stand;
+    aendere(g.notiz);
+    QByteArray b = vorgangsnotiz::text(g.notiz);
+    b[vorgangsnotiz::standStelle(g.notiz)] = stand;
+    schreibeTestdatei(notizpfadVon(m), b);
+}
+
+} // namespace
+
+// A kill leaves the operation settled, before its first rename or after one; then the
+// note or a copy is damaged, or a file changed by a program that does not look for the
+// note. A note that fails its check, and files that reach no whole state, are named as
+// damage with what lies where: nothing is completed, taken back or deleted, no writer
+// writes, and only after the question's "Ja" do the note and its copies go. A copy not
+// whole or a file changed before the first rename takes the operation back, named. A
+// name outside the folder or a link never makes anything outside it change.
+TEST(Mehrdateienvorgang, ADamagedNoteOrCopyIsNamedAndNothingIsGuessed) {
+    ScriptedMessages msgs;
+    Tauschmeet t;
+    const int schritte = t.schritteDesVorgangs();
+    const int erster = ersterFestgelegterSchritt(t, schritte);
+    ASSERT_GT(erster, 1);
+    // Files beside the meet folder that a name through ".." or a link could reach.
+    const QString ordner = QDir::cleanPath(t.m.folder());
+    const QString draussen = ordner + "/../Draussen";
+    const QString nebenan = ordner + "~neu";
+    enum Erwartung { Schaden, Zurueck };
+    struct Fall {
+        const char* name;
+        std::function<void(Meet&)> stoere;
+        Erwartung vorDemEinsetzen, nachEinerUmbenennung;
+    };
+    const auto kappe = [](const QString& p, qint64 n) {
+        QFile f(p);
+        ASSERT_TRUE(f.resize(n < 0 ? f.size() / 2 : n));
+    };
+    const Fall faelle[] = {
+        {"note cut", [&](Meet& m) { kappe(notizpfadVon(m), -1); }, Schaden, Schaden},
+        {"note emptied", [&](Meet& m) { kappe(notizpfadVon(m), 0); }, Schaden, Schaden},
+        {"head damaged",
+         [&](Meet& m) {
+             QByteArray b = testdateiInhalt(notizpfadVon(m));
+             b.replace(0, 6, "XXXXXX");
+             schreibeTestdatei(notizpfadVon(m), b);
+         },
+         Schaden, Schaden},
+        {"state byte damaged",
+         [&](Meet& m) {
+             QByteArray b = testdateiInhalt(notizpfadVon(m));
+             b[vorgangsnotiz::standStelle({})] = 'Q';
+             schreibeTestdatei(notizpfadVon(m), b);
+         },
+         Schaden, Schaden},
+        {"a name changed",
+         [&](Meet& m) {
+             QByteArray b = testdateiInhalt(notizpfadVon(m));
+             b.replace("MeldGeld.DAT", "MeldGeld.DAU");
+             schreibeTestdatei(notizpfadVon(m), b);
+         },
+         Schaden, Schaden},
+        {"the note a link",
+         [&](Meet& m) {
+             QFile::rename(notizpfadVon(m), draussen + ".jnl");
+             QFile::link(draussen + ".jnl", notizpfadVon(m));
+         },
+         Schaden, Schaden},
+        {"an empty name",
+         [&](Meet& m) { schreibeGepruefteNotiz(m, [](vorgangsnotiz::Notiz& n) { n.ziele.back().name.clear(); }); }, Schaden, Schaden},
+        {"an empty name, the note not settled",
+         [&](Meet& m) {
+             schreibeGepruefteNotiz(m, [](vorgangsnotiz::Notiz& n) { n.ziele.back().name.clear(); }, vorgangsnotiz::kVorbereitet);
+         },
+         Schaden, Schaden},
+        {"a name through ..",
+         [&](Meet& m) { schreibeGepruefteNotiz(m, [](vorgangsnotiz::Notiz& n) { n.weg.front().name = "../Draussen"; }); }, Schaden,
+         Schaden},
+        {"a name through a sub-folder",
+         [&](Meet& m) {
+             QDir().mkpath(m.path("TEMP"));
+             schreibeGepruefteNotiz(m, [](vorgangsnotiz::Notiz& n) { n.ziele.front().name = "TEMP/Meldung.001"; });
+         },
+         Schaden, Schaden},
+        {"a copy cut", [&](Meet& m) { kappe(m.path("MeldGeld.DAT~neu"), -1); }, Zurueck, Schaden},
+        {"a copy removed", [&](Meet& m) { QFile::remove(m.path("Staffel.004~neu")); }, Zurueck, Schaden},
+        {"a copy a link",
+         [&](Meet& m) {
+             schreibeTestdatei(draussen, testdateiInhalt(m.path("MeldGeld.DAT~neu")));
+             QFile::remove(m.path("MeldGeld.DAT~neu"));
+             QFile::link(draussen, m.path("MeldGeld.DAT~neu"));
+         },
+         Zurueck, Schaden},
+        {"a file changed by a program that does not look",
+         [&](Meet& m) { schreibeTestdatei(m.path("MeldGeld.DAT"), "Gebühren von anderswo"); }, Zurueck, Schaden},
+    };
+    for (const Fall& f : faelle) {
+        for (const int k : {erster, erster + 1}) {
+            SCOPED_TRACE(QStringLiteral("%1, Abbruch vor Schritt %2").arg(f.name).arg(k).toStdString());
+            t.legeAn();
+            QFile::remove(draussen);
+            QFile::remove(draussen + ".jnl");
+            schreibeTestdatei(draussen, "draußen");
+            schreibeTestdatei(nebenan, "nebenan");
+            imKind(t, k);
+            ASSERT_TRUE(notizFestgelegt(t.m));
+            f.stoere(t.m);
+            const Stand gestoert = standVon(t.m);
+            const QByteArray draussenVorher = testdateiInhalt(draussen);
+            msgs.shown.clear();
+            const Erwartung erwartet = k == erster ? f.vorDemEinsetzen : f.nachEinerUmbenennung;
+            if (erwartet == Schaden) {
+                std::optional<Vorgangsschaden> schaden;
+                try {
+                    vollendeUnterbrochenenVorgang(t.m.folder(), Schreibrecht::fuerTests());
+                } catch (const Vorgangsschaden& e) {
+                    schaden = e;
+                }
+                ASSERT_TRUE(schaden.has_value());
+                EXPECT_FALSE(schaden->detail().contains("wurde jetzt rückgängig gemacht")) << schaden->detail().toStdString();
+                EXPECT_TRUE(schaden->detail().contains("weder abgeschlossen noch rückgängig gemacht werden"));
+                EXPECT_TRUE(schaden->dateien().contains(vorgangsnotiz::kName));
+                // Neither the lock's taker nor a writer goes past it; nothing has changed.
+                EXPECT_THROW(SperreAnwendung(t.m), MeetIoError);
+                EXPECT_THROW(RawRecordFile(t.m.path("Meldung.001"), 1).appendRaw("Z"), MeetIoError);
+                EXPECT_EQ(standVon(t.m), gestoert);
+                EXPECT_TRUE(msgs.shown.empty());
+                // After "Ja" to the question that names them: the note and the copies go, the
+                // meet's files stay as they are.
+                verwirfBeschaedigtenVorgang(t.m.folder(), Schreibrecht::fuerTests(), schaden->dateien());
+                Stand danach = gestoert;
+                for (const QString& d : schaden->dateien()) danach.erase(d);
+                EXPECT_EQ(standVon(t.m), danach);
+                EXPECT_EQ(vorgangsstand(t.m.folder()), Vorgangsstand::Keiner);
+            } else {
+                const Vorgangsabschluss a = vollendeUnterbrochenenVorgang(t.m.folder(), Schreibrecht::fuerTests());
+                EXPECT_FALSE(a.abgeschlossen);
+                EXPECT_FALSE(a.geaendert.isEmpty());
+                EXPECT_TRUE(a.text().contains(a.geaendert.join('\n'))) << a.text().toStdString();
+                // The old state, with the change the other program made.
+                Stand erwartetStand = t.alt();
+                if (QString::fromLatin1(f.name).startsWith(QLatin1String("a file changed"))) erwartetStand["MeldGeld.DAT"] = "Gebühren von anderswo";
+                EXPECT_EQ(standVon(t.m), erwartetStand);
+            }
+            // Nothing outside the folder changed, and no link took a file's place.
+            EXPECT_EQ(testdateiInhalt(draussen), draussenVorher);
+            EXPECT_EQ(testdateiInhalt(nebenan), QByteArray("nebenan"));
+            for (const QString& n : QDir(t.m.folder()).entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+                if (n != vorgangsnotiz::kName && !n.endsWith(vorgangsnotiz::kKopie)) {
+                    EXPECT_FALSE(QFileInfo(t.m.path(n)).isSymLink()) << n.toStdString();
+                }
+            }
+            QFile::remove(notizpfadVon(t.m));
+            for (const QString& n : QDir(t.m.folder()).entryList({"*~neu"}, QDir::Files | QDir::Hidden | QDir::System))
+                QFile::remove(t.m.path(n));
+        }
+    }
+    QFile::remove(draussen);
+    QFile::remove(draussen + ".jnl");
+    QFile::remove(nebenan);
+}
+
+// Names the operation is given: only plain names inside the meet folder.
+TEST(Mehrdateienvorgang, ANameOutsideTheFolderOrALinkIsRefusedBeforeAnythingIsWritten) {
+    Tauschmeet t;
+    t.legeAn();
+    const QString ordner = QDir::cleanPath(t.m.folder());
+    schreibeTestdatei(ordner + "/../Draussen", "draußen");
+    QFile::link(ordner + "/../Draussen", t.m.path("Verweis.DAT"));
+    const Stand vorher = standVon(t.m);
+    for (const QString& name : {QString(), QStringLiteral(".."), QStringLiteral("../Draussen"), QStringLiteral("TEMP/x"),
+                                QStringLiteral("Meldung.001~neu"), vorgangsnotiz::kName}) {
+        SCOPED_TRACE(name.toStdString());
+        Mehrdateienvorgang v(t.m, Schreibrecht::fuerTests(), "Namen");
+        EXPECT_THROW(v.schreibe(name, "x"), MeetIoError);
+    }
+    {
+        Mehrdateienvorgang v(t.m, Schreibrecht::fuerTests(), "Verknüpfung");
+        v.schreibe("Verweis.DAT", "x");
+        EXPECT_THROW(v.fuehreAus(), MeetIoError);
+    }
+    EXPECT_EQ(standVon(t.m), vorher);
+    EXPECT_EQ(testdateiInhalt(ordner + "/../Draussen"), QByteArray("draußen"));
+    QFile::remove(t.m.path("Verweis.DAT"));
+    QFile::remove(ordner + "/../Draussen");
 }

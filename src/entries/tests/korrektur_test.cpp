@@ -162,7 +162,7 @@ TEST(Meldungskorrektur, StatusChangesWithAnswers) {
         EXPECT_EQ(k.aktiv(QStringLiteral("EZeit")), c.eZeitAktiv);
         if (c.zeitenGeloescht) {
             EXPECT_EQ(k.werte.zzeit[0], QStringLiteral(" 0:00,00"));
-            EXPECT_EQ(k.werte.rekord, QStringLiteral("    "));
+            EXPECT_EQ(k.werte.rekord, QString());  // shown empty; OK pads it again
         } else if (c.von != ksNichtAmStart) {
             EXPECT_EQ(k.werte.eZeit, QStringLiteral(" 1:05,30"));
         }

@@ -8,6 +8,7 @@
 #include "testsupport/widgettest.h"
 
 #include "bildschirmpassung.h"
+#include "recordfile.h"
 #include "scaling.h"
 
 #include <QApplication>
@@ -24,6 +25,10 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <utility>
 
 using namespace wellar;
 
@@ -110,4 +115,135 @@ TEST(KorrekturBildschirm, ADisqualificationShowsEveryRowAndTheWholeTimes) {
     k.zeige(r, QStringLiteral("Optionen zur Eingabe der Endzeit"));
     EXPECT_TRUE(geprueft);
     ui::setViewWidth(640);
+}
+
+namespace {
+
+// Types into the control the dialog gives keys to; '\n' is Enter.
+void tippeIn(QWidget* fenster, const QString& folge) {
+    for (const QChar c : folge) {
+        QWidget* w = fenster->focusWidget();
+        ASSERT_NE(w, nullptr);
+        if (c == u'\n') QTest::keyClick(w, Qt::Key_Return);
+        else QTest::keyClicks(w, QString(c));
+        QApplication::processEvents();
+    }
+}
+
+struct Markenfall {
+    test::MeetBuilder b;
+    int wk = 0, nr = 0;
+    Markenfall() {
+        const int nord = b.addClub(QStringLiteral("SV Nord"), QStringLiteral("NORD"));
+        const int anna = b.addSwimmer(nord, "Adam", "Anna", "2010", 'W');
+        wk = b.addEvent({.geschlecht = 'W'});
+        nr = b.addEntry(wk, anna, QStringLiteral(" 1:05,30"));
+        b.setResult(wk, nr, 'A', QStringLiteral(" 1:04,10"));
+        b.changeEvent(wk, [](WkTitelSatz& w) {
+            w.minimalZeit.set(QStringLiteral(" 0:10,00"));
+            w.maximalZeit.set(QStringLiteral("59:59,98"));
+        });
+        // The marks as the records hold them: padded with blanks to their length.
+        auto f = b.meet().eventFile<Meldesatz>(QStringLiteral("Meldung."), wk);
+        Meldesatz m = f.read(nr);
+        m.Rekord.setPadded(QStringLiteral("WR"));
+        m.weitereRekorde.setPadded(QString());
+        f.write(nr, m);
+    }
+    // Opens the correction of the entry as the heat overview's options do and hands the
+    // dialog to `bedienen`; the hand-over record afterwards.
+    std::optional<Korrektursatz> oeffne(const std::function<void(TKorrekturMeldung&)>& bedienen) {
+        Korrekturvorgang v(b.meet());
+        EXPECT_TRUE(bereiteKorrekturVor(b.meet(), HubModus::Korrektur,
+                                        QStringLiteral("x\tx\tx\t   1\t  1\t") + dreistellig(wk) + u'\t' + QString::number(nr), v));
+        KorrekturRahmen r;
+        r.arbeitsname = v.sperre.name();
+        TKorrekturMeldung k(b.meet());
+        k.Scalieren();
+        QTimer::singleShot(0, &k, [&] {
+            test::aktiviere(&k);
+            bedienen(k);
+            if (k.isVisible()) k.done(QDialog::Rejected);
+        });
+        if (!k.zeige(r, QStringLiteral("Optionen zur Eingabe der Endzeit"))) return std::nullopt;
+        return RecordFile<Korrektursatz>(v.sperre.pfad(QStringLiteral("OAD"))).read(0);
+    }
+};
+
+} // namespace
+
+// The record marks come padded with blanks to their length: clicked into, they take
+// the keys typed (the old mark rubbed out, the new one typed), and what is stored is what
+// was typed.
+TEST(Rekordvermerke, MarksTypedAfterAClickAreStored) {
+    test::ScriptedMessages msgs;
+    Markenfall f;
+    const auto satz = f.oeffne([](TKorrekturMeldung& k) {
+        for (const auto& [feld, text] : {std::pair{k.Rekord, QStringLiteral("DR")}, std::pair{k.weitereRekorde, QStringLiteral("ER; LR")}}) {
+            QTest::mouseClick(feld, Qt::LeftButton, {}, QPoint(feld->width() - 4, feld->height() / 2));
+            QTest::keyClick(feld, Qt::Key_Backspace);
+            QTest::keyClick(feld, Qt::Key_Backspace);
+            QTest::keyClicks(feld, text);
+        }
+        QTest::mouseClick(k.SchalterOK, Qt::LeftButton);
+    });
+    ASSERT_TRUE(satz.has_value());
+    EXPECT_EQ(satz->Rekord.text(), QStringLiteral("DR  "));
+    EXPECT_EQ(satz->weitereRekorde.text(), QStringLiteral("ER; LR"));
+    EXPECT_TRUE(msgs.shown.empty()) << msgs.shown.front().text.toStdString();
+}
+
+// A time and its two Enters, then the next time typed on at speed (the next relay's):
+// Enter leads from the final time over the finish-judge mark into "Rekord(e)", which
+// takes no mark without a letter; it says so, and the digits are never stored as a mark.
+TEST(Rekordvermerke, DigitsTypedOnAfterTheTimeAreRefusedAsAMarkWithAMessage) {
+    test::ScriptedMessages msgs;
+    Markenfall f;
+    QString fokusNachEnter, meldung;
+    bool offenNachOK = false;
+    const auto satz = f.oeffne([&](TKorrekturMeldung& k) {
+        ASSERT_EQ(k.focusWidget(), k.EZeit);
+        tippeIn(&k, QStringLiteral("20388\n\n13395\n"));
+        fokusNachEnter = k.focusWidget() ? k.focusWidget()->objectName() : QString();
+        meldung = msgs.shown.empty() ? QString() : msgs.shown.back().text;
+        QTest::mouseClick(k.SchalterOK, Qt::LeftButton);
+        offenNachOK = k.isVisible();
+        // The mark put right: the time is stored, no mark.
+        k.Rekord->selectAll();
+        QTest::keyClick(k.Rekord, Qt::Key_Backspace);
+        QTest::mouseClick(k.SchalterOK, Qt::LeftButton);
+    });
+    EXPECT_EQ(fokusNachEnter, QStringLiteral("Rekord"));
+    EXPECT_EQ(meldung, QStringLiteral("\"1339\" ist kein Rekordvermerk.\n\nEin Rekordvermerk ist ein Kürzel aus Buchstaben "
+                                      "(z. B. \"DR\");\neine Zeit gehört in das Feld \"Endzeit\"."));
+    EXPECT_TRUE(offenNachOK);
+    ASSERT_TRUE(satz.has_value());
+    EXPECT_EQ(satz->Endzeit.text(), QStringLiteral(" 2:03,88"));
+    EXPECT_EQ(satz->Rekord.text(), QStringLiteral("    "));
+}
+
+// From the entry side an entry not at the start opens with the focus on OK (its times
+// cannot be typed): Enter there saves, as on any button with the focus.
+TEST(KorrekturFokus, EnterOnOKWithTheFocusSaves) {
+    test::ScriptedMessages msgs;
+    Markenfall f;
+    f.b.setResult(f.wk, f.nr, 'N');
+    Korrekturvorgang v(f.b.meet());
+    ASSERT_TRUE(bereiteKorrekturVor(f.b.meet(), HubModus::Korrektur,
+                                    QStringLiteral("x\tx\tx\t   1\t  1\t") + dreistellig(f.wk) + u'\t' + QString::number(f.nr), v));
+    KorrekturRahmen r;
+    r.arbeitsname = v.sperre.name();
+    r.datenstammpflege = true;
+    TKorrekturMeldung k(f.b.meet());
+    k.Scalieren();
+    QString fokus;
+    QTimer::singleShot(0, &k, [&] {
+        test::aktiviere(&k);
+        fokus = k.focusWidget() ? k.focusWidget()->objectName() : QString();
+        if (k.focusWidget()) QTest::keyClick(k.focusWidget(), Qt::Key_Return);
+        QApplication::processEvents();
+        if (k.isVisible()) k.done(QDialog::Rejected);
+    });
+    EXPECT_TRUE(k.zeige(r, QStringLiteral("Korrektur der Meldung")));
+    EXPECT_EQ(fokus, QStringLiteral("SchalterOK"));
 }

@@ -452,6 +452,17 @@ TEST(Hub, OnALaptopTheListShowsEightEntriesAndEveryColumn) {
         // The section is the column after the fifth stop.
         EXPECT_GE(hub.Meldungen->viewport()->width(), int(stopps[4]) + hub.Meldungen->fontMetrics().horizontalAdvance(QStringLiteral("99")));
         EXPECT_TRUE(hub.screen()->availableGeometry().contains(hub.frameGeometry()));
+        // No column without a heading: the parts that only identify a line (event and
+        // entry number) lie beyond the list's width.
+        ASSERT_GE(stopps.size(), 6);
+        EXPECT_GE(int(stopps[5]), hub.Meldungen->viewport()->width());
+        // The list begins right under its headings: no band between them.
+        auto* kopf = hub.findChild<QWidget*>(QStringLiteral("KopfMeldungen"));
+        ASSERT_NE(kopf, nullptr);
+        const int kopfUnten = kopf->mapTo(&hub, QPoint(0, kopf->height())).y();
+        const int listeOben = hub.Meldungen->mapTo(&hub, QPoint(0, 0)).y();
+        EXPECT_LE(listeOben - kopfUnten, 12) << "band under the headings";
+        EXPECT_LE(kopf->height(), hub.SchalterWkNr->sizeHint().height() + 4);
         hub.done(QDialog::Rejected);
     });
     hub.exec();

@@ -94,7 +94,12 @@ TEST(TEingabeMeldungen, TypingTwoEntriesAndOkStoresThem) {
     tippe(d.Familienname, QStringLiteral("Clausen"));
     tippe(d.Vorname, QStringLiteral("Cora"));
     tippe(d.Jahrgang, QStringLiteral("2012"));
-    d.Geschlecht->setCurrentIndex(1);
+    // The gender list takes the first letter of its item, as any list does.
+    for (const QString& g : {QStringLiteral(" männlich"), QStringLiteral(" weiblich")}) {
+        QTest::qWait(QApplication::keyboardInputInterval() + 50);  // a search of its own
+        QTest::keyClicks(d.Geschlecht, g.mid(1, 1));
+        EXPECT_EQ(d.Geschlecht->currentText(), g);
+    }
     tippe(d.WkNr, QStringLiteral("2"));
     tippe(d.Meldezeit, QStringLiteral("4211"));
     d.WkNr->setFocus();
@@ -113,6 +118,7 @@ TEST(TEingabeMeldungen, TypingTwoEntriesAndOkStoresThem) {
     EXPECT_EQ(e1[1].Meldezeit.text(), QStringLiteral(" 1:05,20"));
     EXPECT_EQ(e2[1].Meldezeit.text(), QStringLiteral(" 0:42,11"));
     EXPECT_EQ(m.b.meet().namenDatei().read(e2[1].Name).Familienname.text(), QStringLiteral("Clausen"));
+    EXPECT_EQ(char(m.b.meet().namenDatei().read(e2[1].Name).Geschlecht), 'W');
 }
 
 TEST(TEingabeMeldungen, DeclinedDeclarationAndTimeFieldRules) {

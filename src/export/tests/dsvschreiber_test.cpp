@@ -688,6 +688,28 @@ TEST(DsvSchreiber, SortOrderOfTheEventResultList) {
                                        "1;E;1010000;9999;na;A", "1;E;1010000;9999;ZU;A"}));
 }
 
+// Split distances not set up (-1: a record of bytes FF) of an event whose splits or
+// legs carry times: the result list ends with the error of Z-Zeiten.dat, never
+// "PNZWISCHENZEIT:…;-1;" or a leg's distance of -1 to -4.
+TEST(DsvSchreiber, SplitDistancesNotSetUpAreTheFilesError) {
+    for (const int wk : {1, 3}) {
+        SCOPED_TRACE(wk);
+        ScriptedMessages msgs;
+        ErgebnisMeet q;
+        q.meet().zZeitenDatei().writeRaw(wk, QByteArray(int(sizeof(Zwischenzeitensatz)), '\xFF'));
+        DsvKontext k;
+        auto a = ergebnisAngaben(q.meet());
+        a.wettkaempfe = {wk};
+        try {
+            SchreibeVereinsergebnisliste(q.meet(), 7, q.verein, a, k);
+            ADD_FAILURE() << "kein Dateifehler";
+        } catch (const MeetIoError& e) {
+            EXPECT_TRUE(e.path().endsWith(dateien::ZZeitenDat)) << e.meldung().toStdString();
+            EXPECT_TRUE(e.detail().contains(QStringLiteral("Satz %1").arg(wk))) << e.meldung().toStdString();
+        }
+    }
+}
+
 TEST(DsvSchreiber, ResultListsAreAcceptedAndReadBack) {
     ScriptedMessages msgs;
     ErgebnisMeet q;

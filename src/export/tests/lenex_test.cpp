@@ -349,6 +349,46 @@ TEST(LenexDokument, AthletesResultsStatusesHandicapAndRelays) {
     EXPECT_EQ(relays[0]->attr("number") + relays[1]->attr("number"), QStringLiteral("12"));
 }
 
+// The relay's split distances of bytes FF (-1: none set up): the LENEX results end with
+// the error of Z-Zeiten.dat naming the event's record, never SPLIT distances of -1 to -4
+// written with success. The same for a fee the club's entries write and MeldGeld.DAT
+// does not hold (a file emptied or short): never a FEE of "000".
+TEST(LenexDokument, SplitDistancesAndFeesNotThereAreTheFilesError) {
+    ScriptedMessages msgs;
+    Dokumentmeet m;
+    MeetBuilder& b = m.b();
+    test::StandardMeet& s = m.s;
+    b.changeEvent(s.wkStaffel, [](WkTitelSatz& wk) { wk.Zwischenzeiten = 1; });
+    b.meet().zZeitenDatei().writeRaw(s.wkStaffel, QByteArray(int(sizeof(Zwischenzeitensatz)), '\xFF'));
+    const int team = b.addSwimmer(s.clubNord, QStringLiteral("1. Mannschaft"), QString(), QStringLiteral("...."), 'S');
+    b.changeEntry(s.wkStaffel, 1, [&](Meldesatz& e) { e.Name = uint16_t(team); });
+    b.relayMember(s.wkStaffel, 1, 1, s.anna);
+    b.setResult(s.wkStaffel, 1, 'A', QStringLiteral(" 2:05,00"));
+    const auto erwarteFehler = [&](LenexExportArt art, const QString& datei, qint64 satz) {
+        Frager f;
+        f.zuordnungOk = true;
+        LenexAuftrag a;
+        a.art = art;
+        a.version = 3;
+        a.auswahl = alle(3);
+        a.verein = s.clubNord;
+        try {
+            SchreibeLenexDokument(b.meet(), f, a);
+            ADD_FAILURE() << "kein Dateifehler";
+        } catch (const MeetIoError& e) {
+            EXPECT_TRUE(e.path().endsWith(datei)) << e.meldung().toStdString();
+            EXPECT_TRUE(e.detail().contains(QStringLiteral("Satz %1").arg(satz))) << e.meldung().toStdString();
+        }
+    };
+    erwarteFehler(LenexExportArt::Ergebnisse, dateien::ZZeitenDat, s.wkStaffel);
+    const auto geld = b.meet().meldGeldDatei();
+    geld.replaceAll({Real48(10.0)});
+    erwarteFehler(LenexExportArt::Vereinsmeldung, dateien::MeldGeldDat, 1);
+    geld.replaceAll({});
+    erwarteFehler(LenexExportArt::Vereinsmeldung, dateien::MeldGeldDat, 0);
+    lenexIdScheme() = 0;
+}
+
 TEST(LenexDokument, HandicapMappingCancelledWritesNothing) {
     ScriptedMessages msgs;
     Dokumentmeet m;

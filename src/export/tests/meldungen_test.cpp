@@ -4,6 +4,7 @@
 #include "export/meldungenrtf.h"
 
 #include "fields.h"
+#include "kindprozesse.h"
 #include "meetbuilder.h"
 #include "print/druckflaeche.h"
 #include "print/druckkit.h"
@@ -11,6 +12,7 @@
 #include "platform/ziparchiv.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -439,5 +441,76 @@ TEST(Meldungen, KampfrichterHinterKariDatIstDerDateifehler) {
         } catch (const MeetIoError& e) {
             EXPECT_TRUE(e.path().endsWith(QStringLiteral("Kari.dat"), Qt::CaseInsensitive)) << e.meldung().toStdString();
         }
+    }
+}
+
+// Another station (a process of its own) saves the entry address while this one shows
+// it in the entry file dialog of its export: what that station changed stays beside
+// what this user changed (the file was written whole from the dialog's copy and lost
+// the other station's contact, e-mail and remarks); where both changed the same field,
+// this station's change is not saved, the message says so, and the export goes on.
+TEST(Meldungen, DieMeldeanschriftEinesAnderenArbeitsplatzesBleibt) {
+    struct Fall {
+        const char* name;
+        bool dateiVorher;      // Meld_Adr.Dat exists before the export
+        QString hierStrasse;   // what this user types as the street
+        bool abgewiesen;
+    };
+    const Fall faelle[] = {
+        {"Datei vorhanden, andere Felder", true, QStringLiteral("Domplatz 2"), false},
+        {"erste Meldung, andere Felder", false, QStringLiteral("Domplatz 2"), false},
+        {"Datei vorhanden, dasselbe Feld", true, QStringLiteral("Rheinufer 9"), true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        KoelnMeet k;
+        ScriptedMessages msgs;
+        const QString pfad = k.b.meetFolder() + QStringLiteral("Meld_Adr.Dat");
+        if (f.dateiVorher) {
+            Meldedateidaten erst;
+            LadeMeldeadresse(k.b.meet(), erst);
+            erst.A = Meldeadresse{QStringLiteral("Ausrichter"), QStringLiteral("Petra Alt"), QStringLiteral("Ring 1"),
+                                  QStringLiteral("50667"), QStringLiteral("Köln"), QStringLiteral("Deutschland   ( GER )"),
+                                  QStringLiteral("+49 221 2"), QString(), QStringLiteral("alt@example.org")};
+            erst.MemoBemerkungen = {QStringLiteral("Erste Zeile")};
+            ASSERT_TRUE(SpeichereMeldeadresse(k.b.meet(), erst));
+        }
+        MeldungenExportSchritte s;
+        s.transfer = [&](Meldedateidaten& d, const QString&, const QList<KampfrichterWahl>&) {
+            // While this user fills the dialog, the other station saves its changes.
+            const std::vector<int> codes = test::inKindprozessen(1, [&] {
+                Meldedateidaten anders;
+                LadeMeldeadresse(k.b.meet(), anders);
+                anders.A.Partner = QStringLiteral("Klara Neu");
+                anders.A.eMail = QStringLiteral("neu@example.org");
+                anders.A.Strasse = f.abgewiesen ? QStringLiteral("Hafenstraße 5") : anders.A.Strasse;
+                anders.MemoBemerkungen = {QStringLiteral("Erste Zeile"), QStringLiteral("Bitte bis Freitag")};
+                return SpeichereMeldeadresse(k.b.meet(), anders) ? 0 : 1;
+            });
+            EXPECT_EQ(codes, std::vector<int>{0});
+            d.A.Vereinsname = QStringLiteral("Ausrichter");
+            d.A.Strasse = f.hierStrasse;
+            d.A.PLZ = QStringLiteral("50667");
+            d.A.Ort = QStringLiteral("Köln");
+            d.A.Telefon = QStringLiteral("+49 221 2");
+            return true;
+        };
+        Meldedateidaten d;
+        MeldungenExportAngaben a;
+        a.ordner = k.exportOrdner();
+        a.DSVFormat = 5;
+        a.verein = k.club;
+        a.vonWK = k.wk1;
+        a.bisWK = k.wk3;
+        Exportlauf lauf;
+        EXPECT_FALSE(ExportiereMeldungen(k.b.meet(), a, d, s, lauf).isEmpty());
+        EXPECT_TRUE(msgs.anyContains(QStringLiteral("Die Vereinsmeldeliste wurde im Ordner")));
+        EXPECT_EQ(msgs.anyContains(QStringLiteral("Nicht gespeichert: die Meldeanschrift")), f.abgewiesen);
+        ASSERT_EQ(QFileInfo(pfad).size(), 1279);
+        const MeldeadressSatz jetzt = RecordFile<MeldeadressSatz>(pfad).read(0);
+        EXPECT_EQ(jetzt.Partner.text(), QStringLiteral("Klara Neu"));
+        EXPECT_EQ(jetzt.eMail.text(), QStringLiteral("neu@example.org"));
+        EXPECT_EQ(jetzt.Bemerkung[1].text(), QStringLiteral("Bitte bis Freitag"));
+        EXPECT_EQ(jetzt.Strasse.text(), f.abgewiesen ? QStringLiteral("Hafenstraße 5") : f.hierStrasse);
     }
 }

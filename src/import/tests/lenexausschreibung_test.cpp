@@ -1,4 +1,5 @@
 #include "import/lenexausschreibung.h"
+#include "import/importlauf.h"
 
 #include "fremdaenderungen.h"
 #include "kindprozesse.h"
@@ -7,7 +8,9 @@
 #include "scriptedmessages.h"
 #include "testdaten.h"
 
+#include <QDir>
 #include <QDirIterator>
+#include <QFile>
 
 #include <functional>
 
@@ -258,4 +261,54 @@ TEST(LenexAusschreibung, EventWithoutGenderIsMixedAsInTheResultsImport) {
     bytes.replace(" gender=\"A\"", "");
     ASSERT_TRUE(z.importiere(bytes));
     EXPECT_EQ(char(z.b.meet().wkTitelDatei().read(4).Geschlecht.b[0]), 'X');
+}
+
+namespace {
+
+struct OhneFragen : ImportFrager {
+    VereinsAntwort verein(const ImportVerein&) override { return {0, false}; }
+    bool titelAbweichungUebernehmen(const TitelAbweichung&) override { return false; }
+    bool handicapZuordnung(Meet&) override { return false; }
+};
+
+} // namespace
+
+// An EVENT inside another EVENT: the file does not say which event the inner lines
+// belong to. The import refuses it, naming the file and the line, and the meet stays
+// as it was (it stored the outer event and then stopped as if another station had
+// changed it).
+TEST(LenexAusschreibung, NestedEventsAreRefusedNamingFileAndLine) {
+    ScriptedMessages msgs;
+    LeeresMeet z;
+    QByteArray bytes = testbytes("ausschreibung.lef");
+    // Event 2 moves inside event 1 (line 9), whose end now follows it: event 2 stands in line 16.
+    const QByteArray ende = "</AGEGROUPS>\r\n</EVENT>\r\n";
+    ASSERT_TRUE(bytes.contains(ende));
+    bytes.replace(ende, "</AGEGROUPS>\r\n");
+    const QByteArray zwei = "</AGEGROUPS></EVENT>\r\n</EVENTS>";
+    ASSERT_TRUE(bytes.contains(zwei));
+    bytes.replace(zwei, "</AGEGROUPS></EVENT>\r\n</EVENT>\r\n</EVENTS>");
+    ASSERT_TRUE(QDir().mkpath(z.b.meetFolder() + QStringLiteral("Import")));
+    const QString datei = z.b.meetFolder() + QStringLiteral("Import/Sprintmeeting.lef");
+    {
+        QFile f(datei);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    const auto vorher = z.inhalt();
+    const LenexDokument dok = liesLenexDatei(datei);
+    OhneFragen frager;
+    ImportAuftrag a;
+    a.variante = 'W';
+    a.datei = datei;
+    a.lenex = &dok;
+    const ImportErgebnis e = fuehreImportAus(z.b.meet(), frager, a);
+    EXPECT_TRUE(e.abgebrochen);
+    ASSERT_FALSE(msgs.shown.empty());
+    const QString text = msgs.shown.front().text;
+    EXPECT_TRUE(text.contains(QStringLiteral("Sprintmeeting.lef")) && text.contains(QStringLiteral("Zeile 16:")) &&
+                text.contains(QStringLiteral("aus Zeile 9")))
+        << text.toStdString();
+    EXPECT_FALSE(msgs.anyContains(QStringLiteral("anderen Arbeitsplatz")));
+    EXPECT_EQ(z.inhalt(), vorher);
 }

@@ -67,6 +67,36 @@ TEST(StartLimits, MissingOrShortFileShowsDefaults) {
     EXPECT_EQ(kurz[1], StartLimitZeile{});
 }
 
+// A rule of bytes FF (what a crash or a faulty copy leaves) is the file's error naming
+// the record, never a row of years "ÿÿÿÿ", sections 255 to 255 and limits 255; the
+// page's save does not write over it either.
+TEST(StartLimits, ARuleOfBytesFFIsTheFilesError) {
+    QTemporaryDir dir;
+    StartLimitZeilen zeilen;
+    zeilen[0] = {QStringLiteral("2014"), QStringLiteral("u.j."), 1, 2, 6, 0, 0};
+    zeilen[1] = {QStringLiteral("2010"), QStringLiteral("2012"), 1, 3, 4, 0, 0};
+    ASSERT_TRUE(SpeichereStartBeschraenkungen(dir.path(), SetzeStartBeschraenkungen(dir.path()), zeilen));
+    {
+        QFile f(dir.filePath(kStartLimitsDat));
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.seek(2 * 15));
+        f.write(QByteArray(15, '\xFF'));
+    }
+    for (const bool speichern : {false, true}) {
+        try {
+            if (speichern) SpeichereStartBeschraenkungen(dir.path(), zeilen, zeilen);
+            else SetzeStartBeschraenkungen(dir.path());
+            ADD_FAILURE() << "kein Dateifehler";
+        } catch (const MeetIoError& e) {
+            EXPECT_TRUE(e.path().endsWith(kStartLimitsDat)) << e.meldung().toStdString();
+            EXPECT_TRUE(e.detail().contains(QStringLiteral("Satz 2"))) << e.meldung().toStdString();
+        }
+    }
+    QFile f(dir.filePath(kStartLimitsDat));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll().mid(30, 15), QByteArray(15, '\xFF'));
+}
+
 // The meet dialog of another station saves its rules while this station's dialog shows
 // the old ones: closing this one unchanged keeps them; changed rows are not written
 // over them (refused, the file as the other station left it).

@@ -2,6 +2,8 @@
 #include "livetiming.h"
 #include "tlivetimingzugang.h"
 
+#include "fremdaenderungen.h"
+#include "kindprozesse.h"
 #include "meetbuilder.h"
 #include "programmpfad.h"
 #include "scriptedmessages.h"
@@ -149,6 +151,95 @@ TEST(Livetiming, DialogOkLoeschfrageUndVeranstaltungsnummer) {
     EXPECT_FALSE(livetickerVorhanden(u.programm.path()));
     ASSERT_EQ(msgs.shown.size(), 2u);
     EXPECT_EQ(msgs.shown[0].art, 'W');
+}
+
+// Another station (a process of its own) stores the meet's number at the service: the
+// dialog opened afterwards shows that number, not the one this station read when it
+// opened the meet; an OK that leaves the number alone writes nothing over it; a number
+// typed here after another station changed it is not saved, the message says so and the
+// dialog shows the number as it is; the hand-over gives Sulvano the number as stored.
+TEST(Livetiming, DieVeranstaltungsnummerEinesAnderenArbeitsplatzesBleibt) {
+    Umfeld u;
+    test::ScriptedMessages msgs;
+    test::MeetBuilder b;
+    ASSERT_TRUE(schreibeLiveticker(u.programm.path(), u.daten(), u.speicher, nullptr));
+    const auto anderswo = [&](int nr) {
+        EXPECT_EQ(test::inKindprozessen(1, [&] {
+                      test::aendereFremd(b.meet().titelDatei(), 0, [nr](VeranstaltungTitSatz& t) { t.LivetimingNr = int16_t(nr); });
+                      return 0;
+                  }),
+                  std::vector<int>{0});
+    };
+    const auto nummer = [&] { return int(b.meet().titelDatei().read(0).LivetimingNr.get()); };
+    ASSERT_EQ(b.meet().puffer().titel.LivetimingNr.get(), 0);
+
+    // Stored by another station after this one opened the meet: shown, and kept on OK.
+    anderswo(77);
+    {
+        TLivetimingZugang d(u.programm.path(), &b.meet(), nullptr, u.speicher);
+        d.FormActivate();
+        EXPECT_EQ(d.VeranID->angezeigt().trimmed(), QStringLiteral("77"));
+        d.SchalterOKClick();
+        EXPECT_EQ(d.result(), QDialog::Accepted);
+        EXPECT_EQ(nummer(), 77);
+    }
+    // Changed by another station while the dialog is open, the number left alone here.
+    {
+        TLivetimingZugang d(u.programm.path(), &b.meet(), nullptr, u.speicher);
+        d.FormActivate();
+        anderswo(78);
+        d.SchalterOKClick();
+        EXPECT_EQ(d.result(), QDialog::Accepted);
+        EXPECT_EQ(nummer(), 78);
+    }
+    // Changed there and here: this one is refused, named, and the dialog stays open.
+    {
+        TLivetimingZugang d(u.programm.path(), &b.meet(), nullptr, u.speicher);
+        d.FormActivate();
+        anderswo(79);
+        d.VeranID->setText(QStringLiteral("42"));
+        d.SchalterOKClick();
+        EXPECT_NE(d.result(), QDialog::Accepted);
+        EXPECT_EQ(nummer(), 79);
+        EXPECT_TRUE(msgs.anyContains(QStringLiteral("Nicht gespeichert: die Veranstaltungs-ID 42")));
+        EXPECT_EQ(d.VeranID->angezeigt().trimmed(), QStringLiteral("79"));
+        // Typed again over what it shows now, it is stored.
+        d.VeranID->setText(QStringLiteral("42"));
+        d.SchalterOKClick();
+        EXPECT_EQ(d.result(), QDialog::Accepted);
+        EXPECT_EQ(nummer(), 42);
+    }
+    // The hand-over gives Sulvano the number as stored now.
+    anderswo(317);
+    LivetimingUmgebung umgebung;
+    umgebung.programmOrdner = u.programm.path();
+    umgebung.meet = &b.meet();
+    umgebung.speicher = u.speicher;
+    umgebung.starte = [](const QString&, const QString&) { return true; };
+    LivetimingMenue(QStringLiteral("LivetimingDatenbertragung2"), umgebung);
+    const QString ini = start::werkzeugOrdner(u.programm.path(), QStringLiteral("Sulvano")) + QStringLiteral("/Sulvano.ini");
+    QString gezeigt;
+    for (const auto& m : msgs.shown) gezeigt += m.text + u'\n';
+    EXPECT_TRUE(lies(ini).endsWith("prefix=317\r\n")) << lies(ini).toStdString() << gezeigt.toStdString();
+}
+
+// A program path longer than the 60 characters the field takes when typed (a path the
+// browse button chose) is shown whole and kept by OK; the field cut it to 60 characters
+// and OK stored the cut path, so the hand-over found no program.
+TEST(Livetiming, EinLangerProgrammpfadBleibtBeimOk) {
+    Umfeld u;
+    test::ScriptedMessages msgs;
+    test::MeetBuilder b;
+    LiveTickerDaten d = u.daten();
+    d.Programm = QStringLiteral("/srv/wettkampfbuero/programme/liveticker/sulvano-neueste-fassung/bin/sulvano");
+    ASSERT_GT(d.Programm.size(), 60);
+    ASSERT_TRUE(schreibeLiveticker(u.programm.path(), d, u.speicher, nullptr));
+    TLivetimingZugang z(u.programm.path(), &b.meet(), nullptr, u.speicher);
+    z.FormActivate();
+    EXPECT_EQ(z.ProgrammPfad->text(), d.Programm);
+    z.SchalterOKClick();
+    EXPECT_EQ(z.result(), QDialog::Accepted);
+    EXPECT_EQ(leseLiveticker(u.programm.path(), u.speicher)->Programm, d.Programm);
 }
 
 } // namespace

@@ -25,6 +25,8 @@
 #include "heats/setzen.h"
 #include "heats/startliste.h"
 #include "judges/kampfgerichtausgabe.h"
+#include "meet/startlimits.h"
+#include "times/laufoffset.h"
 #include "lists/abmeldungsliste.h"
 #include "lists/abweisungsliste.h"
 #include "lists/enmliste.h"
@@ -590,6 +592,36 @@ const std::map<QString, Ausgabe>& vorlagenAusgaben() {
     return a;
 }
 
+// Outputs that read the files of the subsystems' own data the table declares: the club
+// entries as LENEX (the fee of each event), the heat offsets of an open-water event, the
+// start limits page, the judges panel of section 1.
+const std::map<QString, Ausgabe>& tabellenAusgaben() {
+    static const std::map<QString, Ausgabe> a{
+        {QStringLiteral("LENEX Vereinsmeldung"),
+         [](Schadensmeet& s, const QString&) {
+             Lenexfragen f;
+             LenexAuftrag a;
+             a.art = LenexExportArt::Vereinsmeldung;
+             a.verein = s.nord;
+             a.auswahl[1] = a.auswahl[2] = true;
+             return SchreibeLenexDokument(s.meet(), f, a).has_value();
+         }},
+        {QStringLiteral("Lauf-Offsets"),
+         [](Schadensmeet& s, const QString&) { return ladeLaufOffsets(s.meet(), s.wkEinzel).size() == 20; }},
+        {QStringLiteral("Startbegrenzungen"),
+         [](Schadensmeet& s, const QString&) {
+             meet::SetzeStartBeschraenkungen(s.b.meetFolder());
+             return true;
+         }},
+        {QStringLiteral("Kampfgericht"),
+         [](Schadensmeet& s, const QString&) {
+             sammleKampfgericht(s.meet(), 1, KampfgerichtAusgabeOptionen{});
+             return true;
+         }},
+    };
+    return a;
+}
+
 const Ausgabe& ausgabeNamens(const QString& name);
 
 const std::map<QString, Ausgabe>& ausgaben() {
@@ -683,6 +715,7 @@ const Ausgabe& ausgabeNamens(const QString& name) {
     if (it != weitereAusgaben().end()) return it->second;
     if (const auto v = vorlagenAusgaben().find(name); v != vorlagenAusgaben().end()) return v->second;
     if (const auto v = verweisAusgaben().find(name); v != verweisAusgaben().end()) return v->second;
+    if (const auto v = tabellenAusgaben().find(name); v != tabellenAusgaben().end()) return v->second;
     const auto l = laufzahlAusgaben().find(name);
     if (l != laufzahlAusgaben().end()) return l->second;
     const auto d = laufzahlDialogAusgaben().find(name);
@@ -1069,6 +1102,49 @@ std::vector<Schaden> leseSchaeden() {
     };
 }
 
+// Split distances not set up and lost fees, and damage in the files of the subsystems'
+// own data: no output prints them as data.
+std::vector<Schaden> tabellenSchaeden() {
+    const QStringList lenexVereinsmeldung{QStringLiteral("LENEX Vereinsmeldung")};
+    return {
+        // The relay's split distances of bytes FF (-1, none set up): a length of -1 m in
+        // ARES, with success. (The LENEX results' SPLITs: LenexDokument.*.)
+        {"Z-Zeiten.dat mit einem Satz aus Bytes FF", QStringLiteral("Z-Zeiten.dat"),
+         [](Schadensmeet& s) { mitFF(s.meet().zZeitenDatei(), s.wkStaffel); }, {QStringLiteral("ARES Listen")}, false},
+        // The fees lost: FEE "000" for every event of the club's LENEX entries.
+        {"MeldGeld.DAT geleert", QStringLiteral("MeldGeld.DAT"), [](Schadensmeet& s) { kuerzeAuf(s.meet().meldGeldDatei(), 0); },
+         lenexVereinsmeldung, true},
+        {"MeldGeld.DAT fehlt", QStringLiteral("MeldGeld.DAT"), [](Schadensmeet& s) { entferne(s.meet().meldGeldDatei().diskPath()); },
+         lenexVereinsmeldung, false},
+        {"MeldGeld.DAT um einen Satz gekürzt", QStringLiteral("MeldGeld.DAT"),
+         [](Schadensmeet& s) { kuerzeUmEinenSatz(s.meet().meldGeldDatei()); }, lenexVereinsmeldung, false},
+        // The files of the subsystems' own data, a record of bytes FF each: offsets
+        // "ÿÿÿÿÿÿÿÿÿÿÿÿ", start limits of years "ÿÿÿÿ" and sections 255 to 255, a judge's
+        // position 255.
+        {"Offsets.dat mit einem Satz aus Bytes FF", QStringLiteral("Offsets.dat"),
+         [](Schadensmeet& s) {
+             ladeLaufOffsets(s.meet(), s.wkEinzel);
+             mitFF(s.meet().file<Offset_Satz>(dateien::OffsetsDat), s.wkEinzel);
+         },
+         {QStringLiteral("Lauf-Offsets")}, true},
+        {"StartLimits.DAT mit einem Satz aus Bytes FF", QStringLiteral("StartLimits.DAT"),
+         [](Schadensmeet& s) {
+             meet::StartLimitZeilen z;
+             z[0] = {QStringLiteral("2010"), QStringLiteral("u.j."), 1, 1, 3, 0, 0};
+             ASSERT_TRUE(meet::SpeichereStartBeschraenkungen(s.b.meetFolder(), meet::StartLimitZeilen{}, z));
+             mitFF(RawRecordFile(s.datei(dateien::StartLimitsDat), satzlaengen::StartLimit), 1);
+         },
+         {QStringLiteral("Startbegrenzungen")}, true},
+        {"Kari.001 mit einem Satz aus Bytes FF", QStringLiteral("Kari.001"),
+         [](Schadensmeet& s) {
+             const auto f = s.meet().file<Kampfgerichtsatz>(nrdateien::Kari + dreistellig(1));
+             f.replaceAll({Kampfgerichtsatz{}, Kampfgerichtsatz{U8(1), U16(0)}});
+             f.appendRaw(QByteArray(int(sizeof(Kampfgerichtsatz)), '\xFF'));
+         },
+         {QStringLiteral("Kampfgericht")}, true},
+    };
+}
+
 // A category whose template holds no years (a record of zero bytes): the protocol says so
 // once per category and prints one group, not one message and one group per round.
 TEST(BeschaedigteMeet, VorlageOhneJahrgaengeMeldetSichEinmalProKategorie) {
@@ -1381,6 +1457,7 @@ TEST(BeschaedigteMeet, OhneSchadenGelingtJedeAusgabe) {
     for (const auto& [name, a] : laufzahlDialogAusgaben()) alle.emplace_back(name, &a);
     for (const auto& [name, a] : vorlagenAusgaben()) alle.emplace_back(name, &a);
     for (const auto& [name, a] : verweisAusgaben()) alle.emplace_back(name, &a);
+    for (const auto& [name, a] : tabellenAusgaben()) alle.emplace_back(name, &a);
     for (const auto& [name, a] : alle) {
         SCOPED_TRACE(name.toStdString());
         ScriptedMessages msgs;
@@ -1496,7 +1573,7 @@ Ergebnis fuehreAus(Schadensmeet& s, const QString& name) {
 QStringList alleAusgaben() {
     QStringList a;
     for (const auto* tabelle : {&ausgaben(), &weitereAusgaben(), &laufzahlAusgaben(), &laufzahlDialogAusgaben(),
-                                &vorlagenAusgaben(), &verweisAusgaben()})
+                                &vorlagenAusgaben(), &verweisAusgaben(), &tabellenAusgaben()})
         for (const auto& [name, _] : *tabelle) a << name;
     return a;
 }
@@ -1505,6 +1582,7 @@ std::vector<Schaden> alleSchaeden() {
     std::vector<Schaden> a = schaeden();
     for (Schaden& c : verweisSchaeden()) a.push_back(std::move(c));
     for (Schaden& c : leseSchaeden()) a.push_back(std::move(c));
+    for (Schaden& c : tabellenSchaeden()) a.push_back(std::move(c));
     return a;
 }
 

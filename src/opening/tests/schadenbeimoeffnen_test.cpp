@@ -476,6 +476,84 @@ TEST(SchadenBeimOeffnen, NothingIsRepairedAwayWithoutAYes) {
     }
 }
 
+// The title or the options every opening reads first, record 0 of bytes FF: the damage
+// report says that the meet stays closed (not that outputs stop at the damage, as if it
+// opened), no raw file error follows it, and nothing is written.
+TEST(SchadenBeimOeffnen, ADamagedTitleOrOptionsRecordKeepsTheMeetClosedAndSaysSo) {
+    for (const QString& datei : {dateien::VeranstTit, dateien::VeranstOpt}) {
+        SCOPED_TRACE(datei.toStdString());
+        Schadensmeet s;
+        {
+            ScriptedMessages erstesMal;
+            s.oeffne();
+        }
+        {
+            QFile f(s.pfad(datei));
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+            f.write(QByteArray(int(meetSatzdatei(datei)->satzlaenge), '\xFF'));
+        }
+        const auto vorher = s.stand();
+        AllesNein msgs;
+        s.dateifehlerErlaubt = true;
+        EXPECT_FALSE(s.oeffne());
+        EXPECT_TRUE(s.dateifehler.isEmpty()) << s.dateifehler.toStdString();
+        ASSERT_FALSE(msgs.shown.empty());
+        const QString text = msgs.shown[0].text;
+        EXPECT_TRUE(text.startsWith(kSchaden) && text.contains(u'\n' + QFileInfo(s.pfad(datei)).fileName() +
+                                                              QStringLiteral(": Satz 0 besteht nur aus Bytes FF")))
+            << text.toStdString();
+        EXPECT_TRUE(text.contains(kNichtGeoeffnet)) << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("brechen"))) << text.toStdString();
+        EXPECT_EQ(msgs.shown.size(), 1u);
+        EXPECT_TRUE(s.stand() == vorher);
+    }
+}
+
+// Every record file of the meet's table where a record of bytes FF is damage (found from
+// the table, which Satzdateien.* holds complete), its last record of bytes FF (one after
+// a lone record 0): the damage report names it, the meet opens and, with every question
+// answered "Nein", no byte changes. A file the meet lacks is made for it with a record 0
+// of letters; a numbered kind is file 001.
+TEST(SchadenBeimOeffnen, ARecordOfBytesFFIsNamedInEveryFileOfTheTable) {
+    int geprueft = 0;
+    for (const Satzdatei& art : meetSatzdateien()) {
+        if (!art.ffIstSchaden) continue;
+        const QString datei = art.artwort() ? Meet::eventFileName(art.name, 1) : art.name;
+        SCOPED_TRACE(datei.toStdString());
+        Schadensmeet s;
+        {
+            ScriptedMessages erstesMal;
+            s.oeffne();
+        }
+        qint64 satz = 0;
+        {
+            QFile f(s.pfad(datei));
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+            if (f.size() == 0) f.write(QByteArray(art.satzlaenge, 'A'));
+            ASSERT_EQ(f.size() % art.satzlaenge, 0);
+            const qint64 n = f.size() / art.satzlaenge;
+            satz = n >= 2 ? n - 1 : n;
+            ASSERT_TRUE(f.seek(satz * art.satzlaenge));
+            f.write(QByteArray(art.satzlaenge, '\xFF'));
+        }
+        const auto vorher = s.stand();
+        AllesNein msgs;
+        EXPECT_TRUE(s.oeffne());
+        ++geprueft;
+        QString schaden;
+        for (const auto& m : msgs.shown)
+            if (m.text.startsWith(kSchaden)) schaden = m.text;
+        const QString zeile = QFileInfo(s.pfad(datei)).fileName() + QStringLiteral(": Satz %1 besteht nur aus Bytes FF").arg(satz);
+        EXPECT_TRUE(schaden.contains(u'\n' + zeile)) << schaden.toStdString();
+        const auto nachher = s.stand();
+        for (const auto& [d, inhalt] : vorher)
+            EXPECT_TRUE(nachher.count(d) && nachher.at(d) == inhalt) << "verändert: " << d.toStdString();
+        for (const auto& [d, inhalt] : nachher) EXPECT_TRUE(vorher.count(d)) << "neu: " << d.toStdString();
+    }
+    std::cout << geprueft << " Satzdateien mit einem Satz aus Bytes FF geprüft\n";
+    EXPECT_GE(geprueft, 40);
+}
+
 // Every record file of the meet's table, missing in a meet opened before: a file the
 // meet needs is named and, with every question answered "Nein", the meet stays closed;
 // no file is made anew or changed without a "Ja", whichever file is missing.

@@ -7,6 +7,7 @@
 #include "oeffnungspruefungen.h"
 
 #include "entries/meldungsfeldkopieren.h"
+#include "entries/meldungsliste.h"
 #include "events/umnummerierung.h"
 #include "meet/veranstaltungsverwaltung.h"
 #include "people/tauschkopien.h"
@@ -20,6 +21,8 @@
 #include "satzvergabe.h"
 #include "sperren.h"
 #include "staffelbeine.h"
+#include "unterbrochenevorgaenge.h"
+#include "vorgangsnotiz.h"
 #include "zeiten.h"
 
 #include <QDir>
@@ -646,6 +649,216 @@ TEST(UnterbrochenerVorgang, LeftoversOfOlderVersionsAreNamedAndGoOnlyAfterYes) {
         Stand ohneReste = v.stand();
         for (const QString& r : reste) ohneReste.erase(r);
         EXPECT_TRUE(ohneReste == bezug) << unterschiede(bezug, ohneReste).join(", ").toStdString();
+    }
+}
+
+}  // namespace
+}  // namespace wellar
+
+namespace wellar {
+namespace {
+
+// The opening of the meet in `ordner` after a choice, as the meet list starts it, with the
+// checks the main program installs; true when it left the meet open.
+bool oeffneOrdner(Meet& meet, const QString& ordner) {
+    Hauptfensterwerte fenster;
+    OeffnenHooks hooks;
+    hooks.zeigeAuswahl = [ordner](Meet& m, bool) {
+        m.setFolder(ordner);
+        return MeetAuswahl{true, QString()};
+    };
+    hooks.pruefung = PruefungenDerOeffnung({});
+    meet.close();
+    OpenMeet(meet, fenster, hooks, false);
+    return meet.isOpen();
+}
+
+// The correction of another station: the final time of `team`'s entry in event `wk`, as
+// its entry list shows the entry now. 0 when saved; 6 when the event holds no entry of
+// the team; 4 when nothing was written.
+int korrigiereZeit(Meet& m, int wk, int team, const QString& zeit) {
+    m.OeffneVeranstaltungsdateien();
+    const std::vector<Meldesatz> alle = m.eventFile<Meldesatz>(wkdateien::Meldung, wk).readAll();
+    int nr = -1;
+    for (size_t i = 1; i < alle.size(); ++i)
+        if (int(alle[i].Name) == team && !alle[i].Nachschwimmer) nr = int(i);
+    if (nr < 0) return 6;
+    const QString zeile = QStringLiteral("SV Nord\t\t\t\t\t") + dreistellig(wk) + u'\t' + QString::number(nr);
+    const bool ok = KorrigiereMeldung(m, HubModus::Korrektur, zeile, [&](Korrekturvorgang& v, std::optional<Stammfelder>&) {
+        const RecordFile<Korrektursatz> oad(v.sperre.pfad(QStringLiteral("OAD")));
+        Korrektursatz k = oad.read(0);
+        k.Status = 'A';
+        k.Endzeit.set(zeit);
+        oad.replaceAll({k});
+        return true;
+    });
+    return ok ? 0 : 4;
+}
+
+// An operation over several files killed at each step after its note is settled; then
+// another station saves a final time through the heat overview or the correction, before
+// any station opens the meet. The station reads the meet as the settled note stands for
+// it and completes the operation under its record lock before it writes: the next opening
+// finds the new state with the time, and the event's protocol marked out of date.
+TEST(UnterbrochenerVorgang, ATimeSavedAfterAKillIsNeverLostToTheCompletion) {
+    JaZuAllem msgs;
+    test::Staffelpaar s;
+    const QString zeit = QStringLiteral(" 2:01,77");
+    const struct {
+        const char* name;
+        std::function<int(Meet&, const test::Unterbrechung&)> speichere;
+    } wege[] = {
+        {"heat overview", [&](Meet& m, const test::Unterbrechung& u) { return speichereZeit(m, u.wk, u.bahn, zeit, u.team); }},
+        {"correction", [&](Meet& m, const test::Unterbrechung& u) { return korrigiereZeit(m, u.wk, u.team, zeit); }},
+    };
+    for (const auto& weg : wege) {
+        for (const test::Unterbrechung& u : test::unterbrechungen(s)) {
+            SCOPED_TRACE(weg.name);
+            const int festgelegte = test::nachJedemFestgelegtenAbbruch(
+                s, u, [&] { return weg.speichere(s.meet, u); },
+                [&] {
+                    msgs.shown.clear();
+                    ASSERT_TRUE(oeffneOrdner(s.meet, s.ordner));
+                    EXPECT_EQ(s.mitZeit(u.team, zeit), 1) << "the time was lost";
+                    EXPECT_EQ(int(s.meet.prSperreDatei().read(u.wk)), 1) << "the protocol is not marked out of date";
+                    EXPECT_FALSE(msgs.anyContains(kSchadensmeldung));
+                    for (const QString& n : QDir(s.ordner).entryList(QDir::Files | QDir::Hidden)) EXPECT_FALSE(n.contains('~')) << n.toStdString();
+                });
+            std::cout << weg.name << ", " << u.name << ": " << festgelegte << " Abbrüche nach dem Festlegen" << std::endl;
+            EXPECT_GT(festgelegte, 2);
+        }
+    }
+}
+
+// Heat 1 of every event as the heat overview loads it: each lane's team and time.
+QString laeufeInDerUebersicht(Meet& m) {
+    m.OeffneVeranstaltungsdateien();
+    QString t;
+    const qint64 n = m.wkTitelDatei().count();
+    for (int wk = 1; wk < n; ++wk) {
+        Laufuebersicht lu(m, false);
+        lu.ladeWettkampf(wk);
+        t += QStringLiteral("WK %1:").arg(wk);
+        if (!lu.ladeLauf(1)) {
+            t += QStringLiteral(" kein Lauf;");
+            continue;
+        }
+        for (const Angabensatz& a : lu.angaben()) t += QStringLiteral(" %1 %2").arg(int(a.Name)).arg(a.Endzeit.text());
+        t += u';';
+    }
+    return t;
+}
+
+// While an operation over several files puts its files in place (held before each of
+// its steps), another station loads heat 1 of every event in the heat overview: it sees
+// the old state or the new one, never the heats of one beside the entries of the other,
+// and no file error.
+TEST(UnterbrochenerVorgang, TheHeatOverviewDuringTheRenamesShowsOneState) {
+    JaZuAllem msgs;
+    test::Staffelpaar s;
+    int verglichen = 0;
+    for (const test::Unterbrechung& u : test::unterbrechungen(s)) {
+        SCOPED_TRACE(u.name);
+        s.zurueck();
+        const QString alt = laeufeInDerUebersicht(s.meet);
+        const int schritte = schritteVon([&] { test::fuehreUnterMeetsperreAus(s, u); });
+        const QString neu = laeufeInDerUebersicht(s.meet);
+        // Swim-offs worked in or out leave the heats as they are: nothing to tell apart.
+        if (alt == neu) continue;
+        ++verglichen;
+        int alte = 0, neue = 0;
+        for (int k = 1; k <= schritte; ++k) {
+            SCOPED_TRACE(k);
+            s.zurueck();
+            const Begegnung b = begegneBeiSchritt(
+                k, [&] { test::fuehreUnterMeetsperreAus(s, u); },
+                [&] {
+                    const QString jetzt = laeufeInDerUebersicht(s.meet);
+                    return jetzt == alt ? 10 : jetzt == neu ? 11 : 12;
+                },
+                {s.meet.eventFile<Meldesatz>(wkdateien::Meldung, s.e1), s.meet.eventFile<Meldesatz>(wkdateien::Meldung, s.e2),
+                 s.meet.prSperreDatei()});
+            EXPECT_EQ(b.vorgang, 1);
+            EXPECT_TRUE(b.andere == 10 || b.andere == 11) << b.andere << " (12: one state beside the other; 99: a file error)";
+            alte += b.andere == 10;
+            neue += b.andere == 11;
+        }
+        std::cout << u.name << ": " << schritte << " Schritte, alt gelesen " << alte << ", neu gelesen " << neue << std::endl;
+        EXPECT_GT(alte, 0);
+        EXPECT_GT(neue, 2);
+    }
+    EXPECT_GE(verglichen, 3);
+}
+
+// A kill leaves an operation settled; then its note is cut. The opening names the damage
+// with the files, asks before it deletes anything, and after "Nein" opens nothing and
+// changes nothing; after "Ja" the note and the copies go (and only they), and the meet opens.
+TEST(UnterbrochenerVorgang, ADamagedNoteIsNamedAndGoesOnlyAfterAYesToAQuestionNamingItsFiles) {
+    struct Antworten : test::ScriptedMessages {
+        bool ja = false;
+        int zeige(const Meldung& m) override {
+            shown.push_back(m);
+            if (m.text.contains("Sollen die Vorgangsnotiz und die Kopien")) return ja ? mrJa : mrNein;
+            for (int k : m.kinds)
+                if (k == skJa) return mrJa;
+            return m.vorgabe;
+        }
+    };
+    test::Staffelpaar s;
+    const test::Unterbrechung u = test::unterbrechungen(s).front();
+    s.zurueck();
+    const int schritte = schritteVon([&] { test::fuehreUnterMeetsperreAus(s, u); });
+    for (const bool ja : {false, true}) {
+        SCOPED_TRACE(ja ? "Ja" : "Nein");
+        Antworten msgs;
+        msgs.ja = ja;
+        // Killed at its first rename: settled, no file in place yet.
+        int k = 1;
+        for (; k <= schritte; ++k) {
+            s.zurueck();
+            ASSERT_EQ(warteAufStation(starteStation(killBeiSchritt(k), [&] { test::fuehreUnterMeetsperreAus(s, u); })), 0);
+            if (test::vorgangFestgelegt(s.ordner)) break;
+        }
+        ASSERT_LE(k, schritte);
+        const QString notiz = s.ordner + vorgangsnotiz::kName;
+        {
+            QFile f(notiz);
+            ASSERT_TRUE(f.resize(f.size() / 2));
+        }
+        const QStringList kopien = QDir(s.ordner).entryList({"*~neu"}, QDir::Files | QDir::Hidden);
+        ASSERT_FALSE(kopien.isEmpty());
+        Stand vorher;
+        for (const QString& n : QDir(s.ordner).entryList(QDir::Files | QDir::Hidden)) {
+            QFile f(s.ordner + n);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            vorher[n] = f.readAll();
+        }
+        EXPECT_EQ(oeffneOrdner(s.meet, s.ordner), ja);
+        int gefragt = 0;
+        for (const auto& m : msgs.shown)
+            if (m.text.contains("Sollen die Vorgangsnotiz und die Kopien")) {
+                ++gefragt;
+                EXPECT_EQ(m.anzahlSchalter, 2);
+                EXPECT_TRUE(m.text.contains("Die Vorgangsnotiz ist beschädigt")) << m.text.toStdString();
+                EXPECT_FALSE(m.text.contains("rückgängig gemacht:"));
+                for (const QString& d : QStringList{vorgangsnotiz::kName} + kopien) EXPECT_TRUE(m.text.contains(d)) << d.toStdString();
+            }
+        EXPECT_EQ(gefragt, 1);
+        Stand nachher;
+        for (const QString& n : QDir(s.ordner).entryList(QDir::Files | QDir::Hidden)) {
+            QFile f(s.ordner + n);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            nachher[n] = f.readAll();
+        }
+        if (ja) {
+            // Only the note and the copies went; the opening may have repaired and
+            // completed the meet's files after that, which its own tests judge.
+            EXPECT_FALSE(QFileInfo::exists(notiz));
+            for (const QString& kopie : kopien) EXPECT_FALSE(nachher.count(kopie)) << kopie.toStdString();
+            EXPECT_TRUE(msgs.anyContains("Diese Dateien wurden gelöscht:"));
+        } else {
+            EXPECT_TRUE(nachher == vorher) << unterschiede(vorher, nachher).join(", ").toStdString();
+        }
     }
 }
 

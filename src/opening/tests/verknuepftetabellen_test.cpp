@@ -1,6 +1,7 @@
 #include "verknuepftetabellen.h"
 
 #include "listenpfade.h"
+#include "schadensduldung.h"
 #include "meetbuilder.h"
 #include "scriptedmessages.h"
 
@@ -125,4 +126,28 @@ TEST(LinkedTables, MessagesForMissingOutsideFaultyAndUnsetLinks) {
                      };
     for (int i = 0; i < std::max(texte.size(), erwartet.size()); ++i)
         EXPECT_EQ(texte.value(i).toStdString(), erwartet.value(i).toStdString()) << i;
+}
+
+// A link record of bytes FF in ENM-Zeiten.dat or Handicap.pkt is damage the opening's
+// report named before the check runs (it reads past named damage): it is shown as no
+// file name ("[  ÿÿÿ…  ] nicht gefunden!"), and a category that uses the link is not told
+// it is unset.
+TEST(LinkedTables, ALinkRecordOfBytesFFIsNoFileName) {
+    ScriptedMessages msgs;
+    MeetBuilder b;
+    Meet& m = b.meet();
+    const int wk = b.addEvent({.alpha = "1"});
+    WkTitelSatz s = m.wkTitelDatei().read(wk);
+    s.wertung(1).ENMZeit = "File 5";
+    s.wertung(2).Punktewertung = 'g';  // handicap table 1
+    m.wkTitelDatei().write(wk, s);
+    for (const auto& [datei, satz] : {std::pair{m.enmZeitenDatei(), 4}, std::pair{m.handicapPktDatei(), 0}})
+        datei.writeRaw(satz, QByteArray(int(sizeof(Pfadsatz)), '\xFF'));
+    {
+        const Schadensduldung oeffnung;
+        CheckLinkedTableFiles(m, false);
+    }
+    QStringList texte;
+    for (const Meldung& x : msgs.shown) texte << x.text;
+    EXPECT_TRUE(texte.isEmpty()) << texte.join(u'\n').toStdString();
 }

@@ -222,6 +222,25 @@ TEST(Zwischenzeiten, StreckenEinzelUndStaffel) {
     EXPECT_FALSE(u.flaeche.schrift().kursiv);
 }
 
+// A distance not set up (-1: a record of bytes FF) is the file's error, never "-1 m".
+TEST(Zwischenzeiten, EineNichtFestgelegteStreckeIstDerFehlerDerDatei) {
+    KitUmgebung u;
+    Meet& m = u.meet();
+    const int wk = u.builder.addEvent({.name = QStringLiteral("4x100 m Lagen"), .staffelteilnehmer = 4, .zwischenzeiten = 1});
+    m.zZeitenDatei().writeRaw(wk, QByteArray(int(sizeof(Zwischenzeitensatz)), '\xFF'));
+    m.AssignEventFiles(wk);
+    for (const int pos : {0, 2}) {
+        try {
+            u.kit.PrintSplitDistances(1, 2, pos, 1, false);
+            ADD_FAILURE() << "kein Dateifehler";
+        } catch (const MeetIoError& e) {
+            EXPECT_TRUE(e.path().endsWith(dateien::ZZeitenDat)) << e.meldung().toStdString();
+            EXPECT_TRUE(e.detail().contains(QStringLiteral("Satz %1").arg(wk))) << e.meldung().toStdString();
+        }
+    }
+    EXPECT_EQ(findeText(u.flaeche, QStringLiteral("-1 m")), nullptr);
+}
+
 TEST(Zwischenzeiten, DifferenzUndLeereZeiten) {
     KitUmgebung u;
     u.kit.PrintSplitDifference(500, 100, QStringLiteral("   31,10"), QStringLiteral(" 1:05,30"));

@@ -136,6 +136,23 @@ TEST(Startreihenfolge, OneListPerLaneInUseWithBoxesAndLabels) {
     EXPECT_TRUE(seite.contains(QStringLiteral("Bahn 3")));
 }
 
+// Split distances not set up (-1: a record of bytes FF) are the file's error, never a box
+// labelled "-1:".
+TEST(Startreihenfolge, DistancesNotSetUpAreTheFilesError) {
+    Listenmeet lm;
+    Zwischenzeitensatz z;
+    for (auto& s : z.Strecke) s = int16_t(-1);
+    const int w = lm.wettkampf({.name = QStringLiteral(" 100 m Freistil"), .bahnen = 6, .zwischenzeiten = 3}, z, 2);
+    for (int i = 0; i < 6; ++i) lm.meldungen.answer(i == 0 ? mrJa : mrNein);
+    try {
+        DruckeStartreihenfolge(lm.auftraege, lm.optionen(w, w));
+        ADD_FAILURE() << "kein Dateifehler";
+    } catch (const MeetIoError& e) {
+        EXPECT_TRUE(e.path().endsWith(dateien::ZZeitenDat)) << e.meldung().toStdString();
+    }
+    for (const auto& e : lm.flaeche.elemente()) EXPECT_NE(e.text, QStringLiteral("-1:"));
+}
+
 TEST(Startreihenfolge, LapBoardNumbersFrom800mAndNotInOpenWater) {
     for (const int bahnlaenge : {50, 0}) {
         Listenmeet lm(bahnlaenge);

@@ -535,6 +535,13 @@ TEST(Protokollexport, BeschaedigteDateiBeendetJedeAusgabe) {
          [](Exportumgebung& u, int wk, int e) { u.aendere(wk, e, [](Meldesatz& m) { m.Name = 4000; }); }},
         {"Staffel mit 255 Teilnehmern", "Staffel.001", true,
          [](Exportumgebung& u, int wk, int) { u.b.changeEvent(wk, [](WkTitelSatz& t) { t.Staffelteilnehmer = 255; }); }},
+        // Split distances not set up (-1, a record of bytes FF): never "-1 m".
+        {"Zwischenzeiten-Strecken nicht festgelegt", "Z-Zeiten.dat", true,
+         [](Exportumgebung& u, int wk, int) {
+             u.b.changeEvent(wk, [](WkTitelSatz& t) { t.Zwischenzeiten = 1; });
+             u.strecken(wk, 0, 0);
+             u.meet().zZeitenDatei().writeRaw(wk, QByteArray(int(sizeof(Zwischenzeitensatz)), '\xFF'));
+         }},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);

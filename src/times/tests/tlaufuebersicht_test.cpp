@@ -338,16 +338,49 @@ TEST_F(Dialog, AnIncompleteTimeKeepsTheFocusAndLapsAddUp) {
     EXPECT_TRUE(d.BereichZwischenzeiten == false);
 }
 
-// A time typed for a lane and not assigned yet goes to that lane when another lane is
-// clicked or the lane list is tabbed back into (in a window not activated too, where no
-// focus event comes); it was dropped for the shown lane's record before.
-TEST_F(Dialog, ATimeTypedIsAssignedToItsLaneWhenTheLaneListIsChosen) {
-    enum class Weg { AndereBahn, ZurueckInDieListe };
+namespace {
+
+int fragenZurOffenenZeit(const ScriptedMessages& msgs) {
+    int n = 0;
+    for (const auto& m : msgs.shown) n += m.text.contains(QStringLiteral("noch nicht zugewiesen")) ? 1 : 0;
+    return n;
+}
+
+void klickeBahn(TLaufUebersicht& d, int zeile) {
+    QListWidget* l = d.LaufUeberblick;
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(zeile)).center());
+    QApplication::processEvents();
+}
+
+// Types into the control the dialog gives keys to (also where the window system has
+// not activated it); '\n' is Enter.
+void tippe(TLaufUebersicht& d, const QString& folge) {
+    for (const QChar c : folge) {
+        QWidget* w = d.focusWidget();
+        ASSERT_NE(w, nullptr);
+        if (c == u'\n') QTest::keyClick(w, Qt::Key_Return);
+        else QTest::keyClicks(w, QString(c));
+        QApplication::processEvents();
+    }
+}
+
+} // namespace
+
+// Digits typed for a lane are the lane's only once assigned. Another lane clicked asks
+// once: "Nein" drops them (a timekeeper who began in the wrong lane), "Ja" assigns them
+// to the lane they were typed for. The list taken again on the same lane keeps them in
+// the fields, unassigned, until they are assigned. In a window not activated too, where
+// no focus event comes.
+TEST_F(Dialog, DigitsTypedAreStoredInTheirLaneOnlyWhenAssigned) {
+    enum class Weg { AndereBahnNein, AndereBahnJa, ZurueckInDieListe };
     for (const bool aktiv : {false, true})
-        for (const Weg weg : {Weg::AndereBahn, Weg::ZurueckInDieListe}) {
+        for (const Weg weg : {Weg::AndereBahnNein, Weg::AndereBahnJa, Weg::ZurueckInDieListe}) {
             if (!aktiv && weg == Weg::ZurueckInDieListe) continue;  // Tab moves no focus there
-            SCOPED_TRACE(std::string(weg == Weg::AndereBahn ? "another lane clicked" : "Shift+Tab into the list") +
+            SCOPED_TRACE(std::string(weg == Weg::AndereBahnNein ? "another lane, Nein"
+                                     : weg == Weg::AndereBahnJa ? "another lane, Ja"
+                                                                : "Shift+Tab into the list") +
                          (aktiv ? ", active window" : ", window not active"));
+            msgs.shown.clear();
             TLaufUebersicht d(b.meet());
             d.Scalieren();
             if (aktiv) {
@@ -362,28 +395,98 @@ TEST_F(Dialog, ATimeTypedIsAssignedToItsLaneWhenTheLaneListIsChosen) {
             QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, erste);
             QApplication::processEvents();
             QTest::keyClicks(d.EZeit, QStringLiteral("11112"));
-            if (weg == Weg::AndereBahn) {
-                QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(2)).center());
-                QApplication::processEvents();
-                EXPECT_EQ(l->currentRow(), 2);
-            } else {
+            if (weg == Weg::ZurueckInDieListe) {
                 for (int i = 0; i < 10 && QApplication::focusWidget() != l; ++i) {
                     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
                     QApplication::processEvents();
                 }
                 ASSERT_EQ(QApplication::focusWidget(), l);
+                EXPECT_EQ(fragenZurOffenenZeit(msgs), 0);
+                EXPECT_FALSE(l->item(0)->text().endsWith(QStringLiteral("\t 1:11,12"))) << "assigned unasked";
+                // Still in the fields: Enter takes them to the time field, Enter Enter assigns.
+                tippe(d, QStringLiteral("\n"));
+                ASSERT_EQ(d.focusWidget(), d.EZeit);
+                tippe(d, QStringLiteral("\n\n"));
+            } else {
+                if (weg == Weg::AndereBahnJa) msgs.answer(mrJa);
+                klickeBahn(d, 2);
+                EXPECT_EQ(fragenZurOffenenZeit(msgs), 1);
+                EXPECT_EQ(l->currentRow(), 2);
+                EXPECT_EQ(d.EZeit->angezeigt(), kLeereZeit) << "the lane clicked shows its own time";
             }
-            EXPECT_TRUE(l->item(0)->text().endsWith(QStringLiteral("\t 1:11,12"))) << l->item(0)->text().toStdString();
-            ASSERT_TRUE(d.SchalterOK->isEnabled());
-            QTest::mouseClick(d.SchalterOK, Qt::LeftButton);
+            const bool gespeichert = weg != Weg::AndereBahnNein;
+            EXPECT_EQ(l->item(0)->text().endsWith(QStringLiteral("\t 1:11,12")), gespeichert) << l->item(0)->text().toStdString();
+            for (int r = 1; r < 4; ++r) EXPECT_FALSE(l->item(r)->text().endsWith(QStringLiteral("\t 1:11,12"))) << "row " << r;
+            if (gespeichert) {
+                ASSERT_TRUE(d.SchalterOK->isEnabled());
+                QTest::mouseClick(d.SchalterOK, Qt::LeftButton);
+            } else {
+                EXPECT_FALSE(d.DialogGeaendert);
+                QTest::mouseClick(d.SchalterAbbruch, Qt::LeftButton);
+            }
             QApplication::processEvents();
-            EXPECT_EQ(meldung(meldungen[0]).Endzeit.text(), QStringLiteral(" 1:11,12"));
-            EXPECT_TRUE(msgs.shown.empty()) << msgs.shown.front().text.toStdString();
+            EXPECT_FALSE(d.isVisible());
+            EXPECT_EQ(meldung(meldungen[0]).Endzeit.text(), gespeichert ? QStringLiteral(" 1:11,12") : kLeereZeit);
+            for (int r = 1; r < 4; ++r) EXPECT_EQ(meldung(meldungen[size_t(r)]).Endzeit.text(), kLeereZeit) << "lane " << r + 1;
+            EXPECT_EQ(fragenZurOffenenZeit(msgs), weg == Weg::ZurueckInDieListe ? 0 : 1);
             // The next way starts from the lane without a time.
             Meldesatz m = meldung(meldungen[0]);
-            m.Endzeit.set(QStringLiteral(" 0:00,00"));
+            m.Endzeit.set(kLeereZeit);
             m.Status = ' ';
             b.meet().eventFile<Meldesatz>(QStringLiteral("Meldung."), wk).write(meldungen[0], m);
+        }
+}
+
+// A final time refused by the range question, or splits refused by their check, never
+// hold the user on the lane: a click on another lane asks one question, "Nein" lets it
+// through and the refused values are dropped; the lane keeps what it had.
+TEST_F(Dialog, ARefusedTimeOrSplitNeverHoldsTheUserOnItsLane) {
+    b.changeEvent(wk, [](WkTitelSatz& w) {
+        w.Zwischenzeiten = 2;
+        w.maximalZeit.set(QStringLiteral(" 2:00,00"));
+    });
+    struct Fall {
+        const char* name;
+        QString tasten;   // from the first split field on
+        QString abweisung;
+    };
+    const Fall faelle[] = {
+        {"final time out of range, Nein", QStringLiteral("\n\n30000\n\n"), QStringLiteral("Endzeit akzeptieren ?")},
+        {"split above the final time", QStringLiteral("20000\n\n10000\n\n"), QStringLiteral("nicht streng monoton")},
+    };
+    for (const bool aktiv : {false, true})
+        for (const Fall& f : faelle) {
+            SCOPED_TRACE(std::string(f.name) + (aktiv ? ", active window" : ", window not active"));
+            msgs.shown.clear();
+            TLaufUebersicht d(b.meet());
+            d.Scalieren();
+            zeigeOhneAktivierung(&d);
+            if (aktiv) aktiviere(&d);
+            QListWidget* l = d.LaufUeberblick;
+            const QPoint erste = l->visualItemRect(l->item(0)).center();
+            QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, erste);
+            QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, erste);
+            QApplication::processEvents();
+            ASSERT_EQ(d.focusWidget(), d.ZZeit[0]);
+            tippe(d, f.tasten);
+            ASSERT_TRUE(msgs.anyContains(f.abweisung));
+            ASSERT_EQ(l->currentRow(), 0);
+            const size_t vorher = msgs.shown.size();
+            klickeBahn(d, 2);
+            EXPECT_EQ(msgs.shown.size(), vorher + 1) << msgs.shown.back().text.toStdString();
+            EXPECT_EQ(fragenZurOffenenZeit(msgs), 1);
+            EXPECT_EQ(l->currentRow(), 2) << "the click did not go through";
+            EXPECT_EQ(d.EZeit->angezeigt(), kLeereZeit);
+            EXPECT_EQ(d.ZZeit[0]->angezeigt(), kLeereZeit);
+            // Back on the lane: it shows what it had, nothing refused.
+            klickeBahn(d, 0);
+            EXPECT_EQ(d.EZeit->angezeigt(), kLeereZeit);
+            EXPECT_EQ(d.ZZeit[0]->angezeigt(), kLeereZeit);
+            EXPECT_FALSE(d.DialogGeaendert);
+            EXPECT_EQ(fragenZurOffenenZeit(msgs), 1);
+            QTest::mouseClick(d.SchalterAbbruch, Qt::LeftButton);
+            EXPECT_FALSE(d.isVisible());
+            EXPECT_EQ(meldung(meldungen[0]).Endzeit.text(), kLeereZeit);
         }
 }
 
@@ -477,9 +580,19 @@ TEST_F(Dialog, ATypedTimeIsNeverLostAndTheLastHeatStaysUsable) {
     EXPECT_TRUE(d.LaufUeberblick->item(0)->text().endsWith(QStringLiteral("\t 0:34,90")));
     EXPECT_EQ(d.LaufUeberblick->currentRow(), 1);
 
-    // A time typed but not assigned goes with "weite&r".
+    // A time typed but not assigned goes with "weite&r". The lanes and the time field
+    // stay where they were: nothing moves between heats.
+    const auto orte = [&d] {
+        QList<QRect> l;
+        for (QWidget* w : std::initializer_list<QWidget*>{d.LaufUeberblick, d.EZeit, d.SchalterZuweisen, d.naechsterLauf, d.GruppeWK})
+            l << QRect(w->mapTo(&d, QPoint(0, 0)), w->size());
+        return l;
+    };
+    const QList<QRect> vorher = orte();
     tippeZeit(d, QStringLiteral("04000"));
     d.naechsterLaufClick();
+    QApplication::processEvents();
+    EXPECT_EQ(orte(), vorher);
     EXPECT_EQ(d.LaufNr->currentIndex(), 1);
     EXPECT_EQ(meldung(meldungen[0]).Endzeit.text(), QStringLiteral(" 0:34,90"));
     EXPECT_EQ(meldung(meldungen[1]).Endzeit.text(), QStringLiteral(" 0:40,00"));

@@ -18,6 +18,7 @@
 #include "wktitel.h"
 
 #include <QDir>
+#include <functional>
 #include <QFile>
 #include <QListWidget>
 #include <QThread>
@@ -335,6 +336,36 @@ TEST(Laufoffset, OffsetsFileHasTwoHundredAndOneRecords) {
     EXPECT_EQ(ladeLaufOffsets(b.meet(), 5)[1], QStringLiteral("00:03:00,00"));
     EXPECT_EQ(datei.count(), 201);
     EXPECT_THROW(speichereLaufOffsets(b.meet(), 201, gelesen, o), MeetIoError);
+}
+
+// An event's offsets of bytes FF (what a crash or a faulty copy leaves) are the file's
+// error naming the record, never offsets "ÿÿÿÿÿÿÿÿÿÿÿÿ"; neither the load nor the save
+// writes over them.
+TEST(Laufoffset, OffsetsOfBytesFFAreTheFilesError) {
+    MeetBuilder b;
+    ladeLaufOffsets(b.meet(), 5);
+    const auto datei = b.meet().file<Offset_Satz>(kOffsetsDat);
+    datei.writeRaw(5, QByteArray(int(sizeof(Offset_Satz)), '\xFF'));
+    const auto bytes = [&] {
+        QFile f(datei.diskPath());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray vorher = bytes();
+    Offset_Satz gelesen{};
+    std::array<QString, 20> o;
+    o.fill(kKeinLaufOffset);
+    const std::vector<std::function<void()>> zugriffe{[&] { ladeLaufOffsets(b.meet(), 5); },
+                                                      [&] { speichereLaufOffsets(b.meet(), 5, gelesen, o); }};
+    for (const auto& zugriff : zugriffe) {
+        try {
+            zugriff();
+            ADD_FAILURE() << "kein Dateifehler";
+        } catch (const MeetIoError& e) {
+            EXPECT_TRUE(e.path().endsWith(kOffsetsDat)) << e.meldung().toStdString();
+            EXPECT_TRUE(e.detail().contains(QStringLiteral("Satz 5"))) << e.meldung().toStdString();
+        }
+    }
+    EXPECT_EQ(bytes(), vorher);
 }
 
 // Another station saves offsets of the event between what this one showed and its

@@ -1,0 +1,97 @@
+// The heat overview under the X window system, with its mouse and keys: a display of
+// its own without a window manager and with one.
+#include "times/tlaufuebersicht.h"
+
+#include "meetbuilder.h"
+#include "scriptedmessages.h"
+#include "tablistbox.h"
+#include "tastatur.h"
+#include "widgettest.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QProcess>
+#include <QTest>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+using namespace wellar;
+using namespace wellar::test;
+
+namespace {
+
+struct Pressen : QObject {
+    int anzahl = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick) ++anzahl;
+        return false;
+    }
+};
+
+// On a heat just loaded, a lane clicked and, about 150 ms later, double-clicked (three
+// presses to the window system: the second makes Qt's double-click) and a time typed at
+// once with Enter Enter: the time is the lane's, as after a double-click alone, and the
+// next lane is chosen.
+void klickUndDoppelklickAufFrischemLauf() {
+    MeetBuilder b;
+    ScriptedMessages msgs;
+    const int club = b.addClub(QStringLiteral("SV Nord"), QStringLiteral("NORD"));
+    EventSpec e;
+    e.bahnen = 4;
+    const int wk = b.addEvent(e);
+    std::vector<int> meldungen;
+    for (int l = 1; l <= 4; ++l) {
+        const int p = b.addSwimmer(club, QStringLiteral("Name%1").arg(l), QStringLiteral("Vor"), QStringLiteral("2010"), 'W');
+        meldungen.push_back(b.addEntry(wk, p));
+        b.setLane(wk, 1, l, meldungen.back());
+        b.setResult(wk, meldungen.back(), 'A', QStringLiteral(" 1:00,00"));
+    }
+    b.changeEvent(wk, [](WkTitelSatz& w) {
+        w.minimalZeit.set(QStringLiteral(" 0:10,00"));
+        w.maximalZeit.set(QStringLiteral("59:59,98"));
+    });
+    b.meet().listeWkFolge = {QStringLiteral("   1")};
+    TLaufUebersicht d(b.meet());
+    d.Scalieren();
+    d.move(0, 0);
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d, 30000));
+    if (laufenderFenstermanager() != Fenstermanager::Keiner) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return d.isActiveWindow(); }, 30000)) << "the window manager never activated the window";
+    }
+    QApplication::processEvents();
+    Pressen pressen;
+    // Counted as the window system hands them to the window.
+    d.windowHandle()->installEventFilter(&pressen);
+    const QPoint p = d.LaufUeberblick->viewport()->mapTo(&d, d.LaufUeberblick->visualItemRect(d.LaufUeberblick->item(1)).center());
+    ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"),
+                                {QStringLiteral("mousemove"), QStringLiteral("--window"), QString::number(d.winId()), QString::number(p.x()),
+                                 QString::number(p.y()), QStringLiteral("click"), QStringLiteral("1"), QStringLiteral("sleep"),
+                                 QStringLiteral("0.15"), QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
+                                 QStringLiteral("--delay"), QStringLiteral("80"), QStringLiteral("1")}),
+              0)
+        << "xdotool (tools/packages.txt)";
+    // The three presses reached the window (Qt makes the second a double-click).
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pressen.anzahl >= 3; }, 30000)) << pressen.anzahl;
+    QApplication::processEvents();
+    tippeAufDerTastatur(&d, QStringLiteral("10532\n\n"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return d.LaufUeberblick->item(1)->text().endsWith(QStringLiteral("\t 1:05,32")); }, 30000))
+        << d.LaufUeberblick->item(1)->text().toStdString();
+    EXPECT_EQ(d.LaufUeberblick->currentRow(), 2);
+    for (int r : {0, 2, 3}) EXPECT_TRUE(d.LaufUeberblick->item(r)->text().endsWith(QStringLiteral("\t 1:00,00"))) << "row " << r;
+    d.SchalterOKClick();
+    EXPECT_EQ(b.meet().eventFile<Meldesatz>(QStringLiteral("Meldung."), wk).read(meldungen[1]).Endzeit.text(), QStringLiteral(" 1:05,32"));
+}
+
+} // namespace
+
+TEST(LaufuebersichtUnterX, AClickAndADoubleClickOnAFreshHeatEnterTheTimeFieldWithoutAWindowManager) {
+    aufEigenerAnzeige(Fenstermanager::Keiner);
+    klickUndDoppelklickAufFrischemLauf();
+}
+
+TEST(LaufuebersichtUnterX, AClickAndADoubleClickOnAFreshHeatEnterTheTimeFieldWithAWindowManager) {
+    aufEigenerAnzeige(Fenstermanager::Openbox);
+    klickUndDoppelklickAufFrischemLauf();
+}

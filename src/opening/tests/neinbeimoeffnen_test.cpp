@@ -243,7 +243,9 @@ void schreibe(const QString& pfad, const QByteArray& bytes) {
 }
 
 // The file of kind `d` that holds the most records (per event: of the two events).
+// A numbered kind that is no event's: its file number 1, made by the damage if missing.
 QString dateiDerArt(const Neinmeet& s, const Satzdatei& d) {
+    if (d.nummeriert) return Meet::eventFileName(d.name, 1);
     if (!d.proWettkampf) return d.name;
     QString beste = Meet::eventFileName(d.name, s.einzel);
     for (const int wk : {s.einzel, s.staffel})

@@ -62,12 +62,7 @@ QString naechstePruefungAnzeige(const QString& programmOrdner) {
 }
 
 void CheckUpdateDue(const QString& programmOrdner, const QDate& heute, const std::function<void()>& pruefen) {
-    // The very first start of an installation does not greet the user with the update
-    // dialog: the file is made (the check falls due from the next start on).
-    if (!QFile::exists(resolvePath(updateDatei(programmOrdner)))) {
-        legeAn(updateDatei(programmOrdner));
-        return;
-    }
+    // Without Update.dat (the first start) the file is made with "20000101": the check is due at once.
     if (datumAlsText(heute) >= NextUpdateDate(programmOrdner) && pruefen) pruefen();
 }
 

@@ -21,8 +21,8 @@ QString NextUpdateDate(const QString& programmOrdner);
 // The due date as "dd.mm.yyyy" for the caption of the update item.
 QString naechstePruefungAnzeige(const QString& programmOrdner);
 
-// Runs `pruefen` when `heute` is on or after the due date. Without Update.dat (the
-// first start) only the file is made; the check is due from the next start on.
+// Runs `pruefen` when `heute` is on or after the due date; without Update.dat (the
+// first start) that is at once.
 void CheckUpdateDue(const QString& programmOrdner, const QDate& heute, const std::function<void()>& pruefen);
 
 // After a check that ended without error: today becomes the date of the last check.

@@ -35,7 +35,11 @@ Zeitbearbeitung betreteZeitfeld(const Zeitfeld& f, const QString& text) {
     }
     const Zeitform form = formVon(f);
     const int stellen = form == Zeitform::Minuten ? 8 : 11;
-    b.ziffern = StripTimeSeparators(text.left(stellen), form);
+    // An open-water time never set still holds the minute form's empty time (the
+    // template of every entry): it is the empty time of the hour form, and leaving it
+    // untouched passes.
+    const QString zeit = form == Zeitform::Stunden && text.trimmed() == kNull.trimmed() ? QStringLiteral(" 0:00:00,00") : text;
+    b.ziffern = StripTimeSeparators(zeit.left(stellen), form);
     if (mitRunde(f) && f.vorgaenger != kNull) {
         b.limette = true;
         b.maske = kMaskeRunde;

@@ -47,10 +47,10 @@ TneueWertungskonserve::TneueWertungskonserve(QWidget* parent) : QDialog(parent) 
 
     auto* jahre = new QGroupBox(QStringLiteral(" Jahrgänge "), this);
     auto* jl = new QFormLayout(jahre);
-    alt_ = new QLineEdit(jahre);
+    alt_ = new ui::Wertfeld(jahre);
     alt_->setObjectName(QStringLiteral("FeldAlt"));
     alt_->setMaxLength(4);
-    jung_ = new QLineEdit(jahre);
+    jung_ = new ui::Wertfeld(jahre);
     jung_->setObjectName(QStringLiteral("FeldJung"));
     jung_->setMaxLength(4);
     jl->addRow(QStringLiteral("ältester Jahrgang"), alt_);
@@ -70,7 +70,8 @@ TneueWertungskonserve::TneueWertungskonserve(QWidget* parent) : QDialog(parent) 
     jl->addRow(QStringLiteral("Gruppentitel"), gruppentitel_);
     connect(serientitel_, &QCheckBox::toggled, gruppentitel_, [this](bool an) { gruppentitel_->setEnabled(!an); });
     // A year or "u.ä." / "u.j.": no mask.
-    for (QLineEdit* j : {alt_, jung_}) ui::deklariereFeld(j, ui::Textart::Text);
+    // Years of birth, or "u.ä." and "u.j." for no limit.
+    for (ui::Wertfeld* j : {alt_, jung_}) ui::deklariereFeld(j, ui::Feldart::Jahr);
     ui::deklariereFeld(gruppentitel_, ui::Textart::Text);
     haupt->addWidget(jahre);
 
@@ -148,7 +149,9 @@ void TneueWertungskonserve::setzeKonserve(const Wertungskonservensatz& k) {
 }
 
 void TneueWertungskonserve::SchalterOKClick() {
-    const QString alt = alt_->text().trimmed(), jung = jung_->text().trimmed();
+    const auto altWert = alt_->wert(), jungWert = jung_->wert();
+    if (!altWert || !jungWert) return;
+    const QString alt = altWert->trimmed(), jung = jungWert->trimmed();
     if (!jahrOk(alt, QStringLiteral("u.ä.")) || !jahrOk(jung, QStringLiteral("u.j.")) ||
         (alt.toInt() > 0 && jung.toInt() > 0 && alt.toInt() > jung.toInt())) {
         zeigeFehler(QStringLiteral("Bitte prüfen Sie die Jahrgänge !\n\nErlaubt sind \"u.ä.\", \"u.j.\"\noder Jahreszahlen von 1900 bis 2100."));

@@ -2,6 +2,8 @@
 // template editor "neue Wertungskonserve".
 #pragma once
 
+#include "wertfeld.h"
+
 #include "meet.h"
 
 #include <QDialog>
@@ -32,8 +34,8 @@ private:
     void SchalterOKClick();
 
     Wertungskonservensatz konserve_;
-    QLineEdit* alt_ = nullptr;
-    QLineEdit* jung_ = nullptr;
+    ui::Wertfeld* alt_ = nullptr;
+    ui::Wertfeld* jung_ = nullptr;
     QRadioButton* einzeln_ = nullptr;
     QRadioButton* gruppe_ = nullptr;
     QCheckBox* serientitel_ = nullptr;

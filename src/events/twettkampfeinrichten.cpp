@@ -211,6 +211,8 @@ void TWettkampfEinrichten::baueOberflaeche() {
         strecken_[i]->setObjectName(QStringLiteral("FeldStrecke%1").arg(i + 1));
         strecken_[i]->setMaxLength(5);
         ui::deklariereFeld(strecken_[i], ui::Feldart::Ganzzahl);
+        // An event without a distance in its title shows "?": a distance not known.
+        ui::erlaubePlatzhalter(strecken_[i], QStringLiteral("?"));
         if (i < 30) {
             gitter->addWidget(new QLabel(QStringLiteral("%1.").arg(i + 1), zzSeite), i % 10, (i / 10) * 2);
             gitter->addWidget(strecken_[i], i % 10, (i / 10) * 2 + 1);
@@ -449,6 +451,8 @@ void TWettkampfEinrichten::zeigeFormular() {
     juengster_->setText(f.juengster);
     minZeit_->setText(f.minimalZeit);
     maxZeit_->setText(f.maximalZeit);
+    // The preliminary heats lie in an event of the meet.
+    vorlauf_->setMaximum(std::max({f.vorlaufVonWk, int(titel_.size()) - 1, 0}));
     vorlauf_->setValue(f.vorlaufVonWk);
     staffel_->setValue(f.staffelteilnehmer);
     ausuebung_->setCurrentIndex(f.ausuebung);
@@ -599,6 +603,9 @@ bool TWettkampfEinrichten::speichereAktuellen() {
         zeigeFehler(fehler);
         if (fehler.startsWith(QStringLiteral("Fehler bei \" Wertung \"")) || fehler.contains(QStringLiteral(". Wertung")))
             seiten_->setCurrentIndex(3);
+        // The field that holds what was refused takes the user back, to be corrected.
+        else if (fehler.contains(QStringLiteral("Vor- bzw. Endlauf"))) zeigeFeld(vorlauf_);
+        else if (fehler.contains(QStringLiteral("bereits"))) zeigeFeld(wkNr_);
         return false;
     }
     if (const QString stil = schwimmstilWarnung(neu.Name.text(), neu.Schwimmstil_DSV); !stil.isEmpty() && !frageJaNein(stil, 2)) {
@@ -628,6 +635,15 @@ bool TWettkampfEinrichten::speichereAktuellen() {
     ladeListen();
     aktualisiereNavigation();
     return zwischenzeiten;
+}
+
+void TWettkampfEinrichten::zeigeFeld(QWidget* feld) {
+    for (QWidget* w = feld; w; w = w->parentWidget())
+        if (const int i = seiten_->indexOf(w); i >= 0) {
+            seiten_->setCurrentIndex(i);
+            break;
+        }
+    ui::betreteFeld(feld);
 }
 
 bool TWettkampfEinrichten::speichereZwischenzeiten(int nr) {

@@ -72,6 +72,8 @@ private:
     bool speichereAktuellen();
     // The split distances of event nr over the record as read; false after a refusal.
     bool speichereZwischenzeiten(int nr);
+    // Shows the page of a field and enters it.
+    void zeigeFeld(QWidget* feld);
     void zeigeWertungen();
     void zeigeZwischenzeiten();
     // The split distances as their fields let them be taken; false when one refused.

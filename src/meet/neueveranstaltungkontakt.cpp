@@ -6,6 +6,7 @@
 #include "feldart.h"
 #include "telefonfeld.h"
 #include "texte.h"
+#include "feldgrenzen.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -87,11 +88,7 @@ void TNeueVeranstaltung::baueSeiteMeldegeld() {
                                      Schalter_Konto_reset, "Schalter_Konto_reset");
     aussen->addWidget(Gruppe_Konto_reset, 0, Qt::AlignTop);
     TabbedNotebook1->addTab(seite, QStringLiteral(" Meldegeld "));
-    connect(EditBIC, &QLineEdit::textEdited, this, [this](const QString& t) {
-        const int pos = EditBIC->cursorPosition();
-        EditBIC->setText(t.toUpper());
-        EditBIC->setCursorPosition(pos);
-    });
+    ui::inGrossbuchstaben(EditBIC);
 }
 
 QString TNeueVeranstaltung::ibanText() const { return TrimBlanks(EditIBAN->text()); }

@@ -5,6 +5,7 @@
 #include "hinweis.h"
 #include "paths.h"
 #include "scaling.h"
+#include "feldgrenzen.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -70,18 +71,15 @@ TDatenRetour::TDatenRetour(ProgramContext& ctx, QWidget* parent) : QDialog(paren
     ZielCombo->setInsertPolicy(QComboBox::NoInsert);
     ui::deklariereFeld(ZielCombo, ui::Textart::Text);
     // Meet folder names are typed in capitals, at most 16 of them (the entry that
-    // asks for a name is longer).
+    // asks for a name is longer: it is shown whole, and typing replaces it). A key more
+    // is refused with the message every full field gives.
+    ui::inGrossbuchstaben(ZielCombo);
     connect(ZielCombo->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& t) {
-        const int pos = ZielCombo->lineEdit()->cursorPosition();
-        ZielCombo->lineEdit()->setText(t.toUpper().left(16));
+        if (t.size() <= 16) return;
+        const int pos = std::min(16, ZielCombo->lineEdit()->cursorPosition());
+        ZielCombo->lineEdit()->setText(t.left(16));
         ZielCombo->lineEdit()->setCursorPosition(pos);
-    });
-    connect(ZielCombo, &QComboBox::currentTextChanged, this, [this](const QString& t) {
-        if (t == t.toUpper()) return;
-        // Typing in the middle stays there.
-        const int pos = ZielCombo->lineEdit()->cursorPosition();
-        ZielCombo->setEditText(t.toUpper());
-        ZielCombo->lineEdit()->setCursorPosition(pos);
+        zeigeFehler(ui::meldungFeldVoll(16));
     });
     zeile->addWidget(Ziellabel);
     zeile->addWidget(ZielCombo, 1);

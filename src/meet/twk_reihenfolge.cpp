@@ -2,6 +2,7 @@
 
 #include "benannt.h"
 #include "dialoghelfer.h"
+#include "eingabefelder.h"
 #include "hinweis.h"
 #include "meet.h"
 #include "people/dateifehler.h"
@@ -13,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTableWidget>
@@ -41,9 +43,15 @@ TWk_Reihenfolge::TWk_Reihenfolge(Meet& meet, QWidget* parent) : QDialog(parent),
     neueEinteilung->setMinimumSize(760, 360);
     neueEinteilung->viewport()->installEventFilter(this);
     // The new number takes four characters, the section two digits: typed into their
-    // cells as into fields of their kind (a letter in a section is refused).
+    // cells as into fields of their kind (a letter in a section is refused, and so is
+    // a key more than the cell takes). A section outside 1 to 99 would only keep OK
+    // disabled: it is refused where it is typed, with the reason.
     ui::deklariereSpalte(neueEinteilung, 2, ui::Feldart::Text, 4);
-    ui::deklariereSpalte(neueEinteilung, 3, ui::Feldart::Ganzzahl, 2);
+    ui::deklariereSpalte(neueEinteilung, 3, ui::Feldart::Ganzzahl, 2, {}, [](QLineEdit* e) {
+        const QString t = e->text().trimmed();
+        if (t.isEmpty() || (t.toInt() >= 1 && t.toInt() <= 99)) return true;
+        return ui::weiseZurueck(e, QStringLiteral("Bitte geben Sie als Abschnitt eine Zahl von 1 bis 99 ein !"));
+    });
     mitte->addWidget(neueEinteilung, 1);
     auto* rechts = new QVBoxLayout;
     Label2 = benannt(new QLabel(this), "Label2");

@@ -1,5 +1,7 @@
 #include "archivcsv.h"
 
+#include "feldgrenzen.h"
+
 #include "aktivenarchiv.h"
 #include "archivverwaltung.h"
 #include "context.h"
@@ -24,8 +26,11 @@ namespace {
 
 bool mehrAlsLeer(const QString& s) { return s.compare(QStringLiteral(" ")) > 0; }
 
+// A value on the line of its record: a line break or tab a name holds (pasted into it
+// before one-line fields took none) becomes a blank, so a program reading the file line
+// by line sees every record whole.
 QString csvWert(const QString& wert) {
-    const QString w = TrimBlanks(wert);
+    const QString w = TrimBlanks(ui::alsEineZeile(wert));
     if (!w.contains(QLatin1Char(';')) && !w.contains(QLatin1Char('"')) && !w.contains(QLatin1Char('\n')) &&
         !w.contains(QLatin1Char('\r')))
         return w;

@@ -12,6 +12,7 @@
 #include "texte.h"
 #include "thandicaps.h"
 #include "tschwimmersuchen2.h"
+#include "feldgrenzen.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -264,10 +265,7 @@ TNamenDlg::TNamenDlg(Meet& meet, QWidget* parent) : QDialog(parent), meet_(meet)
         });
     // Trainers are kept in capitals.
     ui::deklariereFeld(ComboTrainer, ui::Textart::Text);
-    connect(ComboTrainer->lineEdit(), &QLineEdit::editingFinished, this, [this] {
-        const QString gross = ComboTrainer->currentText().toUpper();
-        if (gross != ComboTrainer->currentText()) ComboTrainer->setEditText(gross);
-    });
+    ui::inGrossbuchstaben(ComboTrainer);
     // The points carried in; in time mode the field takes a time typed as digits.
     ui::deklariereFeld(PunkteG, ui::Feldart::Ganzzahl);
     ui::mitFeldschritten(

@@ -8,6 +8,7 @@
 #include "people/tvereinsfilter.h"
 #include "scaling.h"
 #include "tablistbox.h"
+#include "feldgrenzen.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -213,12 +214,7 @@ void THandicapUebersicht::FormActivate() {
             ComboHandicap->setInsertPolicy(QComboBox::NoInsert);
             ui::deklariereFeld(ComboHandicap, ui::Textart::Text);
             // Trainer names are kept in capitals as they are typed.
-            QLineEdit* edit = ComboHandicap->lineEdit();
-            connect(edit, &QLineEdit::textEdited, this, [edit](const QString& t) {
-                const int pos = edit->cursorPosition();
-                edit->setText(t.toUpper());
-                edit->setCursorPosition(pos);
-            });
+            ui::inGrossbuchstaben(ComboHandicap);
             PanelEditierbar->show();
         }
         ComboHandicap->addItems(werte);

@@ -11,6 +11,7 @@
 #include "wktitel.h"
 #include "wkbereich.h"
 #include "people/vereinsauswahl.h"
+#include "feldgrenzen.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -284,9 +285,8 @@ TStartnummernDlg::TStartnummernDlg(Druckauftraege& auftraege, QWidget* parent) :
     connect(Meldungsliste, &QListWidget::itemDoubleClicked, this, [this] {
         if (Version == 'E') EditStartnummer->setFocus();
     });
-    connect(EditStartnummer, &QLineEdit::textEdited, this, [this](const QString& t) {
-        if (t != t.toUpper()) EditStartnummer->setText(t.toUpper());
-    });
+    // Start numbers are kept in capitals.
+    ui::inGrossbuchstaben(EditStartnummer);
     connect(EditStartnummer, &QLineEdit::editingFinished, this,
             [this] { EditStartnummer->setText(TrimBlanks(EditStartnummer->text())); });
     connect(SchalterZuweisen, &QPushButton::clicked, this, [this] { SchalterZuweisenClick(); });

@@ -168,12 +168,14 @@ QStringList speichereAufstellung(Meet& meet, const std::vector<AufstellungsZeile
     const auto namen = meet.namenDatei();
     QStringList abgewiesen;
     for (const AufstellungsZeile& z : zeilen) {
-        // A line the user left alone keeps what the entry holds now, whoever saved it.
-        if (!z.zugewiesen) continue;
+        // Every line is written over the entry as it was shown, assigned or not: a
+        // withdrawn swimmer's entry gets 'Z'. A line that changes nothing is not written,
+        // so what another station saved to it meanwhile stands without a refusal.
         meet.AssignEventFiles(z.wk);
         Meldesatz gelesen = z.gelesen, neu = z.gelesen;
         neu.Name = uint16_t(z.name);
         if (namen.read(z.name).Abmeldung) neu.Status = 'Z';
+        if (!z.zugewiesen && recordBytes(neu) == recordBytes(gelesen)) continue;
         if (schreibeUeberGelesenes(meet.meldungDatei(), z.eintrag, gelesen, neu, aufbauMeldesatz()) ==
             Rueckschrieb::Abgewiesen)
             abgewiesen << aufstellungsZeilenName(z);

@@ -79,6 +79,21 @@ std::vector<std::pair<int, int>> diagnoseMarken(const Diagnosetabelle& t, int gl
     return marken;
 }
 
+bool diagnoseZeitPasst(const Diagnosetabelle& t, int c, int r, const QString& zeit) {
+    if (c < 1 || c > int(t.spalten.size())) return true;
+    const QStringList& s = t.spalten[size_t(c - 1)];
+    const double neu = sek(zeit);
+    if (neu == 0 || r < 1 || r > int(s.size())) return true;
+    for (int i = r - 1; i >= 1; --i)
+        if (const double vorher = sek(diagnoseSplit(s.at(i - 1))); vorher != 0) {
+            if (vorher >= neu) return false;
+            break;
+        }
+    for (int i = r + 1; i <= int(s.size()); ++i)
+        if (const double nachher = sek(diagnoseSplit(s.at(i - 1))); nachher != 0) return nachher > neu;
+    return true;
+}
+
 void diagnoseZuweisen(Diagnosetabelle& t, int c, int r, const QString& zeit) {
     if (c < 1 || c > int(t.spalten.size())) return;
     QStringList& s = t.spalten[size_t(c - 1)];

@@ -30,6 +30,10 @@ std::vector<std::pair<int, int>> diagnoseMarken(const Diagnosetabelle& t, int gl
 // "zuweisen": cell (c, r) (from 1) takes the 8-character time; its lap and the lap
 // of the row below follow.
 void diagnoseZuweisen(Diagnosetabelle& t, int c, int r, const QString& zeit);
+// Whether cell (c, r) may take the time: the times of a swim rise from its first split
+// to its final time (cells without a time left out). A swim's column is one block; the
+// diagnosis corrects individual swims only.
+bool diagnoseZeitPasst(const Diagnosetabelle& t, int c, int r, const QString& zeit);
 
 // One line of the heat's lane list as the check reads it.
 struct RundenBahn {

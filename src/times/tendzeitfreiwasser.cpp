@@ -14,6 +14,7 @@
 #include "werkzeughelfer.h"
 #include "zeiten.h"
 #include "wettkampftitel.h"
+#include "feldgrenzen.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -203,14 +204,9 @@ TEndzeitFreiwasser::TEndzeitFreiwasser(Meet& meet, QWidget* parent) : QDialog(pa
         vonWK->setCurrentIndex(i);
         WKBereichChange();
     });
-    connect(EditStartnummer, &QLineEdit::textChanged, this, [this] {
-        const QString gross = EditStartnummer->text().toUpper();
-        if (gross != EditStartnummer->text()) {
-            EditStartnummer->setText(gross);
-            return;
-        }
-        EditStartnummerChange();
-    });
+    // Start numbers are kept in capitals.
+    ui::inGrossbuchstaben(EditStartnummer);
+    connect(EditStartnummer, &QLineEdit::textChanged, this, [this] { EditStartnummerChange(); });
     connect(EZeit, &QLineEdit::textEdited, this, [this] { SchalterZuweisen->setEnabled(true); });
     connect(SchalterZuweisen, &QPushButton::clicked, this, &TEndzeitFreiwasser::SchalterZuweisenClick);
     connect(Button1, &QPushButton::clicked, this, &TEndzeitFreiwasser::Button1Click);

@@ -148,6 +148,13 @@ void TFehlerdiagnose::zuweisenClick() {
         return;
     }
     MaskEdit1->setText(t);
+    // A split above the final time, or below the split before it, the heat overview
+    // would refuse once this dialog is closed: refused here, where it can be corrected.
+    if (!diagnoseZeitPasst(tabelle, spalte_, zeile_, t.rightJustified(8, u' ').left(8))) {
+        zeigeFehler(QStringLiteral("Die Zwischenzeiten sind\n\n- nicht streng monoton\n      oder\n- größer als die Endzeit !"));
+        ui::betreteFeld(MaskEdit1);
+        return;
+    }
     diagnoseZuweisen(tabelle, spalte_, zeile_, t.rightJustified(8, u' ').left(8));
     fuelleTabelle();
     SetzeMarkierungen();

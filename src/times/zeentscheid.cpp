@@ -266,7 +266,8 @@ TZE_Entscheid::TZE_Entscheid(Laufuebersicht& lauf, QWidget* parent) : QDialog(pa
             if (t.isEmpty()) return;
             m_.zeilen()[size_t(i)].ze = t.toInt();
             SetzeNeuenEinlauf();
-            ze->setSelection(0, 1);
+            // The mark typed stays as it is: a second digit finds the field full and is
+            // refused with a message ("12" never becomes 2).
         });
         g->hide();
         Gruppe[size_t(i)] = g;

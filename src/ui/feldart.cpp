@@ -26,6 +26,13 @@ namespace {
 // The kind stays on the widget as a property.
 constexpr char kFeldart[] = "wellarFeldart";
 constexpr char kNichtBehalten[] = "wellarNichtBehalten";
+constexpr char kPlatzhalter[] = "wellarPlatzhalter";
+
+// The text the program shows in the field for a value not known, when it has one.
+bool istPlatzhalter(const QLineEdit* feld, const QString& text) {
+    const QVariant p = feld->property(kPlatzhalter);
+    return p.isValid() && TrimBlanks(text) == p.toString();
+}
 
 void merke(QWidget* feld, Feldart art) { feld->setProperty(kFeldart, static_cast<int>(art)); }
 
@@ -80,6 +87,7 @@ int ziffernstellenVon(const QLineEdit* feld) {
 // taken as 0; a masked field the user has not typed into passes as the program set it.
 bool pruefeGanzzahlfeld(QLineEdit* feld) {
     static const QRegularExpression ganz(QStringLiteral("^[+-]?\\d*$"));
+    if (istPlatzhalter(feld, feld->text())) return true;
     const bool maskiert = !feld->inputMask().isEmpty();
     const bool gut = maskiert ? !feld->isModified() || feld->hasAcceptableInput() : ganz.match(TrimBlanks(feld->text())).hasMatch();
     return gut || weiseZurueck(feld, kMeldungGanzzahl);
@@ -161,6 +169,8 @@ void deklariereZiffernfeld(Wertfeld* feld, const QString& maske) {
         });
 }
 
+void erlaubePlatzhalter(Wertfeld* feld, const QString& platzhalter) { feld->setProperty(kPlatzhalter, platzhalter); }
+
 void deklariereZeitfeld(Wertfeld* feld, std::function<Zeitform()> form) {
     merke(feld, Feldart::Zeit);
     delete feld->findChild<QObject*>(QStringLiteral("wellar_zeitform"), Qt::FindDirectChildrenOnly);
@@ -221,7 +231,7 @@ bool istEingabefeld(const QWidget* w) {
 
 bool hatFormDerArt(const QLineEdit* feld, const QString& text) {
     const auto art = feldartVon(feld);
-    if (!art) return true;
+    if (!art || istPlatzhalter(feld, text)) return true;
     switch (*art) {
     case Feldart::Zeit: {
         // A field without a form of its own: the hour form is the longer text.
@@ -239,7 +249,10 @@ bool hatFormDerArt(const QLineEdit* feld, const QString& text) {
         return false;
     case Feldart::Ganzzahl: {
         static const QRegularExpression ganz(QStringLiteral("^[+-]?\\d*$"));
-        if (ganz.match(TrimBlanks(feld->inputMask().isEmpty() ? text : maskentext(feld))).hasMatch()) return true;
+        // Under a mask, the places it requires filled once the user typed (a key the mask
+        // refuses deletes what entering selected).
+        const bool pflichtstellen = feld->inputMask().isEmpty() || !feld->isModified() || feld->hasAcceptableInput();
+        if (pflichtstellen && ganz.match(TrimBlanks(feld->inputMask().isEmpty() ? text : maskentext(feld))).hasMatch()) return true;
         zeigeFehler(kMeldungGanzzahl);
         return false;
     }
@@ -265,6 +278,8 @@ std::optional<QString> feldwert(QLineEdit* feld) {
     }
     return text;
 }
+
+QString meldungKeineGanzzahl() { return kMeldungGanzzahl; }
 
 void waehleAlleZeilen(QAbstractItemView* liste) { liste->selectAll(); }
 

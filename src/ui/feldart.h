@@ -55,6 +55,10 @@ void deklariereFeld(QLineEdit* feld, Textart art = Textart::Text, const QString&
 // entered, its text (trimmed) goes under the mask; left, the mask goes again, and a
 // field whose required places are empty after typing is refused.
 void deklariereZiffernfeld(Wertfeld* feld, const QString& maske);
+// A value field that also takes `platzhalter`, the text the program shows in it for a
+// value not known (a split distance "?"): shown, kept or typed, it passes the kind's
+// check and is handed out as it stands.
+void erlaubePlatzhalter(Wertfeld* feld, const QString& platzhalter);
 // A time field: `form` is asked at every visit and when its value is taken, so the
 // open meet decides.
 void deklariereZeitfeld(Wertfeld* feld, std::function<Zeitform()> form);
@@ -108,6 +112,9 @@ std::optional<QString> feldwert(QLineEdit* feld);
 // Whether `text` has the form of the field's kind (see feldwert); shows the kind's
 // message when not. Nothing is left or entered.
 bool hatFormDerArt(const QLineEdit* feld, const QString& text);
+
+// The message of a whole number refused.
+QString meldungKeineGanzzahl();
 
 // The "Alle" of a list: every row chosen. Not a field's step.
 void waehleAlleZeilen(QAbstractItemView* liste);

@@ -18,8 +18,8 @@ constexpr char kSpaltenarten[] = "wellarSpaltenarten";
 
 class Spalteneditor : public QStyledItemDelegate {
 public:
-    Spalteneditor(QObject* eltern, Feldart art, int laenge, QString maske)
-        : QStyledItemDelegate(eltern), art_(art), laenge_(laenge), maske_(std::move(maske)) {}
+    Spalteneditor(QObject* eltern, Feldart art, int laenge, QString maske, std::function<bool(QLineEdit*)> pruefung)
+        : QStyledItemDelegate(eltern), art_(art), laenge_(laenge), maske_(std::move(maske)), pruefung_(std::move(pruefung)) {}
 
     QWidget* createEditor(QWidget* eltern, const QStyleOptionViewItem&, const QModelIndex&) const override {
         QLineEdit* e = nullptr;
@@ -33,6 +33,13 @@ public:
         }
         e->setFrame(false);
         e->setMaxLength(laenge_);
+        if (pruefung_)
+            // The kind's check first, then the dialog's: each says what it refuses.
+            mitFeldschritten(e, {}, [e, p = pruefung_] {
+                if (hatFormDerArt(e, e->text())) return p(e);
+                e->selectAll();
+                return false;
+            });
         return e;
     }
 
@@ -61,15 +68,21 @@ private:
     Feldart art_;
     int laenge_;
     QString maske_;
+    std::function<bool(QLineEdit*)> pruefung_;
 };
 
 } // namespace
 
 void deklariereSpalte(QAbstractItemView* tabelle, int spalte, Feldart art, int laenge, const QString& maske) {
+    deklariereSpalte(tabelle, spalte, art, laenge, maske, {});
+}
+
+void deklariereSpalte(QAbstractItemView* tabelle, int spalte, Feldart art, int laenge, const QString& maske,
+                      std::function<bool(QLineEdit*)> pruefung) {
     QVariantMap arten = tabelle->property(kSpaltenarten).toMap();
     arten.insert(QString::number(spalte), static_cast<int>(art));
     tabelle->setProperty(kSpaltenarten, arten);
-    tabelle->setItemDelegateForColumn(spalte, new Spalteneditor(tabelle, art, laenge, maske));
+    tabelle->setItemDelegateForColumn(spalte, new Spalteneditor(tabelle, art, laenge, maske, std::move(pruefung)));
 }
 
 std::optional<Feldart> spaltenartVon(const QAbstractItemView* tabelle, int spalte) {

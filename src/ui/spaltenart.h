@@ -8,9 +8,11 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class QAbstractItemView;
+class QLineEdit;
 
 namespace wellar::ui {
 
@@ -19,6 +21,10 @@ namespace wellar::ui {
 // the kind's leave step refuses keeps the editor open with its message (Enter, Tab) and
 // is never written into the cell.
 void deklariereSpalte(QAbstractItemView* tabelle, int spalte, Feldart art, int laenge, const QString& maske = {});
+// The same with a check of the dialog's own after the kind's (a range): `pruefung` gets
+// the editor, shows its message where it refuses the text and returns false then.
+void deklariereSpalte(QAbstractItemView* tabelle, int spalte, Feldart art, int laenge, const QString& maske,
+                      std::function<bool(QLineEdit*)> pruefung);
 
 // The kind column `spalte` was declared with.
 std::optional<Feldart> spaltenartVon(const QAbstractItemView* tabelle, int spalte);

@@ -1427,6 +1427,7 @@ protected:
         std::set<QString> erledigt;
         std::vector<Getipptes>& hier = hierVon_[dialog];
         hier.clear();
+        std::map<QString, QString> gezeigt;  // what a field typed showed when it was left
         for (int durchgang = 0; durchgang < 4; ++durchgang) {
             QList<Eingabe> eingaben = eingabenVon(d);
             if (fokusZuerst)
@@ -1464,9 +1465,31 @@ protected:
                 hier.push_back({e, art, n, getippt_.size()});
                 getippt_.push_back(*g);
                 if (!d->isVisible()) return;  // a field's Enter ended the dialog
+                if (QLineEdit* z = e.zeile < 0 ? zeileVon(e.feld) : nullptr) gezeigt[e.name] = z->text();
             }
             if (gesperrteFelder(d, erledigt) == 0 || !(oeffneGesperrte(d, dialog, hier, erledigt) || oeffneNaechsteZeile(d, erledigt)))
                 break;
+        }
+        // A field typed before another whose value sets it anew (split distances a new
+        // title or relay count gives their standard): the user sees it changed and types it
+        // again, in the order he typed the fields.
+        for (const Getipptes& t : hier) {
+            QLineEdit* z = t.e.zeile < 0 && t.e.feld ? zeileVon(t.e.feld) : nullptr;
+            const auto it = gezeigt.find(t.e.name);
+            if (!z || it == gezeigt.end() || z->text() == it->second || !t.e.feld->isEnabled()) continue;
+            hinweise_.insert(QStringLiteral("%1.%2: von einem späteren Feld neu gesetzt, noch einmal getippt").arg(klasse, t.e.name));
+            if (auto* spin = qobject_cast<QAbstractSpinBox*>(t.e.feld.data())) {
+                // A spin box's samples lie around what it shows: the value typed before, again.
+                zeigeFeld(spin, d);
+                spin->setFocus();
+                spin->selectAll();
+                QTest::keyClicks(z, it->second.trimmed());
+                QTest::keyClick(z, Qt::Key_Tab);
+                ereignisse();
+            } else if (const auto g = tippe(d, t.e, dialog, t.art, t.n, false))
+                getippt_[t.index] = *g;
+            if (!d->isVisible()) return;
+            gezeigt[t.e.name] = z->text();
         }
         for (const Eingabe& e : eingabenVon(d))
             if (e.feld && !erledigt.count(e.name)) bf.unerreicht.insert(e.name + QStringLiteral(" (gesperrt)"));

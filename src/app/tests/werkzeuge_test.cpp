@@ -47,14 +47,12 @@ TEST(Updateplan, DueDateFollowsTheProgramsOwnRule) {
         EXPECT_EQ(NextUpdateDate(dir.path()), QString::fromLatin1(c.faellig)) << c.letzte;
     }
 
-    // The first start (no file) makes the file but opens no dialog; the next start checks.
+    // The first start (no file) makes the file with its start date and checks at once.
     int laeufe = 0;
     QFile::remove(datei);
     CheckUpdateDue(dir.path(), QDate(2024, 2, 3), [&] { ++laeufe; });
-    EXPECT_EQ(laeufe, 0);
-    EXPECT_EQ(lies(datei), QByteArray("20000101\r\n"));
-    CheckUpdateDue(dir.path(), QDate(2024, 2, 3), [&] { ++laeufe; });
     EXPECT_EQ(laeufe, 1);
+    EXPECT_EQ(lies(datei), QByteArray("20000101\r\n"));
     laeufe = 0;
 
     schreibe(datei, "20240124\r\n");

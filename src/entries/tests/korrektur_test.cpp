@@ -348,6 +348,15 @@ TEST(Zeitfelder, EnteringChoosesMask) {
     QString text;
     EXPECT_TRUE(verlasseZeitfeld(fw, QStringLiteral("01051234"), text));
     EXPECT_EQ(text, QStringLiteral(" 1:05:12,34"));
+    // An open-water final time never set holds the minute form's empty time: entered and
+    // left untouched, it is the empty time of the hour form, not a syntax error.
+    Zeitfeld fwEnde{Zeitfeldart::Endzeit, true, false, QString()};
+    b = betreteZeitfeld(fwEnde, QStringLiteral(" 0:00,00"));
+    EXPECT_EQ(b.maske, kMaskeStunden);
+    msgs.shown.clear();
+    EXPECT_TRUE(verlasseZeitfeld(fwEnde, b.ziffern, text));
+    EXPECT_EQ(text, QStringLiteral(" 0:00:00,00"));
+    EXPECT_TRUE(msgs.shown.empty());
 
     // Decimal events: the time becomes an amount.
     Zeitfeld dez{Zeitfeldart::Endzeit, false, true, QString()};

@@ -25,6 +25,7 @@
 
 #include "widgettest.h"
 #include "dialoghelfer.h"
+#include "wertfeld.h"
 
 #include <QDir>
 #include <QFile>
@@ -100,6 +101,31 @@ TEST(Einrichten, ThreeEventsThroughTheDialog) {
     EXPECT_EQ(m.zZeitenDatei().read(3).Strecke[30], 50);
     TesteZwischenzeitenDatei(m, Schreibrecht::fuerTests());
     EXPECT_TRUE(msgs.shown.empty());
+}
+
+// An event whose title names no distance shows "?" for its distance per swimmer, as
+// the program has it (not known): typed with keys into the title and OK clicked, it is
+// stored as shown, without a message and without the focus taken to the split page.
+TEST(Einrichten, AnEventWithoutADistanceIsStoredAsShown) {
+    MeetBuilder b;
+    b.addEvent({.name = QStringLiteral(" 100 m Freistil")});
+    Meet& m = b.meet();
+    ScriptedMessages msgs;
+    TWettkampfEinrichten d(m);
+    d.Scalieren();
+    zeigeOhneAktivierung(&d);
+    QCoreApplication::processEvents();
+    auto* titel = kind<QComboBox>(&d, "AuswahlWkTitel");
+    QTest::mouseClick(titel->lineEdit(), Qt::LeftButton, {}, QPoint(3, titel->lineEdit()->height() / 2));
+    QTest::keyClick(titel, Qt::Key_Home);
+    QTest::keyClick(titel, Qt::Key_End, Qt::ShiftModifier);
+    QTest::keyClicks(titel, QStringLiteral("Kraulbeine"));
+    EXPECT_EQ(kind<ui::Wertfeld>(&d, "FeldStrecke31")->angezeigt(), QStringLiteral("?"));
+    klicke(&d, "SchalterOK");
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_TRUE(msgs.shown.empty()) << msgs.shown.front().text.toStdString();
+    EXPECT_EQ(m.wkTitelDatei().read(1).Name.text().trimmed(), QStringLiteral("Kraulbeine"));
+    EXPECT_EQ(m.zZeitenDatei().read(1).Strecke[30], -1);
 }
 
 TEST(Einrichten, RefusesAnEventWithoutCategoryOrWithATakenNumber) {

@@ -154,8 +154,9 @@ TEST(WkReihenfolge, KeptSpecialTextsAndProfilesStayAndPreliminaryLinksAreDropped
 
 // The new numbers and sections typed into their cells, each opened by a double click
 // and closed by Enter: what a cell took is what the events hold after OK. A number
-// takes four characters, a section two digits; a letter in a section is refused with
-// its message and never reaches the cell.
+// takes four characters, a section two digits: a key more is refused with a message
+// that says so, never cut away unseen; a letter in a section and a section outside 1
+// to 99 are refused with their message and never reach the cell.
 TEST(WkReihenfolge, NumbersAndSectionsTypedIntoTheCellsAreStored) {
     ScriptedMessages msgs;
     MeetBuilder b;
@@ -186,6 +187,9 @@ TEST(WkReihenfolge, NumbersAndSectionsTypedIntoTheCellsAreStored) {
         return genommen;
     };
     const QString nummer = tippe(0, 2, QStringLiteral("12345"));
+    EXPECT_EQ(nummer, QStringLiteral("1234"));
+    ASSERT_EQ(msgs.shown.size(), 1u);
+    EXPECT_EQ(msgs.shown[0].text, QStringLiteral("Dieses Feld nimmt höchstens 4 Zeichen auf !"));
     EXPECT_EQ(tippe(0, 3, QStringLiteral("a")), QStringLiteral("a"));
     EXPECT_TRUE(msgs.anyContains(QStringLiteral("Bitte geben Sie eine ganze Zahl ein !")));
     EXPECT_EQ(t->item(0, 3)->text(), QStringLiteral("1"));
@@ -193,8 +197,22 @@ TEST(WkReihenfolge, NumbersAndSectionsTypedIntoTheCellsAreStored) {
     QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, t->visualRect(t->model()->index(1, 1)).center());
     QApplication::processEvents();
     EXPECT_EQ(t->item(0, 3)->text(), QStringLiteral("1"));
+    msgs.shown.clear();
     const QString abschnitt1 = tippe(0, 3, QStringLiteral("100"));
-    const QString abschnitt2 = tippe(1, 3, QStringLiteral("11"));
+    EXPECT_EQ(abschnitt1, QStringLiteral("10"));
+    ASSERT_EQ(msgs.shown.size(), 1u);
+    EXPECT_EQ(msgs.shown[0].text, QStringLiteral("Dieses Feld nimmt höchstens 2 Zeichen auf !"));
+    // A section 0 would only keep OK disabled: refused where it is typed, with the reason.
+    msgs.shown.clear();
+    tippe(1, 3, QStringLiteral("0"));
+    ASSERT_EQ(msgs.shown.size(), 1u);
+    EXPECT_EQ(msgs.shown[0].text, QStringLiteral("Bitte geben Sie als Abschnitt eine Zahl von 1 bis 99 ein !"));
+    EXPECT_EQ(t->item(1, 3)->text(), QStringLiteral("1"));
+    QTest::keyClicks(d.focusWidget(), QStringLiteral("11"));
+    QTest::keyClick(d.focusWidget(), Qt::Key_Return);
+    QApplication::processEvents();
+    const QString abschnitt2 = t->item(1, 3)->text();
+    EXPECT_EQ(abschnitt2, QStringLiteral("11"));
     QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, t->visualRect(t->model()->index(0, 1)).center());
     ASSERT_TRUE(d.SchalterOK->isEnabled());
     msgs.answer(mrJa);

@@ -352,6 +352,21 @@ TEST(ArchivCsv, SwimmerArchiveRoundTripGivesNewNumbersAndClearsLinksInBothMeets)
     EXPECT_EQ(RecordFile<Namensatz>(b.dataFolder() + "VERAN/ZWEITE/NAMEN.DAT").read(1).ArchivNr, 0);
 }
 
+// A long name that holds a line break (pasted before one-line fields took none) is
+// written on the line of its club: a program that reads the file line by line gets
+// every club whole.
+TEST(ArchivCsv, AClubsLongNameWithALineBreakIsWrittenOnOneLine) {
+    MeetBuilder b;
+    Vereinsarchiv(b.ctx()).haengeAn({QStringLiteral("SV Nord"), QStringLiteral("Nord\r\nSüd"), QStringLiteral("Nordstadt"),
+                                     QStringLiteral("4711"), QStringLiteral("NORD"), QStringLiteral("DSV")});
+    const QStringList zeilen = archivCsvZeilen(b.ctx(), Archivart::Vereine, QString(), QString());
+    ASSERT_EQ(zeilen.size(), 2);
+    EXPECT_TRUE(zeilen[1].startsWith(QStringLiteral("SV Nord;Nord Süd;Nordstadt;4711;"))) << zeilen[1].toStdString();
+    const auto v = liesVereinsarchivCsv(zeilen.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"), Vereinsarchiv::leererSatz());
+    ASSERT_EQ(v.saetze.size(), 1u);
+    EXPECT_TRUE(v.fehler.isEmpty());
+}
+
 TEST(ArchivCsv, SwimmerAndClubLinesAreCheckedAndRefusedLinesListed) {
     const QString schwimmer = kKopfSchwimmerarchiv + "\r\nMeier;Anna;;2010;w;\r\n\r\nOhne;Gesch;;2010;x;\r\n;Leer;;2010;M;\r\n"
                                                      "Kurz;Karl;;2011\r\n";

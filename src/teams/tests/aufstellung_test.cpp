@@ -218,12 +218,55 @@ TEST(Aufstellung, TitleOfTheSelectedEvent) {
     EXPECT_EQ(aufstellungsTitel(wk), QStringLiteral("100 m Brust     mixed     alle Jahrgänge"));
 }
 
+// A line the meet office leaves alone whose swimmer has withdrawn: OK gives its entry
+// the status 'Z' like every line it writes, over the entry as the list showed it.
+TEST(Aufstellung, AWithdrawnSwimmersLineLeftAloneGetsZ) {
+    wellar::test::ScriptedMessages msgs;
+    AufstellungsMeet m;
+    const int karla = m.b.addSwimmer(m.nord, QStringLiteral("Kurz"), QStringLiteral("Karla"), QStringLiteral("2009"), 'W');
+    const auto meldung = [&](int wk) { return m.meet().eventFile<Meldesatz>(QStringLiteral("Meldung."), wk); };
+    const int mixed = 1;
+    Meldesatz x = meldung(m.wkX).read(mixed);
+    ASSERT_EQ(int(x.Name), m.platzhalter);
+    x.Name = uint16_t(karla);
+    meldung(m.wkX).write(mixed, x);
+    Namensatz n = m.meet().namenDatei().read(karla);
+    n.Abmeldung = true;
+    m.meet().namenDatei().write(karla, n);
+
+    TEingabeMannschaft d(m.meet());
+    d.Scalieren();
+    wellar::test::zeigeOhneAktivierung(&d);
+    QTest::keyClick(d.Vereine, Qt::Key_Down);
+    ASSERT_EQ(d.VereinNr, m.nord);
+    ASSERT_EQ(d.zeilen().size(), 4u);
+    ASSERT_EQ(d.zeilen()[2].eintrag, mixed);
+    ASSERT_EQ(d.zeilen()[2].name, karla);
+    const auto klicke = [](TTabListBox* liste, int zeile) {
+        QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(liste->item(zeile)).center());
+    };
+    // Ben into the men's event; the mixed line stays as it is.
+    klicke(d.Meldungen, 1);
+    int p = 0;
+    while (p < d.Aktive->count() && !d.Aktive->item(p)->text().startsWith(QStringLiteral("Alt\tBen"))) ++p;
+    ASSERT_LT(p, d.Aktive->count());
+    klicke(d.Aktive, p);
+    QTest::mouseClick(d.SchalterZuweisen, Qt::LeftButton);
+    ASSERT_TRUE(d.SchalterOK->isEnabled());
+    QTest::mouseClick(d.SchalterOK, Qt::LeftButton);
+    const Meldesatz gespeichert = meldung(m.wkX).read(mixed);
+    EXPECT_EQ(int(gespeichert.Name), karla);
+    EXPECT_EQ(char(gespeichert.Status), 'Z');
+    EXPECT_TRUE(msgs.anyContains(QStringLiteral("erfolgreich gespeichert")));
+}
+
 // Another station works on the same club while the line-up dialog is open: it puts a
 // swimmer into a line this station leaves alone, and the record of a line this station
-// assigns is given to another club's late entry. OK writes only the lines assigned
-// here, over the entries as the list showed them: the other station's swimmer stays,
-// the late entry is not overwritten but named, and no success note follows.
-TEST(Aufstellung, OnlyTheAssignedLinesAreWrittenOverTheEntriesAsShown) {
+// assigns is given to another club's late entry. OK writes the lines over the entries
+// as the list showed them; a line left alone that changes nothing is not written: the
+// other station's swimmer stays, the late entry is not overwritten but named, and no
+// success note follows.
+TEST(Aufstellung, LinesAreWrittenOverTheEntriesAsShown) {
     wellar::test::ScriptedMessages msgs;
     AufstellungsMeet m;
     const int karla = m.b.addSwimmer(m.nord, QStringLiteral("Kurz"), QStringLiteral("Karla"), QStringLiteral("2009"), 'W');

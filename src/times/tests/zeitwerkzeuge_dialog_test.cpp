@@ -160,6 +160,42 @@ TEST(ZeDialog, ClickingAveragingAndOk) {
     EXPECT_EQ(lu.angaben()[1].Endzeit.text(), QStringLiteral(" 1:00,01"));
 }
 
+// A finish-judge mark has one place: "12" typed into it keeps the 1 and refuses the 2
+// with a message, never stores 2.
+TEST(ZeDialog, ASecondDigitIntoTheMarkIsRefusedNotTaken) {
+    MeetBuilder b;
+    ScriptedMessages msgs;
+    const int club = b.addClub(QStringLiteral("SV Nord"), QStringLiteral("NORD"));
+    EventSpec e;
+    e.bahnen = 4;
+    const int wk = b.addEvent(e);
+    for (int i = 0; i < 2; ++i) {
+        const int m = b.addEntry(wk, b.addSwimmer(club, QStringLiteral("N%1").arg(i), QStringLiteral("V"), QStringLiteral("2010"), 'W'));
+        b.setLane(wk, 1, i + 1, m);
+        b.setResult(wk, m, 'A', QStringLiteral(" 1:00,00"));
+    }
+    Laufuebersicht lu(b.meet(), false);
+    lu.ladeWettkampf(wk);
+    ASSERT_TRUE(lu.ladeLauf(1));
+    TZE_Entscheid d(lu);
+    d.Scalieren();
+    d.setzeBisher(lu.einlauf());
+    zeigeOhneAktivierung(&d);
+    QCoreApplication::processEvents();
+    QTest::mouseClick(d.Bahn[0], Qt::LeftButton);
+    ASSERT_TRUE(d.ZE[0]->isEnabled());
+    ASSERT_EQ(d.focusWidget(), d.ZE[0]);
+    QTest::keyClicks(d.ZE[0], QStringLiteral("12"));
+    EXPECT_EQ(d.ZE[0]->angezeigt(), QStringLiteral("1"));
+    ASSERT_EQ(msgs.shown.size(), 1u);
+    EXPECT_EQ(msgs.shown[0].text, QStringLiteral("Dieses Feld nimmt nur ein Zeichen auf !"));
+    QTest::mouseClick(d.Bahn[0], Qt::LeftButton);
+    ASSERT_TRUE(d.SchalterOK->isEnabled());
+    QTest::mouseClick(d.SchalterOK, Qt::LeftButton);
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ(int(lu.angaben()[0].ZE), 1);
+}
+
 TEST(OffsetDialog, ChoosingAnEventShowsItsHeatsAndCorrects) {
     MeetBuilder b;
     ScriptedMessages msgs;

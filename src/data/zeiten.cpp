@@ -286,6 +286,9 @@ bool PruefeZeittext(const QString& zeit, Zeitform form) {
     QString ohne = zeit;
     ohne.remove(u':').remove(u',');
     if (TrimBlanks(ohne).isEmpty()) return true;
+    // An hour-form time never set still holds the minute form's empty time (the
+    // template of every entry): it is the empty time, not a wrong one.
+    if (form == Zeitform::Stunden && zeit.trimmed() == QLatin1String("0:00,00")) return true;
     zeigeSyntaxFehler(zeit);
     return false;
 }

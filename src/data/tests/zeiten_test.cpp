@@ -1,6 +1,7 @@
 #include "fields.h"
 #include "scriptedmessages.h"
 #include "zeiten.h"
+#include "zeitpruefung.h"
 
 #include <gtest/gtest.h>
 
@@ -182,4 +183,16 @@ TEST(IsValidTimeText, ShownFormsOnly) {
         {" 1:05:62,34", S, false}, {"A0512,34", S, false},
     };
     for (const auto& f : faelle) EXPECT_EQ(IsValidTimeText(u8(f.text), f.form), f.gueltig) << f.text;
+}
+
+// An open-water time never set holds the minute form's empty time (the template of
+// every entry, shown as it is): taken as the empty time where it is left untouched, not
+// refused with a syntax error that keeps the dialog from storing anything else.
+TEST(PruefeZeittext, UnsetHourTimeInTheMinuteFormIsTheEmptyTime) {
+    test::ScriptedMessages meldungen;
+    EXPECT_TRUE(PruefeZeittext(u8(" 0:00,00"), S));
+    EXPECT_TRUE(PruefeZeittext(u8(" 0:00:00,00"), S));
+    EXPECT_TRUE(meldungen.shown.empty());
+    EXPECT_FALSE(PruefeZeittext(u8(" 5:12,34"), S));
+    EXPECT_EQ(meldungen.shown.size(), 1u);
 }

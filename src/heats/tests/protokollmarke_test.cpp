@@ -9,6 +9,7 @@
 #include "aenderungsschritte.h"
 #include "kindprozesse.h"
 #include "meetbuilder.h"
+#include "ordnerstand.h"
 #include "scriptedmessages.h"
 #include "wktitel.h"
 
@@ -24,31 +25,9 @@
 namespace wellar {
 namespace protokollmarke {
 
-using Stand = std::map<QString, QByteArray>;
-
-Stand standVon(const QString& ordner) {
-    Stand s;
-    const QDir d(ordner);
-    for (const QString& n : d.entryList(QDir::Files | QDir::Hidden)) {
-        QFile f(d.filePath(n));
-        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << n.toStdString();
-        s[n] = f.readAll();
-    }
-    return s;
-}
-
-// The files as they were; TEMP empty (a killed run leaves its sort lock there).
-void setzeStand(const QString& ordner, const Stand& s) {
-    QDir d(ordner);
-    for (const QString& n : d.entryList(QDir::Files | QDir::Hidden)) QFile::remove(d.filePath(n));
-    QDir(ordner + "TEMP").removeRecursively();
-    ASSERT_TRUE(d.mkpath("TEMP"));
-    for (const auto& [n, bytes] : s) {
-        QFile f(d.filePath(n));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
-}
+using test::Stand;
+using test::standVon;
+using test::setzeStand;
 
 // Two events with timed entries in a heat, marked as sorted although their protocols
 // are not: whatever changes them must mark them first.

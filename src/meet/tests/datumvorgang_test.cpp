@@ -10,6 +10,7 @@
 #include "aenderungsschritte.h"
 #include "kindprozesse.h"
 #include "meetbuilder.h"
+#include "ordnerstand.h"
 #include "satzvergabe.h"
 #include "scriptedmessages.h"
 #include "sperren.h"
@@ -29,30 +30,9 @@
 namespace wellar::meet {
 namespace datumvorgang {
 
-using Stand = std::map<QString, QByteArray>;
-
-Stand standVon(const QString& ordner) {
-    Stand s;
-    const QDir d(ordner);
-    for (const QString& n : d.entryList(QDir::Files | QDir::Hidden)) {
-        QFile f(d.filePath(n));
-        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << n.toStdString();
-        s[n] = f.readAll();
-    }
-    return s;
-}
-
-void setzeStand(const QString& ordner, const Stand& s) {
-    QDir d(ordner);
-    for (const QString& n : d.entryList(QDir::Files | QDir::Hidden)) QFile::remove(d.filePath(n));
-    QDir(ordner + "TEMP").removeRecursively();
-    ASSERT_TRUE(d.mkpath("TEMP"));
-    for (const auto& [n, bytes] : s) {
-        QFile f(d.filePath(n));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
-}
+using test::Stand;
+using test::standVon;
+using test::setzeStand;
 
 QStringList unterschiede(const Stand& a, const Stand& b) {
     QStringList d;

@@ -12,6 +12,7 @@
 #include "kindprozesse.h"
 #include "mehrdateienvorgang.h"
 #include "meetbuilder.h"
+#include "ordnerstand.h"
 #include "platform/ziparchiv.h"
 #include "scriptedmessages.h"
 #include "sicherung.h"
@@ -35,7 +36,9 @@ using test::killBeiSchritt;
 using test::MeetBuilder;
 using test::starteStation;
 using test::warteAufStation;
-using Stand = std::map<QString, QByteArray>;
+using test::Stand;
+using test::standVon;
+using test::setzeStand;
 
 struct JaZuAllem : test::ScriptedMessages {
     int zeige(const Meldung& m) override {
@@ -45,30 +48,6 @@ struct JaZuAllem : test::ScriptedMessages {
         return m.vorgabe;
     }
 };
-
-// The files directly in a folder, byte for byte.
-Stand standVon(const QString& ordner) {
-    Stand s;
-    const QDir d(ordner);
-    for (const QString& n : d.entryList(QDir::Files | QDir::Hidden)) {
-        QFile f(d.filePath(n));
-        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << n.toStdString();
-        s[n] = f.readAll();
-    }
-    return s;
-}
-
-void setzeStand(const QString& ordner, const Stand& s) {
-    QDir d(ordner);
-    for (const QString& n : d.entryList(QDir::Files | QDir::Hidden)) QFile::remove(d.filePath(n));
-    QDir(ordner + "TEMP").removeRecursively();
-    ASSERT_TRUE(d.mkpath("TEMP"));
-    for (const auto& [n, bytes] : s) {
-        QFile f(d.filePath(n));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
-}
 
 QStringList unterschiede(const Stand& a, const Stand& b) {
     QStringList d;

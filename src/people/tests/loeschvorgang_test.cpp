@@ -10,6 +10,7 @@
 #include "eintraege.h"
 #include "kindprozesse.h"
 #include "meetbuilder.h"
+#include "ordnerstand.h"
 #include "personen.h"
 #include "scriptedmessages.h"
 #include "wktitel.h"
@@ -26,7 +27,8 @@
 namespace wellar {
 namespace loeschvorgang {
 
-using Stand = std::map<QString, QByteArray>;
+using test::Stand;
+using test::standVon;
 
 // "Ja" wherever a question offers it (the deletion's own question).
 struct JaZuAllem : test::ScriptedMessages {
@@ -37,17 +39,6 @@ struct JaZuAllem : test::ScriptedMessages {
         return m.vorgabe;
     }
 };
-
-Stand standVon(const QString& ordner) {
-    Stand s;
-    const QDir d(ordner);
-    for (const QString& n : d.entryList(QDir::Files | QDir::Hidden)) {
-        QFile f(d.filePath(n));
-        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << n.toStdString();
-        s[n] = f.readAll();
-    }
-    return s;
-}
 
 void setzeStand(const QString& ordner, const Stand& s) {
     QDir d(ordner);

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QString>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
@@ -39,6 +40,16 @@ inline void setzeStand(const QString& ordner, const Stand& s) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(bytes);
     }
+}
+
+// The names of the files that differ between `a` and `b`, or lie in only one of them.
+inline QStringList unterschiede(const Stand& a, const Stand& b) {
+    QStringList d;
+    for (const auto& [n, bytes] : a)
+        if (!b.count(n) || b.at(n) != bytes) d << n;
+    for (const auto& [n, bytes] : b)
+        if (!a.count(n)) d << n;
+    return d;
 }
 
 } // namespace wellar::test

@@ -26,6 +26,7 @@ namespace bahnenvorgang {
 
 using test::Stand;
 using test::standVon;
+using test::unterschiede;
 using test::setzeStand;
 
 // Two events of 8 lanes with four full heats each.
@@ -70,15 +71,6 @@ const std::vector<Aktion>& aktionen() {
          }},
     };
     return a;
-}
-
-QStringList unterschiede(const Stand& a, const Stand& b) {
-    QStringList d;
-    for (const auto& [n, bytes] : a)
-        if (!b.count(n) || b.at(n) != bytes) d << n;
-    for (const auto& [n, bytes] : b)
-        if (!a.count(n)) d << n;
-    return d;
 }
 
 TEST(Bahnenvorgang, KilledBeforeAnyOfItsChangesEveryEventKeepsItsOldOrGetsItsNewLanes) {

@@ -32,16 +32,8 @@ namespace datumvorgang {
 
 using test::Stand;
 using test::standVon;
+using test::unterschiede;
 using test::setzeStand;
-
-QStringList unterschiede(const Stand& a, const Stand& b) {
-    QStringList d;
-    for (const auto& [n, bytes] : a)
-        if (!b.count(n) || b.at(n) != bytes) d << n;
-    for (const auto& [n, bytes] : b)
-        if (!a.count(n)) d << n;
-    return d;
-}
 
 // A meet of 2023 in two sections, with years in its events, a scoring template from
 // 108 on and start limits; no Meldlist.AK yet.

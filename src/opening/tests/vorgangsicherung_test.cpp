@@ -38,6 +38,7 @@ using test::starteStation;
 using test::warteAufStation;
 using test::Stand;
 using test::standVon;
+using test::unterschiede;
 using test::setzeStand;
 
 struct JaZuAllem : test::ScriptedMessages {
@@ -48,15 +49,6 @@ struct JaZuAllem : test::ScriptedMessages {
         return m.vorgabe;
     }
 };
-
-QStringList unterschiede(const Stand& a, const Stand& b) {
-    QStringList d;
-    for (const auto& [n, bytes] : a)
-        if (!b.count(n) || b.at(n) != bytes) d << n;
-    for (const auto& [n, bytes] : b)
-        if (!a.count(n)) d << n;
-    return d;
-}
 
 // The files of an archive, unpacked beside it.
 Stand standDerSicherung(const QString& archiv) {

@@ -1239,7 +1239,7 @@ protected:
                 QTest::keyClick(taste, Qt::Key_End, Qt::ShiftModifier);
             }
             const int vorher = meldungen_;
-            if (qEnvironmentVariableIsSet("RUNDGANG_ZEIT")) std::fprintf(stderr, "FELD %s %s %s\n", QTime::currentTime().toString("hh:mm:ss.zzz").toUtf8().constData(), schluessel.toUtf8().constData(), klassenname(taste).toUtf8().constData());
+            if (qEnvironmentVariableIsSet("RUNDGANG_ZEIT")) std::fprintf(stderr, "FELD %s %s %s %s %s\n", QTime::currentTime().toString("hh:mm:ss.zzz").toUtf8().constData(), schluessel.toUtf8().constData(), klassenname(taste).toUtf8().constData(), klassenname(e.feld).toUtf8().constData(), g.art.toUtf8().constData());
             tippeTasten(taste, probe->tasten);
             letzteEingabe_ = e.feld;
             if (qEnvironmentVariableIsSet("RUNDGANG_ZEIT")) std::fprintf(stderr, "GETIPPT %s %s -> %s\n", QTime::currentTime().toString("hh:mm:ss.zzz").toUtf8().constData(), probe->tasten.toUtf8().constData(), lage.zeile ? lage.zeile->text().toUtf8().constData() : "");

@@ -878,7 +878,7 @@ const Eintrag kMaskenstellen[] = {
     {"src/times/laufoffset.cpp", 1, "times tests (src/times/tests)"},
     {"src/times/tfehlerdiagnose.cpp", 1, "Runden.DiagnosisTakesTheTimeTypedAfterAClick"},
     {"src/points/tpunktetabellen.cpp", 1, "TPunktetabellen.PointsTypedAfterAClickReplaceThoseShown"},
-    {"src/points/tlenexenmdatei.cpp", 1, "the typing walk (Tipprundgang, TLenexENMDatei)"},
+    {"src/points/tlenexenmdatei.cpp", 1, "LenexENM.ThePeriodTypedInTheDialogChoosesTheProofs"},
     {"src/online/tlivetimingzugang.cpp", 1, "the typing walk (Tipprundgang, TLivetimingZugang)"},
     {"src/times/tlaufuebersicht.cpp", 1, "heat overview tests (src/times/tests/tlaufuebersicht_test.cpp)"},
     {"src/times/korrekturergebnisse.cpp", 2, "times tests (src/times/tests)"},

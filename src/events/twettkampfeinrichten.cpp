@@ -219,6 +219,13 @@ void TWettkampfEinrichten::baueOberflaeche() {
         }
     }
     zl->addLayout(gitter);
+    // An open-water meet has no split distances: the check after the set-up puts
+    // every event back to none, with the distance of its title.
+    if (freiwasser()) {
+        ui::nichtBehalten(anzahlZz_, QStringLiteral("im Freiwasser nach dem Einrichten auf keine Zwischenzeiten zurückgesetzt"));
+        for (QWidget* f : strecken_)
+            ui::nichtBehalten(f, QStringLiteral("im Freiwasser nach dem Einrichten auf die Strecke des Titels zurückgesetzt"));
+    }
     auto* ziel = new QHBoxLayout;
     ziel->addWidget(new QLabel(QStringLiteral("Strecke pro Schwimmer (m)"), zzSeite));
     ziel->addWidget(strecken_[30]);

@@ -24,10 +24,12 @@
 
 #include "eingabewege.h"
 #include "feldart.h"
+#include "feldgrenzen.h"
 #include "fields.h"
 #include "records.h"
 #include "hinweis.h"
 #include "scaling.h"
+#include "platform/ziparchiv.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
@@ -39,6 +41,8 @@
 #include <QElapsedTimer>
 #include <QDoubleSpinBox>
 #include <QFileDialog>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -53,6 +57,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTest>
 #include <QTimer>
@@ -76,11 +81,11 @@ namespace wellar::test {
 // ---- What is typed, and the forms it takes in a file ----
 
 // The keys typed into a field and the forms the value they give takes in a file, any
-// one of which must be stored; a text is found whatever its case.
+// one of which must be stored, exactly (a text in its case, with its umlauts).
 struct Probe {
     QString tasten;
     QList<QByteArray> formen;
-    bool ohneGross = false;
+    bool text = false;  // a word typed: a file made under it is named by it
 };
 
 inline QByteArray kleinLe(quint64 v, int n) {
@@ -156,12 +161,28 @@ inline int maskenziffern(const QLineEdit* feld) {
     return n;
 }
 
-// Three letters of a serial number; the second run's are others.
+// Three letters of a serial number, the middle one a capital; the second run's are others.
 inline QString buchstabenVon(int n, int lauf) {
     QString s;
     for (int i = 0; i < 3; ++i, n /= 26) s.prepend(QChar(u'a' + (n % 26 + lauf * 13) % 26));
+    s[1] = s.at(1).toUpper();
     return s;
 }
+
+// The word typed into a text: a capital, an umlaut and ß among its letters (the second
+// run another capital and other umlauts), so a field that changes its case or loses a
+// letter outside ASCII stores something else. The umlaut comes second, so a short field
+// gets it too.
+inline QString wortVon(int n, int lauf) {
+    return (lauf == 0 ? QStringLiteral("Qü") : QStringLiteral("Zä")) + buchstabenVon(n, lauf) +
+           (lauf == 0 ? QStringLiteral("ß") : QStringLiteral("Ö"));
+}
+
+// Its letters in ASCII, for what takes no other (an address, a mask's letter places).
+inline QString asciiWortVon(int n, int lauf) { return (lauf == 0 ? QStringLiteral("Q") : QStringLiteral("Z")) + buchstabenVon(n, lauf); }
+
+// The forms a text takes in a file: Windows-1252 in a record, UTF-8 in a settings file.
+inline QList<QByteArray> textformen(const QString& t) { return {t.toLatin1(), t.toUtf8()}; }
 
 // Fills a Qt input mask: the keys for its places (letters, then digits from `ziffern`)
 // and the text it holds then, its fixed characters in place.
@@ -200,6 +221,17 @@ inline std::pair<QString, QString> fuelleMaske(const QString& maske, const QStri
     return {tasten, text};
 }
 
+// Types `tasten` into `w` key by key as QTest::keyClicks does, the letters outside ASCII
+// (umlauts, ß) too, each with its key code and its text.
+inline void tippeTasten(QWidget* w, const QString& tasten) {
+    const QPointer<QWidget> ziel(w);
+    for (QChar c : tasten) {
+        if (!ziel) return;
+        if (c.unicode() < 0x80) QTest::keyClick(ziel, char(c.unicode()));
+        else QTest::sendKeyEvent(QTest::Click, ziel, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
+    }
+}
+
 // Where a value is typed: the field's line (a line edit, or the one of a box), or
 // none for a multi-line text and a table cell.
 struct Feldlage {
@@ -208,6 +240,9 @@ struct Feldlage {
     QModelIndex zelle;          // a table's cell
     QString vorher;             // what the field held before it was typed into
 };
+
+// The samples of a text that are numbers of the meet (an event): from the kAb-th on.
+constexpr int kTextZahlAb = 5, kTextZahlBis = 7;
 
 // The `k`-th value of its kind for serial number `n` in run `lauf` (0 or 1), typed
 // into a field entered already (its entering step has set its mask); none when the
@@ -250,10 +285,17 @@ inline std::optional<Probe> probeFuer(const Feldlage& lage, ui::Feldart art, int
     }
     switch (art) {
     case Feldart::Zeit: {
-        if (k > 1) return std::nullopt;
+        if (k > 2) return std::nullopt;
         // An open-water time (its mask, or its text with hours) is typed with its hours.
         const bool stunden = stellen >= 8 || (zeile && zeile->text().count(u':') >= 2);
-        // Kept as its text, or as seconds (a ranking time).
+        // Kept as its text, or as seconds (a ranking time). The third sample lies below a
+        // minute (a split below the final time).
+        if (!stunden && k == 2) {
+            const int sek = 10 + n % 19 + 20 * lauf;
+            const double sekunden = sek + cc / 100.0;
+            return Probe{QStringLiteral("%1%2").arg(sek).arg(cc), {latin1(QStringLiteral("0:%1,%2").arg(sek).arg(cc)), alsReal48(sekunden), alsF64(sekunden)}};
+        }
+        if (stunden && k == 2) return std::nullopt;
         if (!stunden) {
             const int m = 1 + lauf + 2 * k;
             const double sekunden = m * 60 + ss + cc / 100.0;
@@ -274,7 +316,8 @@ inline std::optional<Probe> probeFuer(const Feldlage& lage, ui::Feldart art, int
     case Feldart::Datum: {
         if (k > 1) return std::nullopt;
         const bool iso = zeile && zeile->inputMask().contains(u'-');
-        const QDate d(2025, 6 + lauf + 2 * k, 1 + n % 28);
+        // Next year's: a deadline or a meet day lies ahead.
+        const QDate d(QDate::currentDate().year() + 1, 6 + lauf + 2 * k, 1 + n % 28);
         const QString tag = zwei(d.day()), monat = zwei(d.month());
         if (stellen == 4)
             return Probe{iso ? monat + tag : tag + monat, {latin1(tag + u'.' + monat), latin1(monat + u'-' + tag)}};
@@ -335,24 +378,30 @@ inline std::optional<Probe> probeFuer(const Feldlage& lage, ui::Feldart art, int
         return Probe{QStringLiteral("0221") + rest, {latin1(QStringLiteral("221") + rest), latin1(QStringLiteral("221 ") + rest)}};
     }
     case Feldart::Text: {
-        // A word; for a field that checks its text an internet or e-mail address;
-        // for one that wants a number of the meet (an event) small numbers.
-        const QString wort = (lauf == 0 ? QStringLiteral("Q") : QStringLiteral("Z")) + buchstabenVon(n, lauf);
+        // A word with umlauts; for a field that takes letters of ASCII only (a file's
+        // name) one of those; for a field that checks its text an internet or e-mail
+        // address; for one that wants a number of the meet (an event) small numbers; for
+        // one that wants an event's title a distance and a word.
+        const QString wort = wortVon(n, lauf), ascii = asciiWortVon(n, lauf);
         QString t;
         if (k == 0) t = wort;
-        else if (k == 1) t = wort + QStringLiteral(".de");
-        else if (k == 2) t = wort + QStringLiteral("@ab.de");
-        else if (k == 3 && !lage.vorher.trimmed().isEmpty()) t = wort + lage.vorher.trimmed();  // a pattern with its parts kept
-        else if (k == 3) t = wort + QStringLiteral(".pdf");
-        else if (k <= 6) t = QString::number(k - 3);  // a number of the meet: the same choice in both runs
+        else if (k == 1) t = ascii;
+        else if (k == 2) t = ascii + QStringLiteral(".de");
+        else if (k == 3) t = ascii + QStringLiteral("@ab.de");
+        else if (k == 4 && !lage.vorher.trimmed().isEmpty()) t = ascii + lage.vorher.trimmed();  // a pattern with its parts kept
+        else if (k == 4) t = ascii + QStringLiteral(".pdf");
+        else if (k <= kTextZahlBis) t = QString::number(k - kTextZahlAb + 1);  // a number of the meet: the same choice in both runs
+        else if (k == kTextZahlBis + 1) t = QStringLiteral("%1 m %2").arg(50 * (lauf + 1)).arg(wort);  // an event's title
         else return std::nullopt;
         if (zeile && !zeile->inputMask().isEmpty()) {
-            const auto [tasten, text] = fuelleMaske(zeile->inputMask(), wort, QString::number(1000 + n * 7 + lauf * 5011));
+            const auto [tasten, text] = fuelleMaske(zeile->inputMask(), ascii, QString::number(1000 + n * 7 + lauf * 5011));
             if (k > 0) return std::nullopt;
             return Probe{tasten, {latin1(text.trimmed()), latin1(tasten)}, true};
         }
         t = t.left(std::max(1, laenge));
-        return Probe{t, {latin1(t)}, true};
+        // A field that keeps its text in capitals stores the keys so.
+        if (ui::istInGrossbuchstaben(lage.feld)) return Probe{t, textformen(t.toUpper()), true};
+        return Probe{t, textformen(t), true};
     }
     }
     return std::nullopt;
@@ -376,8 +425,43 @@ inline std::optional<Probe> ungueltigFuer(const Feldlage& lage, ui::Feldart art)
     case Feldart::Uhrzeit:
         if (stellen < 4) return std::nullopt;
         return Probe{QStringLiteral("25750000").left(stellen), {"25:75"}};
+    case Feldart::Ganzzahl:
+        // Letters into a whole number: under a mask they never land, without one they must not be taken.
+        return Probe{QStringLiteral("Xq"), {"Xq"}};
     default: return std::nullopt;
     }
+}
+
+// The keys of a value one character longer than the field takes (its length, or its
+// mask's places), each of a kind the field takes; none where the field has no limit.
+inline std::optional<QString> zuLangFuer(const QLineEdit* zeile, ui::Feldart art, int n) {
+    if (!zeile || qobject_cast<QAbstractSpinBox*>(zeile->parentWidget())) return std::nullopt;
+    const QString maske = zeile->inputMask();
+    if (!maske.isEmpty()) {
+        const auto [tasten, text] = fuelleMaske(maske, asciiWortVon(n, 0), QStringLiteral("1"));
+        Q_UNUSED(text);
+        if (tasten.isEmpty()) return std::nullopt;
+        return tasten + tasten.back();
+    }
+    if (zeile->maxLength() >= 32767) return std::nullopt;
+    const bool text = art == ui::Feldart::Text || art == ui::Feldart::Telefon;
+    QString t;
+    while (t.size() <= zeile->maxLength()) t += text ? wortVon(n, 0) : QStringLiteral("1");
+    return t.left(zeile->maxLength() + 1);
+}
+
+// A text pasted with a line break into a one-line text (a line from another program):
+// the two lines it holds; one line after another where the field takes a plain word
+// (`k` is the sample it took), else the field's sample with the break behind it (an
+// address). None where the field is too short for a word of each.
+inline std::optional<std::pair<QString, QString>> umbruchFuer(const QLineEdit* zeile, ui::Feldart art, int n, int k) {
+    if (!zeile || !zeile->inputMask().isEmpty() || qobject_cast<QAbstractSpinBox*>(zeile->parentWidget())) return std::nullopt;
+    if (art != ui::Feldart::Text || zeile->maxLength() < 8) return std::nullopt;
+    if (k == 0) return std::pair{wortVon(n, 0).left(4), asciiWortVon(n, 1).left(3)};
+    if (k == 1) return std::pair{asciiWortVon(n, 0).left(4), asciiWortVon(n, 1).left(3)};
+    const auto probe = probeFuer(Feldlage{const_cast<QLineEdit*>(zeile), const_cast<QLineEdit*>(zeile), {}, {}}, art, n, 0, k);
+    if (!probe || probe->tasten.size() + 2 > zeile->maxLength()) return std::nullopt;
+    return std::pair{probe->tasten, QString()};
 }
 
 // ---- The files ----
@@ -401,19 +485,18 @@ inline QByteArray zeilenanfang(const QByteArray& d, qsizetype pos) {
 
 // Whether the first run's files hold the first value and the second run's the second
 // at the same place: the same offset, or behind the same key of a settings line.
-inline bool gespeichertIn(const Dateistand& anfang, const Dateistand& a, const Dateistand& b, const std::map<QString, QByteArray>& aKlein,
-                          const std::map<QString, QByteArray>& bKlein, const Probe& pa, const Probe& pb) {
+inline bool gespeichertIn(const Dateistand& anfang, const Dateistand& a, const Dateistand& b, const Probe& pa, const Probe& pb) {
     for (const auto& [pfad, inhaltA] : a) {
         const auto itB = b.find(pfad);
         if (itB == b.end()) continue;
         const auto itAlt = anfang.find(pfad);
         const QByteArray* alt = itAlt == anfang.end() ? nullptr : &itAlt->second;
         if (alt && *alt == inhaltA) continue;
-        const QByteArray& da = pa.ohneGross ? aKlein.at(pfad) : inhaltA;
-        const QByteArray& db = pb.ohneGross ? bKlein.at(pfad) : itB->second;
+        const QByteArray& da = inhaltA;
+        const QByteArray& db = itB->second;
         for (qsizetype i = 0; i < pa.formen.size() && i < pb.formen.size(); ++i) {
-            const QByteArray fa = pa.ohneGross ? pa.formen[i].toLower() : pa.formen[i];
-            const QByteArray fb = pb.ohneGross ? pb.formen[i].toLower() : pb.formen[i];
+            const QByteArray& fa = pa.formen[i];
+            const QByteArray& fb = pb.formen[i];
             if (fa.isEmpty() || fb.isEmpty() || fa == fb) continue;
             for (qsizetype p = da.indexOf(fa); p >= 0; p = da.indexOf(fa, p + 1)) {
                 if (!veraendert(alt, inhaltA, p, fa.size())) continue;
@@ -429,14 +512,13 @@ inline bool gespeichertIn(const Dateistand& anfang, const Dateistand& a, const D
 }
 
 // Whether one run's files hold a value anywhere they changed.
-inline bool irgendwoIn(const Dateistand& anfang, const Dateistand& a, const std::map<QString, QByteArray>& aKlein, const Probe& p) {
+inline bool irgendwoIn(const Dateistand& anfang, const Dateistand& a, const Probe& p) {
     for (const auto& [pfad, inhalt] : a) {
         const auto itAlt = anfang.find(pfad);
         const QByteArray* alt = itAlt == anfang.end() ? nullptr : &itAlt->second;
         if (alt && *alt == inhalt) continue;
-        const QByteArray& d = p.ohneGross ? aKlein.at(pfad) : inhalt;
-        for (const QByteArray& form : p.formen) {
-            const QByteArray f = p.ohneGross ? form.toLower() : form;
+        const QByteArray& d = inhalt;
+        for (const QByteArray& f : p.formen) {
             if (f.size() < 2) continue;
             for (qsizetype q = d.indexOf(f); q >= 0; q = d.indexOf(f, q + 1))
                 if (veraendert(alt, inhalt, q, f.size())) return true;
@@ -496,9 +578,11 @@ inline QList<Eingabe> eingabenVon(QDialog* d) {
             l << Eingabe{w, -1, -1, basis + u'#' + QString::number(gleichnamige[basis]++)};
         } else if (auto* t = qobject_cast<QTableView*>(w);
                    t && t->model() && t->model()->rowCount() > 0 && t->editTriggers() != QAbstractItemView::NoEditTriggers) {
-            // Rows and columns the user can see: not hidden, not a header.
-            int r = 0;
-            while (r < t->model()->rowCount() && t->isRowHidden(r)) ++r;
+            // Rows and columns the user can see: not hidden, not a header. The last row: a
+            // value typed there keeps an order the dialog asks for from top to bottom (a
+            // section never below the one above).
+            int r = t->model()->rowCount() - 1;
+            while (r > 0 && t->isRowHidden(r)) --r;
             for (int c = 0; c < t->model()->columnCount(); ++c) {
                 if (t->isColumnHidden(c)) continue;
                 const QModelIndex i = t->model()->index(r, c);
@@ -529,7 +613,20 @@ inline std::unique_ptr<MeetBuilder> tagesmeet(const QString& name, bool freiwass
     {
         auto& t = b->meet().puffer().titel;
         t.Gleichmaessigkeit = 20;
+        // What an event list for the clubs' programs needs of the meet.
+        t.Veranstaltungsname.set(QStringLiteral("Pokal"));
+        t.Ort.set(QStringLiteral("Köln"));
+        t.BadName.set(QStringLiteral("Stadtbad"));
+        t.BadOrt.set(QStringLiteral("Köln"));
+        t.BadLand.set(QStringLiteral("Deutschland   ( GER )"));
+        t.Veranstalter.set(QStringLiteral("Schwimmverband"));
+        t.Ausrichter.set(QStringLiteral("SV Gastgeber"));
+        t.AusrName.set(QStringLiteral("Hans Host"));
         b->meet().titelDatei().write(0, t);
+        VeranstaltungOptSatz o = b->meet().optionenSatz();
+        o.AusreMail.set(QStringLiteral("host@example.org"));
+        b->meet().optDatei().write(0, o);
+        b->meet().optionen() = o;
     }
     const int nord = b->addClub(QStringLiteral("SV Nord"), QStringLiteral("NORD"));
     const int sued = b->addClub(QStringLiteral("SC Süd"), QStringLiteral("SUED"));
@@ -539,16 +636,17 @@ inline std::unique_ptr<MeetBuilder> tagesmeet(const QString& name, bool freiwass
     const int anna = schwimmer(nord, "Berg", "Anna", "2010", 'W'), cora = schwimmer(nord, "Lang", "Cora", "2011", 'W');
     const int dirk = schwimmer(nord, "Weiß", "Dirk", "2009", 'M'), gina = schwimmer(nord, "Ost", "Gina", "2012", 'W');
     const int emma = schwimmer(sued, "Richter", "Emma", "2010", 'W'), finn = schwimmer(sued, "Koch", "Finn", "2009", 'M');
+    // Open-water times as stored: the hour as a letter ('@' none, 'A' one).
     const auto zeit = [freiwasser](const char* becken, const char* offen) { return QString::fromLatin1(freiwasser ? offen : becken); };
     const int wk1 = b->addEvent({.name = freiwasser ? QStringLiteral(" 5000 m Freiwasser") : QStringLiteral(" 100 m Freistil"),
                                  .geschlecht = 'X', .zwischenzeiten = 1});
     const int wk2 = b->addEvent({.name = freiwasser ? QStringLiteral(" 2500 m Freiwasser") : QStringLiteral(" 50 m Brust"), .geschlecht = 'X'});
-    const int a1 = b->addEntry(wk1, anna, zeit(" 1:05,30", " 1:05:30,00"));
-    const int c1 = b->addEntry(wk1, cora, zeit(" 1:10,00", " 1:10:00,00"));
-    const int e1 = b->addEntry(wk1, emma, zeit(" 1:02,45", " 1:02:45,00"));
-    const int g1 = b->addEntry(wk1, gina, zeit(" 2:20,00", " 2:20:00,00"));
-    const int d2 = b->addEntry(wk2, dirk, zeit(" 0:38,10", " 0:38:10,00"));
-    const int f2 = b->addEntry(wk2, finn, zeit(" 0:41,00", " 0:41:00,00"));
+    const int a1 = b->addEntry(wk1, anna, zeit(" 1:05,30", "A0530,00"));
+    const int c1 = b->addEntry(wk1, cora, zeit(" 1:10,00", "A1000,00"));
+    const int e1 = b->addEntry(wk1, emma, zeit(" 1:02,45", "A0245,00"));
+    const int g1 = b->addEntry(wk1, gina, zeit(" 2:20,00", "B2000,00"));
+    const int d2 = b->addEntry(wk2, dirk, zeit(" 0:38,10", "@3810,00"));
+    const int f2 = b->addEntry(wk2, finn, zeit(" 0:41,00", "@4100,00"));
     // Times outside these are questioned as unexpected.
     for (int wk : {wk1, wk2})
         b->changeEvent(wk, [freiwasser](WkTitelSatz& w) {
@@ -703,10 +801,14 @@ protected:
     std::vector<Paar> paare_;
     bool ungueltigeWerte_ = false;
     bool ungueltigLauf_ = false;
-    bool mitFormpruefung_ = false;  // a field typed checks its form: worth that run
+    bool mitFormpruefung_ = false;  // a line typed into: worth that run
     struct Ungueltig {
         QString wo, feld;
         Probe probe;
+        bool umbruch = false;   // pasted with a line break: kept as one line or not at all
+        bool behalten = true;
+        QString dialog;
+        bool gross = false;     // kept in capitals
     };
     std::vector<Ungueltig> ungueltig_;
 
@@ -750,9 +852,16 @@ protected:
     std::map<QString, std::vector<Getipptes>> hierVon_;  // the fields typed, by dialog
     int meldungen_ = 0;
     QString letzteMeldung_;
+    char letzteArt_ = 'I';
+    // What a dialog said after OK: a report of what it did (kind 'I') tells the user, a
+    // refusal of valid values wrongs him.
+    static inline const QString kBericht = QStringLiteral("Bericht: ");
+    QString nachOk() const { return (letzteArt_ == 'I' ? kBericht : QString()) + letzteMeldung_.section(u'\n', 0, 0); }
     // A sample chosen for a field after its first was refused (a text that must be an
     // address, a number of the meet), kept for the second run.
     std::map<QString, int> probenwahl_;
+    // Boxes typed back to their old value in this pair of runs: judged in neither.
+    std::set<QString> ohneWert_;
     // The field typed last in a run by clicks, left only by the next click: whether it
     // refused its value shows then.
     struct Offen {
@@ -785,13 +894,16 @@ protected:
         if (qEnvironmentVariableIsSet("RUNDGANG_ZEIT")) std::fprintf(stderr, "MELDUNG %s %s\n", QTime::currentTime().toString("hh:mm:ss.zzz").toUtf8().constData(), QString(m.text).replace(u'\n', u'|').left(200).toUtf8().constData());
         ++meldungen_;
         letzteMeldung_ = m.text;
+        letzteArt_ = m.art;
         if (m.text.endsWith(QLatin1String("Daten sichern ?"))) return mrAbbruch;
         // As a user who takes what the question proposes (Enter), but stores what was
         // typed when asked whether to store it; a question without a proposal gets "Ja"
         // where it offers it.
         const bool jaMoeglich = std::any_of(m.kinds.begin(), m.kinds.begin() + std::min<qsizetype>(m.anzahlSchalter, 4),
                                             [](int k) { return k == skJa; });
-        if (jaMoeglich && (m.vorgabe == 0 || m.text.contains(QLatin1String("speicher"), Qt::CaseInsensitive))) return mrJa;
+        if (jaMoeglich && (m.vorgabe == 0 || m.text.contains(QLatin1String("speicher"), Qt::CaseInsensitive) ||
+                           m.text.contains(QStringLiteral("geändert werden"))))
+            return mrJa;
         return m.vorgabe;
     }
 
@@ -892,6 +1004,11 @@ protected:
         f.reset();
         starteFenster();
         f->SetzeListeWkFolge();
+        // The entry deadline the opening shows for a meet without one.
+        f->fensterwerte.labelMeldeschluss = QStringLiteral("01.01.2023");
+        f->fensterwerte.labelMeldeUhrzeit = QStringLiteral("00:00");
+        f->fensterwerte.labelAusschreibung = QStringLiteral("???");
+        f->fensterwerte.labelBesonderes = QStringLiteral("???");
     }
 
     static QString befehlsname(const QAction* x) { return x->objectName().isEmpty() ? QString(x->text()).remove(u'&') : x->objectName(); }
@@ -1092,9 +1209,14 @@ protected:
         Weg weg = nochDrin ? lauf.weg : betrete(e, d, erstes);
         if (!hatFokus(e, d)) {
             hinweise_.insert(schluessel + QStringLiteral(": nicht zu betreten (%1)").arg(QString::fromLatin1(wegName(weg))));
+            if (qEnvironmentVariableIsSet("RUNDGANG_ZEIT")) std::fprintf(stderr, "NICHT BETRETEN %s fokus %s enabled %d visible %d\n", schluessel.toUtf8().constData(), d->focusWidget() ? d->focusWidget()->objectName().toUtf8().constData() : "-", int(e.feld->isEnabled()), int(e.feld->isVisible()));
             return std::nullopt;
         }
         const Feldlage lage{e.feld, zeileVon(e.feld), {}, zeileVon(e.feld) ? zeileVon(e.feld)->text() : QString()};
+        // What a box held before it was first typed into, to be put back when OK
+        // refuses every value of its kind (a first heat of the event itself).
+        if (auto* sp = qobject_cast<QSpinBox*>(e.feld.data()); sp && !sp->property("rundgangVorher").isValid())
+            sp->setProperty("rundgangVorher", sp->value());
         for (;; ++k) {
             QWidget* taste = fokusIn(d);
             auto probe = probeFuer(lage, art, n, laufNr, k);
@@ -1117,8 +1239,8 @@ protected:
                 QTest::keyClick(taste, Qt::Key_End, Qt::ShiftModifier);
             }
             const int vorher = meldungen_;
-            if (qEnvironmentVariableIsSet("RUNDGANG_ZEIT")) std::fprintf(stderr, "FELD %s %s %s\n", QTime::currentTime().toString("hh:mm:ss.zzz").toUtf8().constData(), schluessel.toUtf8().constData(), klassenname(taste).toUtf8().constData());
-            QTest::keyClicks(taste, probe->tasten);
+            if (qEnvironmentVariableIsSet("RUNDGANG_ZEIT")) std::fprintf(stderr, "FELD %s %s %s %s %s\n", QTime::currentTime().toString("hh:mm:ss.zzz").toUtf8().constData(), schluessel.toUtf8().constData(), klassenname(taste).toUtf8().constData(), klassenname(e.feld).toUtf8().constData(), g.art.toUtf8().constData());
+            tippeTasten(taste, probe->tasten);
             letzteEingabe_ = e.feld;
             if (qEnvironmentVariableIsSet("RUNDGANG_ZEIT")) std::fprintf(stderr, "GETIPPT %s %s -> %s\n", QTime::currentTime().toString("hh:mm:ss.zzz").toUtf8().constData(), probe->tasten.toUtf8().constData(), lage.zeile ? lage.zeile->text().toUtf8().constData() : "");
             if (lauf.weg == Weg::Klick || mehrzeilig(e.feld)) {
@@ -1183,7 +1305,7 @@ protected:
         Getippt g{dialog, e.name, klassenname(d), ui::feldartName(art), *probe, QStringLiteral("Doppelklick"), true, {}, ui::wirdBehalten(t),
                   ui::nichtBehaltenGrund(t)};
         const int vorher = meldungen_;
-        QTest::keyClicks(editor, probe->tasten);
+        tippeTasten(editor, probe->tasten);
         QTest::keyClick(editor, Qt::Key_Return);
         ereignisse();
         if (meldungen_ > vorher) {
@@ -1314,6 +1436,23 @@ protected:
         gewaehlteZeile_.clear();
     }
 
+    // A table left at a cell typed into: the user clicks a cell of its row that takes no
+    // keys, as a dialog may enable OK only once no cell is being edited.
+    static void verlasseZellen(QDialog* d) {
+        for (QTableView* t : d->findChildren<QTableView*>()) {
+            if (t->window() != d || !t->isVisible() || !t->model()) continue;
+            const QModelIndex i = t->currentIndex();
+            if (!i.isValid() || !(t->model()->flags(i) & Qt::ItemIsEditable)) continue;
+            for (int c = 0; c < t->model()->columnCount(); ++c) {
+                const QModelIndex z = t->model()->index(i.row(), c);
+                if (t->isColumnHidden(c) || (t->model()->flags(z) & Qt::ItemIsEditable)) continue;
+                QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, t->visualRect(z).center());
+                ereignisse();
+                break;
+            }
+        }
+    }
+
     // A choice box that shows nothing is given its first entry before OK, as the user
     // fills in a form (a gender); a list to pick entries from (several at once) with
     // none picked gets its first picked (the entries a reason is given to).
@@ -1395,7 +1534,7 @@ protected:
                 continue;
             const QString schluessel = klassenname(d) + u'.' + t.e.name;
             const int vorher = probenwahl_.count(schluessel) ? probenwahl_[schluessel] : 0;
-            for (int k = std::max(vorher + 1, t.art == ui::Feldart::Text ? 4 : 1); k < 10; ++k) {
+            for (int k = std::max(vorher + 1, t.art == ui::Feldart::Text ? kTextZahlAb : 1); k < 10; ++k) {
                 if (!probeFuer(Feldlage{t.e.feld, zeileVon(t.e.feld), {}}, t.art, t.n, laufNr, k)) break;
                 probenwahl_[schluessel] = k;
                 const auto g = tippe(d, t.e, dialog, t.art, t.n, false);
@@ -1546,7 +1685,25 @@ protected:
             if (t.e.zeile >= 0 || !t.e.feld || (t.e.feld != fokus && !t.e.feld->isAncestorOf(fokus))) continue;
             const QString schluessel = klassenname(d) + u'.' + t.e.name;
             const int k = (probenwahl_.count(schluessel) ? probenwahl_[schluessel] : 0) + 1;
-            if (!probeFuer(Feldlage{t.e.feld, zeileVon(t.e.feld), {}}, t.art, t.n, laufNr, k)) return false;
+            if (!probeFuer(Feldlage{t.e.feld, zeileVon(t.e.feld), {}}, t.art, t.n, laufNr, k)) {
+                // A box with no other value here (a first heat in a meet of two events,
+                // refused as the event's own number): the user types back what it held
+                // and the box is judged in no run of this pair.
+                auto* sp = qobject_cast<QSpinBox*>(t.e.feld.data());
+                if (!sp || !sp->property("rundgangVorher").isValid() || ohneWert_.count(schluessel)) return false;
+                ohneWert_.insert(schluessel);
+                sp->selectAll();
+                tippeTasten(sp, QString::number(sp->property("rundgangVorher").toInt()));
+                ereignisse();
+                hinweise_.insert(schluessel + QStringLiteral(": kein anderer Wert angenommen, der alte zurückgetippt"));
+                d->setProperty("rundgangVersuche", versuche + 1);
+                QAbstractButton* ok = okKnopfVon(d);
+                if (!ok) ok = endeKnopfVon(d);
+                if (!ok || !d->isVisible()) return false;
+                d->setProperty("rundgangMeldungen", meldungen_);
+                QMetaObject::invokeMethod(d, [p = QPointer<QAbstractButton>(ok)] { if (p) klicke(p); }, Qt::QueuedConnection);
+                return true;
+            }
             probenwahl_[schluessel] = k;
             d->setProperty("rundgangVersuche", versuche + 1);
             inArbeit_ << d;
@@ -1576,7 +1733,7 @@ protected:
             // Still open after OK: refused with a message (the user was told what is
             // not stored), or the dialog goes on; closed.
             if (!d->property("rundgangZu").toBool() && meldungen_ > d->property("rundgangMeldungen").toInt())
-                abgewiesen_[d->property("rundgangDialog").toString()] = letzteMeldung_.section(u'\n', 0, 0);
+                abgewiesen_[d->property("rundgangDialog").toString()] = nachOk();
             schliesse(d);
             return;
         }
@@ -1622,15 +1779,14 @@ protected:
                 // work is done, tells what of it was not taken (a corrected split above
                 // the final time).
                 for (const auto& [innen, n] : beendet_)
-                    if (meldungen_ > n) abgewiesen_.try_emplace(innen, letzteMeldung_.section(u'\n', 0, 0));
+                    if (meldungen_ > n) abgewiesen_.try_emplace(innen, nachOk());
                 beendet_.clear();
             }
         } else {
             tippeDialog(d, dialog, tiefe);
+            // A line typed into: worth a run with wrong input.
             for (const Getipptes& t : hierVon_[dialog])
-                if (qobject_cast<QLineEdit*>(t.e.feld.data()) && !qobject_cast<QAbstractSpinBox*>(t.e.feld->parentWidget()) &&
-                    (t.art == ui::Feldart::Zeit || t.art == ui::Feldart::Datum || t.art == ui::Feldart::Uhrzeit))
-                    mitFormpruefung_ = true;
+                if (t.e.zeile < 0 && zeileVon(t.e.feld.data()) && !qobject_cast<QAbstractSpinBox*>(t.e.feld.data())) mitFormpruefung_ = true;
             if (!d->isVisible()) return;
             if (ungueltigLauf_) {
                 tippeUngueltige(d, dialog);
@@ -1649,6 +1805,7 @@ protected:
         }
         if (!d->isVisible()) return;
         lasseZeileLos(d);
+        verlasseZellen(d);
         QAbstractButton* ok = okKnopfVon(d);
         if (!ok) ok = endeKnopfVon(d);
         if (!ok) {
@@ -1667,7 +1824,7 @@ protected:
         QObject::connect(d, &QDialog::finished, d, [this, d, dialog, vorOk] {
             beendet_[dialog] = meldungen_;
             if (meldungen_ > d->property("rundgangMeldungen").toInt() && dateien() == *vorOk)
-                abgewiesen_.try_emplace(dialog, letzteMeldung_.section(u'\n', 0, 0));
+                abgewiesen_.try_emplace(dialog, nachOk());
         });
         QMetaObject::invokeMethod(d, [p = QPointer<QAbstractButton>(ok)] { if (p) klicke(p); }, Qt::QueuedConnection);
     }
@@ -1705,7 +1862,7 @@ protected:
             QString p = pfad;
             if (!anfang.count(pfad))
                 for (const Getippt& g : getippt) {
-                    if (!g.probe.ohneGross || g.probe.formen.isEmpty() || g.probe.formen[0].size() < 3) continue;
+                    if (!g.probe.text || g.probe.formen.isEmpty() || g.probe.formen[0].size() < 3) continue;
                     const QString wort = QString::fromLatin1(g.probe.formen[0]);
                     if (!p.contains(wort, Qt::CaseInsensitive)) continue;
                     p.replace(wort, QStringLiteral("<%1>").arg(g.dialog + u'.' + g.feld), Qt::CaseInsensitive);
@@ -1714,6 +1871,28 @@ protected:
             n[p] = inhalt;
         }
         return n;
+    }
+
+    // A ZIP archive a command wrote (a package for the clubs): its members are laid
+    // out as files of their own, so a value packed in it is found as in a plain file.
+    static void entpackeArchive(Dateistand& s) {
+        Dateistand dazu;
+        for (const auto& [pfad, inhalt] : s) {
+            if (!inhalt.startsWith(QByteArrayLiteral("PK\x03\x04"))) continue;
+            QTemporaryDir dir;
+            if (!dir.isValid()) continue;
+            QFile f(dir.filePath(QStringLiteral("archiv.zip")));
+            if (!f.open(QIODevice::WriteOnly) || f.write(inhalt) != inhalt.size()) continue;
+            f.close();
+            QDir().mkpath(dir.filePath(QStringLiteral("inhalt")));
+            QStringList geschrieben;
+            if (!zip::entpacke(f.fileName(), dir.filePath(QStringLiteral("inhalt")), {}, nullptr, &geschrieben)) continue;
+            for (const QString& name : geschrieben) {
+                QFile m(dir.filePath(QStringLiteral("inhalt/") + name));
+                if (m.open(QIODevice::ReadOnly)) dazu[pfad + u'#' + name] = m.readAll();
+            }
+        }
+        s.insert(dazu.begin(), dazu.end());
     }
 
     // Values some files keep interleaved (access data, character k of value j at
@@ -1740,17 +1919,12 @@ protected:
         s.insert(dazu.begin(), dazu.end());
     }
 
-    static std::map<QString, QByteArray> klein(const Dateistand& s) {
-        std::map<QString, QByteArray> k;
-        for (const auto& [p, d] : s) k[p] = d.toLower();
-        return k;
-    }
-
     // Runs a command twice, in the two ways given, and judges what each typed field
     // stored; the paths to the dialogs behind its buttons are returned.
     std::set<QString> paar(const QString& name, const std::function<void()>& ausloesen, Lauf a, Lauf b2) {
         befehl = name;
         neuePfade_.clear();
+        ohneWert_.clear();
         laufNr = 0;
         lauf = a;
         std::set<QString> benanntA, benanntB;
@@ -1758,6 +1932,7 @@ protected:
         std::set<QString> aufDemWeg = aufDemWeg_;
         const std::vector<Getippt> ga = getippt_;
         std::map<QString, QString> abgewiesen = abgewiesen_;
+        entpackeArchive(sa);
         entflechte(sa);
         sa = ohneGetippteNamen(sa, ga, benanntA);
         const std::set<QString> pfade = neuePfade_;
@@ -1769,6 +1944,7 @@ protected:
         aufDemWeg.insert(aufDemWeg_.begin(), aufDemWeg_.end());
         const std::vector<Getippt> gb = getippt_;
         abgewiesen.insert(abgewiesen_.begin(), abgewiesen_.end());
+        entpackeArchive(sb);
         entflechte(sb);
         sb = ohneGetippteNamen(sb, gb, benanntB);
         if (qEnvironmentVariableIsSet("RUNDGANG_DATEIEN")) {
@@ -1786,7 +1962,6 @@ protected:
                     if (alt != anfang.end() && g.open(QIODevice::WriteOnly)) g.write(alt->second);
                 }
         }
-        const auto ka = klein(sa), kb = klein(sb);
         std::map<QString, const Getippt*> zweiter;
         for (const Getippt& g : gb) zweiter[g.dialog + u'.' + g.feld] = &g;
         QStringList knoepfe;
@@ -1800,13 +1975,14 @@ protected:
                 continue;
             }
             const Getippt& h = *it->second;
+            if (ohneWert_.count(g.klasse + u'.' + g.feld)) continue;
             if (!g.angenommen || !h.angenommen) {
                 fehler_.insert(QStringLiteral("%1 %2 (%3): \"%4\" abgewiesen (%5)")
                                    .arg(wo, feld, g.art, g.angenommen ? h.probe.tasten : g.probe.tasten, g.angenommen ? h.meldung : g.meldung));
                 continue;
             }
             const QString schluessel = g.dialog + u'.' + g.feld;
-            if ((benanntA.count(schluessel) && benanntB.count(schluessel)) || gespeichertIn(anfang, sa, sb, ka, kb, g.probe, h.probe)) {
+            if ((benanntA.count(schluessel) && benanntB.count(schluessel)) || gespeichertIn(anfang, sa, sb, g.probe, h.probe)) {
                 befund_[g.klasse].gespeichert.insert(g.feld);
                 continue;
             }
@@ -1814,17 +1990,23 @@ protected:
                 nichtBehalten_[feld] = g.grund;
                 continue;
             }
-            // The dialog refused its OK, or said after it what it did: the user was told.
-            // So was he where a dialog on the way refused what the dialog behind its
-            // button gave it (a corrected split above the final time).
+            // The dialog refused its OK, or said after it what it did not do, or a dialog
+            // on the way refused what the dialog behind its button gave it: a refusal
+            // tells the user of wrong input, but these values are of their kind and fit
+            // the meet, so the dialog wronged him.
             auto ab = abgewiesen.find(g.dialog);
             for (auto it = abgewiesen.begin(); ab == abgewiesen.end() && it != abgewiesen.end(); ++it)
                 if (aufDemWeg.count(it->first)) ab = it;
-            if (ab != abgewiesen.end()) {
-                gemeldet_.insert(QStringLiteral("%1 %2: nach OK \"%3\"").arg(wo, feld, ab->second));
+            if (ab != abgewiesen.end() && ab->second.startsWith(kBericht)) {
+                gemeldet_.insert(QStringLiteral("%1 %2: nach OK \"%3\"").arg(wo, feld, ab->second.mid(kBericht.size())));
                 continue;
             }
-            const bool inA = irgendwoIn(anfang, sa, ka, g.probe), inB = irgendwoIn(anfang, sb, kb, h.probe);
+            if (ab != abgewiesen.end()) {
+                fehler_.insert(QStringLiteral("%1 %2 (%3): \"%4\" (%5) und \"%6\" (%7) getippt, nach OK abgewiesen: \"%8\"")
+                                   .arg(wo, feld, g.art, g.probe.tasten, g.weg, h.probe.tasten, h.weg, ab->second));
+                continue;
+            }
+            const bool inA = irgendwoIn(anfang, sa, g.probe), inB = irgendwoIn(anfang, sb, h.probe);
             fehler_.insert(QStringLiteral("%1 %2 (%3): \"%4\" (%5) und \"%6\" (%7) getippt, %8")
                                .arg(wo, feld, g.art, g.probe.tasten, g.weg, h.probe.tasten, h.weg,
                                     inA || inB ? QStringLiteral("nur im %1 Lauf gespeichert").arg(inA ? QStringLiteral("ersten") : QStringLiteral("zweiten"))
@@ -1854,8 +2036,11 @@ protected:
         pfad.clear();
     }
 
-    // A run that types into each field that checks its form a value of the wrong form
-    // and clicks OK: it must be refused, and nothing of it be stored.
+    // A run that types wrong input into each field, as a user does by mistake: a value
+    // of the wrong form (a time, a date, a clock time, letters into a whole number),
+    // which OK must refuse and never store; one character more than the field takes,
+    // which it must refuse as it is typed, with a message; a text pasted with a line
+    // break, which a one-line field keeps as one line.
     void ungueltigerLauf(const QString& name, const std::function<void()>& ausloesen) {
         befehl = name;
         laufNr = 0;
@@ -1864,45 +2049,131 @@ protected:
         ungueltigLauf_ = true;
         Dateistand s = einLauf(ausloesen);
         ungueltigLauf_ = false;
-        const auto k = klein(s);
-        for (const Ungueltig& u : ungueltig_)
-            if (irgendwoIn(anfang, s, k, u.probe))
-                fehler_.insert(QStringLiteral("%1 %2: \"%3\" getippt, in falscher Form gespeichert").arg(u.wo, u.feld, u.probe.tasten));
+        for (const Ungueltig& u : ungueltig_) {
+            if (!u.umbruch) {
+                if (irgendwoIn(anfang, s, u.probe))
+                    fehler_.insert(QStringLiteral("%1 %2: \"%3\" getippt, in falscher Form gespeichert").arg(u.wo, u.feld, u.probe.tasten));
+                continue;
+            }
+            const QString getippt = QString(u.probe.tasten).replace(u'\n', QStringLiteral("⏎"));
+            if (irgendwoIn(anfang, s, u.probe)) {
+                fehler_.insert(QStringLiteral("%1 %2: \"%3\" eingefügt, mit dem Zeilenumbruch gespeichert").arg(u.wo, u.feld, getippt));
+                continue;
+            }
+            // Kept as one line, unless the field keeps nothing or the dialog said what it did not store.
+            QString eineZeile = u.probe.tasten.endsWith(u'\n') ? u.probe.tasten.chopped(1) : QString(u.probe.tasten).replace(u'\n', u' ');
+            if (u.gross) eineZeile = eineZeile.toUpper();
+            if (u.behalten && !abgewiesen_.count(u.dialog) && !irgendwoIn(anfang, s, Probe{eineZeile, textformen(eineZeile)}))
+                fehler_.insert(QStringLiteral("%1 %2: \"%3\" eingefügt, nicht als eine Zeile gespeichert").arg(u.wo, u.feld, getippt));
+        }
     }
 
-    // In the run with values of the wrong form: each checking field of the dialog gets
-    // one, then OK; the dialog must stay open, and the field gets its valid
-    // value back.
+    // Pastes `text` into the field with the focus, as a user does with Ctrl+V.
+    void fuegeEin(QDialog* d, const QString& text) {
+        QGuiApplication::clipboard()->setText(text);
+        QTest::keyClick(fokusIn(d), Qt::Key_V, Qt::ControlModifier);
+        ereignisse();
+    }
+
+    // In the run with wrong input: each field of the dialog gets its wrong input; a value
+    // of the wrong form is followed by OK, which must keep the dialog open; the field
+    // then gets its valid value back, as the user corrects it. A pasted line stays for
+    // the dialog's OK.
     void tippeUngueltige(QDialog* d, const QString& dialog) {
         QStringList knoepfe;
         for (const QString& p : pfad) knoepfe << p.section(u'|', 0, 0) + u':' + p.section(u'|', 2);
         const QString wo = pfad.isEmpty() ? befehl : befehl + QStringLiteral(" > ") + knoepfe.join(QStringLiteral(" > "));
+        std::vector<const Getipptes*> eingefuegt;
         for (const Getipptes& t : hierVon_[dialog]) {
-            auto* zeile = qobject_cast<QLineEdit*>(t.e.feld.data());
-            if (!zeile || !zeile->isVisible() || !zeile->isEnabled() || qobject_cast<QAbstractSpinBox*>(zeile->parentWidget())) continue;
+            QLineEdit* zeile = zeileVon(t.e.feld.data());
+            if (t.e.zeile >= 0 || !zeile || !t.e.feld->isVisible() || !t.e.feld->isEnabled() || qobject_cast<QAbstractSpinBox*>(t.e.feld.data()) ||
+                mehrzeilig(t.e.feld))
+                continue;
+            const QString feld = klassenname(d) + u'.' + t.e.name;
+            // Clicked into, its whole text selected with the keys a user takes.
+            const auto betreten = [&] {
+                zeigeFeld(zeile, d);
+                QTest::mouseClick(zeile, Qt::LeftButton, {}, QPoint(3, zeile->height() / 2));
+                ereignisse();
+                if (!hatFokus(t.e, d)) return false;
+                QTest::keyClick(fokusIn(d), Qt::Key_Home);
+                QTest::keyClick(fokusIn(d), Qt::Key_End, Qt::ShiftModifier);
+                return true;
+            };
+            // Typed where the focus is; false where another field kept it (one that
+            // refuses its text holds the keys until it is corrected).
+            const auto tippeHinein = [&](const QString& tasten) {
+                QWidget* ziel = fokusIn(d);
+                tippeTasten(ziel, tasten);
+                ereignisse();
+                if (hatFokus(t.e, d)) return true;
+                hinweise_.insert(QStringLiteral("%1 %2: \"%3\" getippt, der Fokus ging in ein anderes Feld").arg(wo, feld, tasten));
+                return false;
+            };
+            // One character too many: refused as it is typed, with a message.
+            if (!betreten()) continue;
+            if (const auto zuLang = zuLangFuer(zeile, t.art, t.n)) {
+                const int vorher = meldungen_;
+                const bool drin = tippeHinein(*zuLang);
+                if (drin && meldungen_ == vorher)
+                    fehler_.insert(QStringLiteral("%1 %2 (%3): \"%4\" getippt, ein Zeichen mehr als das Feld nimmt, ohne Meldung")
+                                       .arg(wo, feld, ui::feldartName(t.art), *zuLang));
+                tippe(d, t.e, dialog, t.art, t.n, false);
+                if (!d->isVisible()) return;
+                if (!drin || !betreten()) continue;
+            }
+            // A value of the wrong form: refused as it is typed (a key the field does not
+            // take, with a message), else by OK, which must keep the dialog open.
+            if (const auto probe = ungueltigFuer(Feldlage{t.e.feld, zeile, {}, {}}, t.art)) {
+                ungueltig_.push_back({wo, feld, *probe});
+                const int getipptVorher = meldungen_;
+                if (!tippeHinein(probe->tasten)) continue;
+                const bool gleichAbgewiesen = meldungen_ > getipptVorher && !zeile->text().contains(probe->tasten.right(1));
+                if (!gleichAbgewiesen) {
+                    QAbstractButton* ok = okKnopfVon(d);
+                    if (!ok) continue;
+                    const int vorher = meldungen_;
+                    mitDiener([this](QDialog* neu) { schliesse(neu); }, [ok] { klicke(ok); });
+                    ereignisse();
+                    if (!d->isVisible()) {
+                        fehler_.insert(QStringLiteral("%1 %2: \"%3\" getippt, OK nicht abgewiesen").arg(wo, feld, probe->tasten));
+                        return;
+                    }
+                    // Some fields keep the focus without a word (seconds of 60 in the entry
+                    // dialog): the user sees the cursor stay; noted, not a fault.
+                    if (meldungen_ == vorher)
+                        hinweise_.insert(QStringLiteral("%1 %2: \"%3\" getippt, OK ohne Meldung abgewiesen").arg(wo, feld, probe->tasten));
+                }
+                // The valid value again, as the user corrects it.
+                tippe(d, t.e, dialog, t.art, t.n, false);
+                if (!d->isVisible()) return;
+            }
+            if (umbruchFuer(zeile, t.art, t.n, 0)) eingefuegt.push_back(&t);
+        }
+        // Lines pasted last, so they stay for OK.
+        for (const Getipptes* t : eingefuegt) {
+            QLineEdit* zeile = zeileVon(t->e.feld.data());
+            const QString schluessel = klassenname(d) + u'.' + t->e.name;
+            const int k = probenwahl_.count(schluessel) ? probenwahl_[schluessel] : 0;
+            const auto teile = umbruchFuer(zeile, t->art, t->n, k);
+            if (!zeile || !teile || !t->e.feld->isVisible() || !t->e.feld->isEnabled()) continue;
             zeigeFeld(zeile, d);
             QTest::mouseClick(zeile, Qt::LeftButton, {}, QPoint(3, zeile->height() / 2));
             ereignisse();
-            if (!hatFokus(t.e, d)) continue;
-            const auto probe = ungueltigFuer(Feldlage{zeile, zeile, {}, {}}, t.art);
-            if (!probe) continue;
-            const QString feld = klassenname(d) + u'.' + t.e.name;
-            ungueltig_.push_back({wo, feld, *probe});
-            QTest::keyClicks(fokusIn(d), probe->tasten);
-            QAbstractButton* ok = okKnopfVon(d);
-            if (!ok) continue;
-            const int vorher = meldungen_;
-            mitDiener([this](QDialog* neu) { schliesse(neu); }, [ok] { klicke(ok); });
-            ereignisse();
-            if (!d->isVisible()) {
-                fehler_.insert(QStringLiteral("%1 %2: \"%3\" getippt, OK nicht abgewiesen").arg(wo, feld, probe->tasten));
-                return;
-            }
-            // Some fields keep the focus without a word (seconds of 60 in the entry
-            // dialog): the user sees the cursor stay; noted, not a fault.
-            if (meldungen_ == vorher) hinweise_.insert(QStringLiteral("%1 %2: \"%3\" getippt, OK ohne Meldung abgewiesen").arg(wo, feld, probe->tasten));
-            // The valid value again, as the user corrects it.
-            tippe(d, t.e, dialog, t.art, t.n, false);
+            if (!hatFokus(t->e, d)) continue;
+            // The whole text replaced by the lines, as the user selects it first.
+            QTest::keyClick(fokusIn(d), Qt::Key_Home);
+            QTest::keyClick(fokusIn(d), Qt::Key_End, Qt::ShiftModifier);
+            const bool gross = ui::istInGrossbuchstaben(t->e.feld);
+            Probe p{teile->first + u'\n' + teile->second, {}, true};
+            // Two lines stored as two (a break at the end would look like the end of a line of a file).
+            if (!teile->second.isEmpty())
+                for (const QString& umbruch : {QStringLiteral("\n"), QStringLiteral("\r\n")}) {
+                    const QString zwei = teile->first + umbruch + teile->second;
+                    p.formen << textformen(gross ? zwei.toUpper() : zwei);
+                }
+            ungueltig_.push_back({wo, schluessel, p, true, ui::wirdBehalten(t->e.feld), dialog, gross});
+            fuegeEin(d, teile->first + QStringLiteral("\r\n") + teile->second);
             if (!d->isVisible()) return;
         }
     }
@@ -1951,7 +2222,7 @@ protected:
         }
         std::printf("Nicht behalten, wie deklariert (%zu):\n", nichtBehalten_.size());
         for (const auto& [feld, grund] : nichtBehalten_) std::printf("  %s: %s\n", feld.toUtf8().constData(), grund.toUtf8().constData());
-        std::printf("Nicht gespeichert, nach OK mit einer Meldung gesagt (%zu):\n", gemeldet_.size());
+        std::printf("Nicht gespeichert, nach OK berichtet, was getan wurde (%zu):\n", gemeldet_.size());
         for (const QString& g : gemeldet_) std::printf("  %s\n", g.toUtf8().constData());
         std::printf("Hinweise (%zu):\n", hinweise_.size());
         for (const QString& h : hinweise_) std::printf("  %s\n", h.toUtf8().constData());

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -156,6 +157,40 @@ TEST(Vereinsangaben, ClubArchiveStoresFindsAndOverwritesAfterTheQuestion) {
     EXPECT_TRUE(archiviereVerein(b.ctx(), d));
     EXPECT_EQ(liesVereinAusArchiv(b.ctx(), QStringLiteral("1234"))->vereinsort, QStringLiteral("Altstadt"));
     EXPECT_EQ(f.size(), 3 * 923);
+}
+
+// An archive name typed with an umlaut is refused with its message, never taken with
+// the letter left out; the name typed then is the club's archive.
+TEST(TVereinsangaben, ArchiveNameTypedWithAnUmlautIsRefused) {
+    test::ScriptedMessages msgs;
+    test::MeetBuilder b;
+    b.addClub(QStringLiteral("SV Nord"), QStringLiteral("NORD"));
+    TVereinsangaben d(b.meet());
+    d.Scalieren();
+    d.meldenderVerein->setText(QStringLiteral("Schwimmclub Süd"));
+    d.VBezeichnung->setText(QStringLiteral("SC Süd"));
+    d.waehleVerband(QStringLiteral("DSV - Hessen [07]"));
+    int runde = 0;
+    test::bedieneModal<TVereinsangaben>(
+        [&](TVereinsangaben* dlg) {
+            QLineEdit* zeile = dlg->Archiv->lineEdit();
+            if (runde++ == 0) {
+                test::aktiviere(dlg);
+                QTest::mouseClick(zeile, Qt::LeftButton);
+                for (QChar c : QStringLiteral("Süd"))
+                    QTest::sendKeyEvent(QTest::Click, zeile, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
+                QTest::keyClick(zeile, Qt::Key_Tab);
+                EXPECT_EQ(dlg->Archiv->currentText().toUpper().toStdString(), "SÜD");
+            } else {
+                dlg->Archiv->setEditText(QStringLiteral("sued"));
+            }
+            test::klicke(dlg, "SchalterOK");
+        },
+        [&] { d.exec(); });
+    EXPECT_EQ(runde, 2);
+    EXPECT_TRUE(msgs.anyContains(QStringLiteral("Der Archivname ist ungültig !")));
+    EXPECT_FALSE(msgs.anyContains(QStringLiteral("\"SD\"")));
+    EXPECT_EQ(b.meet().vereineDatei().read(2).Archiv.text().toStdString(), "SUED");
 }
 
 TEST(TVereinsangaben, FileClubEqualToAListTextIsTakenAndTeamMeetsOfferOnlyExistingClubs) {

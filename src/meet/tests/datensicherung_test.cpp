@@ -13,6 +13,7 @@
 
 #include "meetbuilder.h"
 #include "scriptedmessages.h"
+#include "widgettest.h"
 #include "laufsperre.h"
 #include "import/fehlerliste.h"
 #include "import/leneximport.h"
@@ -30,9 +31,11 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -499,6 +502,28 @@ TEST_F(Sicherung, RetourDialog) {
     EXPECT_EQ(msgs.shown.back().text, "Zip-Datei wurde erfolgreich entpackt.");
     EXPECT_EQ(geschrieben, b.dataFolder() + "VERAN/KOPIE_1");
     EXPECT_TRUE(QFileInfo::exists(geschrieben + "/WkTitel.Dat"));
+}
+
+// A folder name typed with an umlaut is no name a meet folder takes: OK refuses it with
+// the message, and the backup is not restored under the name with letters left out.
+TEST_F(Sicherung, RetourOrdnerMitUmlautGetipptWirdAbgewiesen) {
+    ASSERT_TRUE(sichereAlsZip(meet, SicherungsQuelle::Veranstaltung, archiv(), {}, nullptr));
+    TDatenRetour d(b.ctx());
+    d.FormActivate();
+    d.waehleDatei(archiv());
+    d.show();
+    test::aktiviere(&d);
+    d.ZielCombo->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(d.ZielCombo->lineEdit(), Qt::Key_A, Qt::ControlModifier);
+    for (QChar c : QStringLiteral("Küche"))
+        QTest::sendKeyEvent(QTest::Click, d.ZielCombo->lineEdit(), Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
+    ASSERT_EQ(d.ZielCombo->currentText(), "KÜCHE");
+    QTest::keyClick(d.ZielCombo->lineEdit(), Qt::Key_Tab);
+    QTest::mouseClick(d.SchalterOK, Qt::LeftButton);
+    EXPECT_EQ(msgs.shown.back().text.toStdString(), "Bezeichnung des Verzeichnisses ist ungültig !");
+    EXPECT_TRUE(d.Ausgangsfehler);
+    EXPECT_FALSE(QFileInfo::exists(b.dataFolder() + "VERAN/KCHE"));
+    EXPECT_FALSE(QFileInfo::exists(b.dataFolder() + "VERAN/KÜCHE"));
 }
 
 // ---------------------------------------------------------------- old backups

@@ -12,6 +12,12 @@
 #include "meetbuilder.h"
 #include "satzrueckschrieb.h"
 #include "scriptedmessages.h"
+#include "tlenexenmdatei.h"
+#include "widgettest.h"
+
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -228,6 +234,33 @@ TEST(LenexENM, ProofsOfThePeriodMeetTheRule) {
     ASSERT_EQ(fehler.size(), 1u);
     EXPECT_TRUE(fehler[0].text().trimmed().endsWith(";7;5")) << fehler[0].text().toStdString();
     EXPECT_TRUE(fehler[0].text().startsWith("Schwimmverein Nord;")) << fehler[0].text().toStdString();
+}
+
+// The period typed into the dialog, key by key, chooses the proofs: one of 10 January
+// falls into 5 to 20 January and is taken.
+TEST(LenexENM, ThePeriodTypedInTheDialogChoosesTheProofs) {
+    EnmMeet t;
+    ScriptedMessages msgs;
+    Meet& m = t.m();
+    QTemporaryDir dir;
+    QFile lef(dir.filePath(QStringLiteral("antwort.lef")));
+    ASSERT_TRUE(lef.open(QIODevice::WriteOnly));
+    lef.write(antwort(t.anna, t.wk1, t.e1, "2024-01-10", "00:01:04.00"));
+    lef.close();
+    TLenexENMDatei d(m);
+    d.setzeDatei(lef.fileName());
+    d.show();
+    aktiviere(&d);
+    for (const auto& [feld, tasten] : {std::pair{d.VonDatum, "05012024"}, std::pair{d.BisDatum, "20012024"}}) {
+        QTest::mouseClick(feld, Qt::LeftButton);
+        QTest::keyClicks(feld, QString::fromLatin1(tasten));
+        QTest::keyClick(feld, Qt::Key_Tab);
+    }
+    EXPECT_EQ(d.BisDatum->angezeigt().toStdString(), "20.01.2024");
+    msgs.answer(mrJa);
+    QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("SchalterOK")), Qt::LeftButton);
+    EXPECT_FALSE(msgs.anyContains(QStringLiteral("Fehler im Abfragezeitraum")));
+    EXPECT_EQ(int(m.file<Meldesatz>(Meet::eventFileName("Meldung.", t.wk1)).read(t.e1).Wertung[0].Nachweis), 1);
 }
 
 // Another station saves into the entry while the answer is applied: a field the proofs

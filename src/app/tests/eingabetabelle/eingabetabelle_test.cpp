@@ -48,6 +48,7 @@
 #include <QButtonGroup>
 #include <QTableWidget>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
@@ -757,6 +758,28 @@ TEST(Eingabetabelle, TypedValueIsStoredInEveryWayIntoTheField) {
             for (bool aktiv : {false, true}) tippeZeile(z, weg, aktiv);
 }
 
+// The names of the referee and the protocol keeper typed into their boxes at the end
+// of a section, key by key, are stored letter for letter (umlauts and ß too).
+TEST(Eingabetabelle, NamesTypedIntoTheSectionEndBoxesAreStoredLetterForLetter) {
+    Umgebung u;
+    Pruefling p = abschnittsende(u);
+    auto* d = static_cast<TZeitAbschnittEnde*>(p.fenster.get());
+    d->satz.Schiris = 1;
+    d->show();
+    aktiviere(d);
+    for (const auto& [box, name] : {std::pair{d->ComboBoxSCH[0], QStringLiteral("Jürgen Weiß")}, std::pair{d->ComboBoxPKF[0], QStringLiteral("Özlem Bär")}}) {
+        ASSERT_TRUE(box->isVisible());
+        QTest::mouseClick(box->lineEdit(), Qt::LeftButton);
+        QTest::keyClick(box->lineEdit(), Qt::Key_A, Qt::ControlModifier);
+        for (QChar c : name) QTest::sendKeyEvent(QTest::Click, box->lineEdit(), Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
+        QTest::keyClick(box->lineEdit(), Qt::Key_Tab);
+    }
+    p.ok();
+    ASSERT_EQ(d->result(), QDialog::Accepted);
+    EXPECT_EQ(d->satz.Schiri[0].text().trimmed().toStdString(), "Jürgen Weiß");
+    EXPECT_EQ(d->satz.PKF[0].text().trimmed().toStdString(), "Özlem Bär");
+}
+
 // A field is selected by however it was entered: a click in its middle selects too,
 // a second click places the cursor, and a key after a cursor key inserts there.
 TEST(Eingabetabelle, SecondClickAndCursorKeysEditInPlace) {
@@ -878,7 +901,7 @@ const Eintrag kMaskenstellen[] = {
     {"src/times/laufoffset.cpp", 1, "times tests (src/times/tests)"},
     {"src/times/tfehlerdiagnose.cpp", 1, "Runden.DiagnosisTakesTheTimeTypedAfterAClick"},
     {"src/points/tpunktetabellen.cpp", 1, "TPunktetabellen.PointsTypedAfterAClickReplaceThoseShown"},
-    {"src/points/tlenexenmdatei.cpp", 1, "the typing walk (Tipprundgang, TLenexENMDatei)"},
+    {"src/points/tlenexenmdatei.cpp", 1, "LenexENM.ThePeriodTypedInTheDialogChoosesTheProofs"},
     {"src/online/tlivetimingzugang.cpp", 1, "the typing walk (Tipprundgang, TLivetimingZugang)"},
     {"src/times/tlaufuebersicht.cpp", 1, "heat overview tests (src/times/tests/tlaufuebersicht_test.cpp)"},
     {"src/times/korrekturergebnisse.cpp", 2, "times tests (src/times/tests)"},

@@ -2,6 +2,7 @@
 #include "meetverweise.h"
 #include "meldgeld.h"
 
+#include "dateiaenderungen.h"
 #include "meet.h"
 #include "satzvergabe.h"
 #include "satztabelle.h"
@@ -112,6 +113,10 @@ void SetzeVZweck(const Meet& meet, int verein, const QString& vzweck, double bet
         datei.createIfMissing(vorlage);
     }
     const QString zweck = vzweck.left(70);
+    const TeileEinzelnGanz einzeln(QStringLiteral(
+        "der Verwendungszweck steht beim Verein (Verwendungszweck.dat) und bei jeder seiner Personen (Namen2.dat) in einem "
+        "Satz für sich; er wird gesetzt, bevor die Meldebestätigung des Vereins fertig gedruckt ist, und jeder neue Ausdruck "
+        "setzt ihn wieder bei allen"));
     // The club's record of this purpose gets the amount as it is now, else a new one
     // is appended: found and written in one step under the lock, so two stations never
     // add the purpose twice.

@@ -79,6 +79,7 @@ TVerwendungszweck_Dlg::TVerwendungszweck_Dlg(QWidget* parent) : QDialog(parent) 
     Zweck = new QLineEdit(this);
     Zweck->setObjectName(QStringLiteral("Zweck"));
     Zweck->setMaxLength(70);
+    ui::deklariereFeld(Zweck, ui::Textart::Text);
     l->addWidget(Zweck);
     auto* knoepfe = new QHBoxLayout;
     SchalterOK = new QPushButton(QStringLiteral("&OK"), this);

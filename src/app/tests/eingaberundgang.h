@@ -30,6 +30,7 @@
 #include "hinweis.h"
 #include "scaling.h"
 #include "platform/ziparchiv.h"
+#include "print/druckflaeche.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
@@ -888,6 +889,9 @@ protected:
     std::map<QString, Dialogbefund> befund_;
     std::set<QString> fehler_, hinweise_, gemeldet_;
     std::map<QString, QString> nichtBehalten_;  // field -> declared reason
+    // Everything the runs printed (the window of each run prints into it).
+    Aufzeichnungsflaeche ausdruck_;
+    static inline const QString kAusdruck = QStringLiteral("<Ausdruck>");
     int laeufe_ = 0;
 
     int zeige(const Meldung& m) override {
@@ -1003,6 +1007,9 @@ protected:
     void neuesFenster() {
         f.reset();
         starteFenster();
+        // What the run prints goes into the recording, where a value typed for a
+        // printout is looked for as in a file.
+        f->druckauftraege().flaecheErzeugen = [this](const QString&) { return std::make_unique<Weiterleitung>(ausdruck_); };
         f->SetzeListeWkFolge();
         // The entry deadline the opening shows for a meet without one.
         f->fensterwerte.labelMeldeschluss = QStringLiteral("01.01.2023");
@@ -1840,6 +1847,7 @@ protected:
         dialogeImLauf_ = 0;
         dialogZaehler_.clear();
         const int meldungenVorher = meldungen_;
+        const size_t gedrucktVorher = ausdruck_.elemente().size();
         mitDiener([this](QDialog* d) { bediene(d, 0); }, ausloesen);
         ereignisse();
         // A user answers each message: a run of them that does not end is a trap (the
@@ -1849,6 +1857,15 @@ protected:
                                .arg(befehl).arg(meldungen_ - meldungenVorher).arg(letzteMeldung_.section(u'\n', 0, 0)));
         offen_.reset();
         Dateistand s = dateien();
+        // The texts printed in this run, one a line behind its page and place (the key
+        // of its line), as a file of their own.
+        QByteArray gedruckt;
+        for (size_t i = gedrucktVorher; i < ausdruck_.elemente().size(); ++i) {
+            const Aufzeichnungselement& e = ausdruck_.elemente()[i];
+            if (e.art != Aufzeichnungselement::Art::Text || e.uebermalt) continue;
+            gedruckt += QStringLiteral("S%1 %2 %3: %4\n").arg(e.seite).arg(qRound(e.x)).arg(qRound(e.y)).arg(e.text).toUtf8();
+        }
+        if (!gedruckt.isEmpty()) s[kAusdruck] = gedruckt;
         stelleHer();
         return s;
     }
@@ -1986,7 +2003,13 @@ protected:
                 befund_[g.klasse].gespeichert.insert(g.feld);
                 continue;
             }
-            if (!g.behalten) {
+            // A date typed for one printout or export is its date, which shows there once
+            // it is printed (numbers for it, copies and pages, choose what is printed and
+            // show nowhere; a text for it may have no place in this meet, as the name put
+            // for judges without a club).
+            const bool fuerDenAusdruck =
+                !g.behalten && g.grund == ui::kNurFuerDiesenAusdruck && g.art == ui::feldartName(ui::Feldart::Datum);
+            if (!g.behalten && !fuerDenAusdruck) {
                 nichtBehalten_[feld] = g.grund;
                 continue;
             }
@@ -1997,8 +2020,10 @@ protected:
             auto ab = abgewiesen.find(g.dialog);
             for (auto it = abgewiesen.begin(); ab == abgewiesen.end() && it != abgewiesen.end(); ++it)
                 if (aufDemWeg.count(it->first)) ab = it;
-            if (ab != abgewiesen.end() && ab->second.startsWith(kBericht)) {
-                gemeldet_.insert(QStringLiteral("%1 %2: nach OK \"%3\"").arg(wo, feld, ab->second.mid(kBericht.size())));
+            // Nothing printed, and the user told so ("Keine Liste"): the date had no printout.
+            if (ab != abgewiesen.end() && (ab->second.startsWith(kBericht) || fuerDenAusdruck)) {
+                gemeldet_.insert(QStringLiteral("%1 %2: nach OK \"%3\"")
+                                     .arg(wo, feld, ab->second.startsWith(kBericht) ? ab->second.mid(kBericht.size()) : ab->second));
                 continue;
             }
             if (ab != abgewiesen.end()) {

@@ -111,15 +111,8 @@ public:
                 const bool maus = grund == Qt::MouseFocusReason;
                 betrete(maus);
                 mausEintritt_ = maus && waehltBeimKlick();
-            } else if ((grund == Qt::TabFocusReason || grund == Qt::BacktabFocusReason || grund == Qt::ShortcutFocusReason) &&
-                       !feld_->inputMask().isEmpty() && feld_->isModified()) {
-                // A window activated late may give its focus as a Tab focus, which puts
-                // a masked field's cursor at its start: keys typed ahead into this open
-                // visit would be overwritten by the next ones.
-                QFocusEvent ersatz(QEvent::FocusIn, Qt::OtherFocusReason);
-                QCoreApplication::sendEvent(feld_, &ersatz);
-                return true;
             }
+            // A Tab focus that comes with a window activated late: spaeteaktivierung.h.
             break;
         }
         case QEvent::FocusOut: {

@@ -2,6 +2,7 @@
 
 #include "feldart.h"
 #include "hinweis.h"
+#include "spaeteaktivierung.h"
 
 #include <QAbstractSpinBox>
 #include <QAction>
@@ -293,6 +294,7 @@ void installiereFeldgrenzen() {
         filter->setParent(QCoreApplication::instance());
         QCoreApplication::instance()->installEventFilter(filter);
     }
+    installiereSpaeteAktivierung();
 }
 
 Q_COREAPP_STARTUP_FUNCTION(installiereFeldgrenzen)

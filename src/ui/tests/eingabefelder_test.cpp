@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QInputMethodEvent>
 #include <QDialog>
+#include <QFocusEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -289,6 +290,35 @@ TEST_F(Eingabefelder, EveryWayInSelectsSoTypingReplacesTheValue) {
                 EXPECT_EQ(s.feld->angezeigt(), u8(f.ergebnis));
                 EXPECT_TRUE(meldungen.shown.empty());
             }
+}
+
+// A window the window system activates only while the user types into it may hand its
+// focus to the field as a Tab focus: the keys typed before stay, the next ones go behind
+// them, in a plain text as in a masked clock time.
+TEST_F(Eingabefelder, KeysTypedBeforeALateActivationStayInTheField) {
+    struct Fall { bool maske; const char* vorgabe; const char* erst; const char* dann; const char* ergebnis; };
+    const Fall faelle[] = {{false, "Anna", "Z\u00e4n", "Nc\u00d6", "Z\u00e4nNc\u00d6"}, {true, "09:30", "10", "45", "10:45"}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.maske ? "clock time" : "text");
+        test::ScriptedMessages meldungen;
+        Formular s;
+        s.feld->setText(u8(f.vorgabe));
+        if (f.maske) setzeEingabemaske(s.feld, u8("!90:00;1;_"));
+        else deklariereFeld(static_cast<QLineEdit*>(s.feld), Textart::Text);
+        s.zeige(false);
+        s.vorher->setFocus();
+        QTest::keyClick(s.vorher, Qt::Key_Tab);
+        ASSERT_TRUE(hatFensterfokus(s.feld));
+        const auto tippe = [&](const char* tasten) {
+            for (QChar c : u8(tasten)) QTest::sendKeyEvent(QTest::Click, s.feld, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
+        };
+        tippe(f.erst);
+        QFocusEvent spaet(QEvent::FocusIn, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(s.feld, &spaet);
+        QCoreApplication::processEvents();
+        tippe(f.dann);
+        EXPECT_EQ(s.feld->angezeigt(), u8(f.ergebnis));
+    }
 }
 
 // The first click into a field the program gave the focus selects it too; a second

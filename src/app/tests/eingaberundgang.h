@@ -1180,15 +1180,19 @@ protected:
             // Tab through the controls between, as far as the window has them; in a
             // list or table Tab steps through its cells (and moves its choice): the
             // user clicks past it.
+            bool getabbt = false;
             for (int i = 0; i < 40 && !hatFokus(e, fenster); ++i) {
                 QWidget* jetzt = fokusIn(fenster);
                 if (!jetzt || jetzt->window() != fenster) break;
                 if (auto* liste = qobject_cast<QAbstractItemView*>(jetzt); liste && liste->tabKeyNavigation()) break;
                 QTest::keyClick(jetzt, Qt::Key_Tab);
+                getabbt = true;
                 ereignisse();
                 if (fokusIn(fenster) == jetzt) break;
             }
-            if (hatFokus(e, fenster)) return Weg::Tab;
+            // The focus came by itself meanwhile (a window activated late puts it into
+            // its first field): the user takes it as the program gave it.
+            if (hatFokus(e, fenster)) return getabbt ? Weg::Tab : Weg::Programm;
         } else if (hatFokus(e, fenster) && lauf.weg != Weg::Klick) {
             return lauf.weg;  // the step from the field before took it there
         }

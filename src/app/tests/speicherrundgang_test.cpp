@@ -5,6 +5,7 @@
 // walked in parts of similar length, each a test of its own, so the suite runs them
 // side by side.
 #include "eingaberundgang.h"
+#include "tastatur.h"
 #include "mehrdateienwache.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +18,10 @@ constexpr int kSpeicherTeile = 3;
 class Speicherrundgang : public test::Eingaberundgang, public ::testing::WithParamInterface<int> {
 protected:
     void gehe(bool freiwasser, const char* titel) {
+        // Under X the windows of other test programs on a shared display take its focus
+        // and give it back (a field's leaving step then runs while the walk types): the
+        // walk has a display of its own, active or not as each run wants its windows.
+        test::eigeneAnzeige();
         starteMit(test::tagesmeet(QStringLiteral("SPEICHER"), freiwasser));
         paare_ = {{{test::Weg::Tab, false}, {test::Weg::Klick, true}}};
         // Every user action the walk makes that changes several record files of a meet goes

@@ -9,6 +9,7 @@
 // and nothing of it stored. The commands are walked in parts of similar length, each
 // a test of its own, so the suite runs them side by side.
 #include "eingaberundgang.h"
+#include "tastatur.h"
 #include "mehrdateienwache.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +22,10 @@ constexpr int kTippTeile = 6;
 class Tipprundgang : public test::Eingaberundgang, public ::testing::WithParamInterface<int> {
 protected:
     void gehe(bool freiwasser, const char* titel) {
+        // Under X the windows of other test programs on a shared display take its focus
+        // and give it back (a field's leaving step then runs while the walk types): the
+        // walk has a display of its own, active or not as each run wants its windows.
+        test::eigeneAnzeige();
         starteMit(test::tagesmeet(QStringLiteral("TIPPEN"), freiwasser));
         paare_ = {{{test::Weg::Enter, true}, {test::Weg::Klick, false}}, {{test::Weg::Tab, true}, {test::Weg::Enter, false}}};
         ungueltigeWerte_ = true;

@@ -1708,12 +1708,7 @@ protected:
                 ereignisse();
                 hinweise_.insert(schluessel + QStringLiteral(": kein anderer Wert angenommen, der alte zurückgetippt"));
                 d->setProperty("rundgangVersuche", versuche + 1);
-                QAbstractButton* ok = okKnopfVon(d);
-                if (!ok) ok = endeKnopfVon(d);
-                if (!ok || !d->isVisible()) return false;
-                d->setProperty("rundgangMeldungen", meldungen_);
-                QMetaObject::invokeMethod(d, [p = QPointer<QAbstractButton>(ok)] { if (p) klicke(p); }, Qt::QueuedConnection);
-                return true;
+                return klickeOkNochmal(d);
             }
             probenwahl_[schluessel] = k;
             d->setProperty("rundgangVersuche", versuche + 1);
@@ -1721,14 +1716,20 @@ protected:
             const auto g = tippe(d, t.e, dialog, t.art, t.n, false);
             inArbeit_.removeAll(d);
             if (g) getippt_[t.index] = *g;
-            QAbstractButton* ok = okKnopfVon(d);
-            if (!ok) ok = endeKnopfVon(d);
-            if (!ok || !d->isVisible()) return false;
-            d->setProperty("rundgangMeldungen", meldungen_);
-            QMetaObject::invokeMethod(d, [p = QPointer<QAbstractButton>(ok)] { if (p) klicke(p); }, Qt::QueuedConnection);
-            return true;
+            return klickeOkNochmal(d);
         }
         return false;
+    }
+
+    // OK (or the button that ends the dialog) clicked again once the events are done;
+    // false when the dialog has none or has gone.
+    bool klickeOkNochmal(QDialog* d) {
+        QAbstractButton* ok = okKnopfVon(d);
+        if (!ok) ok = endeKnopfVon(d);
+        if (!ok || !d->isVisible()) return false;
+        d->setProperty("rundgangMeldungen", meldungen_);
+        QMetaObject::invokeMethod(d, [p = QPointer<QAbstractButton>(ok)] { if (p) klicke(p); }, Qt::QueuedConnection);
+        return true;
     }
 
     static QString knopfkennung(const QString& klasse, const QAbstractButton* k) {

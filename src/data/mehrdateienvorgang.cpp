@@ -3,6 +3,7 @@
 #include "lesepuffer.h"
 #include "meet.h"
 #include "satzvergabe.h"
+#include "tuerrecht.h"
 #include "vorgangsblick.h"
 
 #include <QDateTime>
@@ -485,7 +486,24 @@ Mehrdateienvorgang::Mehrdateienvorgang(const Meet& meet, const Schreibrecht& rec
     bezeichnung_.replace(QLatin1Char('\n'), QLatin1Char(' '));
 }
 
+Mehrdateienvorgang::Mehrdateienvorgang(const Meet& meet, UnterSatzsperren, const QString& bezeichnung)
+    : Mehrdateienvorgang(meet, Schreibrechtquelle::tuer(), bezeichnung) {
+    nurGesperrte_ = true;
+}
+
 Mehrdateienvorgang::~Mehrdateienvorgang() { gibSperrenFrei(); }
+
+void fuehreUnterSatzsperrenAus(const Meet& meet, const QString& bezeichnung,
+                               const std::function<void(Mehrdateienvorgang& vorgang)>& plane) {
+    Mehrdateienvorgang vorgang(meet, Mehrdateienvorgang::UnterSatzsperren{}, bezeichnung);
+    plane(vorgang);
+    vorgang.fuehreAus();
+}
+
+void Mehrdateienvorgang::pruefeGesperrt(const QString& p) const {
+    if (nurGesperrte_ && !unterSperreGelesen_.count(p))
+        throw std::logic_error("Mehrdateienvorgang ohne Meetsperre: eine Datei nicht unter ihrer Satzsperre gelesen");
+}
 
 void Mehrdateienvorgang::gibSperrenFrei() {
     // The copies' locks first: a station that found a new file waits on them, one that
@@ -501,6 +519,7 @@ void Mehrdateienvorgang::merkeStand(const QString& p) {
 
 QByteArray Mehrdateienvorgang::sperreUndLies(const RawRecordFile& datei) {
     const QString ziel = pfad(QDir(ordner_).relativeFilePath(datei.path()));
+    unterSperreGelesen_.insert(ziel);
     if (!datei.exists()) {
         merkeStand(ziel);
         return QByteArray();
@@ -529,6 +548,7 @@ QString Mehrdateienvorgang::pfad(const QString& name) const {
 
 void Mehrdateienvorgang::schreibe(const QString& name, const QByteArray& inhalt) {
     const QString ziel = pfad(name);
+    pruefeGesperrt(ziel);
     merkeStand(ziel);
     if (!ziele_.count(ziel)) reihenfolge_.push_back(ziel);
     ziele_[ziel] = Ziel{inhalt, QString()};
@@ -537,6 +557,8 @@ void Mehrdateienvorgang::schreibe(const QString& name, const QByteArray& inhalt)
 void Mehrdateienvorgang::uebernimm(const QString& name, const QString& von) {
     const QString ziel = pfad(name), quelle = pfad(von);
     if (ziel == quelle) return;
+    pruefeGesperrt(ziel);
+    pruefeGesperrt(quelle);
     merkeStand(ziel);
     merkeStand(quelle);
     if (!ziele_.count(ziel)) reihenfolge_.push_back(ziel);
@@ -545,6 +567,7 @@ void Mehrdateienvorgang::uebernimm(const QString& name, const QString& von) {
 
 void Mehrdateienvorgang::entferne(const QString& name) {
     const QString w = pfad(name);
+    pruefeGesperrt(w);
     merkeStand(w);
     weg_.insert(w);
 }

@@ -92,11 +92,18 @@ public:
     void fuehreAus();
 
 private:
+    struct UnterSatzsperren {};
+    Mehrdateienvorgang(const Meet& meet, UnterSatzsperren, const QString& bezeichnung);
+    friend void fuehreUnterSatzsperrenAus(const Meet& meet, const QString& bezeichnung,
+                                          const std::function<void(Mehrdateienvorgang& vorgang)>& plane);
+
     struct Ziel {
         QByteArray inhalt;
         QString von;  // path on disk of the file whose content it takes; empty: `inhalt`
     };
     QString pfad(const QString& name) const;
+    // Under record locks alone: `p` must have been read through sperreUndLies.
+    void pruefeGesperrt(const QString& p) const;
     void gibSperrenFrei();
     // What the file at `pfad` holds now, as the operation plans on it (kept from the
     // first time the file is named).
@@ -118,7 +125,22 @@ private:
     // Length and checksum of each file named (a target, a file that goes, a source) as
     // the operation planned on it; by path on disk.
     std::map<QString, vorgangsnotiz::Inhalt> geplant_;
+    // Without the meet lock (fuehreUnterSatzsperrenAus): the files read under their
+    // record locks (sperreUndLies), missing ones included; only these may be named.
+    bool nurGesperrte_ = false;
+    std::set<QString> unterSperreGelesen_;
 };
+
+// An operation over files that other stations write record by record, carried out while
+// they work in the meet: no meet lock is needed. `plane` reads every file it gives a new
+// content, takes over or removes through sperreUndLies first and plans on what that
+// returns; the record locks, held until the operation has ended, are its right to
+// replace those files whole, as baueDateiNeu's lock is for one file: no station writes
+// one of them meanwhile, and each finds the note under that lock when it writes next. A
+// file named without being read so is a program error (std::logic_error). `plane` may
+// leave the operation empty; then nothing is written. Errors as fuehreAus.
+void fuehreUnterSatzsperrenAus(const Meet& meet, const QString& bezeichnung,
+                               const std::function<void(Mehrdateienvorgang& vorgang)>& plane);
 
 enum class Vorgangsstand {
     Keiner,        // no note

@@ -5,6 +5,8 @@
 #include "ordnerarbeit.h"
 #include "sperren.h"
 #include "tuerrecht.h"
+#include "vorgangsblick.h"
+#include "vorgangsnotiz.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -18,6 +20,7 @@
 
 #include <QSet>
 
+#include <cerrno>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -82,29 +85,36 @@ QString legeAn(const QString& pfad) {
 }
 
 // Chooses the next slot, moves the slots down when all are taken and renames the
-// finished archive into its slot. Runs under the slot lock.
-bool belegeSlot(const ProgramContext& ctx, const QString& meetName, const QString& fertig) {
+// finished archive into its slot. Runs under the slot lock. Empty, or why it failed.
+QString belegeSlot(const ProgramContext& ctx, const QString& meetName, const QString& fertig) {
+    const auto umbenannt = [](const QString& von, const QString& nach) {
+        if (benenneUm(von, nach)) return QString();
+        return QStringLiteral("Die Datei\n%1\nkann nicht in\n%2\numbenannt werden (%3).").arg(von, nach, zip::systemFehlertext(errno));
+    };
     int hoechster = 0;
     for (int i = 1; i <= kTempSicherungSlots; ++i)
         if (QFileInfo::exists(tempSicherungsPfad(ctx, meetName, i))) hoechster = i;
     int naechster = hoechster + 1;
     if (naechster > kTempSicherungSlots) {
         const QString erster = tempSicherungsPfad(ctx, meetName, 1);
-        if (QFileInfo::exists(erster) && !QFile::remove(erster)) return false;
+        if (QFileInfo::exists(erster) && ::remove(QFile::encodeName(erster).constData()) != 0)
+            return QStringLiteral("Die älteste Sicherung\n%1\nkann nicht gelöscht werden (%2).").arg(erster, zip::systemFehlertext(errno));
         for (int i = 2; i <= kTempSicherungSlots; ++i) {
             const QString von = tempSicherungsPfad(ctx, meetName, i);
-            if (QFileInfo::exists(von) && !benenneUm(von, tempSicherungsPfad(ctx, meetName, i - 1))) return false;
+            if (!QFileInfo::exists(von)) continue;
+            const QString fehler = umbenannt(von, tempSicherungsPfad(ctx, meetName, i - 1));
+            if (!fehler.isEmpty()) return fehler;
         }
         naechster = kTempSicherungSlots;
     }
-    return benenneUm(fertig, tempSicherungsPfad(ctx, meetName, naechster));
+    return umbenannt(fertig, tempSicherungsPfad(ctx, meetName, naechster));
 }
 
 // How long a backup waits for an operation over several files that runs at another
 // station (such an operation takes seconds).
 constexpr qint64 kVorgangWartenMs = 10 * 1000;
-// Packing runs again when an operation changed the folder meanwhile; this often at most.
-constexpr int kPackversuche = 3;
+// Packing runs again when the folder changed under it; this often at most.
+constexpr int kPackversuche = 5;
 
 // The folder's own entries as they stand: a file made, renamed or removed in it changes
 // them (an operation over several files always does: its note comes and goes), a
@@ -128,34 +138,31 @@ Ordnerstand ordnerstand(const QString& ordner) {
 }
 
 // The meet folder without an operation over several files, as a backup must read it:
-// one a kill left half done is completed or taken back under the meet lock (this
-// program's, or one taken for that alone, which does it), one that runs is waited
-// for. Empty when the folder holds none, else why it does.
+// one a kill left half done is completed or taken back first, as every station that
+// writes does it (vorgangsblick.h), whoever works in the meet; one that runs is waited
+// for, a few seconds at most. Empty when the folder holds none, else why it does (a
+// damaged note: its damage).
 QString ohneVorgang(Meet& meet) {
+    const QString ordner = meet.folder();
     QElapsedTimer uhr;
     uhr.start();
     for (;;) {
-        const QString ordner = meet.folder();
-        Vorgangsstand stand = vorgangsstand(ordner);
-        if (stand == Vorgangsstand::Unterbrochen) {
-            if (haeltMeetsperre(meet)) {
-                const Vorgangsabschluss a = vollendeUnterbrochenenVorgang(ordner, Schreibrechtquelle::tuer());
-                if (a.vorher == Vorgangsstand::Unterbrochen) zeigeWarnung(a.text());
-            } else {
-                unterMeetsperre(meet, [] {});
-            }
-            stand = vorgangsstand(ordner);
+        Vorgangsabschluss a;
+        try {
+            a = vollendeUnterbrochenenVorgang(ordner, Schreibrechtquelle::tuer());
+        } catch (const MeetIoError& e) {
+            return e.meldung();
         }
-        if (stand == Vorgangsstand::Keiner) return QString();
-        if (uhr.elapsed() > kVorgangWartenMs) {
-            const QString vorgang = QStringLiteral("\"") + vorgangsbezeichnung(ordner) + QStringLiteral("\"");
-            return stand == Vorgangsstand::Laeuft
-                       ? QStringLiteral("An der Veranstaltung läuft noch der Vorgang %1.").arg(vorgang)
-                       : QStringLiteral("In der Veranstaltung liegt der unterbrochene Vorgang %1; er wird abgeschlossen, "
-                                        "sobald kein anderer Anwender aktiv ist.")
-                             .arg(vorgang);
+        if (a.vorher == Vorgangsstand::Keiner) return QString();
+        if (a.vorher == Vorgangsstand::Unterbrochen) {
+            zeigeWarnung(a.text());
+            continue;
         }
-        QThread::msleep(50);
+        // It runs: waited for as a writer waits (announced, so that its station knows).
+        const qint64 rest = kVorgangWartenMs - uhr.elapsed();
+        if (rest > 0 && warteAufVorgang(joinPath(ordner, vorgangsnotiz::kName), rest)) continue;
+        return QStringLiteral("An der Veranstaltung läuft noch der Vorgang \"%1\"; bitte später noch einmal sichern.")
+            .arg(vorgangsbezeichnung(ordner));
     }
 }
 
@@ -194,7 +201,8 @@ bool ErstelleTempSicherung(Meet& meet, bool doIt, bool withSubFolders, const zip
             neu = joinPath(ordner, QLatin1Char('.') + basis + kTempSicherungTeil);
     }
     if (neu.isEmpty()) {
-        ZeigeMeldung(kTempSicherungFehler, 1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, true);
+        ZeigeMeldung(kTempSicherungFehler + QStringLiteral("\n\nIm Ordner\n%1\nkann keine Arbeitsdatei angelegt werden.").arg(ordner),
+                     1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, true);
         return false;
     }
     zip::PackOptionen o;
@@ -203,28 +211,41 @@ bool ErstelleTempSicherung(Meet& meet, bool doIt, bool withSubFolders, const zip
     o.sofortLesen = [](const QString& rel) { return rel.startsWith(QLatin1String("TEMP/"), Qt::CaseInsensitive); };
     o.fortschritt = fortschritt;
     // A whole state of the meet, never one of an operation over several files half
-    // done: none in the folder before packing, and none that came and went meanwhile
-    // (the folder's entries unchanged); otherwise packed again.
-    QString grund, vorgang;
+    // done: none in the folder before packing, none that came and went meanwhile (the
+    // folder's entries unchanged), and no file gone from under the packing; otherwise
+    // packed again.
+    QString grund;
     bool ok = false;
     for (int versuch = 0; versuch < kPackversuche && !ok; ++versuch) {
         QFile::remove(neu);
-        vorgang = ohneVorgang(meet);
-        if (!vorgang.isEmpty()) break;
+        grund = ohneVorgang(meet);
+        if (!grund.isEmpty()) break;
         const Ordnerstand vorher = ordnerstand(meet.folder());
-        if (!zip::packeOrdner(meet.folder(), neu, o, &grund)) break;
+        bool quelleGeaendert = false;
+        if (!zip::packeOrdner(meet.folder(), neu, o, &grund, &quelleGeaendert)) {
+            if (quelleGeaendert) continue;
+            break;
+        }
         ok = vorgangsstand(meet.folder()) == Vorgangsstand::Keiner && ordnerstand(meet.folder()) == vorher;
-        if (!ok) vorgang = QStringLiteral("Die Veranstaltung wurde während der Sicherung von einem Vorgang über mehrere "
-                                          "Dateien geändert.");
+        grund = ok ? QString() : QStringLiteral("Die Veranstaltung wurde während der Sicherung an einem anderen Arbeitsplatz geändert.");
     }
     if (ok) {
-        SlotSperre sperre(joinPath(ordner, meetName + QStringLiteral(".sperre")));
-        ok = sperre.nimm() && belegeSlot(ctx, meetName, neu);
+        const QString sperrdatei = joinPath(ordner, meetName + QStringLiteral(".sperre"));
+        SlotSperre sperre(sperrdatei);
+        if (!sperre.nimm()) {
+            ok = false;
+            grund = QStringLiteral("Die Sicherungen der Veranstaltung werden gerade an einem anderen Arbeitsplatz "
+                                   "umbenannt (Sperrdatei\n%1).")
+                        .arg(sperrdatei);
+        } else {
+            grund = belegeSlot(ctx, meetName, neu);
+            ok = grund.isEmpty();
+        }
     }
     if (!ok) {
         QFile::remove(neu);
-        ZeigeMeldung(vorgang.isEmpty() ? kTempSicherungFehler : kTempSicherungFehler + QStringLiteral("\n\n") + vorgang, 1, 1,
-                     skOK, 0, 0, 0, 'E', 3, mrOK, true);
+        ZeigeMeldung(grund.isEmpty() ? kTempSicherungFehler : kTempSicherungFehler + QStringLiteral("\n\n") + grund, 1, 1, skOK,
+                     0, 0, 0, 'E', 3, mrOK, true);
     }
     return ok;
 }

@@ -44,12 +44,12 @@ bool gehoertInKeineSicherung(const QString& relName);
 // `withSubFolders` the whole tree, else only the files directly in the meet folder.
 // Lock and marker files and operations' notes are left out: the backup holds a whole
 // state, an operation over several files that a kill left half done completed or
-// taken back first (under the meet lock: this program's, or one taken for that
-// alone), one that runs at another station waited for a few seconds, and packing
-// repeated where one ran meanwhile; a folder that keeps one fails the backup with the
-// reason named. A failure shows "Fehler beim Erstellen der
-// temp. Datensicherung !" and returns false; a backup folder that cannot be made
-// throws MeetIoError.
+// taken back first (as every writing station does, whoever else works in the meet),
+// one that runs at another station waited for a few seconds, and packing repeated
+// where one ran meanwhile or a file went from under it. A failure shows "Fehler beim
+// Erstellen der temp. Datensicherung !" with the reason (the operation that still
+// runs, the file that went, the slot that cannot be renamed) and returns false; a
+// backup folder that cannot be made throws MeetIoError.
 bool ErstelleTempSicherung(Meet& meet, bool doIt, bool withSubFolders, const zip::Fortschritt& fortschritt = {});
 
 // Housekeeping after every meet choice: removes the old folder temp_Sicherungen of

@@ -136,10 +136,30 @@ UebergabeErgebnis WriteResultsToMeetFiles(const QString& meet, const LaufzeitenS
     UebergabeErgebnis r;
     const int event = satz.Wettkampf;
     const int heat = satz.Lauf;
+    // A heat with times that finds no place in the meet (the events renumbered, the event
+    // emptied or seeded anew since the console was given its numbers) is named, never left
+    // out without a word: its times stay in the heat store for a manual export.
+    const auto nichtUebergeben = [&](const QString& grund) {
+        r.fehler = QStringLiteral("Wettkampf %1, Lauf %2 wurde nicht in die Veranstaltung übergeben: %3 Die Zeiten stehen "
+                                  "weiter im Laufspeicher; bitte Wettkampf und Lauf prüfen und den Lauf von Hand exportieren.")
+                       .arg(event)
+                       .arg(heat)
+                       .arg(grund);
+        return r;
+    };
+    bool mitZeiten = false;
+    for (int b = 1; b <= std::min<int>(satz.BahnenBelegt, 10); ++b)
+        if (int8_t(satz.bahn(b).Kennung) != 0) mitZeiten = true;
     try {
-        if (event < 1 || event > GetEventCount(meet) || heat < 1) return r;
+        if (event < 1 || heat < 1) return mitZeiten ? nichtUebergeben(QStringLiteral("Wettkampf- oder Laufnummer fehlt.")) : r;
+        const QString keinWettkampf = QStringLiteral("Die Veranstaltung hat keinen Wettkampf %1 (mehr); die Wettkämpfe wurden "
+                                                     "inzwischen umnummeriert oder gelöscht.")
+                                          .arg(event);
+        if (event > GetEventCount(meet)) return mitZeiten ? nichtUebergeben(keinWettkampf) : r;
         const auto erg = meetDatei<IndexSatz>(meet, ereignisDatei(wkdateien::Meldeerg, event));
-        if (!erg.exists()) return r;
+        const QString keineLaeufe = QStringLiteral("Der Wettkampf hat keine Laufeinteilung (mehr); er wurde inzwischen geleert "
+                                                   "oder umnummeriert.");
+        if (!erg.exists()) return mitZeiten ? nichtUebergeben(keineLaeufe) : r;
         const auto meldungen = meetDatei<Meldesatz>(meet, ereignisDatei(wkdateien::Meldung, event));
         // The heat goes in under the entry file's record lock, which Wellar's protocol
         // sort takes to write its places and clear the mark: it never writes over
@@ -148,7 +168,8 @@ UebergabeErgebnis WriteResultsToMeetFiles(const QString& meet, const LaufzeitenS
         // completed under it first, and the event, its heats and its entries are then
         // read in one state (vorgangsblick.h).
         const Satzsperre sperre(meldungen);
-        if (event > GetEventCount(meet) || !erg.exists()) return r;
+        if (event > GetEventCount(meet)) return mitZeiten ? nichtUebergeben(keinWettkampf) : r;
+        if (!erg.exists()) return mitZeiten ? nichtUebergeben(keineLaeufe) : r;
         const EventTitleRecord wk = ReadEventTitle(meet, event);
         if (wk.Doppelbelegung) {
             // Two swimmers share a lane: the takeover asks which ones the console timed.
@@ -169,17 +190,34 @@ UebergabeErgebnis WriteResultsToMeetFiles(const QString& meet, const LaufzeitenS
         const qint64 erster = qint64(bahnen) * (heat - 1) + 1;
         // A heat file cut inside its last heat is read again, then it is the file's error:
         // the heat is never left out of the hand-over without a word.
-        if (bahnen < 1 || heat > mitWiederholung([&] { return ganzeLaeufe(erg.readAll(), bahnen, erg.path()); })) return r;
+        if (bahnen < 1) return mitZeiten ? nichtUebergeben(QStringLiteral("Der Wettkampf hat keine Bahnen.")) : r;
+        const int laeufe = mitWiederholung([&] { return ganzeLaeufe(erg.readAll(), bahnen, erg.path()); });
+        if (heat > laeufe)
+            return mitZeiten ? nichtUebergeben(QStringLiteral("Wettkampf %1 hat %2; er wurde inzwischen neu gesetzt, geleert oder "
+                                                              "umnummeriert.")
+                                                   .arg(wk.WkNrAlpha.trimmed(), laeufe == 0   ? QStringLiteral("keine Läufe")
+                                                                                : laeufe == 1 ? QStringLiteral("nur einen Lauf")
+                                                                                              : QStringLiteral("nur %1 Läufe").arg(laeufe)))
+                             : r;
         const auto staffel = meetDatei<Staffelsatz>(meet, ereignisDatei(wkdateien::Staffel, event));
-        QStringList nichtGespeichert;
+        QStringList nichtGespeichert, ohneMeldung;
         const std::vector<IndexSatz> plaetze = RecordFile<IndexSatz>::split(mitWiederholung([&] { return erg.readRangeRaw(erster, bahnen); }));
 
         for (int L = 1; L <= std::min(bahnen, 10); ++L) {
             const int n = plaetze[size_t(L - 1)];
-            if (n == 0) continue;  // empty lane: record 0 is the template
+            // An empty lane (record 0 is the template) keeps nothing: a time or a
+            // disqualification the console gave it is named.
+            const bool zeit = L <= satz.BahnenBelegt && int8_t(satz.bahn(L).Kennung) != 0;
+            if (n == 0) {
+                if (zeit) ohneMeldung << QString::number(L);
+                continue;
+            }
             qint64 pos = -1;
             std::optional<Meldesatz> gelesen = ReadEntry(meet, event, n, &pos);
-            if (!gelesen || pos <= 0) continue;
+            if (!gelesen || pos <= 0) {
+                if (zeit) ohneMeldung << QString::number(L);
+                continue;
+            }
             Staffelmeldung alt{*gelesen, {}};
             Staffelmeldung neu = alt;
             Meldesatz& m = neu.meldung;
@@ -235,6 +273,18 @@ UebergabeErgebnis WriteResultsToMeetFiles(const QString& meet, const LaufzeitenS
             // Told once for the heat, without the success note beside it.
             r.ergebnis = false;
             r.fehler = textSatzInzwischenGeaendert(QStringLiteral("Nicht gespeichert:\n") + nichtGespeichert.join(u'\n'));
+        }
+        if (!ohneMeldung.isEmpty()) {
+            const bool eine = ohneMeldung.size() == 1;
+            const QString text = QStringLiteral("Wettkampf %1, Lauf %2: %3 %4 eine Zeit, aber keine Meldung (der Lauf wurde "
+                                                "inzwischen neu gesetzt oder geleert); nicht übergeben, die Zeiten stehen weiter "
+                                                "im Laufspeicher.")
+                                     .arg(wk.WkNrAlpha.trimmed())
+                                     .arg(heat)
+                                     .arg(eine ? QStringLiteral("Bahn ") + ohneMeldung.front()
+                                               : QStringLiteral("Die Bahnen ") + ohneMeldung.join(QStringLiteral(", ")),
+                                          eine ? QStringLiteral("hat") : QStringLiteral("haben"));
+            r.fehler = r.fehler.isEmpty() ? text : r.fehler + QStringLiteral("\n") + text;
         }
 
         if (AllHeatsSwum(meet, event)) r.sortiert = WriteSortRequest(meet, event, &r.fehler);

@@ -1,5 +1,6 @@
 #include "datenpruefung.h"
 #include "dateiaenderungen.h"
+#include "dateifehlertext.h"
 #include "pruefhilfen.h"
 
 #include "beschaedigtersatz.h"
@@ -9,7 +10,9 @@
 #include "lesepuffer.h"
 #include "meldungsbestand.h"
 #include "ordnerpuffer.h"
+#include "paths.h"
 #include "laufzahl.h"
+#include "mehrdateienvorgang.h"
 #include "meetverweise.h"
 #include "personen.h"
 #include "satzbenennung.h"
@@ -736,7 +739,7 @@ void NormalizeEventTimeLimits(Meet& meet, const std::optional<Schreibrecht>& rec
     }
 }
 
-void DeleteOrphanEventFiles(Meet& meet) {
+void DeleteOrphanEventFiles(Meet& meet, const Schreibrecht& recht) {
     const Wettkampfwaisen w = verwaisteWettkampfdateien(meet);
     // Files of numbers without entries are what an event's removal left: they go, unless
     // entries lie beyond WkTitel.Dat too: then it lost its last events, the damage report
@@ -763,14 +766,24 @@ void DeleteOrphanEventFiles(Meet& meet) {
     const QDir meetOrdner(meet.diskPath(QString()));
     if (!meetOrdner.mkpath(ordnerName))
         throw MeetIoError(meetOrdner.filePath(ordnerName), QStringLiteral("Ordner kann nicht angelegt werden"));
+    // A whole copy of each file aside first, then the files leave the meet together: a
+    // kill leaves them all in place (the next opening asks again; a copy aside of that
+    // try stays beside the next) or all aside, never an event's entries gone while its
+    // relay legs and texts stay behind to be deleted as files without entries.
     for (const QString& name : mitMeldungen) {
         const QString von = meet.path(name);
         QString nach = meetOrdner.filePath(ordnerName + u'/' + name);
         // An older copy of the same name stays: the new one gets a number.
         for (int k = 1; QFileInfo::exists(nach); ++k) nach = meetOrdner.filePath(ordnerName + u'/' + name + u'.' + QString::number(k));
-        Lesepuffer::vergiss(von);
-        if (!QFile::rename(von, nach)) throw MeetIoError(von, QStringLiteral("Datei kann nicht verschoben werden"));
+        QFile quelle(von);
+        QString grund;
+        if (!quelle.open(QIODevice::ReadOnly)) grund = dateifehler(quelle);
+        else if (!writeFileAtomically(nach, quelle.readAll(), &grund) && grund.isEmpty()) grund = QStringLiteral("?");
+        if (!grund.isEmpty()) throw MeetIoError(nach, QStringLiteral("Datei kann nicht beiseitegelegt werden: ") + grund);
     }
+    Mehrdateienvorgang vorgang(meet, recht, QStringLiteral("Verwaiste Wettkampfdateien beiseitelegen"));
+    for (const QString& name : mitMeldungen) vorgang.entferne(name);
+    vorgang.fuehreAus();
 }
 
 void DeleteEmptySwimOffFiles(Meet& meet) {
@@ -854,7 +867,7 @@ bool Datenpruefung(Meet& meet, const DatenpruefungHooks& h, bool schadenGemeldet
     if (schreiben) {
         ClearOrphanRelayMembers(meet, *recht);
         SetPointsBaseDefaults(meet, *recht);
-        DeleteOrphanEventFiles(meet);
+        DeleteOrphanEventFiles(meet, *recht);
         rufe(h.fillMissingMedalProfiles);
         DeleteEmptySwimOffFiles(meet);
     }

@@ -102,7 +102,11 @@ void DeleteTmpWorkFiles(Meet& meet);
 // Normal form of the minimum and maximum times; reports times without ':'. Writes
 // only with `schreiben`.
 void NormalizeEventTimeLimits(Meet& meet, const std::optional<Schreibrecht>& recht);
-void DeleteOrphanEventFiles(Meet& meet);
+// Deletes per-event files beyond the last event; files of such an event that hold entries
+// are moved into the meet's folder "Verwaiste Wettkampfdateien" after a "Ja": copied
+// there first, then taken out of the meet in one operation over several files (with the
+// meet lock's right), so a kill never leaves some of them moved and the rest behind.
+void DeleteOrphanEventFiles(Meet& meet, const Schreibrecht& recht);
 void DeleteEmptySwimOffFiles(Meet& meet);
 
 // A time limit in its normal form ("5:12,34" -> " 5:12,34"); `ok` false when it

@@ -19,12 +19,11 @@
 #include <cstdio>
 #include <list>
 #include <memory>
+#include <vector>
 
 namespace wellar::zip {
 
-namespace {
-
-// The reason of a system error in German (the C library's texts are English).
+// The C library's texts are English.
 QString systemFehlertext(int nr) {
     switch (nr) {
     case ENOENT: return QStringLiteral("Datei oder Ordner nicht vorhanden");
@@ -39,6 +38,8 @@ QString systemFehlertext(int nr) {
     case EISDIR: return QStringLiteral("ist ein Ordner");
     case ENOTDIR: return QStringLiteral("ein Teil des Pfades ist kein Ordner");
     case EEXIST: return QStringLiteral("bereits vorhanden");
+    case ENOTEMPTY: return QStringLiteral("der Ordner ist nicht leer");
+    case EBUSY: return QStringLiteral("wird gerade benutzt");
     case EMFILE:
     case ENFILE: return QStringLiteral("zu viele offene Dateien");
     case ENAMETOOLONG: return QStringLiteral("Dateiname zu lang");
@@ -47,6 +48,8 @@ QString systemFehlertext(int nr) {
     default: return QStringLiteral("Systemfehler %1").arg(nr);
     }
 }
+
+namespace {
 
 // libzip's reasons are English: every code it can give in German, with the system's
 // reason where the code has one.
@@ -199,6 +202,27 @@ bool fuegePufferHinzu(zip_t* za, const QByteArray& daten, const QString& name, c
     return true;
 }
 
+// What a file listed for an archive was when it was listed: libzip reads it only when
+// the archive is closed.
+struct Quellstand {
+    QString pfad;
+    struct stat st {};
+};
+
+// The first listed file that vanished or was replaced by another file since it was
+// listed, with the reason naming it; empty when all stand as listed. (A record written
+// in place does not fail the packing: it is read as it then is.)
+QString geaenderteQuelle(const std::vector<Quellstand>& quellen) {
+    for (const Quellstand& q : quellen) {
+        struct stat jetzt {};
+        if (::stat(QFile::encodeName(q.pfad).constData(), &jetzt) != 0)
+            return QStringLiteral("Die Datei\n%1\nwurde während der Sicherung entfernt (%2).").arg(q.pfad, systemFehlertext(errno));
+        if (jetzt.st_dev != q.st.st_dev || jetzt.st_ino != q.st.st_ino)
+            return QStringLiteral("Die Datei\n%1\nwurde während der Sicherung ersetzt.").arg(q.pfad);
+    }
+    return QString();
+}
+
 bool istSymlink(zip_t* za, zip_uint64_t i) {
     zip_uint8_t opsys = 0;
     zip_uint32_t attr = 0;
@@ -236,7 +260,9 @@ void gibUeblicheRechte(const QString& pfad) {
 
 } // namespace
 
-bool packeOrdner(const QString& ordner, const QString& ziel, const PackOptionen& optionen, QString* fehler) {
+bool packeOrdner(const QString& ordner, const QString& ziel, const PackOptionen& optionen, QString* fehler,
+                 bool* quelleGeaendert) {
+    if (quelleGeaendert) *quelleGeaendert = false;
     const QDir quelle(ordner);
     if (!quelle.exists()) {
         setze(fehler, QStringLiteral("Der Ordner\n%1\nist nicht vorhanden.").arg(ordner));
@@ -254,6 +280,16 @@ bool packeOrdner(const QString& ordner, const QString& ziel, const PackOptionen&
     const QString zielEcht = QFileInfo(ziel).absoluteFilePath();
     const QString tmpEcht = QFileInfo(archiv.tmp()).absoluteFilePath();
     std::list<QByteArray> puffer;  // must live until the archive is closed
+    std::vector<Quellstand> quellen;
+    // A failure while a file listed has gone or changed is that file's, not the archive's.
+    const auto gescheitert = [&] {
+        const QString geaendert = geaenderteQuelle(quellen);
+        if (!geaendert.isEmpty()) {
+            setze(fehler, geaendert);
+            if (quelleGeaendert) *quelleGeaendert = true;
+        }
+        return false;
+    };
     int anzahl = 0;
     for (const QString& pfad : dateien) {
         const QString abs = QFileInfo(pfad).absoluteFilePath();
@@ -265,8 +301,14 @@ bool packeOrdner(const QString& ordner, const QString& ziel, const PackOptionen&
             if (!f.open(QIODevice::ReadOnly)) continue;  // gone meanwhile
             puffer.push_back(f.readAll());
             if (!fuegePufferHinzu(archiv.za(), puffer.back(), rel, QFileInfo(f).lastModified(), fehler)) return false;
-        } else if (!fuegeDateiHinzu(archiv.za(), pfad, rel, fehler)) {
-            return false;
+        } else {
+            Quellstand q{pfad, {}};
+            if (::stat(QFile::encodeName(pfad).constData(), &q.st) != 0) {
+                quellen.push_back(q);
+                return gescheitert();
+            }
+            quellen.push_back(q);
+            if (!fuegeDateiHinzu(archiv.za(), pfad, rel, fehler)) return gescheitert();
         }
         ++anzahl;
     }
@@ -274,7 +316,7 @@ bool packeOrdner(const QString& ordner, const QString& ziel, const PackOptionen&
         setze(fehler, QStringLiteral("Der Ordner\n%1\nenthält keine Dateien.").arg(ordner));
         return false;
     }
-    return archiv.schliesse(optionen.fortschritt, fehler);
+    return archiv.schliesse(optionen.fortschritt, fehler) || gescheitert();
 }
 
 bool packeDateien(const QStringList& dateien, const QString& ziel, QString* fehler, const Fortschritt& fortschritt) {

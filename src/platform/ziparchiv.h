@@ -32,8 +32,15 @@ struct PackOptionen {
 };
 
 // Packs the regular files of `ordner` into the archive `ziel`. False with a German
-// reason in `fehler`; `ziel` is then as it was before.
-bool packeOrdner(const QString& ordner, const QString& ziel, const PackOptionen& optionen, QString* fehler = nullptr);
+// reason in `fehler`; `ziel` is then as it was before. Where a file listed for the
+// archive vanished or was replaced before it was read (another station at work), the
+// reason names that file, not the archive, and `quelleGeaendert` is set: packing
+// again may succeed.
+bool packeOrdner(const QString& ordner, const QString& ziel, const PackOptionen& optionen, QString* fehler = nullptr,
+                 bool* quelleGeaendert = nullptr);
+
+// The reason of a system error number (errno) in German.
+QString systemFehlertext(int nr);
 
 // Packs the given files under their bare names (no folder names).
 bool packeDateien(const QStringList& dateien, const QString& ziel, QString* fehler = nullptr,

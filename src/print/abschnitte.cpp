@@ -1,7 +1,6 @@
 #include "abschnitte.h"
 #include "meldeergebnis.h"
 #include "mehrdateienvorgang.h"
-#include "sperren.h"
 #include "satzbenennung.h"
 #include "satzrueckschrieb.h"
 #include "satzvergabe.h"
@@ -108,20 +107,18 @@ bool SpeichereAbschnitte(Meet& meet, const std::vector<AbschnittZeile>& zeilen, 
     std::vector<Abschnittsatz> saetze;
     bool gespeichert = false;
     // The sections and their events' dates (a copy of the section's) change together, in
-    // one operation over several files under the meet lock (held, or taken for this
-    // alone): a kill never leaves events with another date than their section. The
-    // start list dialog opens the sections while other stations work in the meet:
-    // the table is written only over the file as the dialog showed it, and both files
-    // are read under their record locks, which their other writers take.
-    const bool unterSperre = unterMeetsperre(meet, [&](const Schreibrecht& recht) {
-        Mehrdateienvorgang vorgang(meet, recht, QStringLiteral("Veranstaltungs-Abschnitte speichern"));
+    // one operation over several files: a kill never leaves events with another date than
+    // their section. Other stations work in the meet meanwhile (the start list dialog
+    // opens the sections on meet day): both files are read and held under their record
+    // locks, which their other writers take, and the table is written only over the file
+    // as the dialog showed it.
+    fuehreUnterSatzsperrenAus(meet, QStringLiteral("Veranstaltungs-Abschnitte speichern"), [&](Mehrdateienvorgang& vorgang) {
         const QByteArray jetzt = vorgang.sperreUndLies(datei);
         if (jetzt != gelesen) return;
         saetze = abschnitteMit(jetzt, zeilen, iso);
         vorgang.schreibe(dateien::AbschnittDat, RecordFile<Abschnittsatz>::join(saetze));
         if (wkDatei.exists()) {
-            vorgang.sperreUndLies(wkDatei);
-            std::vector<WkTitelSatz> wks = wkDatei.readAll();
+            std::vector<WkTitelSatz> wks = RecordFile<WkTitelSatz>::split(vorgang.sperreUndLies(wkDatei));
             bool anders = false;
             for (size_t n = 1; n < wks.size(); ++n) {
                 const QString datum = abschnittsdatum(saetze, wks[n], datei.diskPath());
@@ -131,26 +128,8 @@ bool SpeichereAbschnitte(Meet& meet, const std::vector<AbschnittZeile>& zeilen, 
             }
             if (anders) vorgang.schreibe(dateien::WkTitelDat, RecordFile<WkTitelSatz>::join(wks));
         }
-        vorgang.fuehreAus();
         gespeichert = true;
     });
-    if (!unterSperre) {
-        // Another station works in the meet: the sections first, then each event's date
-        // under its record lock.
-        baueDateiNeuRaw(datei, [&](const QByteArray& jetzt) -> std::optional<QByteArray> {
-            if (jetzt != gelesen) return std::nullopt;
-            saetze = abschnitteMit(jetzt, zeilen, iso);
-            gespeichert = true;
-            return RecordFile<Abschnittsatz>::join(saetze);
-        });
-        if (!gespeichert || !wkDatei.exists()) return gespeichert;
-        const std::vector<WkTitelSatz> wks = wkDatei.readAll();
-        for (size_t n = 1; n < wks.size(); ++n) {
-            const QString datum = abschnittsdatum(saetze, wks[n], datei.diskPath());
-            if (wks[n].Datum.text() == datum) continue;
-            aendereSatz(wkDatei, qint64(n), [&](Satzaenderung<WkTitelSatz>& wk) { wk.feld(&WkTitelSatz::Datum).set(datum); });
-        }
-    }
     if (!gespeichert) return false;
     const int n = meet.aktuellerWk();
     if (n >= 1 && size_t(meet.puffer().wk.Abschnitt) < saetze.size())

@@ -27,6 +27,7 @@
 #include "feldgrenzen.h"
 #include "fields.h"
 #include "records.h"
+#include "sperrdateien.h"
 #include "hinweis.h"
 #include "scaling.h"
 #include "platform/ziparchiv.h"
@@ -800,6 +801,10 @@ protected:
     // The pairs of runs each command gets; then, where set, a run with a value of the
     // wrong form in each field that checks its form.
     std::vector<Paar> paare_;
+    // Another station registered in the meet the whole walk (its client marker in TEMP),
+    // as on meet day: the roads the commands take while others work (those that need the
+    // meet alone refuse before a dialog shows).
+    bool zweiteStation_ = false;
     bool ungueltigeWerte_ = false;
     bool ungueltigLauf_ = false;
     bool mitFormpruefung_ = false;  // a line typed into: worth that run
@@ -989,7 +994,15 @@ protected:
         for (const QString& o : neueOrdner) QDir(o).removeRecursively();
         QDir(b->meetFolder() + QStringLiteral("TEMP")).removeRecursively();
         QDir().mkpath(b->meetFolder() + QStringLiteral("TEMP"));
+        meldeZweiteStationAn();
         neuesFenster();
+    }
+
+    void meldeZweiteStationAn() {
+        if (!zweiteStation_) return;
+        QDir().mkpath(b->meetFolder() + QStringLiteral("TEMP"));
+        QFile marker(b->meetFolder() + QStringLiteral("TEMP/") + sperrdateien::clientmarker(999));
+        ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
     }
 
     std::set<QString> anfangsOrdner_;
@@ -1055,6 +1068,7 @@ protected:
         anfang = alleDateien(false);
         for (auto& [p, g] : gelesen_) g.wieAnfang = true;
         merkeOrdner();
+        meldeZweiteStationAn();
     }
 
     static void aktiv(QWidget* fenster, bool ja) {

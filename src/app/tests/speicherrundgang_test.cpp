@@ -36,6 +36,14 @@ protected:
 
 TEST_P(Speicherrundgang, PoolMeetWhatIsTypedIsStored) { gehe(false, "Speicherrundgang Becken"); }
 
+// The same walk while another station is registered in the meet, as on meet day: a
+// command whose work takes another road when the meet lock is refused (writes several
+// files one after the other instead of through a note) is found here.
+TEST_P(Speicherrundgang, ZweiteStationEveryActionOverSeveralFilesGoesThroughANote) {
+    zweiteStation_ = true;
+    gehe(false, "Speicherrundgang Becken neben einer zweiten Station");
+}
+
 TEST_P(Speicherrundgang, OpenWaterMeetWhatIsTypedIsStored) { gehe(true, "Speicherrundgang Freiwasser"); }
 
 INSTANTIATE_TEST_SUITE_P(Teile, Speicherrundgang, ::testing::Range(0, kSpeicherTeile));

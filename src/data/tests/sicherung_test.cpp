@@ -1,5 +1,8 @@
 #include "testdateien.h"
 #include "kindprozesse.h"
+#include "mehrdateienvorgang.h"
+#include "ordnerstand.h"
+#include "vorgangsblick.h"
 #include "laufsperre.h"
 #include "meetbuilder.h"
 #include "ordnerarbeit.h"
@@ -12,10 +15,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
 #include <iostream>
+#include <map>
+#include <utility>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -170,10 +178,158 @@ TEST_F(TempSicherung, FehlgeschlageneRotationWirdGemeldetUndLaesstNichtsHalbes) 
     schreibe(slot(1) + "/drin", "");  // slot 01 cannot be deleted
     EXPECT_FALSE(ErstelleTempSicherung(b.meet(), true, false));
     ASSERT_EQ(msgs.shown.size(), 1u);
-    EXPECT_EQ(msgs.shown[0].text, "Fehler beim Erstellen der temp. Datensicherung !");
+    // The reason stands beside the message: which slot, and why.
+    EXPECT_TRUE(msgs.shown[0].text.startsWith("Fehler beim Erstellen der temp. Datensicherung !\n\n"));
+    EXPECT_TRUE(msgs.shown[0].text.contains("Kreis2026_[01].zip\nkann nicht gelöscht werden")) << msgs.shown[0].text.toStdString();
     EXPECT_EQ(msgs.shown[0].art, 'E');
     EXPECT_EQ(lies(slot(50)), "50");
     for (const QString& n : inhalt()) EXPECT_FALSE(n.startsWith('.')) << n.toStdString();
+}
+
+// Another station removes a file of the meet while the backup packs it (libzip reads
+// the files only when it closes the archive): packed again, the backup holds the meet
+// as it is then. One that keeps going from under it ends the backup with the file named,
+// not the archive blamed.
+TEST_F(TempSicherung, EineDateiGehtUnterDemPackenWegEsWirdNeuGepacktOderSieIstGenannt) {
+    schreibe(b.meetFolder() + "Weg.txt", "geht");
+    bool einmal = true;
+    ASSERT_TRUE(ErstelleTempSicherung(b.meet(), true, false, [&](double anteil) {
+        if (anteil == 0.0 && std::exchange(einmal, false)) {
+            ASSERT_TRUE(QFile::remove(b.meetFolder() + "Weg.txt"));
+        }
+    }));
+    EXPECT_FALSE(einmal);
+    EXPECT_TRUE(msgs.shown.empty());
+    const QStringList n = namen(slot(1));
+    EXPECT_TRUE(n.contains("WkTitel.Dat"));
+    EXPECT_FALSE(n.contains("Weg.txt"));
+
+    // A file that goes at every try: named with the reason.
+    int runde = 0;
+    schreibe(b.meetFolder() + "Wechsel0.txt", "0");
+    EXPECT_FALSE(ErstelleTempSicherung(b.meet(), true, false, [&](double anteil) {
+        if (anteil != 0.0) return;
+        QFile::remove(b.meetFolder() + QStringLiteral("Wechsel%1.txt").arg(runde));
+        ++runde;
+        schreibe(b.meetFolder() + QStringLiteral("Wechsel%1.txt").arg(runde), "x");
+    }));
+    ASSERT_EQ(msgs.shown.size(), 1u);
+    const QString text = msgs.shown[0].text;
+    EXPECT_TRUE(text.startsWith("Fehler beim Erstellen der temp. Datensicherung !\n\nDie Datei\n")) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Wechsel%1.txt\nwurde während der Sicherung entfernt").arg(runde - 1))) << text.toStdString();
+    EXPECT_GT(runde, 1);
+    EXPECT_EQ(inhalt(), QStringList({"Kreis2026_[01].zip"}));
+}
+
+// The folder's files, unpacked from an archive.
+std::map<QString, QByteArray> entpackt(const QString& archiv) {
+    QTemporaryDir d;
+    QString grund;
+    EXPECT_TRUE(zip::entpacke(archiv, d.path(), {}, &grund)) << grund.toStdString();
+    return test::standVon(d.path() + '/');
+}
+
+// An operation over several files at another station beside the backup: one that runs
+// through while the backup packs (its file gone, another replaced) has the backup pack
+// again; one that still runs when the packing ends is waited for, as a writer waits for
+// it (announced: the operation's station holds until then), and the backup holds its
+// new state whole. Counted down, the first ended with the bare message, the second
+// waited unannounced and gave up.
+TEST_F(TempSicherung, NebenEinemVorgangEinerAnderenStationWirdGewartetUndNeuGepackt) {
+    test::ohneAnzeigeverbindung();
+    schreibe(b.meetFolder() + "Weg.txt", "geht");
+    const test::Stand anfang = test::standVon(b.meetFolder());
+    const QString ordnerPfad = b.meetFolder();
+    const auto vorgang = [&] {
+        Meet& m = b.meet();
+        Mehrdateienvorgang v(m, Schreibrecht::fuerTests(), QStringLiteral("Probe"));
+        QByteArray titel = test::lies(m.wkTitelDatei().diskPath());
+        titel[int(sizeof(WkTitelSatz)) + 20] = 'Z';
+        v.schreibe(QStringLiteral("WkTitel.Dat"), titel);
+        v.entferne(QStringLiteral("Weg.txt"));
+        v.fuehreAus();
+    };
+    test::schritteVon(vorgang);
+    const test::Stand neu = test::standVon(b.meetFolder());
+    ASSERT_FALSE(neu == anfang);
+    for (const bool laeuftNoch : {false, true}) {
+        SCOPED_TRACE(laeuftNoch ? "still runs when the packing ends" : "runs through while packing");
+        test::setzeStand(ordnerPfad, anfang);
+        QDir(ordner()).removeRecursively();
+        msgs.shown.clear();
+        int meldung[2];
+        ASSERT_EQ(pipe(meldung), 0);
+        pid_t station = -1;
+        bool gestartet = false;
+        const bool ok = ErstelleTempSicherung(b.meet(), true, false, [&](double anteil) {
+            if (anteil != 0.0 || std::exchange(gestartet, true)) return;
+            // Held once its note lies in the folder, before its first copy, until a
+            // station waits for it; run through at once otherwise.
+            station = test::starteStation(
+                [&](int k) {
+                    if (!laeuftNoch || k != 2) return;
+                    char c = 0;
+                    (void)!write(meldung[1], &c, 1);
+                    QElapsedTimer uhr;
+                    uhr.start();
+                    while (!stationWartetAufVorgang(ordnerPfad) && uhr.elapsed() < test::kWartefristMs) QThread::msleep(1);
+                    if (!stationWartetAufVorgang(ordnerPfad)) _exit(3);
+                },
+                vorgang);
+            if (laeuftNoch) {
+                char c = 0;
+                EXPECT_EQ(read(meldung[0], &c, 1), 1);
+            } else {
+                EXPECT_EQ(test::warteAufStation(station), 1);
+            }
+        });
+        close(meldung[0]);
+        close(meldung[1]);
+        if (laeuftNoch) {
+            EXPECT_EQ(test::warteAufStation(station), 1) << "nobody waited for the operation";
+        }
+        EXPECT_TRUE(ok);
+        EXPECT_TRUE(msgs.shown.empty()) << (msgs.shown.empty() ? "" : msgs.shown[0].text.toStdString());
+        EXPECT_TRUE(test::standVon(b.meetFolder()) == neu) << test::unterschiede(test::standVon(b.meetFolder()), neu).join(", ").toStdString();
+        EXPECT_TRUE(entpackt(slot(1)) == neu) << test::unterschiede(entpackt(slot(1)), neu).join(", ").toStdString();
+    }
+}
+
+// An operation a kill left in the meet while another station works there: the backup
+// makes it whole first, as every writing station does, and says so. Counted down, it
+// waited for the meet lock no other station's work ever frees and gave up.
+TEST_F(TempSicherung, EinenAbgebrochenenVorgangMachtSieNebenEinerAnderenStationGanz) {
+    test::ohneAnzeigeverbindung();
+    schreibe(b.meetFolder() + "Weg.txt", "geht");
+    const test::Stand anfang = test::standVon(b.meetFolder());
+    const QString ordnerPfad = b.meetFolder();
+    const auto vorgang = [&] {
+        Meet& m = b.meet();
+        Mehrdateienvorgang v(m, Schreibrecht::fuerTests(), QStringLiteral("Probe"));
+        QByteArray titel = test::lies(m.wkTitelDatei().diskPath());
+        titel[int(sizeof(WkTitelSatz)) + 20] = 'Z';
+        v.schreibe(QStringLiteral("WkTitel.Dat"), titel);
+        v.entferne(QStringLiteral("Weg.txt"));
+        v.fuehreAus();
+    };
+    const int schritte = test::schritteVon(vorgang);
+    const test::Stand neu = test::standVon(b.meetFolder());
+    for (int k = 1; k <= schritte; ++k) {
+        SCOPED_TRACE(k);
+        test::setzeStand(ordnerPfad, anfang);
+        QDir(ordner()).removeRecursively();
+        ASSERT_EQ(test::warteAufStation(test::starteStation(test::killBeiSchritt(k), vorgang)), 0);
+        schreibe(ordnerPfad + "TEMP/Client.007", "");  // another station works in the meet
+        msgs.shown.clear();
+        ASSERT_TRUE(ErstelleTempSicherung(b.meet(), true, false));
+        EXPECT_EQ(vorgangsstand(ordnerPfad), Vorgangsstand::Keiner);
+        const test::Stand jetzt = test::standVon(ordnerPfad);
+        EXPECT_TRUE(jetzt == anfang || jetzt == neu) << test::unterschiede(jetzt, neu).join(", ").toStdString();
+        EXPECT_TRUE(entpackt(slot(1)) == jetzt) << test::unterschiede(entpackt(slot(1)), jetzt).join(", ").toStdString();
+        if (k > 1) {
+            EXPECT_TRUE(msgs.anyContains(QStringLiteral("wurde unterbrochen")));
+        }
+    }
 }
 
 TEST_F(TempSicherung, VerwaisteSperreHaeltNichtAuf) {

@@ -7,6 +7,8 @@
 #include "satzrueckschrieb.h"
 #include "uebergabe.h"
 
+#include "events/umnummerierung.h"
+
 #include "fremdaenderungen.h"
 #include "kindprozesse.h"
 #include "scriptedmessages.h"
@@ -279,9 +281,10 @@ TEST_F(Uebergabe, SortRequestOnceEveryHeatIsSwumAndTheProtocolMark) {
     EXPECT_TRUE(r.sortiert);
     EXPECT_EQ(lies(sortpro), QByteArray("ZUV-DOVRAK\r\n7;7;\r\n"));
 
-    // A heat beyond Meldeerg. writes nothing.
+    // A heat beyond Meldeerg. writes nothing, and says so.
     r = WriteResultsToMeetFiles(m, lauf(t.wkEinzel, 3, 2, {1}));
     EXPECT_FALSE(r.ergebnis);
+    EXPECT_TRUE(r.fehler.contains(QStringLiteral("nur 2 Läufe"))) << r.fehler.toStdString();
 }
 
 // The heat file cut inside heat 2, which names Doris (Wellar writing it, or damage) is
@@ -360,6 +363,50 @@ TEST_F(Uebergabe, SectionEndsOfStationsTogetherKeepEachOther) {
     const auto alle = RecordFile<AbschnittEndeSatz>(joinPath(m, dateien::AbschnittEnde)).readAll();
     ASSERT_EQ(alle.size(), size_t(kBis + 1));
     for (int s = 1; s <= kBis; ++s) EXPECT_EQ(alle[size_t(s)].ZeitAbschnitt.text(), zeit(s).toString(QStringLiteral("HH:mm"))) << s;
+}
+
+// The office renumbers and empties events while the bridge times: a heat with times whose
+// event is gone, whose heats are gone or whose lanes lost their entries meanwhile is
+// named (in the hand-over's error, which the window logs), never dropped without a word;
+// the meet keeps every entry as it was. Counted down, each went by in silence.
+TEST_F(Uebergabe, AHeatIntoAnEventRenumberedOrEmptiedMeanwhileIsNamed) {
+    struct Fall {
+        const char* was;
+        std::function<void(DovrakMeet&)> buero;
+        int wk;
+        QStringList genannt;
+        bool ergebnis;
+    };
+    const Fall faelle[] = {
+        {"the event before it deleted", [](DovrakMeet& d) { ASSERT_TRUE(loescheWettkampf(d.b.meet(), d.wkEinzel)); }, 3,
+         {QStringLiteral("Wettkampf 3, Lauf 1"), QStringLiteral("keinen Wettkampf 3")}, false},
+        {"its entries deleted", [](DovrakMeet& d) { loescheMeldungenDesWettkampfs(d.b.meet(), d.wkEinzel); }, 1,
+         {QStringLiteral("Wettkampf 1, Lauf 1"), QStringLiteral("keine Läufe")}, false},
+        {"lane 3 emptied, lanes 1 and 4 keep theirs", [](DovrakMeet& d) { d.b.setLane(d.wkEinzel, 1, 3, 0); }, 1,
+         {QStringLiteral("Lauf 1: Bahn 3 hat eine Zeit, aber keine Meldung")}, true},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        wellar::test::ScriptedMessages msgs;
+        DovrakMeet d;
+        fall.buero(d);
+        const QString m = d.meet();
+        const auto eintraege = [&] { return lies(d.b.meet().eventFile<Meldesatz>(wkdateien::Meldung, fall.wk).diskPath()); };
+        const QByteArray vorher = fall.ergebnis ? QByteArray() : eintraege();
+        const UebergabeErgebnis r = WriteResultsToMeetFiles(m, lauf(fall.wk, 1, 4, {1, 0, 1, 1}));
+        EXPECT_EQ(r.ergebnis, fall.ergebnis);
+        for (const QString& g : fall.genannt) EXPECT_TRUE(r.fehler.contains(g)) << r.fehler.toStdString();
+        if (!fall.ergebnis) {
+            EXPECT_EQ(eintraege(), vorher);
+        } else {
+            EXPECT_EQ(d.b.meet().eventFile<Meldesatz>(wkdateien::Meldung, d.wkEinzel).read(d.eAnna).Endzeit.text(),
+                      TimeText8(4 * 30000 + 100));
+        }
+    }
+    // A heat without any time asks nothing of the meet: nothing to name.
+    DovrakMeet d;
+    ASSERT_TRUE(loescheWettkampf(d.b.meet(), d.wkEinzel));
+    EXPECT_TRUE(WriteResultsToMeetFiles(d.meet(), lauf(3, 1, 4, {0, 0, 0, 0})).fehler.isEmpty());
 }
 
 // An event set up after the protocol mark file last grew lies beyond its end: a heat

@@ -7,7 +7,12 @@
 #include "eintraege.h"
 #include "eintragestation.h"
 #include "kindprozesse.h"
+#include "aenderungsschritte.h"
 #include "meetbuilder.h"
+#include "meetverweise.h"
+#include "mehrdateienvorgang.h"
+#include "ordnerstand.h"
+#include "testdateien.h"
 #include "scriptedmessages.h"
 #include "sperren.h"
 #include "staffelbeine.h"
@@ -488,9 +493,82 @@ TEST_F(Pruefung, FileCleanUps) {
     ASSERT_EQ(w, 1);
     DeleteEmptySpecialTexts(meet);
     DeleteTmpWorkFiles(meet);
-    DeleteOrphanEventFiles(meet);
+    DeleteOrphanEventFiles(meet, Schreibrecht::fuerTests());
     DeleteEmptySwimOffFiles(meet);
     for (const auto& fall : faelle) EXPECT_EQ(QFileInfo::exists(f + fall.name), fall.bleibt) << fall.name.toStdString();
+}
+
+// The files of an event WkTitel.Dat lost, with entries, go aside after "Ja" together or
+// not at all: killed before any change of the move, or ended by an error in its midst
+// (another station removed one of the files while the question was on screen), the meet
+// holds every file of the event or none of them, each then whole in the folder aside.
+// Never the entries gone and the relay legs left behind, which the next opening deletes
+// as files without entries. Counted down, the files were renamed aside one by one.
+TEST(VerwaisteWettkampfdateien, AfterAYesTheyLeaveTheMeetTogetherOrNotAtAll) {
+    struct JaZumBeiseitelegen : ScriptedMessages {
+        std::function<void()> dabei;
+        int zeige(const Meldung& m) override {
+            if (!m.text.contains(QStringLiteral("Verwaiste Wettkampfdateien"))) return ScriptedMessages::zeige(m);
+            shown.push_back(m);
+            if (dabei) dabei();
+            return mrJa;
+        }
+    } msgs;
+    MeetBuilder b;
+    Meet& meet = b.meet();
+    const int club = b.addClub(QStringLiteral("SV Nord"), QStringLiteral("NORD"));
+    b.addEvent({});
+    const int staffel = b.addEvent({.name = QStringLiteral(" 4x50 m Lagen"), .staffelteilnehmer = 4});
+    const int team = b.addEntry(staffel, b.addSwimmer(club, QStringLiteral("SV Nord"), QString(), QString(), 'S'), " 2:10,00");
+    for (int k = 1; k <= 4; ++k)
+        b.relayMember(staffel, team, k, b.addSwimmer(club, QStringLiteral("Name%1").arg(k), QStringLiteral("V"), QStringLiteral("2010"), 'W'));
+    b.setLane(staffel, 1, 2, team);
+    // WkTitel.Dat lost its last event.
+    meet.wkTitelDatei().truncate(staffel);
+    const QString ordner = b.meetFolder();
+    const QString beiseite = ordner + QStringLiteral("Verwaiste Wettkampfdateien/");
+    const test::Stand anfang = test::standVon(ordner);
+    const QStringList dateien = verwaisteWettkampfdateien(meet).dateien.at(staffel);
+    ASSERT_GE(dateien.size(), 3);
+    const auto verschiebe = [&] { DeleteOrphanEventFiles(meet, Schreibrecht::fuerTests()); };
+    const auto zurueck = [&] {
+        test::setzeStand(ordner, anfang);
+        QDir(beiseite).removeRecursively();
+    };
+    // Every file of the event in place, or none and each whole aside.
+    const auto ganz = [&] {
+        const test::Stand jetzt = test::standVon(ordner);
+        QStringList da, weg;
+        for (const QString& n : dateien) (jetzt.count(n) ? da : weg) << n;
+        if (weg.isEmpty()) return true;
+        if (!da.isEmpty()) {
+            ADD_FAILURE() << "in the meet: " << da.join(", ").toStdString() << "; gone: " << weg.join(", ").toStdString();
+            return false;
+        }
+        for (const QString& n : dateien)
+            if (test::lies(beiseite + n) != anfang.at(n)) {
+                ADD_FAILURE() << n.toStdString() << " left the meet without a whole copy aside";
+                return false;
+            }
+        return true;
+    };
+    const int aenderungen = test::aenderungenVon(verschiebe);
+    for (const QString& n : dateien) EXPECT_FALSE(QFileInfo::exists(ordner + n)) << n.toStdString();
+    EXPECT_TRUE(ganz());
+    std::cout << aenderungen << " Änderungen" << std::endl;
+    for (int k = 1; k <= aenderungen; ++k) {
+        SCOPED_TRACE(k);
+        zurueck();
+        ASSERT_EQ(test::killeVorAenderung(k, verschiebe), 0) << "the station was not killed";
+        vollendeUnterbrochenenVorgang(ordner, Schreibrecht::fuerTests());  // what the next opening does first
+        EXPECT_TRUE(ganz());
+    }
+    // Another station removes the last file of the move while the question waits.
+    zurueck();
+    msgs.dabei = [&] { QFile::remove(ordner + dateien.back()); };
+    EXPECT_THROW(verschiebe(), MeetIoError);
+    const test::Stand jetzt = test::standVon(ordner);
+    for (const QString& n : dateien.mid(0, dateien.size() - 1)) EXPECT_TRUE(jetzt.count(n)) << n.toStdString() << " left the meet";
 }
 
 TEST_F(Pruefung, MissingMeetFilesAndRecordsAreCompleted) {

@@ -1,4 +1,9 @@
 #include "abschnitte.h"
+#include "aenderungsschritte.h"
+#include "kindprozesse.h"
+#include "ordnerstand.h"
+#include "satzvergabe.h"
+#include "testdateien.h"
 #include "testhilfe.h"
 #include "tveranstaltungsabschnitte.h"
 #include "widgettest.h"
@@ -15,6 +20,7 @@
 #include <QTest>
 
 #include <functional>
+#include <iostream>
 
 using namespace wellar;
 using namespace wellar::test;
@@ -77,6 +83,90 @@ TEST(Abschnitte, OkBehaeltReserveUndSetztDieDatenDerWettkaempfe) {
     EXPECT_EQ(m.wkTitelDatei().read(wk3).Datum.text(), QStringLiteral("19.05.2024"));
     EXPECT_EQ(m.wkTitelDatei().read(wk4).Datum.text(), QStringLiteral("13.05.2024"));
     EXPECT_EQ(recordBytes(m.wkTitelDatei().read(wk1)), wk1Vorher);
+}
+
+// A meet of sections dated 12.05. with events in section 2, another station registered
+// in it (the normal case on meet day, where the meet lock is refused), and the table
+// with section 2 moved to 19.05.
+struct NebenAndererStation {
+    MeetBuilder b{"ABSCHNITT"};
+    Meet& m = b.meet();
+    const QString ordner = b.meetFolder();
+    int wk2 = 0, wk3 = 0;
+    std::vector<AbschnittZeile> zeilen;
+    QByteArray gelesen;
+    test::Stand anfang;
+
+    NebenAndererStation() {
+        abschnitteMitReserve(m);
+        b.addEvent({.abschnitt = 1});
+        wk2 = b.addEvent({.abschnitt = 2});
+        wk3 = b.addEvent({.abschnitt = 2});
+        zeilen = LiesAbschnitte(m, false, QDate::currentDate(), &gelesen);
+        zeilen[1].datum = QStringLiteral("19.05.2024");
+        anfang = test::standVon(ordner);
+        anmelden();
+    }
+    void anmelden() { schreibe(ordner + "TEMP/Client.009", ""); }
+    void speichere() { SpeichereAbschnitte(m, zeilen, false, gelesen); }
+    // Section 2's date and its events' dates.
+    QStringList daten() {
+        return {m.abschnittDatei().read(2).Datum.text(), m.wkTitelDatei().read(wk2).Datum.text(),
+                m.wkTitelDatei().read(wk3).Datum.text()};
+    }
+};
+
+// "Abschnitte speichern" beside another station changes the sections and their events'
+// dates in one operation: killed before any of its changes, the next station finds the
+// section and its events on the same day, old or new, never the section moved and its
+// events not (their date feeds the LENEX session date and the age classes). Counted down,
+// the save wrote Abschnitt.Dat whole and then each event's date.
+TEST(Abschnitte, BesideAnotherStationAKillLeavesTheSectionAndItsEventsOnOneDay) {
+    ScriptedMessages msgs;
+    NebenAndererStation s;
+    const int aenderungen = test::aenderungenVon([&] { s.speichere(); });
+    ASSERT_EQ(s.daten(), QStringList({"19.05.2024", "19.05.2024", "19.05.2024"}));
+    std::cout << aenderungen << " Änderungen" << std::endl;
+    int alte = 0, neue = 0;
+    for (int k = 1; k <= aenderungen; ++k) {
+        SCOPED_TRACE(k);
+        test::setzeStand(s.ordner, s.anfang);
+        s.anmelden();
+        ASSERT_EQ(test::killeVorAenderung(k, [&] { s.speichere(); }), 0) << "the station was not killed";
+        // The next station that writes a section or reads the events.
+        aendereSatz(s.m.abschnittDatei(), 5, [](Satzaenderung<Abschnittsatz>& a) { a.feld(&Abschnittsatz::Beginn).set("10:00"); });
+        const QStringList d = s.daten();
+        if (d == QStringList({"12.05.2024", "12.05.2024", "12.05.2024"})) ++alte;
+        else if (d == QStringList({"19.05.2024", "19.05.2024", "19.05.2024"})) ++neue;
+        else ADD_FAILURE() << "section and events on different days: " << d.join(", ").toStdString();
+    }
+    EXPECT_GT(alte, 0);
+    EXPECT_GT(neue, 0);
+}
+
+// Another station holds WkTitel.Dat's record lock (it changes an event) while the sections
+// are saved: nothing is written while the save waits for it, and then both changes stand.
+// Counted down, Abschnitt.Dat was written before the wait, and a save that ended there
+// (the lock held too long) left the section moved and its events not.
+TEST(Abschnitte, BesideAStationHoldingTheEventsNothingIsWrittenBeforeBothFilesAreHeld) {
+    ScriptedMessages msgs;
+    NebenAndererStation s;
+    const int code = test::aendertWaehrendGewartet(
+        s.m.wkTitelDatei(),
+        [&] {
+            const QStringList geaendert = test::unterschiede(s.anfang, test::standVon(s.ordner));
+            if (!geaendert.isEmpty()) {
+                std::cerr << "geändert, während auf WkTitel.Dat gewartet wurde: " << geaendert.join(", ").toStdString() << std::endl;
+                _exit(4);
+            }
+            aendereSatz(s.m.wkTitelDatei(), s.wk3, [](Satzaenderung<WkTitelSatz>& wk) {
+                wk.feld(&WkTitelSatz::Name).set(QStringLiteral(" 100 m Brust"));
+            });
+        },
+        [&] { s.speichere(); });
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(s.daten(), QStringList({"19.05.2024", "19.05.2024", "19.05.2024"}));
+    EXPECT_EQ(s.m.wkTitelDatei().read(s.wk3).Name.text(), QStringLiteral(" 100 m Brust"));
 }
 
 TEST(Abschnitte, IsoDatenUndKurzeDatei) {

@@ -55,6 +55,7 @@ protected:
     QStringList inhalt() const {
         return QDir(ordner()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
     }
+    void vorgangEinerStation();
     void SetUp() override {
         b.addEvent({});
         schreibe(b.meetFolder() + "TEMP/CLSPERRE", "");
@@ -221,6 +222,18 @@ TEST_F(TempSicherung, EineDateiGehtUnterDemPackenWegEsWirdNeuGepacktOderSieIstGe
     EXPECT_EQ(inhalt(), QStringList({"Kreis2026_[01].zip"}));
 }
 
+// An operation over several files, as another station runs it: WkTitel.Dat changed,
+// Weg.txt removed.
+void TempSicherung::vorgangEinerStation() {
+    Meet& m = b.meet();
+    Mehrdateienvorgang v(m, Schreibrecht::fuerTests(), QStringLiteral("Probe"));
+    QByteArray titel = test::lies(m.wkTitelDatei().diskPath());
+    titel[int(sizeof(WkTitelSatz)) + 20] = 'Z';
+    v.schreibe(QStringLiteral("WkTitel.Dat"), titel);
+    v.entferne(QStringLiteral("Weg.txt"));
+    v.fuehreAus();
+}
+
 // The folder's files, unpacked from an archive.
 std::map<QString, QByteArray> entpackt(const QString& archiv) {
     QTemporaryDir d;
@@ -240,15 +253,7 @@ TEST_F(TempSicherung, NebenEinemVorgangEinerAnderenStationWirdGewartetUndNeuGepa
     schreibe(b.meetFolder() + "Weg.txt", "geht");
     const test::Stand anfang = test::standVon(b.meetFolder());
     const QString ordnerPfad = b.meetFolder();
-    const auto vorgang = [&] {
-        Meet& m = b.meet();
-        Mehrdateienvorgang v(m, Schreibrecht::fuerTests(), QStringLiteral("Probe"));
-        QByteArray titel = test::lies(m.wkTitelDatei().diskPath());
-        titel[int(sizeof(WkTitelSatz)) + 20] = 'Z';
-        v.schreibe(QStringLiteral("WkTitel.Dat"), titel);
-        v.entferne(QStringLiteral("Weg.txt"));
-        v.fuehreAus();
-    };
+    const auto vorgang = [&] { vorgangEinerStation(); };
     test::schritteVon(vorgang);
     const test::Stand neu = test::standVon(b.meetFolder());
     ASSERT_FALSE(neu == anfang);
@@ -303,15 +308,7 @@ TEST_F(TempSicherung, EinenAbgebrochenenVorgangMachtSieNebenEinerAnderenStationG
     schreibe(b.meetFolder() + "Weg.txt", "geht");
     const test::Stand anfang = test::standVon(b.meetFolder());
     const QString ordnerPfad = b.meetFolder();
-    const auto vorgang = [&] {
-        Meet& m = b.meet();
-        Mehrdateienvorgang v(m, Schreibrecht::fuerTests(), QStringLiteral("Probe"));
-        QByteArray titel = test::lies(m.wkTitelDatei().diskPath());
-        titel[int(sizeof(WkTitelSatz)) + 20] = 'Z';
-        v.schreibe(QStringLiteral("WkTitel.Dat"), titel);
-        v.entferne(QStringLiteral("Weg.txt"));
-        v.fuehreAus();
-    };
+    const auto vorgang = [&] { vorgangEinerStation(); };
     const int schritte = test::schritteVon(vorgang);
     const test::Stand neu = test::standVon(b.meetFolder());
     for (int k = 1; k <= schritte; ++k) {

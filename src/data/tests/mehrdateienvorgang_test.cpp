@@ -230,6 +230,37 @@ TEST(Mehrdateienvorgang, ARightForAnotherFolderWritesNothing) {
     EXPECT_EQ(vorgangsstand(t.m.folder()), Vorgangsstand::Keiner);
 }
 
+// Without the meet lock an operation's right is the record locks of its files: each file
+// it gives a new content or removes is read under its lock first. One named without is a
+// program error, and nothing is written.
+TEST(Mehrdateienvorgang, UnderRecordLocksAloneEveryFileIsReadUnderItsLockFirst) {
+    ScriptedMessages msgs;
+    MeetBuilder b;
+    Meet& m = b.meet();
+    schreibe(m, "Probe1.txt", "eins");
+    schreibe(m, "Probe2.txt", "zwei");
+    const RawRecordFile eins(m.path("Probe1.txt"), 1), zwei(m.path("Probe2.txt"), 1);
+    const Stand vorher = standVon(m);
+    EXPECT_THROW(fuehreUnterSatzsperrenAus(m, "Probe",
+                                           [&](Mehrdateienvorgang& v) {
+                                               v.sperreUndLies(eins);
+                                               v.schreibe("Probe1.txt", "neu");
+                                               v.entferne("Probe2.txt");
+                                           }),
+                 std::logic_error);
+    EXPECT_EQ(standVon(m), vorher);
+    fuehreUnterSatzsperrenAus(m, "Probe", [&](Mehrdateienvorgang& v) {
+        EXPECT_EQ(v.sperreUndLies(eins), "eins");
+        EXPECT_EQ(v.sperreUndLies(zwei), "zwei");
+        v.schreibe("Probe1.txt", "neu");
+        v.entferne("Probe2.txt");
+    });
+    Stand nachher = vorher;
+    nachher["Probe1.txt"] = "neu";
+    nachher.erase("Probe2.txt");
+    EXPECT_EQ(standVon(m), nachher);
+}
+
 namespace {
 
 QString notizpfadVon(const Meet& m) { return m.path(vorgangsnotiz::kName); }

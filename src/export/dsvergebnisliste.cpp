@@ -369,6 +369,18 @@ public:
             if (p <= 0) continue;
             const Namensatz& n = name(p);
             if (n.Geschlecht == '.') continue;
+            // Another club's swimmer without a year (which the line requires) leaves her
+            // leg out, named: the team's club's list still goes out.
+            const Namensatz& team = name(m.Name);
+            if (n.Verein != team.Verein && !DsvJahrgangspruefung::hatJahrgang(n)) {
+                ohneBeine_ << QStringLiteral("WK %1, %2 (%3), Strecke %4: %5, %6 (%7)")
+                                  .arg(TrimBlanks(wk.WkNrAlpha.text()), TrimBlanks(team.Familienname.text()),
+                                       TrimBlanks(vereinSatz(team.Verein).Bezeichnung.text()))
+                                  .arg(leg)
+                                  .arg(TrimBlanks(n.Familienname.text()), TrimBlanks(n.Vorname.text()),
+                                       TrimBlanks(vereinSatz(n.Verein).Bezeichnung.text()));
+                continue;
+            }
             QString z = QStringLiteral("STAFFELPERSON:") + id + u';' + DsvEventNumber(wk, e) + u';' + art + u';' +
                         CleanDsvField(DsvSwimmerName(meet_, n)) + u';' + dsvId(n) + QStringLiteral(";%1;").arg(leg) + n.Geschlecht.toQChar() +
                         u';' + jahrgaenge_.pruefe(n) + QStringLiteral(";;");
@@ -389,6 +401,7 @@ public:
     const std::vector<Vereinssatz>& vereine_;
     const std::vector<Wertungskonservensatz>& konserven_;
     mutable DsvJahrgangspruefung jahrgaenge_;
+    mutable QStringList ohneBeine_;  // relay legs left out, named
     QString vereinsfehler;  // why the list was not finished, when the run collects it
 };
 
@@ -593,6 +606,7 @@ DsvSchreibErgebnis SchreibeVereinsergebnisliste(Meet& meet, int version, int ver
     if (!w.jahrgaenge_.inOrdnung()) return e;
     l.WriteDsvFileEnd();
     e.geschrieben = l.schliesse();
+    e.ohneBeine = w.ohneBeine_;
     return e;
 }
 
@@ -695,6 +709,7 @@ DsvSchreibErgebnis SchreibeWettkampfergebnisliste(Meet& meet, int version, DsvEr
     l.WriteDsvFileEnd();
     k.ClearFamilyNameCache();
     e.geschrieben = l.schliesse();
+    e.ohneBeine = w.ohneBeine_;
     return e;
 }
 

@@ -69,10 +69,8 @@ QHash<int, QString> NummeriereStaffeln(const Meet& meet, int verein) {
 }
 
 int MastersBezugsjahr(const Meet& meet) {
-    const auto a = meet.abschnittDatei();
-    bool ok = false;
-    const int jahr = a.count() > 1 ? a.read(1).Datum.text().mid(6, 4).toInt(&ok) : 0;
-    return ok ? jahr : 2000;
+    // Section 1 beyond Abschnitt.Dat is its error as well.
+    return AbschnittsDatum(meet, 1, meet.abschnittDatei().read(1)).year();
 }
 
 QString MastersAltersklasse(const Meet& meet, const QString& jahrgang) { return MastersAltersklasse(MastersBezugsjahr(meet), jahrgang); }
@@ -225,7 +223,7 @@ DsvSchreibErgebnis SchreibeVereinsmeldeliste(Meet& meet, int version, DsvMeldeli
     // A leg of one of the club's relays names its swimmer by the line of the person:
     // a swimmer of another club who swims it gets that line too, or the reader loses
     // the leg.
-    QSet<int> fremdeBeine;
+    QSet<int> fremdeBeine, gaesteOhneJahrgang;
     for (int wk = 1; wk < int(wks.size()); ++wk) {
         if (wks[size_t(wk)].Staffelteilnehmer < 1) continue;
         for (const Meldesatz& m : meldungen[size_t(wk)]) {
@@ -234,7 +232,11 @@ DsvSchreibErgebnis SchreibeVereinsmeldeliste(Meet& meet, int version, DsvMeldeli
                 const int p = s.Name;
                 if (p <= 0) continue;
                 const Namensatz& n = satzAus(namen, p, meet.namenDatei().path());
-                if (n.Verein != a.verein && (n.Geschlecht == 'D' || n.Geschlecht == 'M' || n.Geschlecht == 'W')) fremdeBeine.insert(p);
+                if (n.Verein == a.verein || !(n.Geschlecht == 'D' || n.Geschlecht == 'M' || n.Geschlecht == 'W')) continue;
+                // A guest without a year cannot be a person of the list: her leg stays
+                // empty and is named, and the club's other entries still go out.
+                if (DsvJahrgangspruefung::hatJahrgang(n)) fremdeBeine.insert(p);
+                else gaesteOhneJahrgang.insert(p);
             }
         }
     }
@@ -337,6 +339,16 @@ DsvSchreibErgebnis SchreibeVereinsmeldeliste(Meet& meet, int version, DsvMeldeli
                 for (int leg = 1; leg <= int(mitglieder.size()); ++leg) {
                     const int p = mitglieder[size_t(leg - 1)].Name;
                     if (p <= 0 || satzAus(namen, p, meet.namenDatei().path()).Geschlecht == '.') continue;
+                    if (gaesteOhneJahrgang.contains(p)) {
+                        const Namensatz& gast = namen[size_t(p)];
+                        const int club = gast.Verein;
+                        e.ohneBeine << QStringLiteral("WK %1, %2, Strecke %3: %4, %5 (%6)")
+                                           .arg(TrimBlanks(wks[size_t(wk)].WkNrAlpha.text()), TrimBlanks(n.Familienname.text()))
+                                           .arg(leg)
+                                           .arg(TrimBlanks(gast.Familienname.text()), TrimBlanks(gast.Vorname.text()),
+                                                TrimBlanks(meet.vereineDatei().read(club).Bezeichnung.text()));
+                        continue;
+                    }
                     liste.zeile(QStringLiteral("STAFFELPERSON:%1;").arg(r) + wkNr + QStringLiteral(";%1;%2;").arg(p).arg(leg));
                 }
                 ++a.SummeStaffelmeldungen;

@@ -12,6 +12,7 @@
 #include "ergebnisgruppe.h"
 #include "wertungsgeschlecht.h"
 
+#include <QDate>
 #include <QFile>
 #include <QRegularExpression>
 
@@ -65,6 +66,17 @@ bool DsvJahrgangspruefung::inOrdnung() const {
                 ErsteZeilen(fehlt_, 15) +
                 QStringLiteral("\n\nExport wird abgebrochen"));
     return false;
+}
+
+QDate AbschnittsDatum(const Meet& meet, int abschnitt, const Abschnittsatz& a) {
+    const QDate d = QDate::fromString(a.Datum.text(), QStringLiteral("dd.MM.yyyy"));
+    if (!d.isValid())
+        throw MeetIoError(meet.abschnittDatei().path(),
+                          QStringLiteral("Satz %1: Der Abschnitt %1 hat kein gültiges Datum (\"%2\").\n"
+                                         "Bitte tragen Sie das Datum des Abschnitts ein.")
+                              .arg(abschnitt)
+                              .arg(a.Datum.text()));
+    return d;
 }
 
 DsvSchreiber::DsvSchreiber(Meet& meet, DsvKontext& k, DsvListe& liste)
@@ -131,6 +143,8 @@ void DsvSchreiber::WriteDsvSectionsAndEvents(bool D, bool M, bool T, bool A, con
         if (!abschnitte[s]) continue;
         if (!saetze) saetze.emplace(meet_.abschnittDatei());
         const Abschnittsatz& a = saetze->satz(s);
+        // The date is a required field: a section without one is refused, never written empty.
+        AbschnittsDatum(meet_, s, a);
         QString z = QStringLiteral("ABSCHNITT:%1;").arg(s) + a.Datum.text() + u';';
         if (T) z += a.Einlass.text() + u';' + a.KariSitzung.text() + u';';
         z += a.Beginn.text() + u';' + (a.NachEnde ? QStringLiteral("J;") : QStringLiteral(";"));

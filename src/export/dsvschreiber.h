@@ -10,6 +10,7 @@
 #include "meldedatei.h"
 #include "meet.h"
 
+#include <QDate>
 #include <QHash>
 #include <QSet>
 
@@ -25,6 +26,9 @@ struct DsvSchreibErgebnis {
     bool uebersprungen = false; // the user kept an existing file of an earlier run
     QString grund;              // not written for a gap in the data (when the run collects them)
     QString pfad;
+    // Relay legs the list leaves empty (another club's swimmer without a year), each
+    // named with event, team, leg and swimmer.
+    QStringList ohneBeine;
 };
 
 // The shared records. Events are numbered by their record; `auswahl(n)` tells
@@ -126,9 +130,14 @@ QHash<int, QString> NummeriereStaffeln(const Meet& meet, int verein);
 // Five-year masters group of a year in the meet's year ("45"; "" under 20; "100").
 QString MastersAltersklasse(const Meet& meet, const QString& jahrgang);
 // The same in two steps, for a list of many persons: the year the groups count from
-// (of the first section's date, 2000 when it is none), read once, and the group of a
-// person's year against it.
+// (of the first section's date; a section without a valid date is the file's error,
+// never a year that makes juniors masters), read once, and the group of a person's
+// year against it.
 int MastersBezugsjahr(const Meet& meet);
+
+// The date of section `abschnitt` (its record `a` of Abschnitt.Dat); a date that is
+// none ("", "??.??.????", "31.02.2024") is the file's error naming the section.
+QDate AbschnittsDatum(const Meet& meet, int abschnitt, const Abschnittsatz& a);
 QString MastersAltersklasse(int bezugsjahr, const QString& jahrgang);
 
 } // namespace wellar

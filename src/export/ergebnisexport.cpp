@@ -225,6 +225,14 @@ bool ExportiereErgebnisse(Meet& meet, const ErgebnisExportOptionen& o, const QSt
     da.gelesen = gelesen;
     QString grund;
     QString zielordner = klassisch || o.lenex ? exportOrdner : ordner;
+    // Relay legs the DSV lists leave empty (another club's swimmer without a year).
+    QStringList ohneBeine;
+    auto mitBeinen = [&](const QString& text) {
+        return ohneBeine.isEmpty() ? text
+                                   : text + QStringLiteral("\n\nOhne Jahrgang wurden diese Staffelschwimmer anderer Vereine nicht "
+                                                           "übertragen, ihre Strecken bleiben in der Datei leer:\n") +
+                                         ErsteZeilen(ohneBeine, 10);
+    };
     auto fehler = [&](const QString& text) {
         zeigeFehler(text);
         return false;
@@ -265,6 +273,7 @@ bool ExportiereErgebnisse(Meet& meet, const ErgebnisExportOptionen& o, const QSt
                     continue;
                 }
                 if (!r.geschrieben) lauf.abgebrochen = true;
+                ohneBeine << r.ohneBeine;
             }
             ++geschrieben;
         }
@@ -278,15 +287,15 @@ bool ExportiereErgebnisse(Meet& meet, const ErgebnisExportOptionen& o, const QSt
             return geschrieben > 0;
         }
         if (!fehlend.isEmpty()) {
-            ZeigeMeldung((geschrieben > 0 ? QStringLiteral("Die übrigen Vereinsergebnislisten wurden im Ordner\n\n") + SpaceOutBackslashes(zielordner) +
-                                                QStringLiteral("\n\nangelegt.\n\n")
-                                          : QString()) +
-                             fehlend,
+            ZeigeMeldung(mitBeinen((geschrieben > 0 ? QStringLiteral("Die übrigen Vereinsergebnislisten wurden im Ordner\n\n") +
+                                                          SpaceOutBackslashes(zielordner) + QStringLiteral("\n\nangelegt.\n\n")
+                                                    : QString()) +
+                                       fehlend),
                          1, 1, skOK, 0, 0, 0, 'W', 3, mrOK, false);
             return geschrieben > 0;
         }
-        ZeigeMeldung(QStringLiteral("Die Vereinsergebnislisten wurden im Ordner\n\n") + SpaceOutBackslashes(zielordner) +
-                         QStringLiteral("\n\nerfolgreich angelegt."),
+        ZeigeMeldung(mitBeinen(QStringLiteral("Die Vereinsergebnislisten wurden im Ordner\n\n") + SpaceOutBackslashes(zielordner) +
+                               QStringLiteral("\n\nerfolgreich angelegt.")),
                      1, 1, skOK, 0, 0, 0, 'I', 3, mrOK, false);
         return true;
     }
@@ -298,7 +307,9 @@ bool ExportiereErgebnisse(Meet& meet, const ErgebnisExportOptionen& o, const QSt
         lenexIdScheme() = o.lenexIdItem;
         const Arbeitskopien kopien = LegeArbeitskopienAn(meet, idItem);
         da.kopien = &kopien;
-        if (!SchreibeWettkampfergebnisliste(meet, format, da).geschrieben) lauf.abgebrochen = true;
+        const DsvSchreibErgebnis r = SchreibeWettkampfergebnisliste(meet, format, da);
+        if (!r.geschrieben) lauf.abgebrochen = true;
+        ohneBeine = r.ohneBeine;
     } else {
         // The list reads the files as the check above read them: each once for the run.
         Lesepuffer puffer(vorrat);
@@ -353,8 +364,8 @@ bool ExportiereErgebnisse(Meet& meet, const ErgebnisExportOptionen& o, const QSt
         ZeigeMeldung(QStringLiteral("Export der Ergebnisse wurde abgebrochen !"), 1, 1, skOK, 0, 0, 0, 'W', 2, mrOK, false);
         return false;
     }
-    ZeigeMeldung(QStringLiteral("Die Wettkampfergebnisliste wurde im Ordner\n\n") + SpaceOutBackslashes(zielordner) +
-                     QStringLiteral("\n\nerfolgreich angelegt."),
+    ZeigeMeldung(mitBeinen(QStringLiteral("Die Wettkampfergebnisliste wurde im Ordner\n\n") + SpaceOutBackslashes(zielordner) +
+                           QStringLiteral("\n\nerfolgreich angelegt.")),
                  1, 1, skOK, 0, 0, 0, 'I', 3, mrOK, false);
     return true;
 }

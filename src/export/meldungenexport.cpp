@@ -128,6 +128,7 @@ QString ExportiereMeldungen(Meet& meet, const MeldungenExportAngaben& a, Meldeda
         }
     } aufraeumen;
     QString exportPfad, arbeitsPfad, grund;
+    QStringList ohneBeine;  // relay legs the DSV list leaves empty, named in the closing message
     if (a.DSVFormat >= 2 && a.DSVFormat <= 5) {
         KlassischeMeldelisteAngaben ka;
         ka.DSVFormat = a.DSVFormat;
@@ -171,6 +172,7 @@ QString ExportiereMeldungen(Meet& meet, const MeldungenExportAngaben& a, Meldeda
         ma.entwurf = true;  // written again below with the contact the user confirms
         const DsvSchreibErgebnis e = SchreibeVereinsmeldeliste(meet, a.DSVFormat, ma);
         if (!e.geschrieben) return abbruch();
+        ohneBeine = e.ohneBeine;
         d.SummeKaris += ma.SummeKaris;
         d.SummeAktive += ma.SummeAktive;
         d.SummeEinzelmeldungen += ma.SummeEinzelmeldungen;
@@ -247,7 +249,11 @@ QString ExportiereMeldungen(Meet& meet, const MeldungenExportAngaben& a, Meldeda
     ZeigeMeldung(QStringLiteral("Die Vereinsmeldeliste wurde im Ordner\n\n") + SpaceOutBackslashes(a.ordner) +
                      QStringLiteral("\n\nerfolgreich angelegt.") +
                      (ohneKampfrichter ? QStringLiteral("\n\nKampfrichter wurden nicht übertragen:\ndie Kampfrichterauswahl steht noch nicht zur Verfügung.")
-                                       : QString()),
+                                       : QString()) +
+                     (ohneBeine.isEmpty() ? QString()
+                                          : QStringLiteral("\n\nOhne Jahrgang wurden diese Staffelschwimmer anderer Vereine nicht "
+                                                           "übertragen, ihre Strecken bleiben in der Datei leer:\n") +
+                                                ErsteZeilen(ohneBeine, 10)),
                  1, 1, skOK, 0, 0, 0, 'I', 3, mrOK, false);
     return zip;
 }

@@ -63,6 +63,7 @@ bool DsvErgebnisImport::lauf_E() {
     }
     PasseZwischenzeitenAn();
     PrepareExtraNameFiles(meet_);
+    meldeNichtZuzuordnendeErgebnisse();
     const QStringList vereine = SammleDSVVereine();
     for (int i = 0; i < vereine.size(); ++i) {
         if (!frager_.weiter(i, int(vereine.size()))) return false;
@@ -77,6 +78,13 @@ bool DsvErgebnisImport::lauf_E() {
 }
 
 namespace {
+
+// Relay results go by both names in the wild: the format's record table says
+// STAFFELERGEBNIS, its example STERGEBNIS. Each list kind gives them one layout.
+const QStringList& staffelErgebnisKennworte() {
+    static const QStringList k = {QStringLiteral("STERGEBNIS:"), QStringLiteral("STAFFELERGEBNIS:")};
+    return k;
+}
 
 bool hatZeit(const QString& t, bool fw) {
     const QString x = TrimBlanks(t);
@@ -188,6 +196,49 @@ void DsvErgebnisImport::meldeVerworfeneZwischenzeiten() {
                                          QStringLiteral(" m haben im Wettkampf keinen Platz.\nDiese Zwischenzeiten werden nicht übernommen."));
     }
     verworfen_.clear();
+}
+
+void DsvErgebnisImport::meldeNichtZuzuordnendeErgebnisse() {
+    const bool verein = datei_.vereinsergebnisliste;
+    QSet<QString> vereine, personen, staffeln;
+    durchlaufe(QStringLiteral("VEREIN:"), [&] { vereine.insert(k_.feld(1)); });
+    durchlaufe(QStringLiteral("PERSON:"), [&] { personen.insert(k_.feld(3)); });
+    durchlaufe(QStringLiteral("STAFFEL:"), [&] { staffeln.insert(k_.feld(2)); });
+    auto nichtUebernommen = [&](const QString& warum) {
+        SchreibeInFehlerliste(meet_, warum + QStringLiteral(":\n") + zeile_ + QStringLiteral("\nDieses Ergebnis wird nicht übernommen."));
+    };
+    // A record kind of the other list kind carries its results in a layout this list
+    // does not have.
+    const QStringList fremd = verein ? QStringList{QStringLiteral("PNERGEBNIS:")}
+                                     : QStringList{QStringLiteral("PERSONENERGEBNIS:"), QStringLiteral("PERSON:"), QStringLiteral("STAFFEL:")};
+    for (const QString& kw : fremd)
+        durchlaufe(kw, [&] {
+            nichtUebernommen(QStringLiteral("Die Satzart ") + kw.chopped(1) + QStringLiteral(" gehört nicht in eine ") +
+                             (verein ? QStringLiteral("Vereinsergebnisliste") : QStringLiteral("Wettkampfergebnisliste")));
+        });
+    // A result finds its swimmer or team through its club (event result list) or its
+    // meet ID (club result list): one that names neither is found by no step.
+    if (verein) {
+        durchlaufe(QStringLiteral("PERSONENERGEBNIS:"), [&] {
+            if (!personen.contains(k_.feld(1)))
+                nichtUebernommen(QStringLiteral("Die Veranstaltungs-ID dieses Ergebnisses steht in keiner PERSON-Zeile der Datei"));
+        });
+        for (const QString& kw : staffelErgebnisKennworte())
+            durchlaufe(kw, [&] {
+                if (!staffeln.contains(k_.feld(1)))
+                    nichtUebernommen(QStringLiteral("Die Veranstaltungs-ID dieses Ergebnisses steht in keiner STAFFEL-Zeile der Datei"));
+            });
+    } else {
+        durchlaufe(QStringLiteral("PNERGEBNIS:"), [&] {
+            if (!vereine.contains(k_.feld(12)))
+                nichtUebernommen(QStringLiteral("Der Verein dieses Ergebnisses steht in keiner VEREIN-Zeile der Datei"));
+        });
+        for (const QString& kw : staffelErgebnisKennworte())
+            durchlaufe(kw, [&] {
+                if (!vereine.contains(k_.feld(8)))
+                    nichtUebernommen(QStringLiteral("Der Verein dieses Ergebnisses steht in keiner VEREIN-Zeile der Datei"));
+            });
+    }
 }
 
 QStringList DsvErgebnisImport::SammleDSVVereine() {
@@ -304,12 +355,13 @@ void DsvErgebnisImport::LiesDSVStaffelergebnisse(const QString& vereinsname) {
     staffelKlassen_.clear();
     if (!datei_.vereinsergebnisliste) {
         QSet<QString> ids;
-        durchlaufe(QStringLiteral("STERGEBNIS:"), [&] {
-            if (k_.feld(8) != vereinsname) return;
-            ergebnisse.add(felder({1, 5, 6, 7, 10, 11, 12}));
-            ids.insert(k_.feld(7));
-            staffelWertungen_[k_.feld(7) + u';' + k_.feld(1)] << k_.feld(3);
-        });
+        for (const QString& kw : staffelErgebnisKennworte())
+            durchlaufe(kw, [&] {
+                if (k_.feld(8) != vereinsname) return;
+                ergebnisse.add(felder({1, 5, 6, 7, 10, 11, 12}));
+                ids.insert(k_.feld(7));
+                staffelWertungen_[k_.feld(7) + u';' + k_.feld(1)] << k_.feld(3);
+            });
         durchlaufe(QStringLiteral("STZWISCHENZEIT:"), [&] {
             if (ids.contains(k_.feld(1))) zwischenzeiten.add(felder({1, 2, 4, 5, 6}));
         });
@@ -320,7 +372,8 @@ void DsvErgebnisImport::LiesDSVStaffelergebnisse(const QString& vereinsname) {
         QList<QStringList> staffeln;
         durchlaufe(QStringLiteral("STAFFEL:"), [&] { staffeln << felder({1, 2, 3, 4, 5}); });
         QHash<QString, QList<QStringList>> nachId;
-        durchlaufe(QStringLiteral("STAFFELERGEBNIS:"), [&] { nachId[k_.feld(1)] << felder({2, 7, 6, 8, 9, 4}); });
+        for (const QString& kw : staffelErgebnisKennworte())
+            durchlaufe(kw, [&] { nachId[k_.feld(1)] << felder({2, 7, 6, 8, 9, 4}); });
         for (const QStringList& s : staffeln) {
             staffelKlassen_[s[1]] = {s[2], s[3], s[4]};
             for (const QStringList& r : nachId.value(s[1])) {
@@ -567,6 +620,14 @@ void DsvErgebnisImport::uebernimmStaffelbeine(const QStringList& f, int e, const
             continue;
         }
         Namensatz schwimmer = suchname(p[2], p[3], p[5], p[6]);
+        // Another club's swimmer on the team's leg (a guest) whom the meet holds under her
+        // own club with the DSV ID and name of the line swims it as herself: no second
+        // person of the team's club is made, and her record stays as her club gave it.
+        if (abgleich_.finde(schwimmer) < 0)
+            if (const int gast = gastAusAnderemVerein(schwimmer); gast > 0) {
+                beine[size_t(t - 1)].Name = uint16_t(gast);
+                continue;
+            }
         abgleich_.suche(schwimmer);
         if (schwimmer.SatzNr == 0) continue;
         setzeNationen(schwimmer.SatzNr, p.value(7), p.value(8), p.value(9), p);

@@ -25,6 +25,9 @@ public:
     bool lauf_E();
 
     QStringList SammleDSVVereine();
+    // Result lines no step of the run can take (a club or meet ID the file defines
+    // nowhere, a record kind of the other list kind), each named in the error list.
+    void meldeNichtZuzuordnendeErgebnisse();
     // The person and relay steps of the current club (`LiesDSVVerein` ran before).
     void LiesDSVPersonenergebnisse(const QString& vereinsname);
     void LiesDSVStaffelergebnisse(const QString& vereinsname);

@@ -609,9 +609,61 @@ void DsvImport::speichereMeldung(int e, int person, const QString& t, const QStr
     }
 }
 
+namespace {
+
+// Field n (from 1) of a line of the keyword `kennwort`, split as the readers split it.
+QString feldDerZeile(const QString& zeile, const QString& kennwort, int n) {
+    const QStringList f = zeile.mid(kennwort.size()).split(u';');
+    return n < f.size() ? TrimBlanks(f[n - 1]).left(100) : QString();
+}
+
+// A DSV ID that names a swimmer: digits, not all of them zero.
+bool istDsvId(const QString& pass) {
+    static const QRegularExpression ziffern(QStringLiteral("^\\d+$"));
+    const QString p = TrimBlanks(pass);
+    return ziffern.match(p).hasMatch() && p.toLongLong() != 0;
+}
+
+} // namespace
+
+int DsvImport::gastAusAnderemVerein(const Namensatz& such) {
+    if (!istDsvId(such.WkPass.text())) return 0;
+    if (!personenNachId_) {
+        personenNachId_.emplace();
+        const auto alle = meet_.namenDatei().readAll();
+        for (size_t r = 1; r < alle.size(); ++r) {
+            const Namensatz& n = alle[r];
+            const char g = n.Geschlecht;
+            if ((g == 'M' || g == 'W' || g == 'D') && istDsvId(n.WkPass.text()))
+                personenNachId_->insert(TrimBlanks(n.WkPass.text()), n);
+        }
+    }
+    int gefunden = 0;
+    for (const Namensatz& n : personenNachId_->values(TrimBlanks(such.WkPass.text()))) {
+        if (n.Verein == such.Verein || TrimBlanks(n.Familienname.text()) != TrimBlanks(such.Familienname.text()) ||
+            TrimBlanks(n.Vorname.text()) != TrimBlanks(such.Vorname.text()))
+            continue;
+        // Two records of her ID and name: which one the leg means is not clear.
+        if (gefunden != 0) return 0;
+        gefunden = n.SatzNr;
+    }
+    return gefunden;
+}
+
 void DsvImport::LiesDSVPersonen() {
     PrepareExtraNameFiles(meet_);
     const Namensatz vorlage = meet_.namenDatei().read(0);
+    // A person the list names only on legs of the club's relays, without a start of
+    // her own, may be another club's swimmer swimming for this club's relay (a guest):
+    // the list gives no club for her.
+    QSet<QString> mitStart, aufBeinen;
+    for (const QString& z : datei_.zeilen) {
+        const QString zeile = TrimBlanks(z);
+        if (zeile.startsWith(QStringLiteral("STARTPN:"))) mitStart.insert(feldDerZeile(zeile, QStringLiteral("STARTPN:"), 1));
+        else if (zeile.startsWith(QStringLiteral("STAFFELPERSON:")))
+            aufBeinen.insert(feldDerZeile(zeile, QStringLiteral("STAFFELPERSON:"), 3));
+    }
+    QSet<int> gaeste;
     durchlaufe(QStringLiteral("PNMELDUNG:"), [&] {
         Namensatz such = vorlage;
         such.Verein = uint16_t(verein_);
@@ -635,6 +687,15 @@ void DsvImport::LiesDSVPersonen() {
             return;
         }
         such.Geschlecht.setCode(uint8_t(cp1252Code(g.at(0))));
+        // A guest the meet holds under her own club (same DSV ID and name), and not under
+        // this one, swims the legs as herself: no second person of this club is made, and
+        // her record stays as her own club's entries gave it.
+        if (aufBeinen.contains(k_.feld(3)) && !mitStart.contains(k_.feld(3)) && abgleich_.finde(such) < 0)
+            if (const int gast = gastAusAnderemVerein(such); gast > 0) {
+                namen_.fuegeHinzu(k_.feld(3), gast);
+                gaeste.insert(gast);
+                return;
+            }
         abgleich_.suche(such);
         const int nr = such.SatzNr;
         if (nr == 0) return;
@@ -665,7 +726,7 @@ void DsvImport::LiesDSVPersonen() {
     durchlaufe(QStringLiteral("HANDICAP:"), [&] {
         const auto nr =
             identifiziere(namen_, 1, QStringLiteral("Aktiven-ID (Handicap)"), kMeldungIgnoriert, k_.IgnorierdialogeZeigen);
-        if (!nr) return;
+        if (!nr || gaeste.contains(*nr)) return;
         if (!zuordnungGefragt) {
             zuordnungGefragt = true;
             zuordnung = LiesHandicapZuordnungen(meet_, k_, [this] { return frager_.handicapZuordnung(meet_); });
@@ -861,7 +922,13 @@ void DsvImport::LiesDSVStaffeln() {
         int meldung = -1;
         for (size_t i = 1; i < meldungen.size() && meldung < 0; ++i)
             if (meldungen[i].Name == *staffel) meldung = int(i);
-        if (meldung < 0) return;
+        // A leg of a relay the event holds no entry of has nowhere to go: named in the
+        // error list, never dropped in silence.
+        if (meldung < 0) {
+            SchreibeInFehlerliste(meet_, QStringLiteral("Die Staffel dieser Zeile ist im Wettkampf nicht gemeldet:\n") + zeile_ + u'\n' +
+                                             kZeileIgnoriert);
+            return;
+        }
         const auto schwimmer =
             identifiziere(namen_, 3, QStringLiteral("Veranstaltungs-ID (Name)"), kZeileIgnoriert, k_.IgnorierdialogeZeigen);
         if (!schwimmer) return;

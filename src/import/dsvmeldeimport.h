@@ -12,6 +12,8 @@
 #include "personenabgleich.h"
 #include "satzaenderung.h"
 
+#include <QMultiHash>
+
 #include <array>
 #include <functional>
 #include <optional>
@@ -93,6 +95,9 @@ protected:
     // line is reported and nothing.
     std::optional<int> zahl(int feld, int von, int bis);
     int HandicapKlasseNr(const QString& name);
+    // The one swimmer of a club other than `such.Verein` with the DSV ID and name of
+    // `such`; 0 for none (or when the ID names nobody or several).
+    int gastAusAnderemVerein(const Namensatz& such);
     // The placeholder swimmer of club `club` (its record), for the placeholder entries
     // of event `wk` (whose files are bound); false for none or with the option off.
     // The entry itself is found and taken in one step by uebernehmePlatzhalter.
@@ -128,6 +133,7 @@ protected:
     std::vector<Namensatz> platzhalterNamen_;
     std::vector<Wertungskonservensatz> konserven_;
     bool platzhalterGelesen_ = false;
+    std::optional<QMultiHash<QString, Namensatz>> personenNachId_;  // persons of Namen.DAT by DSV ID
     // Progress by the lines read (runs that count otherwise turn it off).
     bool zeilenFortschritt_ = true;
     int zeilenGelesen_ = 0;

@@ -26,22 +26,6 @@ QString jahrText(int jahr, int alter, bool offen, const char* sonst) {
     return offen ? QString::fromUtf8(sonst) : QString::number(jahr - alter);
 }
 
-// An EVENT inside another EVENT: the file does not say which event its swim style,
-// fees and age groups belong to. The first one found, with the line of the EVENT it
-// lies in; nulls when none nests.
-std::pair<const LenexElement*, const LenexElement*> verschachtelterWettkampf(const LenexElement& wurzel) {
-    // Iterative: a hostile file may nest deeply.
-    std::vector<std::pair<const LenexElement*, const LenexElement*>> offen{{&wurzel, nullptr}};
-    while (!offen.empty()) {
-        const auto [e, aeusseres] = offen.back();
-        offen.pop_back();
-        const bool wettkampf = e->tag == u"EVENT";
-        if (wettkampf && aeusseres) return {e, aeusseres};
-        for (auto k = e->kinder.crbegin(); k != e->kinder.crend(); ++k) offen.push_back({&*k, wettkampf ? e : aeusseres});
-    }
-    return {nullptr, nullptr};
-}
-
 } // namespace
 
 LenexAusschreibungImport::LenexAusschreibungImport(Meet& meet, const LenexDokument& dok, NachDemLesen nachDemLesen)
@@ -60,14 +44,6 @@ int LenexAusschreibungImport::jahr(const LenexElement& e) const {
 
 void LenexAusschreibungImport::pruefe() const {
     const LenexElement* m = dok_.meet();
-    if (const auto [innen, aussen] = verschachtelterWettkampf(*m); innen) {
-        const QString datei = dok_.datei.isEmpty() ? QString() : QStringLiteral("\n") + QFileInfo(dok_.datei).fileName();
-        throw LenexFehler(innen->zeile, QStringLiteral("Fehler in der LENEX-Datei%1, Zeile %2:\n"
-                                                       "Der Wettkampf <EVENT> dieser Zeile steht innerhalb des Wettkampfs "
-                                                       "aus Zeile %3.\nJeder Wettkampf muss für sich stehen.\n\n"
-                                                       "Der Import wird abgebrochen.")
-                                            .arg(datei, QString::number(innen->zeile), QString::number(aussen->zeile)));
-    }
     const qint64 abschnitte = meet_.abschnittDatei().exists() ? meet_.abschnittDatei().count() : 0;
     const qint64 konserven = meet_.wertungDatei().exists() ? meet_.wertungDatei().count() : 0;
     for (const LenexElement* s : m->alle(QStringLiteral("SESSION"))) {

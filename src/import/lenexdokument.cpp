@@ -4,6 +4,7 @@
 #include "fields.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <QXmlStreamReader>
@@ -186,8 +187,11 @@ static QString xmlFehler(qint64 zeile) {
         .arg(zeile);
 }
 
-LenexDokument liesLenexDokument(const QByteArray& bytes) {
+LenexDokument liesLenexDokument(const QByteArray& bytes, const QString& datei) {
     LenexDokument dok;
+    dok.datei = datei;
+    // The lines of the EVENT elements open around the current one.
+    QList<int> offeneWettkaempfe;
     QString text = dekodiereLenex(bytes, &dok.zeichensatz, &dok.mitBom);
     // Read from text, so the reader keeps to our decoding and ignores the declaration.
     QXmlStreamReader r(text);
@@ -218,11 +222,26 @@ LenexDokument liesLenexDokument(const QByteArray& bytes) {
                                                                 "Der Import wird abgebrochen.")
                                                      .arg(neu.zeile)
                                                      .arg(kLenexMaxTiefe));
+                // An EVENT inside another EVENT: the file does not say which event its
+                // swim style, entries and results belong to. Every reader refuses it
+                // before anything is stored.
+                if (neu.tag == u"EVENT" && !offeneWettkaempfe.isEmpty()) {
+                    const QString name = datei.isEmpty() ? QString() : QStringLiteral("\n") + QFileInfo(datei).fileName();
+                    throw LenexFehler(neu.zeile, QStringLiteral("Fehler in der LENEX-Datei%1, Zeile %2:\n"
+                                                                "Der Wettkampf <EVENT> dieser Zeile steht innerhalb des Wettkampfs "
+                                                                "aus Zeile %3.\nJeder Wettkampf muss für sich stehen.\n\n"
+                                                                "Der Import wird abgebrochen.")
+                                                     .arg(name, QString::number(neu.zeile), QString::number(offeneWettkaempfe.last())));
+                }
                 pfad.last()->kinder.append(neu);
                 pfad.append(&pfad.last()->kinder.last());
+                if (neu.tag == u"EVENT") offeneWettkaempfe.append(neu.zeile);
             }
         } else if (art == QXmlStreamReader::EndElement) {
-            if (!pfad.isEmpty()) pfad.removeLast();
+            if (!pfad.isEmpty()) {
+                if (pfad.last()->tag == u"EVENT" && !offeneWettkaempfe.isEmpty()) offeneWettkaempfe.removeLast();
+                pfad.removeLast();
+            }
         }
     }
     if (r.hasError()) throw LenexFehler(int(r.lineNumber()), xmlFehler(r.lineNumber()));
@@ -236,9 +255,7 @@ LenexDokument liesLenexDatei(const QString& pfad) {
         throw LenexFehler(0, QStringLiteral("Die Datei\n%1\nkann nicht gelesen werden.\n\n"
                                             "Der Import wird abgebrochen.")
                                  .arg(pfad));
-    LenexDokument dok = liesLenexDokument(f.readAll());
-    dok.datei = pfad;
-    return dok;
+    return liesLenexDokument(f.readAll(), pfad);
 }
 
 } // namespace wellar

@@ -102,8 +102,9 @@ QString dekodiereLenex(const QByteArray& bytes, LenexZeichensatz* zeichensatz = 
 constexpr int kLenexMaxTiefe = 64;
 
 // Reads the whole file; throws LenexFehler for malformed XML, a file that is not
-// LENEX or one nested deeper than kLenexMaxTiefe.
-LenexDokument liesLenexDokument(const QByteArray& bytes);
+// LENEX, one nested deeper than kLenexMaxTiefe or an EVENT inside another EVENT.
+// `datei` (may be empty) is the file the bytes come from, named in the messages.
+LenexDokument liesLenexDokument(const QByteArray& bytes, const QString& datei = {});
 // Reads a file from disk; a file that cannot be read throws LenexFehler (line 0).
 LenexDokument liesLenexDatei(const QString& pfad);
 

@@ -280,10 +280,18 @@ bool LenexMeldeImport::lauf() {
     for (const LenexElement* club : m->alle(QStringLiteral("CLUB")))
         personen_ += int(club->alle(QStringLiteral("ATHLETE")).size() + club->alle(QStringLiteral("RELAY")).size());
     gelesen_ = 0;
+    athletenDerDatei_.clear();
+    for (const LenexElement* club : m->alle(QStringLiteral("CLUB")))
+        for (const LenexElement* a : club->alle(QStringLiteral("ATHLETE"))) athletenDerDatei_.insert(a->ganzzahlOderMinus1(QStringLiteral("athleteid")));
+    staffelpositionen_.clear();
     for (const LenexElement* club : m->alle(QStringLiteral("CLUB"))) {
         liesVerein(*club);
         if (gestoppt_) break;
     }
+    // A leg may name an athlete of a club further down the file: the legs get their
+    // swimmers once every athlete is read (also those of a run the user stopped: its
+    // relays are stored).
+    besetzeStaffelbeine();
     frager_.meldeFortschritt(gelesen_, personen_);
     if (!nichtUebernommen_.isEmpty() || !ohneJahrgang_.isEmpty() || !ohneNummer_.isEmpty()) {
         // One message for the whole file, however many times it refuses.
@@ -329,6 +337,7 @@ bool LenexMeldeImport::liesWettkaempfe() {
             const QChar geschlecht = geschlechtAusLenex(e->text(QStringLiteral("gender")), u'X');
             const QString nummer = e->text(QStringLiteral("number")).left(4);
             const qint64 id = e->ganzzahl(QStringLiteral("eventid"));
+            wkIds_.insert(id);
             const LenexElement* stil = e->erstes(QStringLiteral("SWIMSTYLE"));
             const QString stilKey = stil ? stilSchluessel(*stil) : QString();
 
@@ -617,7 +626,14 @@ int LenexMeldeImport::legeMeldungAn(int wk, const QString& zeit) {
     return nr;
 }
 
+void LenexMeldeImport::ohneWettkampf(const LenexElement& e) {
+    nichtUebernommen_ << QStringLiteral("Zeile %1: <%2 eventid=\"%3\"> nennt keinen Wettkampf der Datei")
+                             .arg(e.zeile)
+                             .arg(e.tag, e.wert(QStringLiteral("eventid")));
+}
+
 void LenexMeldeImport::liesMeldung(const LenexElement& e) {
+    if (!wkIds_.contains(e.ganzzahl(QStringLiteral("eventid")))) return ohneWettkampf(e);
     const int wk = wkVon(e);
     if (wk == 0) return;
     // An entry time that cannot be stored leaves the entry without one.
@@ -633,8 +649,20 @@ void LenexMeldeImport::liesErgebnis(const LenexElement& r) {
     const bool freiwasser = meet_.puffer().titel.Freiwasser;
     const QString status = r.hat(QStringLiteral("status")) ? r.text(QStringLiteral("status")).left(4) : QString();
     const QString bemerkung = r.hat(QStringLiteral("comment")) ? r.text(QStringLiteral("comment")).left(255) : QString();
+    if (!wkIds_.contains(r.ganzzahl(QStringLiteral("eventid")))) return ohneWettkampf(r);
     const int wk = wkVon(r);
     if (wk == 0) return;
+    // A status the meet has no letter for ("SICK", "ERR", ...) would be taken as a swim
+    // with the time given: such a result is named and not taken.
+    static const QStringList bekannt = {QString(), QStringLiteral("EXH"), QStringLiteral("DSQ"), QStringLiteral("DNS"),
+                                        QStringLiteral("DNF"), QStringLiteral("WDR")};
+    if (!bekannt.contains(status)) {
+        nichtUebernommen_ << QStringLiteral("Zeile %1: <RESULT status=\"%2\"> ist kein Status, den die Veranstaltung kennt; "
+                                            "das Ergebnis wird nicht übernommen")
+                                 .arg(r.zeile)
+                                 .arg(r.text(QStringLiteral("status")));
+        return;
+    }
     // A swum result without a time that can be stored is not taken at all.
     QString endzeit;
     if (!zeit(r, QStringLiteral("swimtime"), endzeit) && status.isEmpty()) return;
@@ -743,30 +771,81 @@ void LenexMeldeImport::liesZwischenzeiten(int wk, Meldesatz& m, std::vector<Staf
 
 void LenexMeldeImport::liesStaffelposition(int wk, int nr, const LenexElement& pos) {
     if (!pos.hat(QStringLiteral("athleteid"))) return;
-    const qint64 strecke = pos.ganzzahlOderMinus1(QStringLiteral("number"));
-    const qint64 athlet = pos.ganzzahlOderMinus1(QStringLiteral("athleteid"));
-    if (strecke <= 0 || athlet <= 0) return;
-    // The lowest person record that holds this athlete id.
-    const auto it = personenZuAthlet_.constFind(athlet);
-    const int person = it == personenZuAthlet_.constEnd() || it->empty() ? -1 : *it->begin();
-    if (person < 0 || strecke > meet_.puffer().wk.Staffelteilnehmer) return;
-    meet_.AssignEventFiles(wk);
-    const auto meldungen = meet_.meldungDatei();
-    // The entry keeps naming these legs while the swimmer goes in: its lock is held.
-    const Satzsperre sperre(meldungen);
-    const Meldesatz m = meldungen.read(nr);
-    const auto staffel = meet_.staffelDatei();
-    // A relay entry without legs (StaffelAbNr 0) has none to fill.
-    std::vector<Staffelsatz> gelesen = liesStaffelbeine(staffel, m, meet_.puffer().wk.Staffelteilnehmer);
-    if (gelesen.empty()) return;
-    std::vector<Staffelsatz> neu = gelesen;
-    neu[size_t(strecke - 1)].Name = uint16_t(person);
-    // A time another station gave the leg meanwhile stays beside the swimmer.
-    if (schreibeStaffelbeineUeberGelesenes(meldungen, nr, staffel, m, gelesen, neu) == Rueckschrieb::Abgewiesen)
-        zeigeWarnung(textSatzInzwischenGeaendert(QStringLiteral("Nicht gespeichert: Staffelschwimmer %1 (%2)\nWK: %3")
-                                                     .arg(strecke)
-                                                     .arg(benennePerson(meet_, person))
-                                                     .arg(wk)));
+    Staffelposition p;
+    p.wk = wk;
+    p.meldung = nr;
+    p.team = such_.SatzNr;
+    p.strecke = pos.ganzzahlOderMinus1(QStringLiteral("number"));
+    p.athlet = pos.ganzzahlOderMinus1(QStringLiteral("athleteid"));
+    p.zeile = pos.zeile;
+    p.nummerText = pos.text(QStringLiteral("number"));
+    p.athletText = pos.text(QStringLiteral("athleteid"));
+    staffelpositionen_ << p;
+}
+
+void LenexMeldeImport::besetzeStaffelbeine() {
+    // The positions of one entry together, entries in the order the file gave them.
+    QList<std::pair<int, int>> meldungen;
+    QHash<std::pair<int, int>, QList<Staffelposition>> positionen;
+    for (const Staffelposition& p : staffelpositionen_) {
+        const std::pair<int, int> k{p.wk, p.meldung};
+        if (!positionen.contains(k)) meldungen << k;
+        positionen[k] << p;
+    }
+    for (const auto& [wk, nr] : meldungen) {
+        const int teilnehmer = meet_.wkTitelDatei().read(wk).Staffelteilnehmer;
+        const QList<Staffelposition> liste = positionen.value({wk, nr});
+        std::vector<std::pair<int, int>> besetzt;  // leg, person
+        for (const Staffelposition& p : liste) {
+            const QString bein = QStringLiteral("Zeile %1: <RELAYPOSITION number=\"%2\" athleteid=\"%3\">").arg(p.zeile).arg(p.nummerText, p.athletText);
+            if (p.strecke <= 0 || p.strecke > teilnehmer) {
+                nichtUebernommen_ << bein + QStringLiteral(": die Staffel hat die Strecken 1 .. %1").arg(teilnehmer);
+                continue;
+            }
+            if (p.athlet <= 0) {
+                nichtUebernommen_ << bein + QStringLiteral(": keine gültige Athleten-ID, die Strecke bleibt leer");
+                continue;
+            }
+            // The lowest person record that holds this athlete id.
+            const auto it = personenZuAthlet_.constFind(p.athlet);
+            if (it == personenZuAthlet_.constEnd() || it->empty()) {
+                nichtUebernommen_ << bein + (athletenDerDatei_.contains(p.athlet)
+                                                 ? QStringLiteral(": der Aktive wurde nicht übernommen, die Strecke bleibt leer")
+                                                 : QStringLiteral(": kein Aktiver der Datei hat diese ID, die Strecke bleibt leer"));
+                continue;
+            }
+            besetzt.emplace_back(int(p.strecke), *it->begin());
+        }
+        if (besetzt.empty()) continue;
+        meet_.AssignEventFiles(wk);
+        const auto meldungDatei = meet_.meldungDatei();
+        // The entry keeps naming these legs while the swimmers go in: its lock is held.
+        const Satzsperre sperre(meldungDatei);
+        const Meldesatz m = meldungDatei.read(nr);
+        // Another station may have put another entry there since the relay was stored:
+        // its legs are not this relay's.
+        if (m.Name != liste.first().team) {
+            zeigeWarnung(textSatzInzwischenGeaendert(QStringLiteral("Nicht gespeichert: Staffelschwimmer von %1\nWK: %2")
+                                                         .arg(benennePerson(meet_, liste.first().team))
+                                                         .arg(wk)));
+            continue;
+        }
+        const auto staffel = meet_.staffelDatei();
+        // A relay entry without legs (StaffelAbNr 0) has none to fill.
+        std::vector<Staffelsatz> gelesen = liesStaffelbeine(staffel, m, teilnehmer);
+        if (gelesen.empty()) continue;
+        std::vector<Staffelsatz> neu = gelesen;
+        for (const auto& [strecke, person] : besetzt) neu[size_t(strecke - 1)].Name = uint16_t(person);
+        // A time another station gave a leg meanwhile stays beside the swimmer.
+        if (schreibeStaffelbeineUeberGelesenes(meldungDatei, nr, staffel, m, gelesen, neu) == Rueckschrieb::Abgewiesen) {
+            QStringList beine;
+            for (const auto& [strecke, person] : besetzt) beine << QStringLiteral("%1 (%2)").arg(strecke).arg(benennePerson(meet_, person));
+            zeigeWarnung(textSatzInzwischenGeaendert(QStringLiteral("Nicht gespeichert: Staffelschwimmer %1\nWK: %2")
+                                                         .arg(beine.join(QStringLiteral(", ")))
+                                                         .arg(wk)));
+        }
+    }
+    staffelpositionen_.clear();
 }
 
 } // namespace wellar

@@ -95,7 +95,14 @@ private:
     // records otherwise.
     // The splits into the entry (an individual event) or into the relay's legs `beine`.
     void liesZwischenzeiten(int wk, Meldesatz& m, std::vector<Staffelsatz>& beine, const QList<const LenexElement*>& splits);
+    // A relay position of entry `meldung` of event `wk`: noted, and the swimmer put on
+    // the leg once the whole file is read (her club may come later in the file).
     void liesStaffelposition(int wk, int meldung, const LenexElement& pos);
+    // The legs of every relay position noted, each entry's in one write; a leg whose
+    // athlete the run did not take is named for the closing message.
+    void besetzeStaffelbeine();
+    // A line naming an event the file does not define: named for the closing message.
+    void ohneWettkampf(const LenexElement& e);
     void merkeAthlet(int person, qint64 athlet);
     // The time of an attribute; false (noted for the closing message) when it cannot be
     // stored.
@@ -114,6 +121,15 @@ private:
     QMap<int, qint64> athletIds_; // Namen.DAT record -> LENEX athlete id
     QHash<qint64, std::set<int>> personenZuAthlet_;  // and back
     QHash<int, std::optional<Zwischenzeitensatz>> distanzen_;  // event -> split distances
+    QSet<qint64> wkIds_;          // the ids of every event of the file
+    QSet<qint64> athletenDerDatei_;  // the ids of every athlete of the file
+    struct Staffelposition {
+        int wk = 0, meldung = 0, team = 0;  // the relay entry and its team's record
+        qint64 strecke = 0, athlet = 0;
+        int zeile = 0;
+        QString nummerText, athletText;     // as the file gives them
+    };
+    QList<Staffelposition> staffelpositionen_;  // in file order
     Namensatz such_{};
     QString staffelAltersangaben_;
     bool ueberschreiben_ = false;

@@ -27,6 +27,8 @@ public:
     // the family name cut before its first "(". `staffelkorrektur`: never reported
     // as not taken.
     Ergebnis suche(Namensatz& such, bool dmsj = false, bool staffelkorrektur = false);
+    // The record `suche` would find for `such` without appending one; -1 for none.
+    int finde(const Namensatz& such) const { return namen_.value(schluessel(such), -1); }
 
 private:
     static QString schluessel(const Namensatz& n);

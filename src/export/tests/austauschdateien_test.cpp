@@ -11,6 +11,7 @@
 #include "export/meldeversand.h"
 #include "export/meldungenexport.h"
 #include "import/dsvdatei.h"
+#include "import/dsvergebnisimport.h"
 #include "import/dsvmeldeimport.h"
 #include "import/fehlerliste.h"
 
@@ -147,6 +148,15 @@ public:
     VereinsAntwort verein(const ImportVerein&) override { return {0, false}; }
     bool titelAbweichungUebernehmen(const TitelAbweichung&) override { return true; }
     bool handicapZuordnung(Meet&) override { return false; }
+};
+
+// Takes every club of a file as club `v`, its contact included, and every event.
+class Vereinsfrager : public ImportFrager {
+public:
+    int v = 0;
+    VereinsAntwort verein(const ImportVerein&) override { return {v, true}; }
+    bool titelAbweichungUebernehmen(const TitelAbweichung&) override { return true; }
+    bool handicapZuordnung(Meet&) override { return true; }
 };
 
 } // namespace
@@ -644,13 +654,7 @@ TEST(Austauschdateien, Dsv7ClubEntryListBringsBackEveryLegOfARelayWithAnotherClu
         const WkTitelSatz w = b.meet().wkTitelDatei().read(n);
         z.addEvent({.name = w.Name.text(), .geschlecht = char(w.Geschlecht), .staffelteilnehmer = w.Staffelteilnehmer});
     }
-    class Frager : public ImportFrager {
-    public:
-        int v = 0;
-        VereinsAntwort verein(const ImportVerein&) override { return {v, true}; }
-        bool titelAbweichungUebernehmen(const TitelAbweichung&) override { return true; }
-        bool handicapZuordnung(Meet&) override { return true; }
-    } f;
+    Vereinsfrager f;
     f.v = verein;
     const QString dsv7 = e.pfad.chopped(4) + QStringLiteral("DSV7");
     ASSERT_TRUE(QFile::rename(e.pfad, dsv7));
@@ -674,4 +678,170 @@ TEST(Austauschdateien, Dsv7ClubEntryListBringsBackEveryLegOfARelayWithAnotherClu
     for (const Staffelsatz& s : gelesen) namen << (s.Name > 0 ? TrimBlanks(z.meet().namenDatei().read(s.Name).Familienname.text()) : QString());
     EXPECT_EQ(namen.join(QStringLiteral(", ")).toStdString(), beine.join(QStringLiteral(", ")).toStdString());
     QFile::remove(fehlerlistenPfad(z.meet()));
+}
+
+namespace {
+
+// Club "Gut" of the exchange meet with a 4x50 m relay (placed first) whose legs 1 to 3
+// its own swimmers swim and leg 4 a guest of club "Luecke".
+struct GastStaffel {
+    Austauschmeet k;
+    int wkStaffel = 0, team = 0, staffel = 0, gast = 0;
+    GastStaffel(const QString& gastPass, const QString& gastJahr) {
+        auto& b = k.b;
+        wkStaffel = b.addEvent({.name = QStringLiteral(" 4x50 m Freistil"), .geschlecht = 'M', .staffelteilnehmer = 4});
+        team = b.addSwimmer(k.gut, QStringLiteral("1. Mannschaft"), QString(), QString(), 'S');
+        staffel = b.addEntry(wkStaffel, team, QStringLiteral(" 2:05,00"));
+        b.setPlacing(wkStaffel, staffel, 1, 'A', QStringLiteral(" 2:00,00"), 1, 0);
+        for (int i = 1; i <= 3; ++i)
+            b.relayMember(wkStaffel, staffel, i,
+                          b.addSwimmer(k.gut, QStringLiteral("Bein%1").arg(i), QStringLiteral("Bert"), QStringLiteral("2006"), 'M'));
+        gast = b.addSwimmer(k.luecke, QStringLiteral("Gast"), QStringLiteral("Gustav"), gastJahr, 'M');
+        Namensatz n = b.meet().namenDatei().read(gast);
+        n.WkPass = gastPass;
+        b.meet().namenDatei().write(gast, n);
+        b.relayMember(wkStaffel, staffel, 4, gast);
+        ergebnisfolge(b, wkStaffel, {staffel});
+        QDir().mkpath(k.exportOrdner());
+    }
+};
+
+} // namespace
+
+// The guest of a club's lists comes back as herself: a club entry list, the club's
+// result list and the event result list, each read into a meet that holds her under
+// her own club with her DSV ID, give her leg that record, and no second "Gast,
+// Gustav" of the team's club is made (the ID check would ask about it).
+TEST(Austauschdateien, Dsv7ListsBringAGuestLegBackToHerOwnClub) {
+    for (const char art : {'M', 'V', 'W'}) {
+        SCOPED_TRACE(art);
+        ScriptedMessages msgs;
+        OhneLenexFragen lenex;
+        GastStaffel g(QStringLiteral("123456"), QStringLiteral("2005"));
+        QString datei;
+        if (art == 'M') {
+            DsvMeldelisteAngaben ma;
+            ma.ordner = g.k.exportOrdner();
+            ma.verein = g.k.gut;
+            const DsvSchreibErgebnis e = SchreibeVereinsmeldeliste(g.k.b.meet(), 7, ma);
+            ASSERT_TRUE(e.geschrieben) << meldungstexte(msgs);
+            datei = e.pfad.chopped(4) + QStringLiteral("DSV7");
+            ASSERT_TRUE(QFile::rename(e.pfad, datei));
+        } else {
+            Exportlauf lauf;
+            ErgebnisExportOptionen o;
+            o.formatItem = 5;
+            o.wettkaempfe = {g.wkStaffel};
+            o.DateiArt = art;
+            o.vereine = {g.k.gut};
+            ASSERT_TRUE(ExportiereErgebnisse(g.k.b.meet(), o, g.k.exportOrdner(), lenex, lauf)) << meldungstexte(msgs);
+            const QStringList dateien = QDir(g.k.exportOrdner()).entryList({QStringLiteral("*.DSV7")}, QDir::Files);
+            ASSERT_EQ(dateien.size(), 1);
+            datei = g.k.exportOrdner() + dateien[0];
+        }
+
+        MeetBuilder z;
+        const int gut = z.addClub(QStringLiteral("SV Gut"), QStringLiteral("GUT"));
+        const int luecke = z.addClub(QStringLiteral("SV Luecke"), QStringLiteral("LUE"));
+        Abschnittsatz abschnitt = g.k.b.meet().abschnittDatei().read(1);
+        z.meet().abschnittDatei().write(1, abschnitt);
+        for (int n = 1; n <= g.wkStaffel; ++n) {
+            const WkTitelSatz w = g.k.b.meet().wkTitelDatei().read(n);
+            z.addEvent({.name = w.Name.text(), .geschlecht = char(w.Geschlecht), .staffelteilnehmer = w.Staffelteilnehmer});
+        }
+        const int ihrSatz = z.addSwimmer(luecke, QStringLiteral("Gast"), QStringLiteral("Gustav"), QStringLiteral("2005"), 'M');
+        Namensatz ihr = z.meet().namenDatei().read(ihrSatz);
+        ihr.WkPass = QStringLiteral("123456");
+        z.meet().namenDatei().write(ihrSatz, ihr);
+        const auto bytes = [](const Namensatz& n) { return QByteArray(reinterpret_cast<const char*>(&n), int(sizeof n)); };
+        const QByteArray ihrSatzVorher = bytes(ihr);
+
+        Vereinsfrager f;
+        f.v = gut;
+        const auto d = ladeDsvDatei(datei, art == 'M' ? 'M' : 'E', f);
+        ASSERT_TRUE(d.has_value());
+        DsvKontext kontext;
+        if (art == 'M') {
+            DsvImport imp(z.meet(), f, *d, kontext, 'M', {});
+            ASSERT_TRUE(imp.lauf()) << meldungstexte(msgs);
+        } else {
+            DsvErgebnisImport imp(z.meet(), f, *d, kontext);
+            ASSERT_TRUE(imp.lauf_E()) << meldungstexte(msgs);
+        }
+        EXPECT_FALSE(msgs.anyContains(QStringLiteral("Identifizierung"))) << meldungstexte(msgs);
+
+        z.meet().AssignEventFiles(g.wkStaffel);
+        const auto meldungen = z.meet().meldungDatei().readAll();
+        ASSERT_EQ(meldungen.size(), 2u);
+        const std::vector<Staffelsatz> beine = liesStaffelbeine(z.meet().staffelDatei(), meldungen[1], 4);
+        ASSERT_EQ(beine.size(), 4u);
+        EXPECT_EQ(int(beine[3].Name), ihrSatz);
+        for (int leg = 0; leg < 3; ++leg) EXPECT_EQ(int(z.meet().namenDatei().read(beine[size_t(leg)].Name).Verein), gut) << leg;
+        int gaeste = 0;
+        for (const Namensatz& n : z.meet().namenDatei().readAll()) gaeste += TrimBlanks(n.Familienname.text()) == u"Gast";
+        EXPECT_EQ(gaeste, 1);
+        // Her record stays as her own club's entries gave it.
+        EXPECT_EQ(bytes(z.meet().namenDatei().read(ihrSatz)), ihrSatzVorher);
+        QFile::remove(fehlerlistenPfad(z.meet()));
+    }
+}
+
+// A guest without a year (which the lists require) stops none of the host club's
+// lists: each goes out with her leg left empty, and the closing message names the
+// leg. The club's own swimmers and starts are all in the lists.
+TEST(Austauschdateien, Dsv7ListsGoOutWithTheLegOfAGuestWithoutYearNamed) {
+    ScriptedMessages msgs;
+    OhneLenexFragen frager;
+    GastStaffel g(QStringLiteral("123456"), QStringLiteral("    "));
+    const QString bein = QStringLiteral("Strecke 4: Gast, Gustav (SV Luecke)");
+    const QString hinweis = QStringLiteral("Ohne Jahrgang wurden diese Staffelschwimmer anderer Vereine nicht übertragen");
+
+    // The entry file of the club, as the export sends it.
+    Meldedateidaten d;
+    MeldungenExportAngaben a;
+    a.ordner = g.k.exportOrdner();
+    a.DSVFormat = 7;
+    a.verein = g.k.gut;
+    a.vonWK = 1;
+    a.bisWK = g.wkStaffel;
+    MeldungenExportSchritte s;
+    s.transfer = [](Meldedateidaten&, const QString&, const QList<KampfrichterWahl>&) { return true; };
+    Exportlauf lauf;
+    const QString zip = ExportiereMeldungen(g.k.b.meet(), a, d, s, lauf);
+    ASSERT_FALSE(zip.isEmpty()) << meldungstexte(msgs);
+    EXPECT_TRUE(msgs.anyContains(hinweis) && msgs.anyContains(bein)) << meldungstexte(msgs);
+    QTemporaryDir aus;
+    ASSERT_TRUE(zip::entpacke(zip, aus.path(), {}));
+    const QStringList dsv = QDir(aus.path()).entryList({QStringLiteral("*.DSV7")}, QDir::Files);
+    ASSERT_EQ(dsv.size(), 1);
+    const QByteArray meld = dateiInhalt(aus.filePath(dsv[0]));
+    gueltigeListe(meld);
+    EXPECT_TRUE(dsvpruefer::zeilenMit(meld, QStringLiteral("PNMELDUNG:Gast")).isEmpty());
+    EXPECT_EQ(dsvpruefer::zeilenMit(meld, QStringLiteral("STAFFELPERSON:")).size(), 3);
+    EXPECT_EQ(dsvpruefer::zeilenMit(meld, QStringLiteral("STARTPN:")).size(), 2);  // Max and Otto
+    EXPECT_EQ(dsvpruefer::zeilenMit(meld, QStringLiteral("STARTST:")).size(), 1);
+    QFile::remove(zip);
+
+    // The club's result list and the event result list.
+    for (const char art : {'V', 'W'}) {
+        SCOPED_TRACE(art);
+        msgs.shown.clear();
+        QDir(g.k.exportOrdner()).removeRecursively();
+        QDir().mkpath(g.k.exportOrdner());
+        Exportlauf elauf;
+        ErgebnisExportOptionen o;
+        o.formatItem = 5;
+        o.wettkaempfe = {g.wkStaffel};
+        o.DateiArt = art;
+        o.vereine = {g.k.gut};
+        EXPECT_TRUE(ExportiereErgebnisse(g.k.b.meet(), o, g.k.exportOrdner(), frager, elauf)) << meldungstexte(msgs);
+        EXPECT_TRUE(msgs.anyContains(QStringLiteral("erfolgreich angelegt")) && msgs.anyContains(hinweis) && msgs.anyContains(bein))
+            << meldungstexte(msgs);
+        const QStringList dateien = QDir(g.k.exportOrdner()).entryList({QStringLiteral("*.DSV7")}, QDir::Files);
+        ASSERT_EQ(dateien.size(), 1) << meldungstexte(msgs);
+        const QByteArray erg = dateiInhalt(g.k.exportOrdner() + dateien[0]);
+        gueltigeListe(erg);
+        EXPECT_EQ(dsvpruefer::zeilenMit(erg, QStringLiteral("STAFFELPERSON:")).size(), 3);
+        EXPECT_FALSE(QString::fromUtf8(erg).contains(QStringLiteral("Gast, Gustav")));
+    }
 }

@@ -710,6 +710,47 @@ TEST(DsvSchreiber, SplitDistancesNotSetUpAreTheFilesError) {
     }
 }
 
+// The masters groups count a swimmer's age from the year of the first section: a
+// section date that is none ends every list with the error of Abschnitt.Dat naming
+// the section (never a swimmer born 2010 as masters "100", never "ABSCHNITT:1;;;;"),
+// and nothing is written. With a date, the same meet's lists go out.
+TEST(DsvSchreiber, MastersGroupsAndSectionLinesOnlyFromAKnownDate) {
+    const auto abschnittsfehler = [](const std::function<void()>& schreibe) {
+        try {
+            schreibe();
+            ADD_FAILURE() << "kein Dateifehler";
+        } catch (const MeetIoError& e) {
+            EXPECT_TRUE(e.path().endsWith(dateien::AbschnittDat)) << e.meldung().toStdString();
+            EXPECT_TRUE(e.detail().contains(QStringLiteral("Der Abschnitt 1 hat kein gültiges Datum"))) << e.meldung().toStdString();
+        }
+    };
+    for (const char* datum : {"", "??.??.????", "31.02.2024", "12.05.20", "2024-05-12"}) {
+        SCOPED_TRACE(datum);
+        ScriptedMessages msgs;
+        ErgebnisMeet q;
+        Abschnittsatz s = q.meet().abschnittDatei().read(1);
+        s.Datum = QString::fromLatin1(datum);
+        q.meet().abschnittDatei().write(1, s);
+        abschnittsfehler([&] { MastersAltersklasse(q.meet(), QStringLiteral("2010")); });
+        DsvKontext k;
+        auto a = ergebnisAngaben(q.meet());
+        abschnittsfehler([&] { SchreibeVereinsergebnisliste(q.meet(), 7, q.verein, a, k); });
+        abschnittsfehler([&] { SchreibeWettkampfergebnisliste(q.meet(), 7, a); });
+        DsvMeldelisteAngaben m;
+        m.ordner = a.ordner;
+        m.verein = q.verein;
+        abschnittsfehler([&] { SchreibeVereinsmeldeliste(q.meet(), 7, m); });
+        EXPECT_TRUE(QDir(a.ordner).entryList({QStringLiteral("*.DSV*")}, QDir::Files).isEmpty());
+    }
+    ScriptedMessages msgs;
+    ErgebnisMeet q;
+    EXPECT_EQ(MastersAltersklasse(q.meet(), QStringLiteral("2010")), QString());
+    DsvKontext k;
+    auto a = ergebnisAngaben(q.meet());
+    const QByteArray liste = lies(SchreibeVereinsergebnisliste(q.meet(), 7, q.verein, a, k).pfad);
+    EXPECT_TRUE(zeilenMit(liste, QStringLiteral("ABSCHNITT:")).contains(QStringLiteral("ABSCHNITT:1;12.05.2024;09:00;;")));
+}
+
 TEST(DsvSchreiber, ResultListsAreAcceptedAndReadBack) {
     ScriptedMessages msgs;
     ErgebnisMeet q;

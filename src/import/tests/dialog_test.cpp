@@ -11,6 +11,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCursor>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
@@ -41,6 +43,51 @@ TEST(TMeldungenImportieren, FileChoiceFillsTheLabelsAndARefusedFileEmptiesThem) 
     EXPECT_TRUE(msgs.anyContains(QStringLiteral("Zeile 28")));
     EXPECT_FALSE(d.SchalterOK->isEnabled());
     EXPECT_TRUE(d.AnzeigeVeranstaltung->text().isEmpty());
+}
+
+// An EVENT inside another EVENT leaves open which event its lines belong to: the
+// file is refused when it is chosen, in every mode, naming the file and both lines,
+// before anything of it is stored.
+TEST(TMeldungenImportieren, ANestedEventRefusesTheFileInEveryMode) {
+    struct Fall {
+        char variante;
+        const char* datei;
+        QList<std::pair<QByteArray, QByteArray>> ersetzen;  // in this order
+        int innen, aussen;
+    };
+    const Fall faelle[] = {
+        {'M', "meldung.lef", {{"relaycount=\"1\" /></EVENT>", "relaycount=\"1\" />"}, {"<EVENT eventid=\"6500\"", "</EVENT><EVENT eventid=\"6500\""}}, 11, 9},
+        {'E', "ergebnis.lef", {{"relaycount=\"1\"/></EVENT>", "relaycount=\"1\"/>"}, {"<EVENT eventid=\"30\"", "</EVENT><EVENT eventid=\"30\""}}, 9, 8},
+        {'W', "ausschreibung.lef",
+         {{"</AGEGROUPS>\r\n</EVENT>\r\n", "</AGEGROUPS>\r\n"}, {"</AGEGROUPS></EVENT>\r\n</EVENTS>", "</AGEGROUPS></EVENT>\r\n</EVENT>\r\n</EVENTS>"}},
+         16, 9},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.datei);
+        test::ScriptedMessages msgs;
+        test::MeetBuilder b;
+        QByteArray bytes = testbytes(QString::fromLatin1(f.datei));
+        for (const auto& [alt, neu] : f.ersetzen) {
+            const qsizetype p = bytes.indexOf(alt);
+            ASSERT_GE(p, 0) << alt.toStdString();
+            bytes.replace(p, alt.size(), neu);
+        }
+        ASSERT_TRUE(QDir().mkpath(b.meetFolder() + QStringLiteral("Import")));
+        const QString datei = b.meetFolder() + QStringLiteral("Import/Verschachtelt.lef");
+        {
+            QFile out(datei);
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+            out.write(bytes);
+        }
+        TMeldungenImportieren d(b.meet());
+        d.Variante = f.variante;
+        d.Scalieren();
+        EXPECT_FALSE(d.waehleDatei(datei));
+        EXPECT_TRUE(msgs.anyContains(QStringLiteral("Verschachtelt.lef, Zeile %1:").arg(f.innen)) &&
+                    msgs.anyContains(QStringLiteral("innerhalb des Wettkampfs aus Zeile %1.").arg(f.aussen)))
+            << (msgs.shown.empty() ? std::string() : msgs.shown.back().text.toStdString());
+        EXPECT_FALSE(d.SchalterOK->isEnabled());
+    }
 }
 
 TEST(TMeldungenImportieren, ModesSetTheirCaptions) {

@@ -272,11 +272,13 @@ TEST(DsvImport, ClubEntryListArrivesWithEveryRecordKindAndItsNotes) {
     antworten.regeln = {{QStringLiteral("Staffelbezeichnung"), mrJa}, {QStringLiteral("WB-konforme"), mrJa}};
     ZielMeet z;
     TestFrager f;
-    const auto d = ladeDsvDatei(testdatei(QStringLiteral("vereinsmeldeliste.dsv7")), 'M', f);
+    auto d = ladeDsvDatei(testdatei(QStringLiteral("vereinsmeldeliste.dsv7")), 'M', f);
     ASSERT_TRUE(d.has_value());
     EXPECT_EQ(d->veranstaltung, QStringLiteral("Pokal der Möwen"));
     EXPECT_EQ(d->ort, QStringLiteral("in Teststadt"));
     EXPECT_EQ(d->verein, QStringLiteral("SV Möwe"));
+    // A leg of a relay the event holds no entry of.
+    d->zeilen.insert(d->zeilen.size() - 1, QStringLiteral("STAFFELPERSON:502;2;101;1;"));
 
     const ImportErgebnis e = importiere(z, f, *d);
     EXPECT_FALSE(e.abgebrochen);
@@ -389,7 +391,8 @@ TEST(DsvImport, ClubEntryListArrivesWithEveryRecordKindAndItsNotes) {
                              "Veranstaltungs-ID (Staffel):\nSTARTST:503", "Die Staffel-Position >5< liegt außerhalb 1 .. 4",
                              "Das Feld 4 ist keine Zahl (>x<)", "Veranstaltungs-ID (Staffel):\nSTAFFELPERSON:504",
                              "Veranstaltungs-ID (Name):\nSTAFFELPERSON:501;3;999", "Der Abschnitt >300< liegt außerhalb",
-                             "Veranstaltungs-ID (Kampfrichter):\nKARIABSCHNITT:9;1;"})
+                             "Veranstaltungs-ID (Kampfrichter):\nKARIABSCHNITT:9;1;",
+                             "Die Staffel dieser Zeile ist im Wettkampf nicht gemeldet:\nSTAFFELPERSON:502;2;101;1;"})
         EXPECT_TRUE(l.contains(QString::fromUtf8(teil))) << teil;
     EXPECT_FALSE(l.contains(QStringLiteral("STARTPN:101;1;")));
 }

@@ -263,20 +263,10 @@ TEST(LenexAusschreibung, EventWithoutGenderIsMixedAsInTheResultsImport) {
     EXPECT_EQ(char(z.b.meet().wkTitelDatei().read(4).Geschlecht.b[0]), 'X');
 }
 
-namespace {
-
-struct OhneFragen : ImportFrager {
-    VereinsAntwort verein(const ImportVerein&) override { return {0, false}; }
-    bool titelAbweichungUebernehmen(const TitelAbweichung&) override { return false; }
-    bool handicapZuordnung(Meet&) override { return false; }
-};
-
-} // namespace
-
 // An EVENT inside another EVENT: the file does not say which event the inner lines
-// belong to. The import refuses it, naming the file and the line, and the meet stays
-// as it was (it stored the outer event and then stopped as if another station had
-// changed it).
+// belong to. Reading the file refuses it, naming the file and the line, so no import
+// can start and the meet stays as it was (it stored the outer event and then stopped
+// as if another station had changed it).
 TEST(LenexAusschreibung, NestedEventsAreRefusedNamingFileAndLine) {
     ScriptedMessages msgs;
     LeeresMeet z;
@@ -296,19 +286,15 @@ TEST(LenexAusschreibung, NestedEventsAreRefusedNamingFileAndLine) {
         f.write(bytes);
     }
     const auto vorher = z.inhalt();
-    const LenexDokument dok = liesLenexDatei(datei);
-    OhneFragen frager;
-    ImportAuftrag a;
-    a.variante = 'W';
-    a.datei = datei;
-    a.lenex = &dok;
-    const ImportErgebnis e = fuehreImportAus(z.b.meet(), frager, a);
-    EXPECT_TRUE(e.abgebrochen);
-    ASSERT_FALSE(msgs.shown.empty());
-    const QString text = msgs.shown.front().text;
-    EXPECT_TRUE(text.contains(QStringLiteral("Sprintmeeting.lef")) && text.contains(QStringLiteral("Zeile 16:")) &&
-                text.contains(QStringLiteral("aus Zeile 9")))
-        << text.toStdString();
+    try {
+        liesLenexDatei(datei);
+        ADD_FAILURE() << "not refused";
+    } catch (const LenexFehler& f) {
+        EXPECT_EQ(f.zeile(), 16);
+        EXPECT_TRUE(f.text().contains(QStringLiteral("Sprintmeeting.lef")) && f.text().contains(QStringLiteral("Zeile 16:")) &&
+                    f.text().contains(QStringLiteral("aus Zeile 9")))
+            << f.text().toStdString();
+    }
     EXPECT_FALSE(msgs.anyContains(QStringLiteral("anderen Arbeitsplatz")));
     EXPECT_EQ(z.inhalt(), vorher);
 }

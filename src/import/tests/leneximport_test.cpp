@@ -750,3 +750,64 @@ TEST(LenexImport, RelayWithoutNumberTakesTheNextFreeNumberOfItsClub) {
     EXPECT_TRUE(msgs.anyContains(QStringLiteral(": SV Möwe, 3. Mannschaft\nZeile "))) << "the note names the club";
     EXPECT_FALSE(teams.contains(QStringLiteral(". Mannschaft")));
 }
+
+// A relay leg may name an athlete of a club further down the file: the legs get their
+// swimmers once the whole file is read, in an entries and a results file alike; a leg
+// whose athlete no ATHLETE of the file carries stays empty and is named.
+TEST(LenexImport, RelayLegsNamingALaterClubsAthleteGetHerOnceTheFileIsRead) {
+    for (const char modus : {'M', 'E'}) {
+        SCOPED_TRACE(modus);
+        ScriptedMessages msgs;
+        ZielMeet z;
+        const int sued = z.b.addClub(QStringLiteral("TSV Süd"), QStringLiteral("SUED"));
+        VereinsFrager f;
+        f.nummern.insert(QStringLiteral("SV Möwe"), z.verein);
+        f.nummern.insert(QStringLiteral("TSV Süd"), sued);
+        const QString element = modus == 'M' ? QStringLiteral("<ENTRIES><ENTRY eventid=\"6500\" entrytime=\"00:02:10.00\">")
+                                             : QStringLiteral("<RESULTS><RESULT eventid=\"6500\" swimtime=\"00:02:10.00\">");
+        const QString ende = modus == 'M' ? QStringLiteral("</ENTRY></ENTRIES>") : QStringLiteral("</RESULT></RESULTS>");
+        const QString moewe = QStringLiteral(
+            "<ATHLETES><ATHLETE athleteid=\"101\" lastname=\"Nord\" firstname=\"Nele\" birthdate=\"2011-01-01\" gender=\"F\"/></ATHLETES>"
+            "<RELAYS><RELAY number=\"1\" gender=\"X\">") + element + QStringLiteral(
+            "<RELAYPOSITIONS><RELAYPOSITION number=\"1\" athleteid=\"101\"/><RELAYPOSITION number=\"2\" athleteid=\"201\"/>\n"
+            "<RELAYPOSITION number=\"3\" athleteid=\"202\"/>\n<RELAYPOSITION number=\"4\" athleteid=\"999\"/></RELAYPOSITIONS>") +
+            ende + QStringLiteral("</RELAY></RELAYS>");
+        const QString suedAthleten = QStringLiteral(
+            "<ATHLETES><ATHLETE athleteid=\"201\" lastname=\"Süd\" firstname=\"Sina\" birthdate=\"2011-01-01\" gender=\"F\"/>"
+            "<ATHLETE athleteid=\"202\" lastname=\"Süd\" firstname=\"Svea\" birthdate=\"2010-01-01\" gender=\"F\"/></ATHLETES>");
+        LenexDokument d = liesLenexDokument(staffelMeldung({{QStringLiteral("SV Möwe"), moewe}, {QStringLiteral("TSV Süd"), suedAthleten}}));
+        ASSERT_TRUE(LenexMeldeImport(z.meet(), f, d, modus).lauf());
+        const auto m3 = z.meldungen(3);
+        ASSERT_EQ(m3.size(), 2u);
+        QStringList beine;
+        QList<int> vereine;
+        for (int leg = 0; leg < 4; ++leg) {
+            const int p = z.meet().staffelDatei().read(m3[1].StaffelAbNr + leg).Name;
+            const Namensatz n = z.meet().namenDatei().read(p);
+            beine << (char(n.Geschlecht.b[0]) == '.' ? QStringLiteral("-") : z.name(p));
+            vereine << int(n.Verein);
+        }
+        EXPECT_EQ(beine, QStringList({QStringLiteral("Nele Nord"), QStringLiteral("Sina Süd"), QStringLiteral("Svea Süd"), QStringLiteral("-")}));
+        EXPECT_EQ(vereine.mid(1, 2), QList<int>({sued, sued}));
+        EXPECT_TRUE(msgs.anyContains(QStringLiteral("Zeile 8: <RELAYPOSITION number=\"4\" athleteid=\"999\">: kein Aktiver der Datei hat diese ID")))
+            << (msgs.shown.empty() ? std::string() : msgs.shown.back().text.toStdString());
+    }
+}
+
+// An entry or result naming an event the file does not define is named in the
+// closing message, and so is a result whose status the meet has no letter for (it
+// would be taken as a swim); the other lines of the person are taken.
+TEST(LenexImport, LinesWithAnEventOrStatusTheFileDoesNotDefineAreNamed) {
+    ScriptedMessages msgs;
+    ZielMeet z;
+    TestFrager f;
+    QByteArray b = testbytes(QStringLiteral("ergebnis.lef"));
+    ASSERT_TRUE(b.contains("<RESULT eventid=\"20\" swimtime=\"00:00:00.00\" status=\"DNS\"/>"));
+    b.replace("<RESULT eventid=\"20\" swimtime=\"00:00:00.00\" status=\"DNS\"/>",
+              "<RESULT eventid=\"20\" swimtime=\"NT\" status=\"SICK\"/><RESULT eventid=\"77\" swimtime=\"00:00:40.00\"/>");
+    ASSERT_TRUE(z.importiereText(b, 'E', f));
+    EXPECT_EQ(z.meldungen(2).size(), 1u);
+    EXPECT_EQ(z.meldungen(1).size(), 2u);
+    EXPECT_TRUE(msgs.anyContains(QStringLiteral("<RESULT status=\"SICK\"> ist kein Status, den die Veranstaltung kennt")));
+    EXPECT_TRUE(msgs.anyContains(QStringLiteral("<RESULT eventid=\"77\"> nennt keinen Wettkampf der Datei")));
+}

@@ -331,6 +331,7 @@ struct Dateilage {
     bool datei = false;       // a plain file lies there, or nothing
     bool alt = false;         // it holds what it held when planned on
     bool kopieDa = false;     // a plain file lies at its copy's name: the file has not taken its new content
+    bool kopieName = false;   // anything lies at its copy's name
     bool kopieNeu = false;    // that copy holds the new content, whole
     bool verknuepft = false;  // its copy is a link (symbolic, or sharing its data with a file the operation did not link)
 };
@@ -408,6 +409,7 @@ std::vector<Dateilage> lageDerDateien(const QString& ordner, const Notiz& n, boo
         const Kopie k = kopieBei(ziel + kKopie, knoten);
         d.datei = jetzt.has_value();
         d.kopieDa = k.datei;
+        d.kopieName = k.da;
         d.verknuepft = k.verknuepft;
         const bool kopieGeprueft =
             k.bytes && !k.verknuepft && (!satzpruefung || satzdateiMangel(z.name, *k.bytes).isEmpty());
@@ -478,18 +480,29 @@ bool vollendbar(const std::vector<Dateilage>& l, bool mitVerlust, bool bestaetig
 // Taking back is whole only while the operation has replaced and removed no file: its
 // copies are put in place in the order of the note, and the files that go are removed
 // after them. A file whose copy still lies beside it was not replaced, nor any after it;
-// before such a file, each must hold what it held when planned on.
+// before such a file, each must hold what it held when planned on. Where no copy lies
+// beside any file, either none was made yet or every file took its new content: one
+// that still holds its old content (unlike its new one), while none holds its new one
+// and none was removed, shows the first (a station may have written another file before
+// the operation looked at it under its lock).
 bool nichtsErsetzt(const std::vector<Dateilage>& l) {
-    bool keinesErsetzt = false;
+    bool keinesErsetzt = false, gilt = true;
+    bool keineKopie = true, keinesNeu = true, einesAlt = false;
     for (const Dateilage& d : l) {
         if (d.weg) {
-            if (!keinesErsetzt && d.lage == Lage::Erledigt) return false;
+            if (d.lage == Lage::Erledigt) {
+                keinesNeu = false;
+                if (!keinesErsetzt) gilt = false;
+            }
             continue;
         }
+        keineKopie = keineKopie && !d.kopieName;
+        keinesNeu = keinesNeu && d.lage != Lage::Erledigt;
+        einesAlt = einesAlt || (d.alt && d.lage != Lage::Gleich);
         if (d.kopieDa) keinesErsetzt = true;
-        if (!keinesErsetzt && !d.alt) return false;
+        if (!keinesErsetzt && !d.alt) gilt = false;
     }
-    return true;
+    return gilt || (keineKopie && keinesNeu && einesAlt);
 }
 
 // The same for a damaged note, whose lines each name a file with checksums the file or

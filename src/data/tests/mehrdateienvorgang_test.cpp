@@ -588,7 +588,10 @@ TEST(Mehrdateienvorgang, ADamagedNoteOrCopyIsNamedAndOnlyAWholeWayIsOffered) {
                 } catch (const Vorgangsschaden& e) {
                     schaden = e;
                 }
-                ASSERT_TRUE(schaden.has_value());
+                if (!schaden) {
+                    ADD_FAILURE() << "no damage named";
+                    continue;
+                }
                 EXPECT_EQ(QStringLiteral("S") + wegeVon(*schaden), erwartet) << schaden->detail().toStdString();
                 EXPECT_TRUE(schaden->detail().contains("wurde weder abgeschlossen noch rückgängig gemacht"));
                 EXPECT_TRUE(schaden->dateien().contains(vorgangsnotiz::kName));
@@ -636,6 +639,26 @@ TEST(Mehrdateienvorgang, ADamagedNoteOrCopyIsNamedAndOnlyAWholeWayIsOffered) {
     QFile::remove(draussen);
     QFile::remove(draussen + ".jnl");
     QFile::remove(nebenan);
+}
+
+// A station wrote a file after the operation planned on it and before the operation
+// looked at it under its lock; the operation was killed in between, its note written and
+// no copy made yet. Nothing was replaced: it is taken back, the station's write kept.
+TEST(Mehrdateienvorgang, APreparedNoteWithAFileWrittenBeforeItsLookIsTakenBack) {
+    ScriptedMessages msgs;
+    Tauschmeet t;
+    t.legeAn();
+    imKind(t, 2);
+    ASSERT_FALSE(notizFestgelegt(t.m));
+    ASSERT_TRUE(QFile::exists(notizpfadVon(t.m)));
+    const QByteArray anderswo = saetze("Gebühren von anderswo", 6);
+    schreibeTestdatei(t.m.path("MeldGeld.DAT"), anderswo);
+    const Vorgangsabschluss a = vollendeUnterbrochenenVorgang(t.m.folder(), Schreibrecht::fuerTests());
+    EXPECT_FALSE(a.abgeschlossen);
+    EXPECT_EQ(a.geaendert, QStringList{"MeldGeld.DAT"});
+    Stand alt = t.alt();
+    alt["MeldGeld.DAT"] = anderswo;
+    EXPECT_EQ(unterschiede(standVon(t.m), alt), "");
 }
 
 // Every byte of a real note changed, one at a time, in two ways (its state byte too: one

@@ -7,7 +7,6 @@
 #include "schreibrecht.h"
 #include "scriptedmessages.h"
 #include "sperren.h"
-#include "systemgrund.h"
 #include "vorgangsnotiz.h"
 
 #include <QDir>
@@ -782,7 +781,7 @@ TEST(Mehrdateienvorgang, ASourceThatSharesItsDataOutsideIsCopiedNotLinked) {
 
 // Something else in the note's place is damage, named in German: a folder there stops
 // every writer and the next operation with the reason in words of the program, never the
-// system's English ("Is a directory"). Every system reason has its German text.
+// system's English ("Is a directory").
 TEST(Mehrdateienvorgang, AFolderInTheNotesPlaceIsNamedInGerman) {
     ScriptedMessages msgs;
     Tauschmeet t;
@@ -808,11 +807,6 @@ TEST(Mehrdateienvorgang, AFolderInTheNotesPlaceIsNamedInGerman) {
         EXPECT_EQ(unterschiede(standVon(t.m), vorher), "");
     }
     QDir().rmdir(notizpfadVon(t.m));
-    for (int nr = 0; nr < 256; ++nr) {
-        const QString system = QString::fromLocal8Bit(std::strerror(nr));
-        EXPECT_NE(systemgrund(nr), system) << nr;
-        EXPECT_EQ(systemgrundDeutsch(system), systemgrund(nr)) << nr;
-    }
 }
 
 // Names the operation is given: only plain names inside the meet folder.

@@ -4,6 +4,7 @@
 #include "kindprozesse.h"
 #include "mehrdateienvorgang.h"
 #include "meetbuilder.h"
+#include "ordnerstand.h"
 #include "schreibrecht.h"
 #include "scriptedmessages.h"
 #include "sperren.h"
@@ -44,14 +45,7 @@ Stand standVon(const Meet& m) {
 
 // The files whose bytes differ between two states ("" where none): what a failed
 // comparison names.
-QString unterschiede(const Stand& a, const Stand& b) {
-    QStringList d;
-    for (const auto& [n, bytes] : a)
-        if (!b.count(n) || b.at(n) != bytes) d << n;
-    for (const auto& [n, bytes] : b)
-        if (!a.count(n)) d << n;
-    return d.join(QStringLiteral(", "));
-}
+QString abweichung(const Stand& a, const Stand& b) { return unterschiede(a, b).join(QStringLiteral(", ")); }
 
 void schreibe(const Meet& m, const QString& name, const QByteArray& b) {
     QFile f(m.path(name));
@@ -597,7 +591,7 @@ TEST(Mehrdateienvorgang, ADamagedNoteOrCopyIsNamedAndOnlyAWholeWayIsOffered) {
                 // Neither the lock's taker nor a writer goes past it; nothing has changed.
                 EXPECT_THROW(SperreAnwendung(t.m), MeetIoError);
                 EXPECT_THROW(RawRecordFile(t.m.path("Meldung.001"), 1).appendRaw("Z"), MeetIoError);
-                EXPECT_EQ(unterschiede(standVon(t.m), gestoert), "");
+                EXPECT_EQ(abweichung(standVon(t.m), gestoert), "");
                 EXPECT_TRUE(msgs.shown.empty());
                 // Each way offered, taken: the new state (replacing the other program's
                 // change, which it named) or the old one.
@@ -607,7 +601,7 @@ TEST(Mehrdateienvorgang, ADamagedNoteOrCopyIsNamedAndOnlyAWholeWayIsOffered) {
                     const Vorgangsabschluss a = beantworteVorgangsschaden(
                         t.m.folder(), Schreibrecht::fuerTests(), weg == 'A' ? Vorgangsausweg::Abschliessen : Vorgangsausweg::Zuruecknehmen);
                     EXPECT_EQ(a.abgeschlossen, weg == 'A');
-                    EXPECT_EQ(unterschiede(standVon(t.m), weg == 'A' ? t.neu() : alt), "");
+                    EXPECT_EQ(abweichung(standVon(t.m), weg == 'A' ? t.neu() : alt), "");
                     if (weg == 'A' && anderswo) {
                         EXPECT_EQ(a.geaendert, QStringList{"MeldGeld.DAT"});
                     }
@@ -620,7 +614,7 @@ TEST(Mehrdateienvorgang, ADamagedNoteOrCopyIsNamedAndOnlyAWholeWayIsOffered) {
                 if (!anderswo) {
                     EXPECT_FALSE(a.text().contains("geändert")) << a.text().toStdString();
                 }
-                EXPECT_EQ(unterschiede(standVon(t.m), alt), "");
+                EXPECT_EQ(abweichung(standVon(t.m), alt), "");
             }
             // Nothing outside the folder changed, and no link took a file's place.
             EXPECT_EQ(testdateiInhalt(draussen), draussenVorher);
@@ -657,7 +651,7 @@ TEST(Mehrdateienvorgang, APreparedNoteWithAFileWrittenBeforeItsLookIsTakenBack) 
     EXPECT_EQ(a.geaendert, QStringList{"MeldGeld.DAT"});
     Stand alt = t.alt();
     alt["MeldGeld.DAT"] = anderswo;
-    EXPECT_EQ(unterschiede(standVon(t.m), alt), "");
+    EXPECT_EQ(abweichung(standVon(t.m), alt), "");
 }
 
 // Every byte of a real note changed, one at a time, in two ways (its state byte too: one
@@ -690,15 +684,15 @@ TEST(Mehrdateienvorgang, EveryByteOfTheNoteIsUnderACheck) {
                 try {
                     const Vorgangsabschluss a = vollendeUnterbrochenenVorgang(t.m.folder(), Schreibrecht::fuerTests());
                     ++vonSelbst;
-                    ASSERT_EQ(unterschiede(standVon(t.m), a.abgeschlossen ? t.neu() : t.alt()), "");
+                    ASSERT_EQ(abweichung(standVon(t.m), a.abgeschlossen ? t.neu() : t.alt()), "");
                 } catch (const Vorgangsschaden& e) {
-                    ASSERT_EQ(unterschiede(standVon(t.m), gestoert), "");
+                    ASSERT_EQ(abweichung(standVon(t.m), gestoert), "");
                     ++(e.abschliessbar() || e.zuruecknehmbar() ? mitWeg : ohneWeg);
                     for (const QChar weg : wegeVon(e)) {
                         stelleHer(t.m, gestoert);
                         const Vorgangsabschluss a = beantworteVorgangsschaden(
                             t.m.folder(), Schreibrecht::fuerTests(), weg == 'A' ? Vorgangsausweg::Abschliessen : Vorgangsausweg::Zuruecknehmen);
-                        ASSERT_EQ(unterschiede(standVon(t.m), a.abgeschlossen ? t.neu() : t.alt()), "") << weg.toLatin1();
+                        ASSERT_EQ(abweichung(standVon(t.m), a.abgeschlossen ? t.neu() : t.alt()), "") << weg.toLatin1();
                     }
                 }
             }
@@ -751,12 +745,12 @@ TEST(Mehrdateienvorgang, ANoteOfThePreviousFormatIsCheckedAsFarAsItCanBe) {
         neu.erase(namen);
         if (QByteArray(f.erwartet) == "S") {
             EXPECT_THROW(vollendeUnterbrochenenVorgang(t.m.folder(), Schreibrecht::fuerTests()), Vorgangsschaden);
-            EXPECT_EQ(unterschiede(standVon(t.m), vorher), "");
+            EXPECT_EQ(abweichung(standVon(t.m), vorher), "");
             continue;
         }
         const Vorgangsabschluss a = vollendeUnterbrochenenVorgang(t.m.folder(), Schreibrecht::fuerTests());
         EXPECT_EQ(a.abgeschlossen, QByteArray(f.erwartet) == "neu");
-        EXPECT_EQ(unterschiede(standVon(t.m), a.abgeschlossen ? neu : alt), "");
+        EXPECT_EQ(abweichung(standVon(t.m), a.abgeschlossen ? neu : alt), "");
     }
 }
 
@@ -771,7 +765,7 @@ TEST(Mehrdateienvorgang, ASourceThatSharesItsDataOutsideIsCopiedNotLinked) {
     QFile::remove(draussen);
     ASSERT_EQ(::link(QFile::encodeName(t.m.path("MELDUNG.002")).constData(), QFile::encodeName(draussen).constData()), 0);
     t.vorgang(Schreibrecht::fuerTests());
-    EXPECT_EQ(unterschiede(standVon(t.m), t.neu()), "");
+    EXPECT_EQ(abweichung(standVon(t.m), t.neu()), "");
     struct stat st {};
     ASSERT_EQ(::stat(QFile::encodeName(t.m.path("Meldung.001")).constData(), &st), 0);
     EXPECT_EQ(st.st_nlink, 1u) << "Meldung.001 shares its data with a file outside the meet";
@@ -804,7 +798,7 @@ TEST(Mehrdateienvorgang, AFolderInTheNotesPlaceIsNamedInGerman) {
             EXPECT_TRUE(e.detail().contains("an ihrer Stelle steht ein Ordner")) << e.detail().toStdString();
             EXPECT_FALSE(e.meldung().contains(englisch)) << e.meldung().toStdString();
         }
-        EXPECT_EQ(unterschiede(standVon(t.m), vorher), "");
+        EXPECT_EQ(abweichung(standVon(t.m), vorher), "");
     }
     QDir().rmdir(notizpfadVon(t.m));
 }

@@ -200,9 +200,9 @@ void LasseVeranstaltungGeschlossen(const Oeffnung& o) {
 // the meet closed. Where no way is whole, the meet stays closed and a restore is named.
 // True when a way was taken.
 bool FrageNachBeschaedigtemVorgang(const Oeffnung& o, const Vorgangsschaden& e) {
-    const QString bleibt = QStringLiteral("Alles bleibt liegen, wie es ist, und die Veranstaltung wird  n i c h t  geöffnet; "
-                                          "dann bleibt nur, sie aus einer Datensicherung zurückzuholen [ Datei / Datensicherung / "
-                                          "zurückschreiben ].");
+    const QString bleibt = QStringLiteral("Alles bleibt liegen, wie es ist, und die Veranstaltung wird  n i c h t  geöffnet. "
+                                          "Beim nächsten Öffnen wird wieder gefragt; sonst bleibt, sie aus einer Datensicherung "
+                                          "zurückzuholen [ Datei / Datensicherung / zurückschreiben ].");
     if (!e.abschliessbar() && !e.zuruecknehmbar()) {
         zeigeFehler(e.befund() + QStringLiteral("\n\nWelcher Stand der Dateien ganz ist, kann das Programm nicht entscheiden.\n\n") +
                     QStringLiteral("Die Veranstaltung wurde  n i c h t  geöffnet. Bitte holen Sie sie aus einer Datensicherung "

@@ -878,8 +878,11 @@ TEST(UnterbrochenerVorgang, EveryAnswerToADamagedNoteLeavesAWholeMeet) {
     };
     for (const Fall& f : faelle) {
         for (const int k : {erster, erster + 1}) {
-            const QString wege = QString::fromLatin1(k == erster ? f.vorDemEinsetzen : f.nachEinerUmbenennung);
-            for (const QChar wahl : QStringLiteral("K") + wege) {
+            const QString erwartet = QString::fromLatin1(k == erster ? f.vorDemEinsetzen : f.nachEinerUmbenennung);
+            // "Keep everything" first, which shows the ways offered; then each of them.
+            QString angeboten;
+            for (qsizetype i = -1; i < angeboten.size(); ++i) {
+                const QChar wahl = i < 0 ? QChar(u'K') : angeboten.at(i);
                 SCOPED_TRACE(QStringLiteral("%1, Abbruch vor Schritt %2, Antwort %3").arg(f.name).arg(k).arg(wahl).toStdString());
                 v.zurueck();
                 ASSERT_EQ(warteAufStation(starteStation(killBeiSchritt(k), [&] { fuehreAus(v, verschieben); })), 0);
@@ -889,16 +892,15 @@ TEST(UnterbrochenerVorgang, EveryAnswerToADamagedNoteLeavesAWholeMeet) {
                 msgs.angeboten.clear();
                 msgs.wahl = char(wahl.unicode());
                 const bool offen = v.oeffne();
-                if (wege.isEmpty()) {
-                    // Nothing to choose: the meet stays closed, a restore is named with the files.
-                    EXPECT_TRUE(msgs.angeboten.isEmpty());
-                    EXPECT_TRUE(msgs.anyContains("Welcher Stand der Dateien ganz ist, kann das Programm nicht entscheiden"));
-                    EXPECT_TRUE(msgs.anyContains("aus einer Datensicherung zurück"));
-                    EXPECT_TRUE(msgs.anyContains(vorgangsnotiz::kName));
-                } else {
-                    EXPECT_EQ(msgs.angeboten, wege);
-                }
-                if (wahl == 'K') {
+                if (wahl == u'K') {
+                    angeboten = msgs.angeboten;
+                    EXPECT_EQ(angeboten, erwartet);
+                    if (angeboten.isEmpty()) {
+                        // Nothing to choose: a restore is named with the files.
+                        EXPECT_TRUE(msgs.anyContains("Welcher Stand der Dateien ganz ist, kann das Programm nicht entscheiden"));
+                        EXPECT_TRUE(msgs.anyContains("aus einer Datensicherung zurück"));
+                        EXPECT_TRUE(msgs.anyContains(vorgangsnotiz::kName));
+                    }
                     EXPECT_FALSE(offen);
                     EXPECT_TRUE(v.stand() == vorher) << unterschiede(vorher, v.stand()).join(", ").toStdString();
                     continue;
@@ -906,9 +908,9 @@ TEST(UnterbrochenerVorgang, EveryAnswerToADamagedNoteLeavesAWholeMeet) {
                 ASSERT_TRUE(offen);
                 EXPECT_FALSE(msgs.mischung());
                 const Stand s = v.stand();
-                EXPECT_TRUE(s == (wahl == 'A' ? neu : alt))
-                    << unterschiede(wahl == 'A' ? neu : alt, s).join(", ").toStdString();
-                EXPECT_TRUE(msgs.anyContains(wahl == 'A' ? "Er wurde jetzt abgeschlossen" : "Er wurde jetzt rückgängig gemacht"));
+                EXPECT_TRUE(s == (wahl == u'A' ? neu : alt))
+                    << unterschiede(wahl == u'A' ? neu : alt, s).join(", ").toStdString();
+                EXPECT_TRUE(msgs.anyContains(wahl == u'A' ? "Er wurde jetzt abgeschlossen" : "Er wurde jetzt rückgängig gemacht"));
             }
         }
     }

@@ -50,18 +50,8 @@ const Dateiart& dateiart(const QString& path) {
     const qsizetype schnitt = std::max(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\'));
     const QString name = path.mid(schnitt + 1);
     d.ordner = path.left(schnitt + 1);
-    // A per-event file is its kind word and three digits; no other file's name ends so.
-    bool ziffern = name.size() > 3;
-    for (qsizetype i = name.size() - 3; ziffern && i < name.size(); ++i) ziffern = name.at(i).isDigit();
-    if (ziffern) {
-        const Satzdatei* wkArt = meetSatzdatei(name.left(name.size() - 3));
-        if (wkArt && wkArt->artwort()) {
-            d.art = wkArt;
-            d.wk = name.right(3).toInt();
-        }
-    } else if (const Satzdatei* art = meetSatzdatei(name); art && !art->artwort()) {
-        d.art = art;
-    }
+    d.art = satzdateiFuerName(name);
+    if (d.art && d.art->artwort()) d.wk = name.right(3).toInt();
     // An insert may move the others: the last one is this one.
     letzterPfad = path;
     letzte = &*bekannt.insert(path, d);

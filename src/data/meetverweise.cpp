@@ -212,6 +212,34 @@ const Satzdatei* meetSatzdatei(const QString& name) {
     return nullptr;
 }
 
+const Satzdatei* satzdateiFuerName(const QString& dateiname) {
+    // A per-event or numbered file is its kind word and three digits; no other file's
+    // name ends so.
+    bool ziffern = dateiname.size() > 3;
+    for (qsizetype i = dateiname.size() - 3; ziffern && i < dateiname.size(); ++i) ziffern = dateiname.at(i).isDigit();
+    if (ziffern) {
+        const Satzdatei* art = meetSatzdatei(dateiname.left(dateiname.size() - 3));
+        return art && art->artwort() ? art : nullptr;
+    }
+    const Satzdatei* art = meetSatzdatei(dateiname);
+    return art && !art->artwort() ? art : nullptr;
+}
+
+QString satzdateiMangel(const QString& dateiname, const QByteArray& bytes) {
+    const Satzdatei* art = satzdateiFuerName(dateiname);
+    if (!art) return QStringLiteral("keine Satzdatei der Veranstaltung, ihr Inhalt kann nicht geprüft werden");
+    if (bytes.size() % art->satzlaenge != 0)
+        return QStringLiteral("%1 Bytes sind keine ganze Zahl von Sätzen zu %2 Bytes").arg(bytes.size()).arg(art->satzlaenge);
+    if (bytes.isEmpty() && art->bedarf != Satzdatei::Bedarf::Wahl) return QStringLiteral("sie ist leer");
+    try {
+        for (qint64 nr = 0; nr * art->satzlaenge < bytes.size(); ++nr)
+            pruefeSatzUnbeschaedigt(dateiname, *art, nr, bytes.constData() + nr * art->satzlaenge);
+    } catch (const MeetIoError& e) {
+        return e.detail();
+    }
+    return QString();
+}
+
 const std::vector<Verweis>& meetVerweise() {
     const QString lfdNr = QStringLiteral("die Wettkämpfe mit den lfd. WK-Nr.");
     static const std::vector<Verweis> v{

@@ -50,6 +50,14 @@ struct Satzdatei {
 const std::vector<Satzdatei>& meetSatzdateien();
 // The entry for `name` (a canonical name or a kind word); null when it is no record file.
 const Satzdatei* meetSatzdatei(const QString& name);
+// The entry of the file named `dateiname` in a meet folder (a canonical name, or a kind
+// word and three digits, in any case); null for a file that is none of the table's.
+const Satzdatei* satzdateiFuerName(const QString& dateiname);
+// What keeps `bytes`, the content meant for file `dateiname` of a meet folder, from
+// being a whole record file of its kind (no whole number of records, a record the table
+// names damage, no record where the meet needs them); empty where it is whole. A file
+// that is none of the table's cannot be checked, which is said.
+QString satzdateiMangel(const QString& dateiname, const QByteArray& bytes);
 
 // What a file that the meet needs (per the table) lacks as it lies on the disk:
 // "die Datei fehlt", "die Datei ist leer (ihr fehlt der Satz 0)", or empty where it

@@ -2,7 +2,9 @@
 #include "hinweis.h"
 #include "lesepuffer.h"
 #include "meet.h"
+#include "meetverweise.h"
 #include "satzvergabe.h"
+#include "systemgrund.h"
 #include "tuerrecht.h"
 #include "vorgangsblick.h"
 
@@ -13,9 +15,10 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <optional>
+#include <set>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -43,7 +46,7 @@ constexpr qint64 kEntwurfAlterMs = 10 * 60 * 1000;
 
 QByteArray pfadBytes(const QString& p) { return QFile::encodeName(p); }
 
-QString systemText() { return QString::fromLocal8Bit(std::strerror(errno)); }
+QString systemText() { return systemgrund(errno); }
 
 [[noreturn]] void vorgangsfehler(const QString& pfad, const QString& text) {
     throw MeetIoError(pfad, text + QStringLiteral(" (") + systemText() + QLatin1Char(')'));
@@ -161,20 +164,25 @@ std::optional<Inhalt> inhaltAufPlatte(const QString& pfad) {
 }
 
 // What a file holds now, at a second name: a hard link, or a copy where the file
-// system has none.
+// system has none. A file that has a second name already (made beside the program, it
+// may lie outside the meet) is copied: a copy shares its data with no file but its
+// source, which the operation names.
 void verknuepfe(const QString& von, const QString& nach) {
-    if (::link(pfadBytes(von).constData(), pfadBytes(nach).constData()) == 0) return;
-    switch (errno) {
-    case EPERM:
-    case EXDEV:
-    case EMLINK:
-    case ENOSYS:
-    case EOPNOTSUPP:
-        schreibeNeueDatei(nach, leseDatei(von));
-        return;
-    default:
-        vorgangsfehler(nach, QStringLiteral("Die Kopie kann nicht angelegt werden"));
+    struct stat st {};
+    if (::lstat(pfadBytes(von).constData(), &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1) {
+        if (::link(pfadBytes(von).constData(), pfadBytes(nach).constData()) == 0) return;
+        switch (errno) {
+        case EPERM:
+        case EXDEV:
+        case EMLINK:
+        case ENOSYS:
+        case EOPNOTSUPP:
+            break;
+        default:
+            vorgangsfehler(nach, QStringLiteral("Die Kopie kann nicht angelegt werden"));
+        }
     }
+    schreibeNeueDatei(nach, leseDatei(von));
 }
 
 void entferneEintrag(const QString& pfad) {
@@ -207,10 +215,11 @@ public:
             fd_ = ::open(pfadBytes(pfad).constData(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
             if (fd_ < 0) {
                 if (errno == ENOENT) return Vorgangsstand::Keiner;
-                // A link in the note's place is no note of this program: damage, named
-                // by the one who completes it.
-                if (errno == ELOOP) {
-                    verknuepfung_ = true;
+                // A link or a folder in the note's place is no note of this program:
+                // damage, named by the one who completes it.
+                if (errno == ELOOP || errno == EISDIR) {
+                    verknuepfung_ = errno == ELOOP;
+                    ordner_ = errno == EISDIR;
                     return Vorgangsstand::Unterbrochen;
                 }
                 vorgangsfehler(pfad, QStringLiteral("Die Vorgangsnotiz kann nicht geöffnet werden"));
@@ -264,7 +273,9 @@ public:
         return true;
     }
     int fd() const { return fd_; }
-    bool verknuepfung() const { return verknuepfung_; }
+    // Something else than a note lies in its place: a link, or a folder.
+    bool fremd() const { return verknuepfung_ || ordner_; }
+    bool ordner() const { return ordner_; }
     void gibFrei() {
         if (fd_ >= 0) ::close(fd_);
         fd_ = -1;
@@ -273,6 +284,7 @@ public:
 private:
     int fd_ = -1;
     bool verknuepfung_ = false;
+    bool ordner_ = false;
 };
 
 // Drafts of notes that a kill left before they appeared: they name nothing that happened.
@@ -303,7 +315,7 @@ void naechsterSchritt() {
 
 // ------------------------------------------------------------ what lies where
 
-// Where a file of a settled note stands.
+// Where a file of a note stands.
 enum class Lage {
     Offen,        // as planned on, its copy whole beside it: to be put in place (removed)
     Erledigt,     // holds its new content (is removed) already
@@ -315,62 +327,218 @@ enum class Lage {
 
 struct Dateilage {
     QString name;
-    Lage lage;
+    Lage lage = Lage::Unklar;
+    bool weg = false;         // a file that goes
+    bool datei = false;       // a plain file lies there, or nothing
+    bool alt = false;         // it holds what it held when planned on
+    bool kopieDa = false;     // a plain file lies at its copy's name: the file has not taken its new content
+    bool kopieName = false;   // anything lies at its copy's name
+    bool kopieNeu = false;    // that copy holds the new content, whole
+    bool verknuepft = false;  // its copy is a link (symbolic, or sharing its data with a file the operation did not link)
 };
 
-std::vector<Dateilage> lageDerDateien(const QString& ordner, const Notiz& n) {
+using Knoten = std::pair<dev_t, ino_t>;
+
+// Where the files a copy may share its data with lie on the disk: each name of a whole
+// note and each copy's name, which the operation links; of a damaged note, which may not
+// name them all, every file of the folder.
+std::multiset<Knoten> knotenDerNotiz(const QDir& dir, const Notiz& n, bool ganzerOrdner) {
+    std::multiset<Knoten> k;
+    const auto merke = [&](const QString& pfad) {
+        struct stat st {};
+        if (::lstat(pfadBytes(pfad).constData(), &st) == 0 && S_ISREG(st.st_mode)) k.insert({st.st_dev, st.st_ino});
+    };
+    if (ganzerOrdner) {
+        for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) merke(dir.filePath(name));
+        return k;
+    }
+    for (const vorgangsnotiz::Ziel& z : n.ziele) {
+        merke(dir.filePath(z.name));
+        merke(dir.filePath(z.name) + kKopie);
+    }
+    for (const vorgangsnotiz::Weg& w : n.weg) merke(dir.filePath(w.name));
+    return k;
+}
+
+struct Kopie {
+    bool da = false;          // anything lies at its name
+    bool datei = false;       // a plain file
+    bool verknuepft = false;  // a symbolic link, or a plain file that has a name beyond the note's
+    std::optional<QByteArray> bytes;
+};
+
+Kopie kopieBei(const QString& pfad, const std::function<const std::multiset<Knoten>&()>& knoten) {
+    Kopie k;
+    struct stat st {};
+    if (::lstat(pfadBytes(pfad).constData(), &st) != 0) {
+        k.da = errno != ENOENT;
+        return k;
+    }
+    k.da = true;
+    k.verknuepft = S_ISLNK(st.st_mode);
+    if (!S_ISREG(st.st_mode)) return k;
+    k.datei = true;
+    // A hard link made beside the operation: a write to the file it becomes would
+    // change a file outside the meet. The operation links a copy only to a file it names.
+    k.verknuepft = st.st_nlink > 1 && knoten().count({st.st_dev, st.st_ino}) < st.st_nlink;
+    try {
+        k.bytes = liesEintrag(pfad);
+    } catch (const MeetIoError&) {
+    }
+    return k;
+}
+
+// Each file the note names, as it lies. `geprueft`: the note passed its check. A copy is
+// whole only as a whole record file of its kind too where the note has no checksum of
+// it to confirm (a version-1 note) or is damaged (its checksums are only as good as
+// their line).
+std::vector<Dateilage> lageDerDateien(const QString& ordner, const Notiz& n, bool geprueft) {
     const QDir dir(ordner);
+    const bool satzpruefung = !geprueft || n.version == 1;
+    // Looked for only where a copy has a second name.
+    std::optional<std::multiset<Knoten>> gefunden;
+    const auto knoten = [&]() -> const std::multiset<Knoten>& {
+        if (!gefunden) gefunden = knotenDerNotiz(dir, n, !geprueft);
+        return *gefunden;
+    };
     std::vector<Dateilage> l;
     for (const vorgangsnotiz::Ziel& z : n.ziele) {
+        Dateilage d;
+        d.name = z.name;
         const QString ziel = dir.filePath(z.name);
-        const std::optional<Inhalt> kopie = inhaltAufPlatte(ziel + kKopie);
         const std::optional<Inhalt> jetzt = inhaltAufPlatte(ziel);
-        Lage lage = Lage::Unklar;
+        const Kopie k = kopieBei(ziel + kKopie, knoten);
+        d.datei = jetzt.has_value();
+        d.kopieDa = k.datei;
+        d.kopieName = k.da;
+        d.verknuepft = k.verknuepft;
+        const bool kopieGeprueft =
+            k.bytes && !k.verknuepft && (!satzpruefung || satzdateiMangel(z.name, *k.bytes).isEmpty());
+        const bool keineKopie = !k.da;
         if (n.version == 1) {
-            // Names only: a plain copy is put in place; without one the file has its new content.
-            if (!kopie || !jetzt) lage = Lage::Unklar;
-            else lage = kopie->fehlt() ? Lage::Erledigt : Lage::Offen;
+            // Names only: a whole copy is put in place; without one the file has its new content.
+            d.kopieNeu = kopieGeprueft;
+            if (!jetzt) d.lage = Lage::Geaendert;
+            else if (keineKopie) d.lage = Lage::Erledigt;
+            else d.lage = d.kopieNeu ? Lage::Offen : Lage::KopieFehlt;
         } else {
-            const bool alt = jetzt && *jetzt == z.alt;
+            d.alt = jetzt && *jetzt == z.alt;
             const bool neu = jetzt && *jetzt == z.neu;
-            const bool kopieGanz = kopie && *kopie == z.neu;
-            const bool keineKopie = kopie && kopie->fehlt();
-            if (!jetzt) lage = Lage::Geaendert;
-            else if (neu && alt && (kopieGanz || keineKopie)) lage = Lage::Gleich;
-            else if (neu && (kopieGanz || keineKopie)) lage = Lage::Erledigt;
-            else if (alt && kopieGanz) lage = Lage::Offen;
-            else if (alt) lage = Lage::KopieFehlt;
-            else if (kopieGanz) lage = Lage::Geaendert;
-            else lage = Lage::Unklar;
+            d.kopieNeu = kopieGeprueft && vorgangsnotiz::inhaltVon(*k.bytes) == z.neu;
+            if (!jetzt) d.lage = Lage::Geaendert;
+            else if (neu && d.alt && (d.kopieNeu || keineKopie)) d.lage = Lage::Gleich;
+            else if (neu && (d.kopieNeu || keineKopie)) d.lage = Lage::Erledigt;
+            else if (d.alt && d.kopieNeu) d.lage = Lage::Offen;
+            else if (d.alt) d.lage = Lage::KopieFehlt;
+            else if (d.kopieNeu) d.lage = Lage::Geaendert;
+            else d.lage = Lage::Unklar;
         }
-        l.push_back({z.name, lage});
+        l.push_back(d);
     }
     for (const vorgangsnotiz::Weg& w : n.weg) {
+        Dateilage d;
+        d.name = w.name;
+        d.weg = true;
         const std::optional<Inhalt> jetzt = inhaltAufPlatte(dir.filePath(w.name));
-        Lage lage = Lage::Geaendert;
-        if (!jetzt) lage = Lage::Geaendert;
-        else if (jetzt->fehlt()) lage = n.version == 2 && w.alt.fehlt() ? Lage::Gleich : Lage::Erledigt;
-        else if (n.version == 1 || *jetzt == w.alt) lage = Lage::Offen;
-        l.push_back({w.name, lage});
+        d.datei = jetzt.has_value();
+        d.alt = jetzt && (n.version == 1 ? !jetzt->fehlt() : *jetzt == w.alt);
+        if (!jetzt) d.lage = Lage::Geaendert;
+        else if (jetzt->fehlt()) d.lage = n.version == 2 && w.alt.fehlt() ? Lage::Gleich : Lage::Erledigt;
+        else d.lage = d.alt ? Lage::Offen : Lage::Geaendert;
+        l.push_back(d);
     }
     return l;
 }
 
-bool vollendbar(const std::vector<Dateilage>& l) {
-    return std::all_of(l.begin(), l.end(),
-                       [](const Dateilage& d) { return d.lage == Lage::Offen || d.lage == Lage::Erledigt || d.lage == Lage::Gleich; });
+// The copies of a settled version-1 note, which holds no checksum, as its order leaves
+// them: they are put in place in that order, so those already put in place (gone) come
+// before those that lie there.
+bool kopienInReihe(const std::vector<Dateilage>& l) {
+    bool kopieGesehen = false;
+    for (const Dateilage& d : l) {
+        if (d.weg) continue;
+        if (d.kopieDa) kopieGesehen = true;
+        else if (kopieGesehen) return false;
+    }
+    return true;
 }
 
-// Taken back only while no file holds its new content: then every file is as it was
-// (or as another station changed it since), whole.
-bool zuruecknehmbar(const std::vector<Dateilage>& l) {
-    return std::none_of(l.begin(), l.end(), [](const Dateilage& d) { return d.lage == Lage::Erledigt || d.lage == Lage::Unklar; });
+// Putting the copies in place ends in the new state: every file holds its new content
+// or has a whole copy of it beside it. `mitVerlust`: a file changed since it was planned
+// on counts too, where a whole copy replaces it (or it goes): its change is lost.
+// `bestaetigt`: only what the files confirm counts (a damaged note): a file that goes and
+// is missing may be named wrongly.
+bool vollendbar(const std::vector<Dateilage>& l, bool mitVerlust, bool bestaetigt = false) {
+    for (const Dateilage& d : l) {
+        if (d.weg && bestaetigt && d.lage == Lage::Erledigt) return false;
+        if (d.lage == Lage::Offen || d.lage == Lage::Erledigt || d.lage == Lage::Gleich) continue;
+        if (mitVerlust && d.lage == Lage::Geaendert && d.datei && (d.weg || d.kopieNeu)) continue;
+        return false;
+    }
+    return true;
+}
+
+// Taking back is whole only while the operation has replaced and removed no file: its
+// copies are put in place in the order of the note, and the files that go are removed
+// after them. A file whose copy still lies beside it was not replaced, nor any after it;
+// before such a file, each must hold what it held when planned on. Where no copy lies
+// beside any file, either none was made yet or every file took its new content: one
+// that still holds its old content (unlike its new one), while none holds its new one
+// and none was removed, shows the first (a station may have written another file before
+// the operation looked at it under its lock).
+bool nichtsErsetzt(const std::vector<Dateilage>& l) {
+    bool keinesErsetzt = false, gilt = true;
+    bool keineKopie = true, keinesNeu = true, einesAlt = false;
+    for (const Dateilage& d : l) {
+        if (d.weg) {
+            if (d.lage == Lage::Erledigt) {
+                keinesNeu = false;
+                if (!keinesErsetzt) gilt = false;
+            }
+            continue;
+        }
+        keineKopie = keineKopie && !d.kopieName;
+        keinesNeu = keinesNeu && d.lage != Lage::Erledigt;
+        einesAlt = einesAlt || (d.alt && d.lage != Lage::Gleich);
+        if (d.kopieDa) keinesErsetzt = true;
+        if (!keinesErsetzt && !d.alt) gilt = false;
+    }
+    return gilt || (keineKopie && keinesNeu && einesAlt);
+}
+
+// The same for a damaged note, whose lines each name a file with checksums the file or
+// its copy confirms or not, but whose order is not confirmed: a file has not taken its
+// new content where it still holds its old one or where its copy still lies beside it,
+// and the files that go are removed only once every copy is in place. Where only its
+// first lines could be read, the files named after them are not known: they are put in
+// place after the known ones, so one of those must still have its copy (its line
+// confirmed by the file or the copy; a version-1 line holds no checksum to confirm).
+bool nichtsErsetztLautZeilen(const vorgangsnotiz::Gelesen& g, const std::vector<Dateilage>& l) {
+    const qsizetype bekannt = g.alleZeilen ? qsizetype(g.notiz.ziele.size()) : g.ersteZiele;
+    bool kopieDa = false;
+    for (qsizetype i = 0; i < bekannt; ++i) {
+        const Dateilage& d = l[size_t(i)];
+        const bool kopie = d.kopieDa && (g.alleZeilen || g.notiz.version == 1 || d.alt || d.kopieNeu);
+        if (!d.alt && !kopie) return false;
+        kopieDa = kopieDa || kopie;
+    }
+    if (!g.alleZeilen) return kopieDa;
+    for (const Dateilage& d : l)
+        if (d.weg && d.lage == Lage::Erledigt && !kopieDa) return false;
+    return true;
 }
 
 QStringList namenIn(const std::vector<Dateilage>& l, std::initializer_list<Lage> lagen) {
     QStringList n;
     for (const Dateilage& d : l)
         if (std::find(lagen.begin(), lagen.end(), d.lage) != lagen.end()) n << d.name;
+    return n;
+}
+
+QStringList verknuepfteKopien(const std::vector<Dateilage>& l) {
+    QStringList n;
+    for (const Dateilage& d : l)
+        if (d.verknuepft) n << d.name + kKopie;
     return n;
 }
 
@@ -384,11 +552,20 @@ QString bezeichnungOderVorgang(const QString& b) {
     return b.isEmpty() ? QStringLiteral("ein Vorgang über mehrere Dateien") : b;
 }
 
-// The damage named with what lies where; nothing has changed.
-[[noreturn]] void schaden(const QString& ordner, const QString& grund, const Notiz& n, const std::vector<Dateilage>& l) {
+// What a user may choose where the files reach no whole state by themselves.
+struct Auswege {
+    bool abschliessen = false;
+    QStringList verloren;  // changed since planned on: completing replaces their change
+    bool zuruecknehmen = false;
+};
+
+// The damage named with what lies where, and the ways that still end in a whole meet;
+// nothing has changed.
+[[noreturn]] void schaden(const QString& ordner, const QString& grund, const Notiz& n, const std::vector<Dateilage>& l,
+                          const Auswege& wege) {
     QString text = grund + QStringLiteral("\n\nDer Vorgang ") +
                    (n.bezeichnung.isEmpty() ? QString() : QLatin1Char('"') + n.bezeichnung + QStringLiteral("\" ")) +
-                   QStringLiteral("kann weder abgeschlossen noch rückgängig gemacht werden; es wurde nichts geändert.");
+                   QStringLiteral("wurde weder abgeschlossen noch rückgängig gemacht; es wurde nichts geändert.");
     const auto zeile = [&](const QString& titel, const QStringList& namen) {
         if (!namen.isEmpty()) text += QStringLiteral("\n\n") + titel + QStringLiteral(":\n") + namen.join(QStringLiteral(", "));
     };
@@ -397,37 +574,26 @@ QString bezeichnungOderVorgang(const QString& b) {
     zeile(QStringLiteral("Seit dem Beginn des Vorgangs geändert"), namenIn(l, {Lage::Geaendert}));
     zeile(QStringLiteral("Kopie fehlt oder ist nicht vollständig"), namenIn(l, {Lage::KopieFehlt}));
     zeile(QStringLiteral("Weder im alten noch im neuen Stand"), namenIn(l, {Lage::Unklar}));
+    zeile(QStringLiteral("Kopie ist eine Verknüpfung (mit einer Datei, die nicht zum Vorgang gehört)"), verknuepfteKopien(l));
     const QStringList kopien = kopienImOrdner(ordner);
     zeile(QStringLiteral("Kopien neben den Dateien"), kopien);
-    text += QStringLiteral("\n\nBitte prüfen Sie die Veranstaltung und holen Sie sie gegebenenfalls aus einer Datensicherung "
-                           "zurück.");
-    throw Vorgangsschaden(notizPfad(ordner), text, n.bezeichnung, QStringList{kNotiz} + kopien);
-}
-
-// A note that fails its check: the files it seems to name, with where they stand as far
-// as it can tell.
-[[noreturn]] void beschaedigteNotiz(const QString& ordner, const QString& grund, const Notiz& gelesen) {
-    Notiz n = gelesen;
-    std::vector<Dateilage> l;
-    // Only names that could be read and lie in the folder are looked at.
-    n.ziele.erase(std::remove_if(n.ziele.begin(), n.ziele.end(),
-                                 [](const vorgangsnotiz::Ziel& z) { return !vorgangsnotiz::gueltigerName(z.name); }),
-                  n.ziele.end());
-    n.weg.erase(std::remove_if(n.weg.begin(), n.weg.end(),
-                               [](const vorgangsnotiz::Weg& w) { return !vorgangsnotiz::gueltigerName(w.name); }),
-                n.weg.end());
-    if (n.version == 2) l = lageDerDateien(ordner, n);
+    const QString befund = text;
+    if (wege.abschliessen || wege.zuruecknehmen)
+        text += QStringLiteral("\n\nBeim nächsten Öffnen der Veranstaltung fragt das Programm, wie es weitergehen soll.");
     else
-        for (const auto& z : n.ziele) l.push_back({z.name, Lage::Unklar});
-    schaden(ordner, QStringLiteral("Die Vorgangsnotiz ist beschädigt: ") + grund + QLatin1Char('.'), n, l);
+        text += QStringLiteral("\n\nWelcher Stand der Dateien ganz ist, kann das Programm nicht entscheiden. Bitte holen Sie die "
+                               "Veranstaltung aus einer Datensicherung zurück [ Datei / Datensicherung / zurückschreiben ].");
+    throw Vorgangsschaden(notizPfad(ordner), text, befund, n.bezeichnung, QStringList{kNotiz} + kopien, wege.abschliessen,
+                          wege.verloren, wege.zuruecknehmen);
 }
 
-// Takes an operation back: its copies go, the note last. The files were not touched.
-void nimmZurueck(const QString& ordner, const QString& notiz, const Notiz& n) {
+// Takes an operation back: the copies go (those of the note, or where it is damaged
+// every copy in the folder), the note last. The files were not touched.
+void nimmZurueck(const QString& ordner, const QString& notiz, const QStringList& kopien) {
     const QDir dir(ordner);
-    for (const vorgangsnotiz::Ziel& z : n.ziele) {
+    for (const QString& k : kopien) {
         naechsterSchritt();
-        const QString kopie = dir.filePath(z.name) + kKopie;
+        const QString kopie = dir.filePath(k);
         // A link is removed as a link; a folder in a copy's place is no copy of ours.
         if (eintragArt(kopie) != Eintrag::Fehlt && !istOrdner(kopie)) entferneEintrag(kopie);
     }
@@ -436,23 +602,18 @@ void nimmZurueck(const QString& ordner, const QString& notiz, const Notiz& n) {
     entferneEintrag(notiz);
 }
 
-// Brings the files of a settled note to its new state, or back to the old one where only
-// that is whole; the note goes. Throws a Vorgangsschaden, changing nothing, where
-// neither is.
+QStringList kopienDerNotiz(const Notiz& n) {
+    QStringList k;
+    for (const vorgangsnotiz::Ziel& z : n.ziele) k << z.name + kKopie;
+    return k;
+}
+
+// Brings the files of a note to its new state: each copy in place, the files that go
+// removed, the note last.
 Vorgangsabschluss schliesseAb(const QString& ordner, const QString& notiz, const Notiz& n) {
     Vorgangsabschluss a;
     a.vorher = Vorgangsstand::Unterbrochen;
     a.bezeichnung = n.bezeichnung;
-    const std::vector<Dateilage> l = lageDerDateien(ordner, n);
-    if (!vollendbar(l)) {
-        if (!zuruecknehmbar(l))
-            schaden(ordner, QStringLiteral("Die Dateien des unterbrochenen Vorgangs sind weder im alten noch im neuen Stand."), n, l);
-        // Every file is as it was planned on, or changed by another station since: the
-        // old state, whole, with those changes.
-        a.geaendert = namenIn(l, {Lage::Geaendert, Lage::KopieFehlt});
-        nimmZurueck(ordner, notiz, n);
-        return a;
-    }
     const QDir dir(ordner);
     for (const vorgangsnotiz::Ziel& z : n.ziele) {
         naechsterSchritt();
@@ -470,6 +631,81 @@ Vorgangsabschluss schliesseAb(const QString& ordner, const QString& notiz, const
     return a;
 }
 
+// What the note in the folder asks for, read under its lock: what happens by itself
+// (a whole note whose files lead to one whole state), and else the damage with the ways
+// a user may choose.
+struct Befund {
+    Notiz n;
+    std::vector<Dateilage> l;
+    bool ganz = false;
+    enum class Von { Abschluss, Ruecknahme, Schaden } von = Von::Schaden;
+    QString grund;
+    Auswege wege;
+};
+
+Befund befundDerNotiz(const QString& ordner, const Notizsperre& sperre, const QByteArray& bytes) {
+    Befund b;
+    if (sperre.fremd()) {
+        b.grund = QStringLiteral("Die Vorgangsnotiz ist beschädigt: an ihrer Stelle steht ") +
+                  (sperre.ordner() ? QStringLiteral("ein Ordner.") : QStringLiteral("eine Verknüpfung."));
+        return b;
+    }
+    const vorgangsnotiz::Gelesen g = vorgangsnotiz::lies(bytes);
+    b.n = g.notiz;
+    b.ganz = g.ganz;
+    if (!g.ganz) {
+        // A note appears whole (written beside it first): one that fails its check was
+        // damaged after, and its copies and files may be in any state. Nothing happens by
+        // itself; a way is offered only where the files themselves show it whole.
+        b.grund = QStringLiteral("Die Vorgangsnotiz ist beschädigt: ") + g.fehler + QLatin1Char('.');
+        const auto fremd = [](const QString& name) { return !vorgangsnotiz::gueltigerName(name); };
+        b.n.ziele.erase(std::remove_if(b.n.ziele.begin(), b.n.ziele.end(), [&](const auto& z) { return fremd(z.name); }),
+                        b.n.ziele.end());
+        b.n.weg.erase(std::remove_if(b.n.weg.begin(), b.n.weg.end(), [&](const auto& w) { return fremd(w.name); }), b.n.weg.end());
+        b.l = lageDerDateien(ordner, b.n, false);
+        b.wege.zuruecknehmen = nichtsErsetztLautZeilen(g, b.l);
+        b.wege.abschliessen = g.alleZeilen && vollendbar(b.l, true, true) && (b.n.version == 2 || kopienInReihe(b.l));
+        if (b.wege.abschliessen) b.wege.verloren = namenIn(b.l, {Lage::Geaendert});
+        return b;
+    }
+    b.l = lageDerDateien(ordner, b.n, true);
+    // A version-1 note whose copies are out of its order was changed after: damage.
+    const bool inReihe = b.n.version == 2 || b.n.stand != vorgangsnotiz::kFestgelegt || kopienInReihe(b.l);
+    const bool nichts = inReihe && nichtsErsetzt(b.l);
+    // The mark "settled" is one byte outside the note's checksum, written in place; the
+    // files confirm it: every copy was whole before it, and a file that holds its new
+    // content shows it was set (a note of this version holds every content's checksum).
+    if (inReihe && vollendbar(b.l, false) && (b.n.stand == vorgangsnotiz::kFestgelegt || (b.n.version == 2 && !nichts))) {
+        b.von = Befund::Von::Abschluss;
+    } else if (nichts) {
+        // Taken back only where no file has taken its new content: then every file is as
+        // it was (or as another station changed it since), whole.
+        b.von = Befund::Von::Ruecknahme;
+    } else {
+        b.grund = QStringLiteral("Die Dateien des unterbrochenen Vorgangs sind weder im alten noch im neuen Stand.");
+        b.wege.abschliessen = inReihe && vollendbar(b.l, true);
+        if (b.wege.abschliessen) b.wege.verloren = namenIn(b.l, {Lage::Geaendert});
+    }
+    return b;
+}
+
+// Does what a whole note asks for by itself; a Vorgangsschaden where it asks for none.
+Vorgangsabschluss fuehreBefundAus(const QString& ordner, const QString& notiz, const Befund& b) {
+    if (b.von == Befund::Von::Abschluss) return schliesseAb(ordner, notiz, b.n);
+    if (b.von == Befund::Von::Schaden) schaden(ordner, b.grund, b.n, b.l, b.wege);
+    Vorgangsabschluss a;
+    a.vorher = Vorgangsstand::Unterbrochen;
+    a.bezeichnung = b.n.bezeichnung;
+    a.geaendert = namenIn(b.l, {Lage::Geaendert, Lage::Unklar});
+    a.verknuepft = verknuepfteKopien(b.l);
+    // Before the mark copies may be missing or half made: that is no news.
+    if (b.n.stand != vorgangsnotiz::kVorbereitet)
+        for (const Dateilage& d : b.l)
+            if (d.lage == Lage::KopieFehlt && !d.verknuepft) a.unvollstaendig << d.name;
+    nimmZurueck(ordner, notiz, kopienDerNotiz(b.n));
+    return a;
+}
+
 } // namespace
 
 std::function<void(int)>& mehrdateienSchrittHaken() {
@@ -477,9 +713,10 @@ std::function<void(int)>& mehrdateienSchrittHaken() {
     return haken;
 }
 
-Vorgangsschaden::Vorgangsschaden(const QString& notiz, const QString& detail, const QString& bezeichnung,
-                                 const QStringList& dateien)
-    : MeetIoError(notiz, detail), bezeichnung_(bezeichnung), dateien_(dateien) {}
+Vorgangsschaden::Vorgangsschaden(const QString& notiz, const QString& detail, const QString& befund, const QString& bezeichnung,
+                                 const QStringList& dateien, bool abschliessbar, const QStringList& verloren, bool zuruecknehmbar)
+    : MeetIoError(notiz, detail), befund_(befund), bezeichnung_(bezeichnung), dateien_(dateien), abschliessbar_(abschliessbar),
+      verloren_(verloren), zuruecknehmbar_(zuruecknehmbar) {}
 
 Mehrdateienvorgang::Mehrdateienvorgang(const Meet& meet, const Schreibrecht& recht, const QString& bezeichnung)
     : recht_(recht), ordner_(QDir(meet.folder()).absolutePath()), bezeichnung_(bezeichnung) {
@@ -687,11 +924,13 @@ void Mehrdateienvorgang::fuehreAus() {
     // 5. and 6. As any station completes a settled note: each copy checked, put in place,
     // the files that go removed, the note removed. A failure leaves the note; the lock
     // ends with `sperre`, and the next station completes it.
-    const Vorgangsabschluss a = schliesseAb(ordner_, notiz, n);
+    QByteArray festgelegteNotiz = vorgangsnotiz::text(n);
+    festgelegteNotiz[vorgangsnotiz::standStelle(n)] = vorgangsnotiz::kFestgelegt;
+    const Vorgangsabschluss a = fuehreBefundAus(ordner_, notiz, befundDerNotiz(ordner_, sperre, festgelegteNotiz));
     if (!a.abgeschlossen)
-        throw MeetIoError(notiz, QStringLiteral("Nicht vollständig oder inzwischen geändert: %1. Der Vorgang \"%2\" wurde nicht "
-                                                "ausgeführt; bitte noch einmal versuchen.")
-                                     .arg(a.geaendert.join(QStringLiteral(", ")), bezeichnung_));
+        throw MeetIoError(notiz, a.gruende() + QStringLiteral("\n\nDer Vorgang \"%1\" wurde nicht ausgeführt; bitte noch einmal "
+                                                             "versuchen.")
+                                                  .arg(bezeichnung_));
 }
 
 Vorgangsstand vorgangsstand(const QString& meetOrdner) {
@@ -708,19 +947,35 @@ QString vorgangsbezeichnung(const QString& meetOrdner) {
     }
 }
 
+QString Vorgangsabschluss::gruende() const {
+    QString t;
+    const auto teil = [&](const QString& warum, const QStringList& namen) {
+        if (namen.isEmpty()) return;
+        if (!t.isEmpty()) t += QStringLiteral("\n\n");
+        t += warum + QStringLiteral(":\n\n") + namen.join(u'\n');
+    };
+    teil(QStringLiteral("Seit seinem Beginn geändert"), geaendert);
+    teil(QStringLiteral("Kopie nicht vollständig"), unvollstaendig);
+    teil(QStringLiteral("Kopie ist eine Verknüpfung (mit einer Datei, die nicht zum Vorgang gehört)"), verknuepft);
+    return t;
+}
+
 QString Vorgangsabschluss::text() const {
     const QString name = bezeichnungOderVorgang(bezeichnung);
     const QString anfang =
         QStringLiteral("Der Vorgang\n\n\"%1\"\n\nwurde unterbrochen (das Programm wurde beendet, bevor er fertig war).\n\n").arg(name);
-    if (abgeschlossen) return anfang + QStringLiteral("Er wurde jetzt abgeschlossen: die Veranstaltung ist im neuen Stand.");
-    if (geaendert.isEmpty())
-        return anfang + QStringLiteral("Er wurde jetzt rückgängig gemacht: die Veranstaltung ist im Stand davor.");
-    return anfang +
-           QStringLiteral("Er wurde jetzt rückgängig gemacht, weil diese Dateien seit seinem Beginn geändert wurden oder ihre "
-                          "Kopien nicht vollständig waren:\n\n") +
-           geaendert.join(u'\n') +
-           QStringLiteral("\n\nDie Veranstaltung ist im Stand davor, mit diesen Änderungen. Bitte führen Sie den Vorgang "
-                          "noch einmal aus.");
+    if (abgeschlossen)
+        return anfang + QStringLiteral("Er wurde jetzt abgeschlossen: die Veranstaltung ist im neuen Stand.") +
+               (geaendert.isEmpty() ? QString()
+                                    : QStringLiteral("\n\nWas seit seinem Beginn in diesen Dateien geändert worden war, wurde dabei "
+                                                     "ersetzt:\n\n") +
+                                          geaendert.join(u'\n'));
+    const QString warum = gruende();
+    if (warum.isEmpty()) return anfang + QStringLiteral("Er wurde jetzt rückgängig gemacht: die Veranstaltung ist im Stand davor.");
+    return anfang + QStringLiteral("Er wurde jetzt rückgängig gemacht, denn so kann er nicht abgeschlossen werden.\n\n") + warum +
+           (geaendert.isEmpty() ? QStringLiteral("\n\nDie Veranstaltung ist im Stand davor.")
+                                : QStringLiteral("\n\nDie Veranstaltung ist im Stand davor, mit diesen Änderungen.")) +
+           QStringLiteral(" Bitte führen Sie den Vorgang noch einmal aus.");
 }
 
 bool istVorgangsdatei(const QString& dateiname) {
@@ -738,57 +993,71 @@ QStringList vorgangsreste(const QString& meetOrdner) {
                          QDir::Name);
 }
 
+namespace {
+
+// The note of the folder locked and looked at; nothing when there is none or its
+// operation runs (`a.vorher` says which).
+std::optional<Befund> befundUnterSperre(const QString& ordner, Notizsperre& sperre, Vorgangsabschluss& a) {
+    const QString notiz = notizPfad(ordner);
+    a.vorher = sperre.nimm(notiz);
+    if (a.vorher != Vorgangsstand::Unterbrochen) return std::nullopt;
+    // A kill may have left a draft of a note too (looked for only here and where an
+    // operation begins: every taking of the meet lock asks for the note).
+    raeumeEntwuerfeAuf(ordner);
+    QByteArray bytes;
+    if (!sperre.fremd() && !liesAlles(sperre.fd(), bytes))
+        vorgangsfehler(notiz, QStringLiteral("Die Vorgangsnotiz kann nicht gelesen werden"));
+    Befund b = befundDerNotiz(ordner, sperre, bytes);
+    a.bezeichnung = b.n.bezeichnung;
+    return b;
+}
+
+} // namespace
+
 Vorgangsabschluss vollendeUnterbrochenenVorgang(const QString& meetOrdner, const Schreibrecht&) {
+    Vorgangsabschluss a;
+    const QString ordner = QDir(meetOrdner).absolutePath();
+    Notizsperre sperre;
+    const std::optional<Befund> b = befundUnterSperre(ordner, sperre, a);
+    if (!b) return a;
+    const EigeneVorgangsnotiz eigen(ordner);
+    // Each step may have run before (this completion can be cut off itself).
+    schrittZaehler() = 0;
+    return fuehreBefundAus(ordner, notizPfad(ordner), *b);
+}
+
+Vorgangsabschluss beantworteVorgangsschaden(const QString& meetOrdner, const Schreibrecht& recht, Vorgangsausweg weg) {
     Vorgangsabschluss a;
     const QString ordner = QDir(meetOrdner).absolutePath();
     const QString notiz = notizPfad(ordner);
     Notizsperre sperre;
-    a.vorher = sperre.nimm(notiz);
-    if (a.vorher != Vorgangsstand::Unterbrochen) return a;
-    // A kill may have left a draft of a note too (looked for only here and where an
-    // operation begins: every taking of the meet lock asks for the note).
-    raeumeEntwuerfeAuf(ordner);
+    const std::optional<Befund> b = befundUnterSperre(ordner, sperre, a);
+    if (a.vorher == Vorgangsstand::Laeuft)
+        throw MeetIoError(notiz, QStringLiteral("An dieser Veranstaltung läuft ein Vorgang über mehrere Dateien; es wurde nichts "
+                                                "geändert."));
+    if (!b) return a;
+    if (!recht.erlaubt(notiz)) throw MeetIoError(notiz, QStringLiteral("Kein Schreibrecht für diese Datei"));
     const EigeneVorgangsnotiz eigen(ordner);
-    if (sperre.verknuepfung()) beschaedigteNotiz(ordner, QStringLiteral("an ihrer Stelle steht eine Verknüpfung"), Notiz{});
-    QByteArray bytes;
-    if (!liesAlles(sperre.fd(), bytes)) vorgangsfehler(notiz, QStringLiteral("Die Vorgangsnotiz kann nicht gelesen werden"));
-    const vorgangsnotiz::Gelesen g = vorgangsnotiz::lies(bytes);
-    a.bezeichnung = g.notiz.bezeichnung;
-    // A note appears whole (written beside it first): one that fails its check was damaged
-    // after, and its copies and files may be in any state. It is named, never guessed at.
-    if (!g.ganz) beschaedigteNotiz(ordner, g.fehler, g.notiz);
-    // Each step may have run before (this completion can be cut off itself).
     schrittZaehler() = 0;
-    if (g.notiz.stand == vorgangsnotiz::kVorbereitet) {
-        // Not every copy may be whole yet, and the files are as they were: the copies go.
-        nimmZurueck(ordner, notiz, g.notiz);
+    // What it does by itself is done, whatever was asked: the files lead to one whole state.
+    if (b->von != Befund::Von::Schaden) return fuehreBefundAus(ordner, notiz, *b);
+    // The files are looked at anew: the way is taken only where it still ends whole.
+    if (weg == Vorgangsausweg::Abschliessen && b->wege.abschliessen) {
+        a = schliesseAb(ordner, notiz, b->n);
+        a.geaendert = b->wege.verloren;
         return a;
     }
-    // Every new content was whole before the mark, and some files may already hold
-    // theirs: going on is the way to a whole state, as far as every file is as planned.
-    return schliesseAb(ordner, notiz, g.notiz);
-}
-
-void verwirfBeschaedigtenVorgang(const QString& meetOrdner, const Schreibrecht& recht, const QStringList& dateien) {
-    const QString ordner = QDir(meetOrdner).absolutePath();
-    const QString notiz = notizPfad(ordner);
-    Notizsperre sperre;
-    if (sperre.nimm(notiz) == Vorgangsstand::Laeuft)
-        throw MeetIoError(notiz, QStringLiteral("An dieser Veranstaltung läuft ein Vorgang über mehrere Dateien; es wurde nichts "
-                                                "gelöscht."));
-    const QDir dir(ordner);
-    // The copies first, the note last: a station meanwhile still finds the damage named.
-    QStringList reihe;
-    for (const QString& d : dateien)
-        if (d != kNotiz && d.endsWith(kKopie) && vorgangsnotiz::gueltigerName(d.chopped(kKopie.size()))) reihe << d;
-    if (dateien.contains(kNotiz)) reihe << kNotiz;
-    for (const QString& d : reihe) {
-        const QString p = dir.filePath(d);
-        if (!recht.erlaubt(p)) throw MeetIoError(p, QStringLiteral("Kein Schreibrecht für diese Datei"));
-        if (eintragArt(p) == Eintrag::Fehlt || istOrdner(p)) continue;
-        entferneEintrag(p);
+    if (weg == Vorgangsausweg::Zuruecknehmen && b->wege.zuruecknehmen) {
+        // The copies that lie in the folder: a damaged note may not name them all.
+        QStringList kopien = kopienImOrdner(ordner);
+        for (const QString& k : kopienDerNotiz(b->n))
+            if (!kopien.contains(k)) kopien << k;
+        nimmZurueck(ordner, notiz, kopien);
+        a.abgeschlossen = false;
+        return a;
     }
-    synchronisiereOrdner(ordner);
+    fuehreBefundAus(ordner, notiz, *b);  // the damage as it is now
+    return a;
 }
 
 } // namespace wellar

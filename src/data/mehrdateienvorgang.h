@@ -20,11 +20,14 @@
 // 6. the note goes.
 // A note that a kill left behind is taken back before step 4 (the copies go, the files
 // were not touched) and completed from step 4 on, by whoever next takes the meet lock,
-// opens the meet or writes a record of it (vorgangsblick.h): a completion never puts a
-// copy in place that is not whole, nor replaces a file that changed since it was planned
-// on; it takes such an operation back while no file holds its new content yet, and
-// otherwise names the damage (Vorgangsschaden) and changes nothing. A reader meanwhile
-// reads the state the note stands for (vorgangsblick.h).
+// opens the meet or writes a record of it (vorgangsblick.h). Every byte of the note is
+// checked: its checksum covers all but the one-byte mark of step 4, which the files
+// confirm (every copy whole at the mark; a file that took its new content shows it was
+// set). A completion never puts a copy in place that is not whole, nor replaces a file
+// that changed since it was planned on; an operation is taken back only where it replaced
+// and removed no file yet; otherwise the damage is named (Vorgangsschaden) and nothing
+// changes, and a user may choose only a way that still ends in a whole meet. A reader
+// meanwhile reads the state the note stands for (vorgangsblick.h).
 #pragma once
 
 #include "recordfile.h"
@@ -157,28 +160,49 @@ struct Vorgangsabschluss {
     Vorgangsstand vorher = Vorgangsstand::Keiner;
     QString bezeichnung;
     bool abgeschlossen = false;  // with Unterbrochen: completed, else taken back
-    // Taken back after it was settled: the files that changed since the operation planned
-    // on them, or whose copies are not whole (relative to the meet folder).
+    // Relative to the meet folder. Taken back: the files that changed since the operation
+    // planned on them, those whose copies were not whole, and those whose copies are
+    // links. Completed on a user's word: the files whose changes it replaced.
     QStringList geaendert;
+    QStringList unvollstaendig;
+    QStringList verknuepft;
     // The message that names what was done ("... wurde unterbrochen ... abgeschlossen").
     QString text() const;
+    // Why it was taken back, the files named by their reasons (empty where none).
+    QString gruende() const;
 };
 
-// A note that fails its check, or an interrupted operation whose files can be brought
-// neither to the old nor to the new state (a file changed after another already took
-// its new content, a copy not whole after a rename): the standard file error of the
-// note, whose detail names what lies where. Nothing is changed, the note stays.
+// A note that fails its check, or an interrupted operation whose files reach no whole
+// state by themselves (a file changed after another already took its new content, a
+// copy not whole after a rename): the standard file error of the note, whose detail
+// names what lies where. Nothing is changed, the note stays.
 class Vorgangsschaden : public MeetIoError {
 public:
-    Vorgangsschaden(const QString& notiz, const QString& detail, const QString& bezeichnung, const QStringList& dateien);
+    Vorgangsschaden(const QString& notiz, const QString& detail, const QString& befund, const QString& bezeichnung,
+                    const QStringList& dateien, bool abschliessbar, const QStringList& verloren, bool zuruecknehmbar);
     const QString& bezeichnung() const { return bezeichnung_; }
-    // The note and the copies that lie beside it (relative to the meet folder): what the
-    // user may have deleted after a question that names them (verwirfBeschaedigtenVorgang).
+    // The damage and what lies where, without the advice that ends the detail.
+    const QString& befund() const { return befund_; }
+    // The note and the copies that lie beside it (relative to the meet folder).
     const QStringList& dateien() const { return dateien_; }
+    // The ways a user may choose (beantworteVorgangsschaden), each only where it ends in
+    // a whole meet. Completing: every file the note names is known, and holds its new
+    // content or has a whole copy of it (its checksum and its record check), so the meet
+    // is in the new state; `verlorenBeimAbschluss` names files changed since the
+    // operation planned on them, whose changes it replaces.
+    bool abschliessbar() const { return abschliessbar_; }
+    const QStringList& verlorenBeimAbschluss() const { return verloren_; }
+    // Taking back: the operation replaced and removed no file yet; the copies and the
+    // note go, and the meet is in the state before it.
+    bool zuruecknehmbar() const { return zuruecknehmbar_; }
 
 private:
+    QString befund_;
     QString bezeichnung_;
     QStringList dateien_;
+    bool abschliessbar_ = false;
+    QStringList verloren_;
+    bool zuruecknehmbar_ = false;
 };
 
 // Completes or takes back the operation of a note that a kill left behind, with the
@@ -187,10 +211,13 @@ private:
 // a note or files that can be brought to no whole state are a Vorgangsschaden.
 Vorgangsabschluss vollendeUnterbrochenenVorgang(const QString& meetOrdner, const Schreibrecht& recht);
 
-// After the user's "Ja" to a question that named them: deletes `dateien` (as a
-// Vorgangsschaden names them) while no operation runs; the meet's files stay as they
-// are. A name that is neither the note nor a copy is not deleted.
-void verwirfBeschaedigtenVorgang(const QString& meetOrdner, const Schreibrecht& recht, const QStringList& dateien);
+enum class Vorgangsausweg { Abschliessen, Zuruecknehmen };
+
+// After the user chose a way a Vorgangsschaden offered: the operation completed or taken
+// back, with the meet lock's right. The files are looked at anew under the note's lock:
+// where the way no longer ends in a whole meet, it is the Vorgangsschaden as things lie
+// now, and nothing changes.
+Vorgangsabschluss beantworteVorgangsschaden(const QString& meetOrdner, const Schreibrecht& recht, Vorgangsausweg weg);
 
 // Whether a file of the meet folder (its name, or its path relative to the folder with
 // '/' or '\\') belongs to an operation over several files rather than to the meet: the

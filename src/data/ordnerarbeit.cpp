@@ -1,4 +1,5 @@
 #include "ordnerarbeit.h"
+#include "systemgrund.h"
 #include "paths.h"
 
 #include <QDir>
@@ -8,7 +9,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/file.h>
@@ -129,7 +129,7 @@ bool benenneUmOhneErsetzen(const QString& von, const QString& nach, QString* feh
     case Umbenennung::Fehler:
         break;
     }
-    if (fehler) *fehler = QString::fromLocal8Bit(std::strerror(errno));
+    if (fehler) *fehler = systemgrund(errno);
     return false;
 }
 

@@ -1,4 +1,5 @@
 #include "paths.h"
+#include "systemgrund.h"
 #include "dateifehlertext.h"
 #include "lesepuffer.h"
 #include "ordnerpuffer.h"
@@ -283,7 +284,7 @@ QString dateifehler(const QFileDevice& f) {
     case QFileDevice::CopyError: satz = QStringLiteral("Die Datei kann nicht kopiert werden"); break;
     default: satz = QStringLiteral("Fehler beim Zugriff auf die Datei"); break;
     }
-    const QString system = f.errorString();
+    const QString system = systemgrundDeutsch(f.errorString());
     return system.isEmpty() ? satz : satz + QStringLiteral(" (") + system + QLatin1Char(')');
 }
 

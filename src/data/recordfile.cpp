@@ -1,4 +1,5 @@
 #include "recordfile.h"
+#include "systemgrund.h"
 #include "dateiaenderungen.h"
 #include "dateioeffnungen.h"
 #include "satzzugriff.h"
@@ -771,11 +772,11 @@ bool schreibeUeberSperre(const RawRecordFile& datei, const std::vector<std::pair
     auto fail = [&](const QString& detail) { throw MeetIoError(datei.path(), detail); };
     Schreibvorgang puffer(datei.path());
     struct stat st {};
-    if (::fstat(fd, &st) != 0) fail(QString::fromLocal8Bit(std::strerror(errno)));
+    if (::fstat(fd, &st) != 0) fail(systemgrund(errno));
     qint64 laenge = st.st_size;
     for (const auto& [n, bytes] : saetze) {
         if (n < 0 || n > laenge / size) fail(QStringLiteral("Schreiben hinter dem Dateiende (Satz %1)").arg(n));
-        if (!schreibeGanz(fd, bytes, n * size)) fail(QString::fromLocal8Bit(std::strerror(errno)));
+        if (!schreibeGanz(fd, bytes, n * size)) fail(systemgrund(errno));
         laenge = std::max(laenge, (n + 1) * size);
     }
     puffer.nachher([&](auto& a) {
@@ -825,7 +826,7 @@ bool liesGanz(int fd, QByteArray& bytes, qint64 laenge, qint64 ab = 0) {
 // Length in bytes of the file the lock `sperre` is held on.
 qint64 gesperrteLaenge(const RawRecordFile& datei, const Satzsperre& sperre) {
     struct stat st {};
-    if (::fstat(sperre.fd(), &st) != 0) throw MeetIoError(datei.path(), QString::fromLocal8Bit(std::strerror(errno)));
+    if (::fstat(sperre.fd(), &st) != 0) throw MeetIoError(datei.path(), systemgrund(errno));
     return st.st_size;
 }
 
@@ -894,7 +895,7 @@ Satzsperre::Satzsperre(const RawRecordFile& datei) : key_(pufferSchluessel(datei
             fail(fehlerNr == ENOENT || fehlerNr == EISDIR
                      ? QStringLiteral("Datei nicht gefunden")
                      : QStringLiteral("Die Datei kann nicht geöffnet werden (%1)")
-                           .arg(QString::fromLocal8Bit(std::strerror(fehlerNr))));
+                           .arg(systemgrund(fehlerNr)));
         }
         while (!sperrt(fd, ofdFehlt)) {
             // Waiting for another station: first the locks kept for a batch go, as it
@@ -905,7 +906,7 @@ Satzsperre::Satzsperre(const RawRecordFile& datei) : key_(pufferSchluessel(datei
                 ::close(fd);
                 fail(e == EAGAIN || e == EACCES || e == EWOULDBLOCK
                          ? QStringLiteral("Die Datei ist von einer anderen Station gesperrt.")
-                         : QString::fromLocal8Bit(std::strerror(e)));
+                         : systemgrund(e));
             }
             if (!ofdFehlt && !gemeldet) gemeldet = meldeWartend(fd, true);
             QThread::msleep(kSperrVersuchMs);
@@ -997,7 +998,7 @@ qint64 belegeSatzRaw(const RawRecordFile& datei, const std::function<qint64(cons
     if (n > jetztAnzahl || (bytes.size() > size_ && n != jetztAnzahl))
         fail(QStringLiteral("Schreiben hinter dem Dateiende (Satz %1)").arg(n));
     Schreibvorgang puffer(datei.path());
-    if (!schreibeGanz(sperre.fd(), bytes, n * size_)) fail(QString::fromLocal8Bit(std::strerror(errno)));
+    if (!schreibeGanz(sperre.fd(), bytes, n * size_)) fail(systemgrund(errno));
     if (waehle && jetztAnzahl == anzahl) {
         puffer.nachher([&](auto& a) {
             a.vorhanden = true;
@@ -1025,7 +1026,7 @@ bool schneideUnvollstaendigenSatzAb(const RawRecordFile& datei, qint64 laenge) {
     Schreibvorgang puffer(datei.path());
     puffer.verwerfen();
     if (::ftruncate(sperre.fd(), off_t(jetzt - jetzt % g)) != 0)
-        throw MeetIoError(datei.path(), QString::fromLocal8Bit(std::strerror(errno)));
+        throw MeetIoError(datei.path(), systemgrund(errno));
     Lesepuffer::vergiss(datei.path());
     return true;
 }
@@ -1038,7 +1039,7 @@ void schreibeGesperrtRaw(const RawRecordFile& datei, qint64 ab, const QByteArray
     const qint64 laenge = gesperrteLaenge(datei, sperre);
     if (ab < 0 || ab > laenge / size_) fail(QStringLiteral("Schreiben hinter dem Dateiende (Satz %1)").arg(ab));
     Schreibvorgang puffer(datei.path());
-    if (!schreibeGanz(sperre.fd(), bytes, ab * size_)) fail(QString::fromLocal8Bit(std::strerror(errno)));
+    if (!schreibeGanz(sperre.fd(), bytes, ab * size_)) fail(systemgrund(errno));
     if (puffer.laenge() == laenge) puffer.nachher([&](auto& a) { setzeAn(a, ab * size_, bytes); });
     else puffer.verwerfen();
 }
@@ -1113,7 +1114,7 @@ void RawRecordFile::createIfMissing() const {
     zaehleDateioeffnung(path_);
     const int fd = ::open(QFile::encodeName(diskPath()).constData(), O_CREAT | O_RDWR | O_CLOEXEC, 0644);
     if (fd < 0)
-        fail(QStringLiteral("Die Datei kann nicht angelegt werden (%1)").arg(QString::fromLocal8Bit(std::strerror(errno))));
+        fail(QStringLiteral("Die Datei kann nicht angelegt werden (%1)").arg(systemgrund(errno)));
     ::close(fd);
 }
 

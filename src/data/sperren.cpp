@@ -380,7 +380,7 @@ void vollendeVorgangVorDemLeeren(const Meet& meet) {
     if (a.vorher == Vorgangsstand::Unterbrochen) zeigeWarnung(a.text());
 }
 
-bool verwirfBeschaedigtenVorgang(Meet& meet, const QStringList& dateien) {
+bool beantworteVorgangsschaden(Meet& meet, Vorgangsausweg weg, Vorgangsabschluss& ergebnis) {
     if (PruefeSperre(meet) || !sperreAnwenden(meet, QString())) return false;
     struct Frei {
         Meet& meet;
@@ -392,7 +392,7 @@ bool verwirfBeschaedigtenVorgang(Meet& meet, const QStringList& dateien) {
             }
         }
     } frei{meet};
-    verwirfBeschaedigtenVorgang(meet.folder(), Schreibrechtquelle::ganzeDatei(), dateien);
+    ergebnis = beantworteVorgangsschaden(meet.folder(), Schreibrechtquelle::ganzeDatei(), weg);
     return true;
 }
 

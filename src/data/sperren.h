@@ -15,6 +15,9 @@
 
 namespace wellar {
 
+enum class Vorgangsausweg;
+struct Vorgangsabschluss;
+
 // Takes the meet lock; true when taken (or when no meet is open).
 bool SperreAnwendung(Meet& meet);
 // True when some workstation holds the meet lock (and says so).
@@ -55,12 +58,11 @@ std::optional<Schreibrecht> schreibrechtDerMeetsperre(const Meet& meet);
 // is the standard file error (and nothing may be removed then).
 void vollendeVorgangVorDemLeeren(const Meet& meet);
 
-// After the user's "Ja" to a question that named them: takes the meet lock without
-// completing the damaged operation over several files whose Vorgangsschaden named
-// `dateien`, and deletes them (verwirfBeschaedigtenVorgang, mehrdateienvorgang.h); the
-// meet's files stay as they are. False, with the lock routines' message, while another
-// workstation works on the meet.
-bool verwirfBeschaedigtenVorgang(Meet& meet, const QStringList& dateien);
+// After the user chose a way a Vorgangsschaden offered: takes the meet lock without
+// completing the operation over several files first, and completes it or takes it back
+// (beantworteVorgangsschaden, mehrdateienvorgang.h), what was done in `ergebnis`. False,
+// with the lock routines' message, while another workstation works on the meet.
+bool beantworteVorgangsschaden(Meet& meet, Vorgangsausweg weg, Vorgangsabschluss& ergebnis);
 
 // Number of this workstation's client marker, 0 while none.
 int clientNummer(const Meet& meet);

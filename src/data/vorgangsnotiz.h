@@ -60,7 +60,15 @@ qint64 standStelle(const Notiz& n);
 struct Gelesen {
     bool ganz = false;
     QString fehler;  // why not whole (German)
-    Notiz notiz;     // whole: as written; else what could be read of it
+    Notiz notiz;     // whole: as written; else the lines that could be read whole
+    // Of a damaged note, what stands where it was written: the first `ersteZiele` of
+    // notiz.ziele are its first files in their order (read in a row from the line after
+    // the operation's name), and `alleZeilen` says that every line was read whole in its
+    // place up to the end line, each name a plain one and none twice: the note names every
+    // file, and only its head, its checksum or the operation's name may be wrong. A line
+    // holds each file's checksums, which the files themselves confirm or not.
+    qsizetype ersteZiele = 0;
+    bool alleZeilen = false;
 };
 Gelesen lies(const QByteArray& bytes);
 

@@ -1,4 +1,5 @@
 #include "sortieranfrage.h"
+#include "systemgrund.h"
 #include "dateifehlertext.h"
 
 #include "fields.h"
@@ -11,7 +12,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 
 namespace wellar {
 
@@ -24,7 +24,7 @@ Sortieranfrage uebernimmSortieranfrage(const Meet& meet, int client) {
     if (std::rename(QFile::encodeName(quelle).constData(), QFile::encodeName(ziel).constData()) != 0) {
         if (errno == ENOENT) return a;
         a.status = Anfragestatus::Fehler;
-        a.fehler = QString::fromLocal8Bit(std::strerror(errno));
+        a.fehler = systemgrund(errno);
         return a;
     }
     QFile f(ziel);

@@ -7,6 +7,7 @@
 #include "schadensduldung.h"
 #include "sperren.h"
 #include "vorgangsreste.h"
+#include "vorgangsnotiz.h"
 
 #include "dialoghelfer.h"
 #include "eingabe.h"
@@ -193,19 +194,52 @@ void LasseVeranstaltungGeschlossen(const Oeffnung& o) {
     sitzungsschalter().exportOrdner = Meet::kKeineVeranstaltung;
 }
 
-// A note that can be brought to no whole state (damaged, or its files neither old nor
-// new): its damage is named with what lies where, and the note and its copies go only
-// after a "Ja" to a question that names them; the meet's files stay as they are. After
-// "Nein" everything stays and the meet is not opened.
+// A note that reaches no whole state by itself (damaged, or its files neither old nor
+// new): its damage is named with what lies where, and the question offers only the ways
+// that end in a whole meet, each said in plain words; leaving everything as it lies keeps
+// the meet closed. Where no way is whole, the meet stays closed and a restore is named.
+// True when a way was taken.
 bool FrageNachBeschaedigtemVorgang(const Oeffnung& o, const Vorgangsschaden& e) {
-    const QString dateien = e.dateien().join(u'\n');
-    const QString frage = e.detail() + QStringLiteral("\n\nSollen die Vorgangsnotiz und die Kopien\n\n") + dateien +
-                          QStringLiteral("\n\ngelöscht werden? Die Dateien der Veranstaltung bleiben dabei, wie sie jetzt "
-                                         "sind.\n\n(Bei \"Nein\" bleibt alles liegen, und die Veranstaltung wird  n i c h t  "
-                                         "geöffnet.)");
-    if (ZeigeMeldung(frage, 2, 2, skJa, skNein, 0, 0, 'C', 3, mrNein, true) != mrJa) return false;
-    if (!verwirfBeschaedigtenVorgang(o.meet, e.dateien())) return false;
-    zeigeHinweis(QStringLiteral("Diese Dateien wurden gelöscht:\n\n") + dateien);
+    const QString bleibt = QStringLiteral("Alles bleibt liegen, wie es ist, und die Veranstaltung wird  n i c h t  geöffnet. "
+                                          "Beim nächsten Öffnen wird wieder gefragt; sonst bleibt, sie aus einer Datensicherung "
+                                          "zurückzuholen [ Datei / Datensicherung / zurückschreiben ].");
+    if (!e.abschliessbar() && !e.zuruecknehmbar()) {
+        zeigeFehler(e.befund() + QStringLiteral("\n\nWelcher Stand der Dateien ganz ist, kann das Programm nicht entscheiden.\n\n") +
+                    QStringLiteral("Die Veranstaltung wurde  n i c h t  geöffnet. Bitte holen Sie sie aus einer Datensicherung "
+                                   "zurück [ Datei / Datensicherung / zurückschreiben ]; die Vorgangsnotiz (") +
+                    vorgangsnotiz::kName + QStringLiteral(") und die Kopien neben den Dateien werden dabei entfernt."));
+        return false;
+    }
+    const QString abschluss =
+        QStringLiteral("Der Vorgang wird abgeschlossen: jede Kopie ersetzt ihre Datei, die Dateien, die er entfernt, werden "
+                       "gelöscht, zuletzt die Vorgangsnotiz. Die Veranstaltung ist danach im neuen Stand.") +
+        (e.verlorenBeimAbschluss().isEmpty()
+             ? QString()
+             : QStringLiteral(" Was seit dem Beginn des Vorgangs in diesen Dateien geändert wurde, geht dabei verloren: ") +
+                   e.verlorenBeimAbschluss().join(QStringLiteral(", ")) + QLatin1Char('.'));
+    const QString ruecknahme = QStringLiteral("Der Vorgang wird rückgängig gemacht: die Vorgangsnotiz (") + vorgangsnotiz::kName +
+                               QStringLiteral(") und die Kopien neben den Dateien werden gelöscht; keine Datei der Veranstaltung hat "
+                                              "ihren neuen Inhalt schon bekommen. Die Veranstaltung ist danach im Stand vor dem "
+                                              "Vorgang.");
+    QString frage = e.befund() + QStringLiteral("\n\n");
+    std::optional<Vorgangsausweg> weg;
+    if (e.abschliessbar() && e.zuruecknehmbar()) {
+        frage += QStringLiteral("Soll der Vorgang abgeschlossen oder rückgängig gemacht werden?\n\n\"Ja\": ") + abschluss +
+                 QStringLiteral("\n\n\"Nein\": ") + ruecknahme + QStringLiteral("\n\n\"Abbruch\": ") + bleibt;
+        const int antwort = ZeigeMeldung(frage, 3, 3, skJa, skNein, skAbbruch, 0, 'C', 3, mrAbbruch, true);
+        if (antwort == mrJa) weg = Vorgangsausweg::Abschliessen;
+        else if (antwort == mrNein) weg = Vorgangsausweg::Zuruecknehmen;
+    } else {
+        frage += (e.abschliessbar() ? QStringLiteral("Soll der Vorgang jetzt abgeschlossen werden?\n\n\"Ja\": ") + abschluss
+                                    : QStringLiteral("Soll der Vorgang jetzt rückgängig gemacht werden?\n\n\"Ja\": ") + ruecknahme) +
+                 QStringLiteral("\n\n\"Nein\": ") + bleibt;
+        if (ZeigeMeldung(frage, 2, 2, skJa, skNein, 0, 0, 'C', 3, mrNein, true) == mrJa)
+            weg = e.abschliessbar() ? Vorgangsausweg::Abschliessen : Vorgangsausweg::Zuruecknehmen;
+    }
+    if (!weg) return false;
+    Vorgangsabschluss a;
+    if (!beantworteVorgangsschaden(o.meet, *weg, a)) return false;
+    if (a.vorher == Vorgangsstand::Unterbrochen) zeigeHinweis(a.text());
     return true;
 }
 

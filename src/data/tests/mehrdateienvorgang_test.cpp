@@ -4,6 +4,7 @@
 #include "kindprozesse.h"
 #include "mehrdateienvorgang.h"
 #include "meetbuilder.h"
+#include "ordnerstand.h"
 #include "schreibrecht.h"
 #include "scriptedmessages.h"
 #include "sperren.h"
@@ -15,8 +16,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <map>
 #include <optional>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace wellar;
 using namespace wellar::test;
@@ -37,15 +43,33 @@ Stand standVon(const Meet& m) {
     return s;
 }
 
+// The files whose bytes differ between two states ("" where none): what a failed
+// comparison names.
+QString abweichung(const Stand& a, const Stand& b) { return unterschiede(a, b).join(QStringLiteral(", ")); }
+
 void schreibe(const Meet& m, const QString& name, const QByteArray& b) {
     QFile f(m.path(name));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(b);
 }
 
+// `text` as whole records of `laenge` bytes (padded with blanks): a copy passes the
+// record check of its kind.
+QByteArray saetze(const QByteArray& text, int laenge) {
+    QByteArray b = text;
+    b.append(QByteArray((laenge - b.size() % laenge) % laenge, ' '));
+    return b;
+}
+
 // Two files swap their contents (one of them in another spelling on disk), one gets a
 // new content, one goes, one comes new.
 struct Tauschmeet {
+    const QByteArray ersteMeldungen = saetze("erste Meldungen", 1493);
+    const QByteArray zweiteMeldungen = saetze("zweite Meldungen", 1493);
+    const QByteArray gebuehrenAlt = saetze("Gebühren alt", 6);
+    const QByteArray gebuehrenNeu = saetze("Gebühren neu", 6);
+    const QByteArray bemerkung = saetze("geht", 455);
+    const QByteArray staffelNeu = saetze("neu", 283);
     MeetBuilder b;
     Meet& m = b.meet();
     Stand meetdateien;  // what the builder wrote, kept as it is
@@ -60,17 +84,17 @@ struct Tauschmeet {
         Mehrdateienvorgang v(m, recht, "Wettkämpfe tauschen");
         v.uebernimm("Meldung.001", "Meldung.002");
         v.uebernimm("Meldung.002", "Meldung.001");
-        v.schreibe("MeldGeld.DAT", "Gebühren neu");
+        v.schreibe("MeldGeld.DAT", gebuehrenNeu);
         v.entferne("Meldtext.003");
-        v.schreibe("Staffel.004", "neu");
+        v.schreibe("Staffel.004", staffelNeu);
         v.fuehreAus();
     }
     Stand alt() const {
         Stand s = meetdateien;
-        s["Meldung.001"] = "erste Meldungen";
-        s["MELDUNG.002"] = "zweite Meldungen";
-        s["MeldGeld.DAT"] = "Gebühren alt";
-        s["Meldtext.003"] = "geht";
+        s["Meldung.001"] = ersteMeldungen;
+        s["MELDUNG.002"] = zweiteMeldungen;
+        s["MeldGeld.DAT"] = gebuehrenAlt;
+        s["Meldtext.003"] = bemerkung;
         return s;
     }
     // Runs the operation through from the start; the number of its steps.
@@ -84,10 +108,10 @@ struct Tauschmeet {
     }
     Stand neu() const {
         Stand s = meetdateien;
-        s["Meldung.001"] = "zweite Meldungen";
-        s["MELDUNG.002"] = "erste Meldungen";
-        s["MeldGeld.DAT"] = "Gebühren neu";
-        s["Staffel.004"] = "neu";
+        s["Meldung.001"] = zweiteMeldungen;
+        s["MELDUNG.002"] = ersteMeldungen;
+        s["MeldGeld.DAT"] = gebuehrenNeu;
+        s["Staffel.004"] = staffelNeu;
         return s;
     }
 };
@@ -394,10 +418,10 @@ TEST(Mehrdateienvorgang, AReaderDuringTheRenamesReadsOneState) {
             [&] {
                 const QByteArray eins = RawRecordFile(t.m.path("Meldung.001"), 1).readAllRaw();
                 const QByteArray zwei = RawRecordFile(t.m.path("Meldung.002"), 1).readAllRaw();
-                const bool gebuehrNeu = RawRecordFile(t.m.path("MeldGeld.DAT"), 1).readAllRaw() == "Gebühren neu";
+                const bool gebuehrNeu = RawRecordFile(t.m.path("MeldGeld.DAT"), 1).readAllRaw() == t.gebuehrenNeu;
                 const bool staffel = RawRecordFile(t.m.path("Staffel.004"), 1).exists();
-                if (eins == "erste Meldungen" && zwei == "zweite Meldungen" && !gebuehrNeu && !staffel) return 10;
-                if (eins == "zweite Meldungen" && zwei == "erste Meldungen" && gebuehrNeu && staffel) return 11;
+                if (eins == t.ersteMeldungen && zwei == t.zweiteMeldungen && !gebuehrNeu && !staffel) return 10;
+                if (eins == t.zweiteMeldungen && zwei == t.ersteMeldungen && gebuehrNeu && staffel) return 11;
                 return 12;
             },
             {});
@@ -435,16 +459,38 @@ void schreibeGepruefteNotiz(const Meet& m, const std::function<void(vorgangsnoti
     schreibeTestdatei(notizpfadVon(m), b);
 }
 
+// The ways a Vorgangsschaden offers: "A" completing, "R" taking back.
+QString wegeVon(const Vorgangsschaden& e) {
+    return QString(e.abschliessbar() ? "A" : "") + QString(e.zuruecknehmbar() ? "R" : "");
+}
+
+// The folder's files as `s` holds them (each a plain file of its own): those that differ
+// are written anew, those it lacks removed.
+void stelleHer(const Meet& m, const Stand& s) {
+    const QDir d(m.folder());
+    const Stand jetzt = standVon(m);
+    for (const auto& [n, bytes] : jetzt)
+        if (!s.count(n)) QFile::remove(d.filePath(n));
+    for (const auto& [n, bytes] : s) {
+        const auto da = jetzt.find(n);
+        if (da != jetzt.end() && da->second == bytes) continue;
+        QFile::remove(d.filePath(n));
+        schreibeTestdatei(d.filePath(n), bytes);
+    }
+}
+
 } // namespace
 
 // A kill leaves the operation settled, before its first rename or after one; then the
 // note or a copy is damaged, or a file changed by a program that does not look for the
-// note. A note that fails its check, and files that reach no whole state, are named as
-// damage with what lies where: nothing is completed, taken back or deleted, no writer
-// writes, and only after the question's "Ja" do the note and its copies go. A copy not
-// whole or a file changed before the first rename takes the operation back, named. A
-// name outside the folder or a link never makes anything outside it change.
-TEST(Mehrdateienvorgang, ADamagedNoteOrCopyIsNamedAndNothingIsGuessed) {
+// note. Where the files lead to one whole state, it is reached by itself (a copy not
+// whole, a link or a file changed before the first rename: taken back, each named for
+// what it is). Otherwise the damage is named with what lies where, nothing changes, no
+// writer writes, and the damage offers only the ways that end in the old or the new
+// state: each of them is taken and reaches it. A name outside the folder or a link never
+// makes anything outside it change. Two of the shapes (lines swapped, the operation's
+// name changed) only the note's own checksum shows.
+TEST(Mehrdateienvorgang, ADamagedNoteOrCopyIsNamedAndOnlyAWholeWayIsOffered) {
     ScriptedMessages msgs;
     Tauschmeet t;
     const int schritte = t.schritteDesVorgangs();
@@ -454,121 +500,152 @@ TEST(Mehrdateienvorgang, ADamagedNoteOrCopyIsNamedAndNothingIsGuessed) {
     const QString ordner = QDir::cleanPath(t.m.folder());
     const QString draussen = ordner + "/../Draussen";
     const QString nebenan = ordner + "~neu";
-    enum Erwartung { Schaden, Zurueck };
     struct Fall {
         const char* name;
         std::function<void(Meet&)> stoere;
-        Erwartung vorDemEinsetzen, nachEinerUmbenennung;
+        // "alt": taken back by itself, named with `grund`; "S" and the ways it offers.
+        const char* vorDemEinsetzen;
+        const char* nachEinerUmbenennung;
+        const char* grund = "";
     };
     const auto kappe = [](const QString& p, qint64 n) {
         QFile f(p);
         ASSERT_TRUE(f.resize(n < 0 ? f.size() / 2 : n));
     };
+    const auto ersetze = [](const QString& p, const QByteArray& was, const QByteArray& wodurch) {
+        QByteArray b = testdateiInhalt(p);
+        ASSERT_TRUE(b.contains(was));
+        b.replace(was, wodurch);
+        schreibeTestdatei(p, b);
+    };
     const Fall faelle[] = {
-        {"note cut", [&](Meet& m) { kappe(notizpfadVon(m), -1); }, Schaden, Schaden},
-        {"note emptied", [&](Meet& m) { kappe(notizpfadVon(m), 0); }, Schaden, Schaden},
-        {"head damaged",
-         [&](Meet& m) {
-             QByteArray b = testdateiInhalt(notizpfadVon(m));
-             b.replace(0, 6, "XXXXXX");
-             schreibeTestdatei(notizpfadVon(m), b);
-         },
-         Schaden, Schaden},
+        {"note cut", [&](Meet& m) { kappe(notizpfadVon(m), -1); }, "SR", "S"},
+        {"note emptied", [&](Meet& m) { kappe(notizpfadVon(m), 0); }, "S", "S"},
+        {"head damaged", [&](Meet& m) { ersetze(notizpfadVon(m), "Wellar", "XXXXXX"); }, "SAR", "SA"},
         {"state byte damaged",
          [&](Meet& m) {
              QByteArray b = testdateiInhalt(notizpfadVon(m));
              b[vorgangsnotiz::standStelle({})] = 'Q';
              schreibeTestdatei(notizpfadVon(m), b);
          },
-         Schaden, Schaden},
-        {"a name changed",
+         "SAR", "SA"},
+        {"a name changed", [&](Meet& m) { ersetze(notizpfadVon(m), "MeldGeld.DAT", "MeldGeld.DAU"); }, "S", "S"},
+        {"two lines swapped",
          [&](Meet& m) {
-             QByteArray b = testdateiInhalt(notizpfadVon(m));
-             b.replace("MeldGeld.DAT", "MeldGeld.DAU");
-             schreibeTestdatei(notizpfadVon(m), b);
+             QList<QByteArray> z = testdateiInhalt(notizpfadVon(m)).split('\n');
+             ASSERT_TRUE(z[2].startsWith("E\tMeldung.001") && z[3].startsWith("E\tMELDUNG.002"));
+             std::swap(z[2], z[3]);
+             schreibeTestdatei(notizpfadVon(m), z.join('\n'));
          },
-         Schaden, Schaden},
+         "SAR", "SA"},
+        {"the operation's name changed", [&](Meet& m) { ersetze(notizpfadVon(m), "tauschen", "tauschte"); }, "SAR", "SA"},
         {"the note a link",
          [&](Meet& m) {
              QFile::rename(notizpfadVon(m), draussen + ".jnl");
              QFile::link(draussen + ".jnl", notizpfadVon(m));
          },
-         Schaden, Schaden},
+         "S", "S"},
         {"an empty name",
-         [&](Meet& m) { schreibeGepruefteNotiz(m, [](vorgangsnotiz::Notiz& n) { n.ziele.back().name.clear(); }); }, Schaden, Schaden},
+         [&](Meet& m) { schreibeGepruefteNotiz(m, [](vorgangsnotiz::Notiz& n) { n.ziele.back().name.clear(); }); }, "S", "S"},
         {"an empty name, the note not settled",
          [&](Meet& m) {
              schreibeGepruefteNotiz(m, [](vorgangsnotiz::Notiz& n) { n.ziele.back().name.clear(); }, vorgangsnotiz::kVorbereitet);
          },
-         Schaden, Schaden},
+         "S", "S"},
         {"a name through ..",
-         [&](Meet& m) { schreibeGepruefteNotiz(m, [](vorgangsnotiz::Notiz& n) { n.weg.front().name = "../Draussen"; }); }, Schaden,
-         Schaden},
+         [&](Meet& m) { schreibeGepruefteNotiz(m, [](vorgangsnotiz::Notiz& n) { n.weg.front().name = "../Draussen"; }); }, "S",
+         "S"},
         {"a name through a sub-folder",
          [&](Meet& m) {
              QDir().mkpath(m.path("TEMP"));
              schreibeGepruefteNotiz(m, [](vorgangsnotiz::Notiz& n) { n.ziele.front().name = "TEMP/Meldung.001"; });
          },
-         Schaden, Schaden},
-        {"a copy cut", [&](Meet& m) { kappe(m.path("MeldGeld.DAT~neu"), -1); }, Zurueck, Schaden},
-        {"a copy removed", [&](Meet& m) { QFile::remove(m.path("Staffel.004~neu")); }, Zurueck, Schaden},
+         "S", "S"},
+        {"a copy cut", [&](Meet& m) { kappe(m.path("MeldGeld.DAT~neu"), -1); }, "alt", "S",
+         "Kopie nicht vollständig:\n\nMeldGeld.DAT"},
+        {"a copy removed", [&](Meet& m) { QFile::remove(m.path("Staffel.004~neu")); }, "alt", "S",
+         "Kopie nicht vollständig:\n\nStaffel.004"},
         {"a copy a link",
          [&](Meet& m) {
              schreibeTestdatei(draussen, testdateiInhalt(m.path("MeldGeld.DAT~neu")));
              QFile::remove(m.path("MeldGeld.DAT~neu"));
              QFile::link(draussen, m.path("MeldGeld.DAT~neu"));
          },
-         Zurueck, Schaden},
+         "alt", "S", "Kopie ist eine Verknüpfung (mit einer Datei, die nicht zum Vorgang gehört):\n\nMeldGeld.DAT~neu"},
+        {"a copy hard-linked to a file outside",
+         [&](Meet& m) {
+             schreibeTestdatei(draussen, testdateiInhalt(m.path("MeldGeld.DAT~neu")));
+             QFile::remove(m.path("MeldGeld.DAT~neu"));
+             ASSERT_EQ(::link(QFile::encodeName(draussen).constData(), QFile::encodeName(m.path("MeldGeld.DAT~neu")).constData()), 0);
+         },
+         "alt", "S", "Kopie ist eine Verknüpfung (mit einer Datei, die nicht zum Vorgang gehört):\n\nMeldGeld.DAT~neu"},
         {"a file changed by a program that does not look",
-         [&](Meet& m) { schreibeTestdatei(m.path("MeldGeld.DAT"), "Gebühren von anderswo"); }, Zurueck, Schaden},
+         [&](Meet& m) { schreibeTestdatei(m.path("MeldGeld.DAT"), "Gebühren von anderswo"); }, "alt", "SA",
+         "Seit seinem Beginn geändert:\n\nMeldGeld.DAT"},
     };
     for (const Fall& f : faelle) {
+        const bool anderswo = QString::fromLatin1(f.name).startsWith(QLatin1String("a file changed"));
         for (const int k : {erster, erster + 1}) {
             SCOPED_TRACE(QStringLiteral("%1, Abbruch vor Schritt %2").arg(f.name).arg(k).toStdString());
-            t.legeAn();
-            QFile::remove(draussen);
-            QFile::remove(draussen + ".jnl");
-            schreibeTestdatei(draussen, "draußen");
-            schreibeTestdatei(nebenan, "nebenan");
-            imKind(t, k);
-            ASSERT_TRUE(notizFestgelegt(t.m));
-            f.stoere(t.m);
+            const auto stoere = [&] {
+                t.legeAn();
+                QFile::remove(draussen);
+                QFile::remove(draussen + ".jnl");
+                schreibeTestdatei(draussen, "draußen");
+                schreibeTestdatei(nebenan, "nebenan");
+                imKind(t, k);
+                ASSERT_TRUE(notizFestgelegt(t.m));
+                f.stoere(t.m);
+            };
+            stoere();
             const Stand gestoert = standVon(t.m);
             const QByteArray draussenVorher = testdateiInhalt(draussen);
             msgs.shown.clear();
-            const Erwartung erwartet = k == erster ? f.vorDemEinsetzen : f.nachEinerUmbenennung;
-            if (erwartet == Schaden) {
+            const QString erwartet = QString::fromLatin1(k == erster ? f.vorDemEinsetzen : f.nachEinerUmbenennung);
+            // The old state, with the change the other program made.
+            Stand alt = t.alt();
+            if (anderswo) alt["MeldGeld.DAT"] = "Gebühren von anderswo";
+            if (erwartet.startsWith('S')) {
                 std::optional<Vorgangsschaden> schaden;
                 try {
                     vollendeUnterbrochenenVorgang(t.m.folder(), Schreibrecht::fuerTests());
                 } catch (const Vorgangsschaden& e) {
                     schaden = e;
                 }
-                ASSERT_TRUE(schaden.has_value());
-                EXPECT_FALSE(schaden->detail().contains("wurde jetzt rückgängig gemacht")) << schaden->detail().toStdString();
-                EXPECT_TRUE(schaden->detail().contains("weder abgeschlossen noch rückgängig gemacht werden"));
+                if (!schaden) {
+                    ADD_FAILURE() << "no damage named";
+                    continue;
+                }
+                EXPECT_EQ(QStringLiteral("S") + wegeVon(*schaden), erwartet) << schaden->detail().toStdString();
+                EXPECT_TRUE(schaden->detail().contains("wurde weder abgeschlossen noch rückgängig gemacht"));
                 EXPECT_TRUE(schaden->dateien().contains(vorgangsnotiz::kName));
                 // Neither the lock's taker nor a writer goes past it; nothing has changed.
                 EXPECT_THROW(SperreAnwendung(t.m), MeetIoError);
                 EXPECT_THROW(RawRecordFile(t.m.path("Meldung.001"), 1).appendRaw("Z"), MeetIoError);
-                EXPECT_EQ(standVon(t.m), gestoert);
+                EXPECT_EQ(abweichung(standVon(t.m), gestoert), "");
                 EXPECT_TRUE(msgs.shown.empty());
-                // After "Ja" to the question that names them: the note and the copies go, the
-                // meet's files stay as they are.
-                verwirfBeschaedigtenVorgang(t.m.folder(), Schreibrecht::fuerTests(), schaden->dateien());
-                Stand danach = gestoert;
-                for (const QString& d : schaden->dateien()) danach.erase(d);
-                EXPECT_EQ(standVon(t.m), danach);
-                EXPECT_EQ(vorgangsstand(t.m.folder()), Vorgangsstand::Keiner);
+                // Each way offered, taken: the new state (replacing the other program's
+                // change, which it named) or the old one.
+                for (const QChar weg : erwartet.mid(1)) {
+                    SCOPED_TRACE(weg.toLatin1());
+                    stoere();
+                    const Vorgangsabschluss a = beantworteVorgangsschaden(
+                        t.m.folder(), Schreibrecht::fuerTests(), weg == 'A' ? Vorgangsausweg::Abschliessen : Vorgangsausweg::Zuruecknehmen);
+                    EXPECT_EQ(a.abgeschlossen, weg == 'A');
+                    EXPECT_EQ(abweichung(standVon(t.m), weg == 'A' ? t.neu() : alt), "");
+                    if (weg == 'A' && anderswo) {
+                        EXPECT_EQ(a.geaendert, QStringList{"MeldGeld.DAT"});
+                    }
+                }
             } else {
                 const Vorgangsabschluss a = vollendeUnterbrochenenVorgang(t.m.folder(), Schreibrecht::fuerTests());
                 EXPECT_FALSE(a.abgeschlossen);
-                EXPECT_FALSE(a.geaendert.isEmpty());
-                EXPECT_TRUE(a.text().contains(a.geaendert.join('\n'))) << a.text().toStdString();
-                // The old state, with the change the other program made.
-                Stand erwartetStand = t.alt();
-                if (QString::fromLatin1(f.name).startsWith(QLatin1String("a file changed"))) erwartetStand["MeldGeld.DAT"] = "Gebühren von anderswo";
-                EXPECT_EQ(standVon(t.m), erwartetStand);
+                // Named for what it is: a link is no change since the operation began.
+                EXPECT_TRUE(a.text().contains(QString::fromUtf8(f.grund))) << a.text().toStdString();
+                if (!anderswo) {
+                    EXPECT_FALSE(a.text().contains("geändert")) << a.text().toStdString();
+                }
+                EXPECT_EQ(abweichung(standVon(t.m), alt), "");
             }
             // Nothing outside the folder changed, and no link took a file's place.
             EXPECT_EQ(testdateiInhalt(draussen), draussenVorher);
@@ -586,6 +663,175 @@ TEST(Mehrdateienvorgang, ADamagedNoteOrCopyIsNamedAndNothingIsGuessed) {
     QFile::remove(draussen);
     QFile::remove(draussen + ".jnl");
     QFile::remove(nebenan);
+}
+
+// A station wrote a file after the operation planned on it and before the operation
+// looked at it under its lock; the operation was killed in between, its note written and
+// no copy made yet. Nothing was replaced: it is taken back, the station's write kept.
+TEST(Mehrdateienvorgang, APreparedNoteWithAFileWrittenBeforeItsLookIsTakenBack) {
+    ScriptedMessages msgs;
+    Tauschmeet t;
+    t.legeAn();
+    imKind(t, 2);
+    ASSERT_FALSE(notizFestgelegt(t.m));
+    ASSERT_TRUE(QFile::exists(notizpfadVon(t.m)));
+    const QByteArray anderswo = saetze("Gebühren von anderswo", 6);
+    schreibeTestdatei(t.m.path("MeldGeld.DAT"), anderswo);
+    const Vorgangsabschluss a = vollendeUnterbrochenenVorgang(t.m.folder(), Schreibrecht::fuerTests());
+    EXPECT_FALSE(a.abgeschlossen);
+    EXPECT_EQ(a.geaendert, QStringList{"MeldGeld.DAT"});
+    Stand alt = t.alt();
+    alt["MeldGeld.DAT"] = anderswo;
+    EXPECT_EQ(abweichung(standVon(t.m), alt), "");
+}
+
+// Every byte of a real note changed, one at a time, in two ways (its state byte too: one
+// of them turns "settled" into "prepared"), the operation killed before its first rename
+// and after it: the operation reaches the old or the new state by itself, or its damage
+// is named with nothing changed, and each way it offers reaches the old or the new state.
+TEST(Mehrdateienvorgang, EveryByteOfTheNoteIsUnderACheck) {
+    ScriptedMessages msgs;
+    Tauschmeet t;
+    const int schritte = t.schritteDesVorgangs();
+    const int erster = ersterFestgelegterSchritt(t, schritte);
+    int vonSelbst = 0, mitWeg = 0, ohneWeg = 0;
+    for (const int k : {erster, erster + 1}) {
+        t.legeAn();
+        imKind(t, k);
+        ASSERT_TRUE(notizFestgelegt(t.m));
+        const Stand abbruch = standVon(t.m);
+        const QByteArray notiz = abbruch.at(vorgangsnotiz::kName);
+        for (qsizetype stelle = 0; stelle < notiz.size(); ++stelle) {
+            for (const char maske : {char(0x10), char(0x01)}) {
+                SCOPED_TRACE(QStringLiteral("Abbruch vor Schritt %1, Byte %2 ('%3') mit %4")
+                                 .arg(k)
+                                 .arg(stelle)
+                                 .arg(QChar::fromLatin1(notiz[stelle]))
+                                 .arg(int(maske))
+                                 .toStdString());
+                Stand gestoert = abbruch;
+                gestoert[vorgangsnotiz::kName][stelle] = char(notiz[stelle] ^ maske);
+                stelleHer(t.m, gestoert);
+                try {
+                    const Vorgangsabschluss a = vollendeUnterbrochenenVorgang(t.m.folder(), Schreibrecht::fuerTests());
+                    ++vonSelbst;
+                    ASSERT_EQ(abweichung(standVon(t.m), a.abgeschlossen ? t.neu() : t.alt()), "");
+                } catch (const Vorgangsschaden& e) {
+                    ASSERT_EQ(abweichung(standVon(t.m), gestoert), "");
+                    ++(e.abschliessbar() || e.zuruecknehmbar() ? mitWeg : ohneWeg);
+                    for (const QChar weg : wegeVon(e)) {
+                        stelleHer(t.m, gestoert);
+                        const Vorgangsabschluss a = beantworteVorgangsschaden(
+                            t.m.folder(), Schreibrecht::fuerTests(), weg == 'A' ? Vorgangsausweg::Abschliessen : Vorgangsausweg::Zuruecknehmen);
+                        ASSERT_EQ(abweichung(standVon(t.m), a.abgeschlossen ? t.neu() : t.alt()), "") << weg.toLatin1();
+                    }
+                }
+            }
+        }
+    }
+    std::cout << "von selbst " << vonSelbst << ", Schaden mit Ausweg " << mitWeg << ", ohne " << ohneWeg << std::endl;
+    EXPECT_GT(vonSelbst, 0);
+    EXPECT_GT(mitWeg, 0);
+    EXPECT_GT(ohneWeg, 0);
+}
+
+// A note of the previous format names its files only. Its copies are checked as whole
+// record files of their kinds and put in place only in the order it puts them; it is
+// taken back only where its first file still has its copy (nothing was replaced yet);
+// a file goes on its word only where it passed. Otherwise it is damage, and nothing
+// changes: a removal line never deletes the swimmers.
+TEST(Mehrdateienvorgang, ANoteOfThePreviousFormatIsCheckedAsFarAsItCanBe) {
+    ScriptedMessages msgs;
+    Tauschmeet t;
+    const QString namen = "Namen.DAT";
+    ASSERT_TRUE(t.meetdateien.count(namen));
+    const struct Fall {
+        const char* name;
+        char stand;
+        QByteArray kopie1, kopie2;  // of Meldung.001 and MELDUNG.002; empty: none
+        bool ersteEingesetzt;       // Meldung.001 holds its new content already
+        const char* erwartet;       // "alt", "neu" (Namen.DAT gone on its word) or "S"
+    } faelle[] = {
+        {"a copy cut", 'F', t.zweiteMeldungen.left(700), t.ersteMeldungen, false, "alt"},
+        {"a copy of no whole records", 'F', t.zweiteMeldungen, t.ersteMeldungen + "x", false, "alt"},
+        {"whole copies", 'F', t.zweiteMeldungen, t.ersteMeldungen, false, "neu"},
+        {"the first copy put in place", 'F', {}, t.ersteMeldungen, true, "neu"},
+        {"the second copy cut after the first was put in place", 'F', {}, t.ersteMeldungen.left(700), true, "S"},
+        {"a copy missing after one that lies there", 'F', t.zweiteMeldungen, {}, false, "S"},
+        {"prepared, no copy made", 'V', {}, {}, false, "S"},
+        {"prepared, the first copy half made", 'V', t.zweiteMeldungen.left(700), {}, false, "alt"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        t.legeAn();
+        if (!f.kopie1.isEmpty()) schreibeTestdatei(t.m.path("Meldung.001~neu"), f.kopie1);
+        if (!f.kopie2.isEmpty()) schreibeTestdatei(t.m.path("MELDUNG.002~neu"), f.kopie2);
+        if (f.ersteEingesetzt) schreibeTestdatei(t.m.path("Meldung.001"), t.zweiteMeldungen);
+        schreibeTestdatei(notizpfadVon(t.m), QByteArray("Wellar-Vorgang 1 ") + f.stand +
+                                                 "\nB\tWettkämpfe tauschen\nE\tMeldung.001\nE\tMELDUNG.002\nW\tNamen.DAT\nENDE\n");
+        const Stand vorher = standVon(t.m);
+        Stand alt = t.alt(), neu = t.alt();
+        neu["Meldung.001"] = t.zweiteMeldungen;
+        neu["MELDUNG.002"] = t.ersteMeldungen;
+        neu.erase(namen);
+        if (QByteArray(f.erwartet) == "S") {
+            EXPECT_THROW(vollendeUnterbrochenenVorgang(t.m.folder(), Schreibrecht::fuerTests()), Vorgangsschaden);
+            EXPECT_EQ(abweichung(standVon(t.m), vorher), "");
+            continue;
+        }
+        const Vorgangsabschluss a = vollendeUnterbrochenenVorgang(t.m.folder(), Schreibrecht::fuerTests());
+        EXPECT_EQ(a.abgeschlossen, QByteArray(f.erwartet) == "neu");
+        EXPECT_EQ(abweichung(standVon(t.m), a.abgeschlossen ? neu : alt), "");
+    }
+}
+
+// A copy shares its data with no file outside the operation: a source that has a second
+// name outside the folder is copied, not linked, so no file of the meet is written
+// through that name afterwards.
+TEST(Mehrdateienvorgang, ASourceThatSharesItsDataOutsideIsCopiedNotLinked) {
+    ScriptedMessages msgs;
+    Tauschmeet t;
+    t.legeAn();
+    const QString draussen = QDir::cleanPath(t.m.folder()) + "/../Draussen";
+    QFile::remove(draussen);
+    ASSERT_EQ(::link(QFile::encodeName(t.m.path("MELDUNG.002")).constData(), QFile::encodeName(draussen).constData()), 0);
+    t.vorgang(Schreibrecht::fuerTests());
+    EXPECT_EQ(abweichung(standVon(t.m), t.neu()), "");
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(t.m.path("Meldung.001")).constData(), &st), 0);
+    EXPECT_EQ(st.st_nlink, 1u) << "Meldung.001 shares its data with a file outside the meet";
+    EXPECT_EQ(testdateiInhalt(draussen), t.zweiteMeldungen);
+    QFile::remove(draussen);
+}
+
+// Something else in the note's place is damage, named in German: a folder there stops
+// every writer and the next operation with the reason in words of the program, never the
+// system's English ("Is a directory").
+TEST(Mehrdateienvorgang, AFolderInTheNotesPlaceIsNamedInGerman) {
+    ScriptedMessages msgs;
+    Tauschmeet t;
+    t.legeAn();
+    ASSERT_TRUE(QDir().mkdir(notizpfadVon(t.m)));
+    const Stand vorher = standVon(t.m);
+    const QString englisch = QString::fromLocal8Bit(std::strerror(EISDIR));
+    const std::vector<std::pair<const char*, std::function<void()>>> wege = {
+        {"completion", [&] { vollendeUnterbrochenenVorgang(t.m.folder(), Schreibrecht::fuerTests()); }},
+        {"a writer", [&] { RawRecordFile(t.m.path("Meldung.001"), 1).appendRaw("Z"); }},
+        {"an operation", [&] { t.vorgang(Schreibrecht::fuerTests()); }},
+        {"the meet lock", [&] { SperreAnwendung(t.m); }},
+    };
+    for (const auto& [name, weg] : wege) {
+        SCOPED_TRACE(name);
+        try {
+            weg();
+            ADD_FAILURE() << "not refused";
+        } catch (const MeetIoError& e) {
+            EXPECT_TRUE(e.detail().contains("an ihrer Stelle steht ein Ordner")) << e.detail().toStdString();
+            EXPECT_FALSE(e.meldung().contains(englisch)) << e.meldung().toStdString();
+        }
+        EXPECT_EQ(abweichung(standVon(t.m), vorher), "");
+    }
+    QDir().rmdir(notizpfadVon(t.m));
 }
 
 // Names the operation is given: only plain names inside the meet folder.

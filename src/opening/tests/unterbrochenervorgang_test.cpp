@@ -89,9 +89,11 @@ void baueDreiWettkaempfe(MeetBuilder& b) {
     Meldesatz n = meet.eventFile<Meldesatz>(wkdateien::Meldung, e3).read(1);
     n.Nachschwimmer = true;
     nachschwimmer.replaceAll({meet.eventFile<Meldesatz>(wkdateien::Meldung, e3).read(0), n});
+    // A special text: one line, a record of 256 bytes.
     QFile sd(ordner + "SDMEVOR.003");
     EXPECT_TRUE(sd.open(QIODevice::WriteOnly));
-    sd.write("Vor dem 200 m Brust\r\n");
+    const QByteArray zeile = "Vor dem 200 m Brust";
+    sd.write(char(zeile.size()) + zeile + QByteArray(255 - zeile.size(), '\0'));
     sd.close();
     for (int e : {e1, e2, e3}) {
         meet.meldGeldDatei().write(e, Real48(4.5 + e));
@@ -676,9 +678,10 @@ bool oeffneOrdner(Meet& meet, const QString& ordner) {
 
 // The correction of another station: the final time of `team`'s entry in event `wk`, as
 // its entry list shows the entry now. 0 when saved; 6 when the event holds no entry of
-// the team; 4 when nothing was written.
+// the team; 4 when nothing was written. The station does not bind the meet first: the
+// correction's own write is its first (binding's record locks would complete the
+// operation before it).
 int korrigiereZeit(Meet& m, int wk, int team, const QString& zeit) {
-    m.OeffneVeranstaltungsdateien();
     const std::vector<Meldesatz> alle = m.eventFile<Meldesatz>(wkdateien::Meldung, wk).readAll();
     int nr = -1;
     for (size_t i = 1; i < alle.size(); ++i)
@@ -791,74 +794,124 @@ TEST(UnterbrochenerVorgang, TheHeatOverviewDuringTheRenamesShowsOneState) {
     EXPECT_GE(verglichen, 3);
 }
 
-// A kill leaves an operation settled; then its note is cut. The opening names the damage
-// with the files, asks before it deletes anything, and after "Nein" opens nothing and
-// changes nothing; after "Ja" the note and the copies go (and only they), and the meet opens.
-TEST(UnterbrochenerVorgang, ADamagedNoteIsNamedAndGoesOnlyAfterAYesToAQuestionNamingItsFiles) {
+// A reorder of an individual event, a relay and another individual event, killed before
+// its first rename and after it, then its note damaged. The opening names the damage with
+// the files and offers only the ways that end in a whole meet, each said in plain words
+// (none where the files cannot tell, and a restore is named). Each answer in turn: leaving
+// everything keeps the meet closed and changes nothing; each way offered opens the meet in
+// the old or the new state, and the meet's own check of events against entries finds no
+// entry under the wrong kind of event.
+TEST(UnterbrochenerVorgang, EveryAnswerToADamagedNoteLeavesAWholeMeet) {
     struct Antworten : test::ScriptedMessages {
-        bool ja = false;
+        char wahl = 'K';   // to the question about the damaged note: 'K' keep everything, 'A' complete, 'R' take back
+        QString angeboten;  // the ways that question offered
         int zeige(const Meldung& m) override {
             shown.push_back(m);
-            if (m.text.contains("Sollen die Vorgangsnotiz und die Kopien")) return ja ? mrJa : mrNein;
+            if (m.art == 'C' && m.text.contains("Soll der Vorgang")) {
+                angeboten = m.text.contains("abgeschlossen oder rückgängig gemacht werden?") ? "AR"
+                            : m.text.contains("jetzt abgeschlossen werden?")                  ? "A"
+                                                                                               : "R";
+                if (m.anzahlSchalter == 3) return wahl == 'A' ? mrJa : wahl == 'R' ? mrNein : mrAbbruch;
+                return wahl == 'K' ? mrNein : mrJa;
+            }
             for (int k : m.kinds)
                 if (k == skJa) return mrJa;
             return m.vorgabe;
         }
+        bool mischung() const {
+            return anyContains("Einzelmeldung in einem Staffelwettkampf") || anyContains("Staffelmeldung in einem Einzelwettkampf");
+        }
     };
-    test::Staffelpaar s;
-    const test::Unterbrechung u = test::unterbrechungen(s).front();
-    s.zurueck();
-    const int schritte = schritteVon([&] { test::fuehreUnterMeetsperreAus(s, u); });
-    for (const bool ja : {false, true}) {
-        SCOPED_TRACE(ja ? "Ja" : "Nein");
-        Antworten msgs;
-        msgs.ja = ja;
-        // Killed at its first rename: settled, no file in place yet.
-        int k = 1;
-        for (; k <= schritte; ++k) {
-            s.zurueck();
-            ASSERT_EQ(warteAufStation(starteStation(killBeiSchritt(k), [&] { test::fuehreUnterMeetsperreAus(s, u); })), 0);
-            if (test::vorgangFestgelegt(s.ordner)) break;
-        }
-        ASSERT_LE(k, schritte);
-        const QString notiz = s.ordner + vorgangsnotiz::kName;
-        {
-            QFile f(notiz);
-            ASSERT_TRUE(f.resize(f.size() / 2));
-        }
-        const QStringList kopien = QDir(s.ordner).entryList({"*~neu"}, QDir::Files | QDir::Hidden);
-        ASSERT_FALSE(kopien.isEmpty());
-        Stand vorher;
-        for (const QString& n : QDir(s.ordner).entryList(QDir::Files | QDir::Hidden)) {
-            QFile f(s.ordner + n);
-            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-            vorher[n] = f.readAll();
-        }
-        EXPECT_EQ(oeffneOrdner(s.meet, s.ordner), ja);
-        int gefragt = 0;
-        for (const auto& m : msgs.shown)
-            if (m.text.contains("Sollen die Vorgangsnotiz und die Kopien")) {
-                ++gefragt;
-                EXPECT_EQ(m.anzahlSchalter, 2);
-                EXPECT_TRUE(m.text.contains("Die Vorgangsnotiz ist beschädigt")) << m.text.toStdString();
-                EXPECT_FALSE(m.text.contains("rückgängig gemacht:"));
-                for (const QString& d : QStringList{vorgangsnotiz::kName} + kopien) EXPECT_TRUE(m.text.contains(d)) << d.toStdString();
+    Antworten msgs;
+    Vorgangsmeet v;
+    const Vorgang& verschieben = vorgaenge()[2];
+    ASSERT_EQ(QString(verschieben.name), "move");
+    // The meet as the opening leaves it before the reorder and after it.
+    v.zurueck();
+    ASSERT_TRUE(v.oeffne());
+    const Stand alt = v.stand();
+    ASSERT_FALSE(msgs.mischung());
+    v.zurueck();
+    const int schritte = schritteVon([&] { fuehreAus(v, verschieben); });
+    ASSERT_TRUE(v.oeffne());
+    const Stand neu = v.stand();
+    ASSERT_FALSE(msgs.mischung());
+    int erster = 1;
+    for (; erster <= schritte; ++erster) {
+        v.zurueck();
+        ASSERT_EQ(warteAufStation(starteStation(killBeiSchritt(erster), [&] { fuehreAus(v, verschieben); })), 0);
+        if (test::vorgangFestgelegt(v.ordner)) break;
+    }
+    ASSERT_LT(erster, schritte);
+    const QString notiz = v.ordner + vorgangsnotiz::kName;
+    const auto ersetze = [&](const QByteArray& was, const QByteArray& wodurch) {
+        QFile f(notiz);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        QByteArray b = f.readAll();
+        ASSERT_TRUE(b.contains(was));
+        b.replace(was, wodurch);
+        ASSERT_TRUE(f.resize(0));
+        ASSERT_TRUE(f.seek(0));
+        f.write(b);
+    };
+    const struct Fall {
+        const char* name;
+        std::function<void()> stoere;
+        const char* vorDemEinsetzen;  // the ways offered
+        const char* nachEinerUmbenennung;
+    } faelle[] = {
+        {"note cut",
+         [&] {
+             QFile f(notiz);
+             ASSERT_TRUE(f.resize(f.size() / 2));
+         },
+         "R", ""},
+        {"note emptied",
+         [&] {
+             QFile f(notiz);
+             ASSERT_TRUE(f.resize(0));
+         },
+         "", ""},
+        {"head damaged", [&] { ersetze("Wellar-Vorgang", "XXXXXX-Vorgang"); }, "AR", "A"},
+        {"state byte unreadable", [&] { ersetze("Wellar-Vorgang 2 F", "Wellar-Vorgang 2 Q"); }, "AR", "A"},
+        {"the operation's name changed", [&] { ersetze("Wettkämpfe verschieben", "Wettkämpfe verschoben"); }, "AR", "A"},
+    };
+    for (const Fall& f : faelle) {
+        for (const int k : {erster, erster + 1}) {
+            const QString erwartet = QString::fromLatin1(k == erster ? f.vorDemEinsetzen : f.nachEinerUmbenennung);
+            // "Keep everything" first, which shows the ways offered; then each of them.
+            QString angeboten;
+            for (qsizetype i = -1; i < angeboten.size(); ++i) {
+                const QChar wahl = i < 0 ? QChar(u'K') : angeboten.at(i);
+                SCOPED_TRACE(QStringLiteral("%1, Abbruch vor Schritt %2, Antwort %3").arg(f.name).arg(k).arg(wahl).toStdString());
+                v.zurueck();
+                ASSERT_EQ(warteAufStation(starteStation(killBeiSchritt(k), [&] { fuehreAus(v, verschieben); })), 0);
+                f.stoere();
+                const Stand vorher = v.stand();
+                msgs.shown.clear();
+                msgs.angeboten.clear();
+                msgs.wahl = char(wahl.unicode());
+                const bool offen = v.oeffne();
+                if (wahl == u'K') {
+                    angeboten = msgs.angeboten;
+                    EXPECT_EQ(angeboten, erwartet);
+                    if (angeboten.isEmpty()) {
+                        // Nothing to choose: a restore is named with the files.
+                        EXPECT_TRUE(msgs.anyContains("Welcher Stand der Dateien ganz ist, kann das Programm nicht entscheiden"));
+                        EXPECT_TRUE(msgs.anyContains("aus einer Datensicherung zurück"));
+                        EXPECT_TRUE(msgs.anyContains(vorgangsnotiz::kName));
+                    }
+                    EXPECT_FALSE(offen);
+                    EXPECT_TRUE(v.stand() == vorher) << unterschiede(vorher, v.stand()).join(", ").toStdString();
+                    continue;
+                }
+                ASSERT_TRUE(offen);
+                EXPECT_FALSE(msgs.mischung());
+                const Stand s = v.stand();
+                EXPECT_TRUE(s == (wahl == u'A' ? neu : alt))
+                    << unterschiede(wahl == u'A' ? neu : alt, s).join(", ").toStdString();
+                EXPECT_TRUE(msgs.anyContains(wahl == u'A' ? "Er wurde jetzt abgeschlossen" : "Er wurde jetzt rückgängig gemacht"));
             }
-        EXPECT_EQ(gefragt, 1);
-        Stand nachher;
-        for (const QString& n : QDir(s.ordner).entryList(QDir::Files | QDir::Hidden)) {
-            QFile f(s.ordner + n);
-            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-            nachher[n] = f.readAll();
-        }
-        if (ja) {
-            // Only the note and the copies went; the opening may have repaired and
-            // completed the meet's files after that, which its own tests judge.
-            EXPECT_FALSE(QFileInfo::exists(notiz));
-            for (const QString& kopie : kopien) EXPECT_FALSE(nachher.count(kopie)) << kopie.toStdString();
-            EXPECT_TRUE(msgs.anyContains("Diese Dateien wurden gelöscht:"));
-        } else {
-            EXPECT_TRUE(nachher == vorher) << unterschiede(vorher, nachher).join(", ").toStdString();
         }
     }
 }

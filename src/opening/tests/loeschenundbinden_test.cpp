@@ -14,6 +14,7 @@
 #include "dateianlage.h"
 #include "kindprozesse.h"
 #include "meetbuilder.h"
+#include "ordnerstand.h"
 #include "scriptedmessages.h"
 #include "satzvergabe.h"
 #include "sperren.h"
@@ -30,14 +31,11 @@
 
 #include <array>
 #include <iostream>
-#include <map>
 
 #include <unistd.h>
 
 namespace wellar {
 namespace loeschenundbinden {
-
-using Stand = std::map<QString, QByteArray>;
 
 // "Ja" to every question (the temporary files of a killed station included).
 struct JaZuAllem : test::ScriptedMessages {
@@ -59,7 +57,7 @@ struct Loeschmeet {
     Meet& meet = b.meet();
     const QString ordner = b.meetFolder();
     int club = 0, anna = 0, berta = 0, e1 = 0;
-    Stand anfang;
+    test::Stand anfang;
 
     Loeschmeet() {
         club = b.addClub("SV Nord", "NORD");
@@ -74,23 +72,10 @@ struct Loeschmeet {
         Namensatz n = meet.namenDatei().read(anna);
         n.Handicap[0] = 3;
         meet.namenDatei().write(anna, n);
-        const QDir d(ordner);
-        for (const QString& name : d.entryList(QDir::Files | QDir::Hidden)) {
-            QFile f(d.filePath(name));
-            EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-            anfang[name] = f.readAll();
-        }
+        anfang = test::standVon(ordner);
     }
     void zurueck() {
-        QDir d(ordner);
-        for (const QString& n : d.entryList(QDir::Files | QDir::Hidden)) QFile::remove(d.filePath(n));
-        QDir(ordner + "TEMP").removeRecursively();
-        ASSERT_TRUE(d.mkpath("TEMP"));
-        for (const auto& [n, bytes] : anfang) {
-            QFile f(d.filePath(n));
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            f.write(bytes);
-        }
+        test::setzeStand(ordner, anfang);
         meet.setFolder(ordner);
     }
     // The deletion as the meet list runs it, under the meet lock.

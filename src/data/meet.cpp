@@ -94,9 +94,15 @@ void Meet::OeffneVeranstaltungsdateien() {
         if (personen[i].Handicap[0] != 0 && !nurBytesFF(personen[i])) {
             personen[i].Handicap[0] = 0;
             // Only the slot, on the person as it is now: another station's change stays.
-            aendereSatz(namen, qint64(i), [](Satzaenderung<Namensatz>& s) {
-                if (!nurBytesFF(s.jetzt())) s.feld(&Namensatz::Handicap)[0] = 0;
-            });
+            try {
+                aendereSatz(namen, qint64(i), [](Satzaenderung<Namensatz>& s) {
+                    if (!nurBytesFF(s.jetzt())) s.feld(&Namensatz::Handicap)[0] = 0;
+                });
+            } catch (const MeetIoError&) {
+                // The persons deleted meanwhile ("Schwimmer löschen" at another station,
+                // waited for under the lock): no slot left to clear.
+                if (qint64(i) < namen.wholeRecordsOnDisk()) throw;
+            }
         }
     }
     if (!personen.empty()) puffer_->name = personen[0];

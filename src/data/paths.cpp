@@ -3,6 +3,7 @@
 #include "dateifehlertext.h"
 #include "lesepuffer.h"
 #include "ordnerpuffer.h"
+#include "platform/schreibweise.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,12 +24,8 @@ namespace wellar {
 
 namespace {
 
-// Of several spellings of one name the first in name order wins, as a sorted
-// listing gives it.
-bool vorher(const QString& a, const QString& b) {
-    const int c = a.compare(b, Qt::CaseInsensitive);
-    return c != 0 ? c < 0 : a < b;
-}
+// Of several spellings of one name the first in name order wins.
+bool vorher(const QString& a, const QString& b) { return schreibweiseVorher(a, b); }
 
 } // namespace
 
@@ -144,24 +141,8 @@ QString resolveIn(const QString& folder, const QString& name) {
         if (e.isEmpty()) return exact;
         return folder.isEmpty() ? e : (folder.endsWith('/') ? folder + e : folder + '/' + e);
     }
-    // One unsorted pass over the raw folder entries: a missing file is asked for
-    // often (per event and kind), and a sorted listing of a meet folder with a
-    // thousand files costs a hundred times more.
-    DIR* dir = opendir(QFile::encodeName(folder.isEmpty() ? QStringLiteral(".") : folder).constData());
-    if (!dir) return exact;
-    const QByteArray wanted = QFile::encodeName(name);
-    const bool ascii = std::all_of(wanted.begin(), wanted.end(), [](char c) { return uchar(c) < 0x80; });
-    QStringList treffer;
-    while (const dirent* e = readdir(dir)) {
-        const char* n = e->d_name;
-        if (n[0] == '.' && (n[1] == 0 || (n[1] == '.' && n[2] == 0))) continue;
-        if (ascii ? qstricmp(n, wanted.constData()) == 0 : QFile::decodeName(n).compare(name, Qt::CaseInsensitive) == 0)
-            treffer << QFile::decodeName(n);
-    }
-    closedir(dir);
-    if (treffer.isEmpty()) return exact;
-    std::sort(treffer.begin(), treffer.end(), vorher);
-    const QString& e = treffer.front();
+    const QString e = schreibweiseImOrdner(folder, name);
+    if (e.isEmpty()) return exact;
     return folder.isEmpty() ? e : (folder.endsWith('/') ? folder + e : folder + '/' + e);
 }
 

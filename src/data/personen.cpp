@@ -6,6 +6,7 @@
 #include "hinweis.h"
 #include "texte.h"
 #include "satzvergabe.h"
+#include "vorgabedateien.h"
 
 #include <algorithm>
 #include <QFile>
@@ -49,7 +50,9 @@ QStringList LiesHandicapKlassen(const Meet& meet) {
     if (alle.size() < size_t(kAnzahlHandicapKlassen)) {
         Klassensatz leer;
         leer.setPadded(QStringLiteral("???"));
-        f.createIfMissing();
+        // A missing file is made as the binding makes it, with the class names, never
+        // with "???" alone.
+        ergaenzeFehlendeVorgabesaetze(meet, *meetSatzdatei(dateien::SchadenKla));
         fuelleAuf(f, kAnzahlHandicapKlassen, [&](qint64) { return leer; });
         alle = f.readAll();
     }

@@ -1,5 +1,5 @@
 #include "recordfile.h"
-#include "systemgrund.h"
+#include "dateianlage.h"
 #include "dateiaenderungen.h"
 #include "dateioeffnungen.h"
 #include "satzzugriff.h"
@@ -7,6 +7,7 @@
 #include "ordnerpuffer.h"
 #include "satzvergabe.h"
 #include "satzweise.h"
+#include "systemgrund.h"
 #include "tuerrecht.h"
 #include "hinweis.h"
 #include "lesepruefung.h"
@@ -845,7 +846,9 @@ QByteArray gesperrtGelesen(const RawRecordFile& datei, const Satzsperre& sperre,
 
 } // namespace
 
-Satzsperre::Satzsperre(const RawRecordFile& datei) : key_(pufferSchluessel(datei.path())) {
+Satzsperre::Satzsperre(const RawRecordFile& datei) : Satzsperre(datei, Anlegen{}) {}
+
+Satzsperre::Satzsperre(const RawRecordFile& datei, Anlegen anlegen) : key_(pufferSchluessel(datei.path())) {
     if (sammelTiefe > 0 && sammelUhr.elapsed() > kSammelMs) gibUngenutzteFrei(true);
     // Held already (nested, or kept for a batch): no station that locks can have
     // replaced the file meanwhile, since the lock was never given up.
@@ -867,6 +870,9 @@ Satzsperre::Satzsperre(const RawRecordFile& datei) : key_(pufferSchluessel(datei
     QString disk;
     struct stat offen {}, jetzt {};
     bool gemeldet = false;
+    // The file made here for this lock (anlegen), until it is locked with no operation
+    // naming it.
+    std::optional<anlage::Gemacht> gemacht;
     // An operation over several files that names the file is looked at under the lock,
     // before anything is read or written (vorgangsblick.h): `fd` is given up where it
     // completes one (the file may have been replaced) or waits for one.
@@ -879,6 +885,9 @@ Satzsperre::Satzsperre(const RawRecordFile& datei) : key_(pufferSchluessel(datei
             throw;
         }
         if (blick == Vorgangsblick::Frei) return true;
+        // Made here a moment ago, beside an operation that began meanwhile and names it.
+        if (fd >= 0 && gemacht && blick == Vorgangsblick::Warten) anlage::nimmZurueck(datei.path(), disk, fd, *gemacht);
+        gemacht.reset();
         if (fd >= 0) ::close(fd);
         if (blick == Vorgangsblick::Warten && !warteAufVorgang(disk, std::max<qint64>(0, kSperrWarteMs - uhr.elapsed())))
             fail(textVorgangLaeuft(disk));
@@ -887,17 +896,28 @@ Satzsperre::Satzsperre(const RawRecordFile& datei) : key_(pufferSchluessel(datei
     for (;;) {
         disk = datei.diskPath();
         zaehleDateioeffnung(datei.path());
-        const int fd = ::open(QFile::encodeName(disk).constData(), O_RDWR | O_CLOEXEC);
+        int fd = ::open(QFile::encodeName(disk).constData(), O_RDWR | O_CLOEXEC);
+        bool gesperrt = false;
         if (fd < 0) {
             const int fehlerNr = errno;
             // A file an interrupted operation brings: there once it is completed.
             if (fehlerNr == ENOENT && !blicke(-1)) continue;
-            fail(fehlerNr == ENOENT || fehlerNr == EISDIR
-                     ? QStringLiteral("Datei nicht gefunden")
-                     : QStringLiteral("Die Datei kann nicht geöffnet werden (%1)")
-                           .arg(systemgrund(fehlerNr)));
+            // A file the caller makes where it is missing: made now, after the look found
+            // no operation that removes it, with its lock held from before it took its name.
+            if (fehlerNr == ENOENT && anlegen.erste && uhr.elapsed() <= kSperrWarteMs) {
+                anlage::Gemacht g;
+                fd = anlage::legeAn(datei.path(), disk, *anlegen.erste, g);
+                if (fd < 0) continue;  // there meanwhile: opened in the next round
+                gemacht = g;
+                gesperrt = true;
+            } else {
+                fail(fehlerNr == ENOENT || fehlerNr == EISDIR
+                         ? QStringLiteral("Datei nicht gefunden")
+                         : QStringLiteral("Die Datei kann nicht geöffnet werden (%1)")
+                               .arg(systemgrund(fehlerNr)));
+            }
         }
-        while (!sperrt(fd, ofdFehlt)) {
+        while (!gesperrt && !sperrt(fd, ofdFehlt)) {
             // Waiting for another station: first the locks kept for a batch go, as it
             // may be waiting for one of them.
             if (sammelTiefe > 0) gibUngenutzteFrei();
@@ -970,6 +990,11 @@ Sammelsperre::~Sammelsperre() {
 
 void Sammelsperre::gibFrei() {
     if (sammelTiefe > 0) gibUngenutzteFrei();
+}
+
+bool anlage::sperreSofort(int fd) {
+    bool ofdFehlt = false;
+    return sperrt(fd, ofdFehlt);
 }
 
 bool stationWartetAufSatzsperre(const RawRecordFile& datei) {
@@ -1081,91 +1106,6 @@ void RawRecordFile::appendManyRaw(const QByteArray& bytes) const {
     if (bytes.size() % size_ != 0) fail(QStringLiteral("falsche Satzlänge %1").arg(bytes.size()));
     if (bytes.isEmpty()) return;
     belegeSatzRaw(*this, {}, [&](qint64) { return bytes; });
-}
-
-void RawRecordFile::create() const {
-    Schreibvorgang puffer(path_);
-    zaehleDateioeffnung(path_);
-    QFile f(diskPath());
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) fail(oeffnungsfehler(f));
-    f.close();
-    puffer.nachher([](auto& a) {
-        a.vorhanden = true;
-        a.bytes.clear();
-    });
-}
-
-namespace {
-
-// A file made where it is missing, empty or with its template records, changes no data:
-// made alone, beside whatever else a run changes, the meet is whole, and where a kill
-// came first the next access makes it.
-const QString kFehlendeDatei = QStringLiteral("eine fehlende Datei wird leer oder mit ihrer Vorlage angelegt; "
-                                              "fehlt sie nach einem Abbruch, legt sie der nächste Zugriff an");
-
-} // namespace
-
-void RawRecordFile::createIfMissing() const {
-    if (vorhanden()) return;
-    const TeileEinzelnGanz fehlend(kFehlendeDatei);
-    Schreibvorgang puffer(path_);
-    puffer.verwerfen();
-    // Created where missing, never truncated: no O_TRUNC.
-    zaehleDateioeffnung(path_);
-    const int fd = ::open(QFile::encodeName(diskPath()).constData(), O_CREAT | O_RDWR | O_CLOEXEC, 0644);
-    if (fd < 0)
-        fail(QStringLiteral("Die Datei kann nicht angelegt werden (%1)").arg(systemgrund(errno)));
-    ::close(fd);
-}
-
-namespace {
-
-// Puts a missing file in place with its first records already in it: written beside
-// it under a name of this process and linked to the file's name, which fails where
-// the name exists. No station ever sees the file without those records, so none can
-// append its own record 0 before them. False where the file exists meanwhile or the
-// folder knows no links (then the caller takes the lock on a file created empty).
-bool legeMitInhaltAn(const QString& ziel, const QByteArray& bytes) {
-    const QByteArray zielName = QFile::encodeName(ziel);
-    const QByteArray neu = zielName + ".neu" + QByteArray::number(qint64(::getpid())) + '-' +
-                           QByteArray::number(quintptr(QThread::currentThreadId()));
-    const int fd = ::open(neu.constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
-    qsizetype geschrieben = 0;
-    while (geschrieben < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.constData() + geschrieben, size_t(bytes.size() - geschrieben));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        geschrieben += n;
-    }
-    const bool ganz = geschrieben == bytes.size() && ::fsync(fd) == 0;
-    ::close(fd);
-    const bool gelinkt = ganz && ::link(neu.constData(), zielName.constData()) == 0;
-    ::unlink(neu.constData());
-    return gelinkt;
-}
-
-} // namespace
-
-void RawRecordFile::createIfMissingRaw(const QByteArray& first) const {
-    if (first.isEmpty() || first.size() % size_ != 0) fail(QStringLiteral("falsche Satzlänge %1").arg(first.size()));
-    const TeileEinzelnGanz fehlend(kFehlendeDatei);
-    // A file with any bytes stays as it is: its records, or its damage for its readers.
-    if (vorhanden()) {
-        const auto* a = abbild(path_);
-        if (a && a->vorhanden ? !a->bytes.isEmpty() : QFileInfo(diskPath()).size() > 0) return;
-    }
-    if (!vorhanden()) {
-        Schreibvorgang puffer(path_);
-        puffer.verwerfen();
-        zaehleDateioeffnung(path_);
-        if (legeMitInhaltAn(diskPath(), first)) return;
-    }
-    createIfMissing();
-    // Only a file without any bytes: a damaged one (part of a record) stays for its
-    // reader's error.
-    Satzsperre sperre(*this);
-    if (gesperrteLaenge(*this, sperre) == 0) schreibeGesperrtRaw(*this, 0, first);
 }
 
 void RawRecordFile::truncate(qint64 n) const {

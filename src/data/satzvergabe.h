@@ -20,6 +20,13 @@ namespace wellar {
 class Satzsperre {
 public:
     explicit Satzsperre(const RawRecordFile& datei);
+    // The lock of a file that may be missing: where it is, it is made holding `erste`
+    // (dateianlage.h) once the look at an operation over several files found none that
+    // names it, and then locked like any other (unterAnlagesperre).
+    struct Anlegen {
+        const QByteArray* erste = nullptr;
+    };
+    Satzsperre(const RawRecordFile& datei, Anlegen anlegen);
     ~Satzsperre();
     Satzsperre(const Satzsperre&) = delete;
     Satzsperre& operator=(const Satzsperre&) = delete;

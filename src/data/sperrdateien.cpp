@@ -1,5 +1,6 @@
 #include "sperrdateien.h"
 
+#include "dateianlage.h"
 #include "paths.h"
 
 #include <QRegularExpression>
@@ -58,7 +59,7 @@ bool istSitzungsdatei(const QString& relName) {
     QString n = relName;
     n.replace(QLatin1Char('\\'), QLatin1Char('/'));
     static const QRegularExpression direktInTemp(QStringLiteral("^TEMP/[^/]+$"), QRegularExpression::CaseInsensitiveOption);
-    return direktInTemp.match(n).hasMatch();
+    return direktInTemp.match(n).hasMatch() || istAnlagedatei(n);
 }
 
 } // namespace wellar

@@ -53,7 +53,8 @@ bool istSperrOderMarkerdatei(const QString& relName);
 // "Kari.001.C003", the copies of a move of entries, a heat's "W001L002.STF" …). The
 // meet lock counts every such file as a station at work, so none belongs to a meet that
 // no station works in: they go into no backup and come back from none. The folders
-// below TEMP ("TEMP/Transfer") are the meet's own.
+// below TEMP ("TEMP/Transfer") are the meet's own. So is, wherever it lies, the work file
+// of a record file a station is making (istAnlagedatei, dateianlage.h).
 bool istSitzungsdatei(const QString& relName);
 
 } // namespace wellar

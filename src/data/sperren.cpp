@@ -1,4 +1,5 @@
 #include "sperren.h"
+#include "dateianlage.h"
 #include "mehrdateienvorgang.h"
 #include "ordnersperre.h"
 #include "sperrdateien.h"
@@ -115,6 +116,15 @@ bool sperreAnwenden(Meet& meet, const QString& kennung) {
     return genommen;
 }
 
+// What a kill left half done, finished by whoever takes the meet lock: an operation over
+// several files is completed or taken back (unless it still runs), and the work files of
+// files that stations were making when they were ended go (dateianlage.h).
+Vorgangsabschluss vollendeLiegengebliebenes(const QString& ordner) {
+    const Vorgangsabschluss a = vollendeUnterbrochenenVorgang(ordner, Schreibrechtquelle::tuer());
+    if (a.vorher != Vorgangsstand::Laeuft) raeumeAnlagerestenAuf(ordner);
+    return a;
+}
+
 // Whoever takes the meet lock first finishes what a kill left half done: an operation
 // over several files (mehrdateienvorgang.h) is completed or taken back, and named,
 // before anything reads the meet. One that still runs (its station lost the lock to
@@ -123,7 +133,7 @@ bool sperreAnwenden(Meet& meet, const QString& kennung) {
 bool vollendeUnterbrocheneArbeit(Meet& meet, bool still) {
     Vorgangsabschluss a;
     try {
-        a = vollendeUnterbrochenenVorgang(meet.folder(), Schreibrechtquelle::tuer());
+        a = vollendeLiegengebliebenes(meet.folder());
     } catch (...) {
         GibSperreFrei(meet);
         throw;
@@ -204,7 +214,7 @@ bool unterMeetsperre(Meet& meet, const std::function<void()>& schreiben) {
     } frei{sperre};
     // Someone may have registered between the look and the create.
     if (!nurEigene(tempDateien(temp))) return false;
-    const Vorgangsabschluss unterbrochen = vollendeUnterbrochenenVorgang(meet.folder(), Schreibrechtquelle::tuer());
+    const Vorgangsabschluss unterbrochen = vollendeLiegengebliebenes(meet.folder());
     if (unterbrochen.vorher == Vorgangsstand::Laeuft) return false;
     if (unterbrochen.vorher == Vorgangsstand::Unterbrochen) zeigeWarnung(unterbrochen.text());
     // What is read under this short lock is read afresh, also inside a cached run.
@@ -353,7 +363,7 @@ bool Ordnersperre::nimm(const QString& kennung, Vorgangsnotiz notiz) {
     };
     Vorgangsabschluss a;
     try {
-        a = vollendeUnterbrochenenVorgang(meet_.folder(), Schreibrechtquelle::tuer());
+        a = vollendeLiegengebliebenes(meet_.folder());
     } catch (...) {
         gibZurueck();
         throw;
@@ -376,7 +386,7 @@ void Ordnersperre::verschoben(const QString& neuerOrdner) {
 
 void vollendeVorgangVorDemLeeren(const Meet& meet) {
     if (!meet.isOpen()) return;
-    const Vorgangsabschluss a = vollendeUnterbrochenenVorgang(meet.folder(), Schreibrechtquelle::tuer());
+    const Vorgangsabschluss a = vollendeLiegengebliebenes(meet.folder());
     if (a.vorher == Vorgangsstand::Unterbrochen) zeigeWarnung(a.text());
 }
 

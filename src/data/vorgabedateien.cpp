@@ -1,5 +1,6 @@
 #include "vorgabedateien.h"
 
+#include "dateianlage.h"
 #include "satzvergabe.h"
 
 #include <algorithm>
@@ -32,16 +33,20 @@ Pfadsatz nichtAusgewaehlt(qint64) {
 }
 
 // A missing or empty file gets records 0 to `neu` - 1, then the file grows to the
-// number the table asks for: both under the file's lock, over nothing another station
-// wrote.
+// number the table asks for: both under one hold of the file's lock, over nothing another
+// station wrote, and never beside an operation that removes the file.
 template <typename R, typename F>
 void ergaenze(const Meet& meet, const Satzdatei& art, const RecordFile<R>& f, qint64 neu, F satz) {
     std::vector<R> erste;
     for (qint64 n = 0; n < neu; ++n) erste.push_back(R(satz(n)));
-    f.createIfMissing(erste);
+    const qint64 soll = mindestzahl(meet, art);
+    if (soll <= 0) {
+        f.createIfMissing(erste);
+        return;
+    }
     // (A file cut inside a record is the fill's file error: its cut record is never
     // filled over.)
-    if (const qint64 soll = mindestzahl(meet, art); soll > 0) fuelleAuf(f, soll, satz);
+    unterAnlagesperre(f, RecordFile<R>::join(erste), [&] { fuelleAuf(f, soll, satz); });
 }
 
 } // namespace
@@ -56,6 +61,12 @@ Zwischenzeitensatz ohneZwischenzeiten() {
     Zwischenzeitensatz z;
     for (auto& s : z.Strecke) s = int16_t(-1);
     return z;
+}
+
+std::vector<Klassensatz> neueHandicapKlassen() {
+    std::vector<Klassensatz> k;
+    for (qint64 n = 0; n < meetSatzdatei(dateien::SchadenKla)->mindestSaetze; ++n) k.push_back(handicapKlasse(n));
+    return k;
 }
 
 Werbezeilensatz werbezeilenVorlage() {

@@ -9,6 +9,8 @@
 
 #include <QString>
 
+#include <vector>
+
 namespace wellar {
 
 // Record 0 of Kari.dat: an official without name, club or section.
@@ -16,6 +18,11 @@ Kampfrichtersatz leererKampfrichter();
 
 // A record of Z-Zeiten.dat for an event without splits: every distance -1.
 Zwischenzeitensatz ohneZwischenzeiten();
+
+// The handicap class names of Schaden.Kla as the binding makes a missing one: "ohne",
+// "AB", S1 .. S15, SB1 .. SB15, SM1 .. SM15, then "???" up to the number of classes the
+// meet's table asks for.
+std::vector<Klassensatz> neueHandicapKlassen();
 
 // The page footer lines (Werbe.Dat) of a new meet: the two slogan lines, the system
 // the program runs on and an empty address line.

@@ -13,6 +13,7 @@
 #include "sperren.h"
 #include "standardvorlagen.h"
 #include "texte.h"
+#include "vorgabedateien.h"
 
 #include <QDir>
 #include <QFile>
@@ -374,7 +375,11 @@ void loescheTeildaten(const Schreibrecht& recht, const ProgramContext& ctx, cons
     if (personenWeg) {
         vorgang.schreibe(dateien::NamenDat, recordBytes(staffelPlatzhalter()));
         vorgang.schreibe(dateien::TrainerDat, recordBytes(trainerVorlage()));
-        vorgang.entferne(dateien::SchadenKla);
+        // The class names go back to those the next binding would make of a missing file:
+        // written here, the meet is never without the file, so no opening takes the
+        // deletion's own result for a lost file, and no station makes it beside the
+        // operation.
+        vorgang.schreibe(dateien::SchadenKla, RecordFile<Klassensatz>::join(neueHandicapKlassen()));
     }
     if (umfang != LoeschUmfang::Startnummern) {
         // The extra person data: every record the template, of a new file where the

@@ -1,4 +1,5 @@
 #include "datenpruefung.h"
+#include "dateianlage.h"
 #include "dateiaenderungen.h"
 #include "dateifehlertext.h"
 #include "pruefhilfen.h"
@@ -142,8 +143,8 @@ void LegeStartzeitenDateiAn(Meet& meet) {
 void ErgaenzeZwischenzeitenDatei(Meet& meet) {
     const auto f = meet.zZeitenDatei();
     const Zwischenzeitensatz leer = ohneZwischenzeiten();
-    f.createIfMissing(leer);
-    fuelleAuf(f, 201, [&](qint64) { return leer; });
+    // Made and grown under one hold of its lock, never beside an operation that removes it.
+    unterAnlagesperre(f, recordBytes(leer), [&] { fuelleAuf(f, 201, [&](qint64) { return leer; }); });
 }
 
 void LegeSiegertitelDateiAn(Meet& meet) {

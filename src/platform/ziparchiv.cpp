@@ -1,6 +1,5 @@
 #include "ziparchiv.h"
-
-#include "paths.h"
+#include "schreibweise.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -230,12 +229,23 @@ bool istSymlink(zip_t* za, zip_uint64_t i) {
     return opsys == ZIP_OPSYS_UNIX && ((attr >> 16) & S_IFMT) == S_IFLNK;
 }
 
+// A folder's path with its trailing '/'.
+QString mitStrich(const QString& ordner) { return ordner.endsWith(QLatin1Char('/')) ? ordner : ordner + QLatin1Char('/'); }
+
+// `name` in `ordner`: in the spelling it lies there under where that differs in case.
+QString imOrdner(const QString& ordner, const QString& name) {
+    const QString pfad = mitStrich(ordner) + name;
+    if (QFileInfo::exists(pfad)) return pfad;
+    const QString da = schreibweiseImOrdner(ordner, name);
+    return da.isEmpty() ? pfad : mitStrich(ordner) + da;
+}
+
 // The folder `basis` + `rel`, each part found case-insensitively and made where
 // missing. Empty when it cannot be made or leads out of `basis` (a link in the way).
 QString ordnerAnlegen(const QString& basis, const QString& rel) {
-    QString pfad = withSlash(basis);
+    QString pfad = mitStrich(basis);
     for (const QString& teil : rel.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
-        const QString kandidat = resolvePath(pfad + teil);
+        const QString kandidat = imOrdner(pfad, teil);
         const QFileInfo fi(kandidat);
         if (fi.isSymLink()) return QString();
         if (!fi.exists()) {
@@ -243,10 +253,10 @@ QString ordnerAnlegen(const QString& basis, const QString& rel) {
         } else if (!fi.isDir()) {
             return QString();
         }
-        pfad = withSlash(kandidat);
+        pfad = mitStrich(kandidat);
     }
     const QString echt = QFileInfo(pfad).canonicalFilePath();
-    if (echt.isEmpty() || !withSlash(echt).startsWith(withSlash(basis))) return QString();
+    if (echt.isEmpty() || !mitStrich(echt).startsWith(mitStrich(basis))) return QString();
     return pfad;
 }
 
@@ -437,7 +447,7 @@ bool entpacke(const QString& archiv, const QString& zielordner, const EntpackOpt
     for (const Plan& p : plan) {
         if (p.ordner) {
             if (ordnerAnlegen(zielEcht, p.name).isEmpty()) {
-                setze(fehler, QStringLiteral("Der Ordner\n%1\nkann nicht angelegt werden.").arg(joinPath(zielordner, p.name)));
+                setze(fehler, QStringLiteral("Der Ordner\n%1\nkann nicht angelegt werden.").arg(mitStrich(zielordner) + p.name));
                 return false;
             }
             continue;
@@ -445,10 +455,10 @@ bool entpacke(const QString& archiv, const QString& zielordner, const EntpackOpt
         const int schnitt = p.name.lastIndexOf(QLatin1Char('/'));
         const QString ordner = ordnerAnlegen(zielEcht, schnitt < 0 ? QString() : p.name.left(schnitt));
         if (ordner.isEmpty()) {
-            setze(fehler, QStringLiteral("Der Ordner für\n%1\nkann nicht angelegt werden.").arg(joinPath(zielordner, p.name)));
+            setze(fehler, QStringLiteral("Der Ordner für\n%1\nkann nicht angelegt werden.").arg(mitStrich(zielordner) + p.name));
             return false;
         }
-        const QString datei = resolvePath(ordner + p.name.mid(schnitt + 1));
+        const QString datei = imOrdner(ordner, p.name.mid(schnitt + 1));
         const QFileInfo fi(datei);
         if (fi.isSymLink() || fi.isDir()) {
             setze(fehler, QStringLiteral("Die Datei\n%1\nkann nicht überschrieben werden.").arg(datei));

@@ -1,4 +1,5 @@
-// The folders of src/ stack: src/data and src/platform at the bottom, src/ui above them,
+// The folders of src/ stack: src/platform at the very bottom (it includes nothing of the
+// others), src/data beside it, src/ui above them,
 // the subsystems above that (they may use one another), the opening above the
 // subsystems and the main program on top; a helper program (a folder with a main.cpp
 // of its own) uses only the bottom and src/ui (its tests may play the main program's
@@ -40,6 +41,8 @@ bool darf(const QString& von, const QString& ziel, bool test) {
     const Stock v = stockVon(von), z = stockVon(ziel);
     if (z == Stock::Testhilfe) return test;
     if (z == Stock::Helfer) return false;
+    // The Linux layers lie below the meet data: the data may use them, not the other way.
+    if (von == QLatin1String("platform")) return z == Stock::Boden && ziel == QLatin1String("platform");
     if (z == Stock::Boden) return true;
     // A helper program's tests may play the main program's side of what they share.
     if (v == Stock::Helfer) return z == Stock::Oberflaeche || (test && z == Stock::Teilsystem);

@@ -6,6 +6,7 @@
 #include "texte.h"
 #include "widgettest.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
@@ -133,4 +134,20 @@ TEST(Handicaps, DialogFirstEntryLockedAssignAndOk) {
     EXPECT_EQ(d.Liste->item(3)->text(), "Klasse drei");
     klicke(&d, "SchalterOK");
     EXPECT_EQ(m.schadenDatei().read(3).text(), QStringLiteral("Klasse drei").leftJustified(30, QLatin1Char(' ')));
+}
+
+// A class file lost (or removed by an older version's deletion of the swimmers) and read
+// before any binding: it is made with the class names the binding makes, never with "???"
+// in every slot.
+TEST(Handicaps, AMissingClassFileIsMadeWithTheClassNames) {
+    MeetBuilder b;
+    Meet& m = b.meet();
+    ASSERT_TRUE(QFile::remove(m.diskPath(dateien::SchadenKla)));
+    const QStringList klassen = LiesHandicapKlassen(m);
+    ASSERT_EQ(klassen.size(), 76);
+    EXPECT_EQ(klassen[0].trimmed(), "ohne");
+    EXPECT_EQ(klassen[1].trimmed(), "AB");
+    EXPECT_EQ(klassen[2].trimmed(), "S1");
+    EXPECT_EQ(klassen[46].trimmed(), "SM15");
+    EXPECT_EQ(klassen[75].trimmed(), "???");
 }

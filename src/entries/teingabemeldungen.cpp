@@ -213,7 +213,8 @@ TEingabeMeldungen::TEingabeMeldungen(Meet& meet, QWidget* parent) : QDialog(pare
     auto* kopf = benannt(new TTabKopfzeile(Meldungen, GruppeMeldungen), QStringLiteral("KopfMeldungen"));
     kopf->setText(QStringLiteral(" WK\tFamilienname\tVorname\tJahrg.\tVerein\tMeldezeit"));
     gm->addWidget(kopf);
-    gm->addWidget(Meldungen);
+    // The room the group has to spare shows more typed entries.
+    gm->addWidget(Meldungen, 1);
     auto* unterListe = new QHBoxLayout;
     unterListe->addWidget(LabelMeldungen);
     unterListe->addStretch(1);
@@ -554,9 +555,11 @@ void TEingabeMeldungen::WechselFeldUeberschriften() {
 
 void TEingabeMeldungen::LiesWkNr() {
     PanelTitel->setPalette(palette());
+    // The title's colours come by palette: a style sheet would give its labels the
+    // application's font in place of the dialog's scaled one.
     for (QLabel* l : {Titelanzeige1, Titelanzeige2, Titelanzeige3}) {
         l->clear();
-        l->setStyleSheet(QString());
+        l->setPalette(PanelTitel->palette());
     }
     ComboWertungen->clear();
     ComboWertungen->hide();
@@ -584,7 +587,8 @@ void TEingabeMeldungen::LiesWkNr() {
         QPalette p = PanelTitel->palette();
         p.setColor(QPalette::Window, Qt::red);
         PanelTitel->setPalette(p);
-        for (QLabel* l : {Titelanzeige1, Titelanzeige2, Titelanzeige3}) l->setStyleSheet(QStringLiteral("color: yellow;"));
+        p.setColor(QPalette::WindowText, Qt::yellow);
+        for (QLabel* l : {Titelanzeige1, Titelanzeige2, Titelanzeige3}) l->setPalette(p);
     }
     PanelTitel->setProperty("rot", a.rot);
     if (a.staffel) {

@@ -220,9 +220,12 @@ void TLivetimingZugang::Zugangsdaten_beantragenClick() {
 }
 
 void TLivetimingZugang::SpeedButton2Click() {
-    const QString datei = QFileDialog::getOpenFileName(
-        this, QString(), joinPath(resolvePath(joinPath(programmOrdner_, QStringLiteral("Tools"))), QStringLiteral("Sulvano")),
-        QStringLiteral("Programme  (sulvano Sulvano *.EXE)|alle Dateien  (*)").replace(QLatin1Char('|'), QStringLiteral(";;")));
+    const QString datei =
+        programmWahl ? programmWahl()
+                     : QFileDialog::getOpenFileName(
+                           this, QString(),
+                           joinPath(resolvePath(joinPath(programmOrdner_, QStringLiteral("Tools"))), QStringLiteral("Sulvano")),
+                           QStringLiteral("Programme  (sulvano Sulvano *.EXE)|alle Dateien  (*)").replace(QLatin1Char('|'), QStringLiteral(";;")));
     if (datei.isEmpty()) return;
     // Liveticker.ini keeps 120 characters of the path: a longer one would be a wrong path.
     if (datei.size() > kProgrammPfadLaenge) {

@@ -213,8 +213,7 @@ TEingabeMeldungen::TEingabeMeldungen(Meet& meet, QWidget* parent) : QDialog(pare
     auto* kopf = benannt(new TTabKopfzeile(Meldungen, GruppeMeldungen), QStringLiteral("KopfMeldungen"));
     kopf->setText(QStringLiteral(" WK\tFamilienname\tVorname\tJahrg.\tVerein\tMeldezeit"));
     gm->addWidget(kopf);
-    // The room the group has to spare shows more typed entries.
-    gm->addWidget(Meldungen, 1);
+    gm->addWidget(Meldungen);
     auto* unterListe = new QHBoxLayout;
     unterListe->addWidget(LabelMeldungen);
     unterListe->addStretch(1);

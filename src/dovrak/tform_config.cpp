@@ -55,6 +55,14 @@ QString wellarLetzterOrdner() {
 
 namespace {
 
+constexpr int kEmpfaengerLaenge = 255;
+
+QStringList eintraege(const QListWidget* l) {
+    QStringList out;
+    for (int i = 0; i < l->count(); ++i) out << l->item(i)->text();
+    return out;
+}
+
 QWidget* listeMitKnoepfen(QWidget* eltern, const QString& titel, QListWidget*& liste, const std::function<bool(QString&)>& frage) {
     auto* box = new QGroupBox(titel, eltern);
     auto* l = new QGridLayout(box);
@@ -68,16 +76,16 @@ QWidget* listeMitKnoepfen(QWidget* eltern, const QString& titel, QListWidget*& l
     QListWidget* lw = liste;
     QObject::connect(dazu, &QPushButton::clicked, box, [lw, frage] {
         QString name;
-        if (frage(name) && !name.isEmpty()) lw->addItem(name);
+        if (!frage(name) || name.isEmpty()) return;
+        // The names are stored joined in 255 characters: one that no longer fits is refused.
+        if (empfaengerText(eintraege(lw) << name).size() > kEmpfaengerLaenge) {
+            zeigeFehler(QStringLiteral("Die Empfänger nehmen zusammen höchstens %1 Zeichen auf !").arg(kEmpfaengerLaenge));
+            return;
+        }
+        lw->addItem(name);
     });
     QObject::connect(weg, &QPushButton::clicked, box, [lw] { qDeleteAll(lw->selectedItems()); });
     return box;
-}
-
-QStringList eintraege(const QListWidget* l) {
-    QStringList out;
-    for (int i = 0; i < l->count(); ++i) out << l->item(i)->text();
-    return out;
 }
 
 bool hatDatei(const QString& ordner, const QString& name) {
@@ -102,6 +110,8 @@ TForm_Config::TForm_Config(QWidget* parent) : QDialog(parent) {
     comportbox = new QComboBox(allgemein);
     comportbox->setObjectName(QStringLiteral("comportbox"));
     comportbox->setEditable(true);
+    // Einstellungen.ini keeps 255 characters of the port: the box takes no more.
+    comportbox->lineEdit()->setMaxLength(255);
     al->addRow(QStringLiteral("Com-Port:"), comportbox);
     auto* zuvZeile = new QHBoxLayout;
     zuvOrdner = new QLineEdit(allgemein);

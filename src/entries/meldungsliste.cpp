@@ -41,9 +41,15 @@ RecordFile<RankingFehlerSatz> rankingFehlerDatei(const Meet& meet) {
 QString rankingFehlerText(const QStringList& felder) {
     QStringList t;
     for (const QString& f : felder) t << TrimBlanks(f);
-    QString s = t.join(u';').left(170);
+    QString s = t.join(u';').left(kRankingFehlerLaenge);
     if (s.size() < 130) s = s.leftJustified(130, u' ');
     return s;
+}
+
+int platzFuerLetztesFeld(const QStringList& davor) {
+    QStringList t;
+    for (const QString& f : davor) t << TrimBlanks(f);
+    return kRankingFehlerLaenge - int(t.join(u';').size()) - 1;
 }
 
 QString rankingFeld(const QString& text, int k) {
@@ -200,32 +206,53 @@ void trageAbmeldungenEin(Meet& meet, const std::vector<Meldungszeile>& zeilen) {
                  false);
 }
 
-void trageAbweisungenEin(Meet& meet, const std::vector<Meldungszeile>& zeilen, const QString& grund) {
+bool trageAbweisungenEin(Meet& meet, const std::vector<Meldungszeile>& zeilen, const QString& grund) {
     const auto rf = rankingFehlerDatei(meet);
-    QStringList abgewiesen;
+    // The reason stands last in the line of 170 characters: it must fit whole behind
+    // every entry's fields, before the first is recorded.
+    std::vector<QStringList> felder;
+    int platz = kRankingFehlerLaenge;
+    QString engste;
     for (const Meldungszeile& z : zeilen) {
+        const Namensatz& p = z.person;
+        const Vereinssatz v = meet.vereineDatei().read(p.Verein);
+        const WkTitelSatz wk = meet.wkTitelDatei().read(z.wk);
+        felder.push_back({v.Langname.text(), v.SGSchluessel.text(),
+                          p.Familienname.trimmed() + QStringLiteral(", ") + p.Vorname.trimmed(), wk.WkNrAlpha.text(),
+                          wk.Name.text(), QString()});
+        if (const int hier = platzFuerLetztesFeld(felder.back()); hier < platz) {
+            platz = hier;
+            engste = zeilenName(z);
+        }
+    }
+    if (TrimBlanks(grund).size() > platz) {
+        zeigeFehler(QStringLiteral("Der Abweisungsgrund ist zu lang !\n\nBei \"%1\" nimmt die Liste der abzuweisenden "
+                                   "Meldungen höchstens %2 Zeichen des Grundes auf.")
+                        .arg(engste)
+                        .arg(std::max(platz, 0)));
+        return false;
+    }
+    QStringList abgewiesen;
+    for (size_t i = 0; i < zeilen.size(); ++i) {
+        const Meldungszeile& z = zeilen[i];
         meet.AssignEventFiles(z.wk);
         // The rejection names the entry shown: a slot that holds another one now is not recorded.
         if (schreibeUeberZeile(meet, z, z.gelesen) == Rueckschrieb::Abgewiesen) {
             abgewiesen << zeilenName(z);
             continue;
         }
-        const Namensatz& p = z.person;
-        const Vereinssatz v = meet.vereineDatei().read(p.Verein);
-        const WkTitelSatz wk = meet.wkTitelDatei().read(z.wk);
         RankingFehlerSatz r;
-        r.set(rankingFehlerText({v.Langname.text(), v.SGSchluessel.text(),
-                                 p.Familienname.trimmed() + QStringLiteral(", ") + p.Vorname.trimmed(), wk.WkNrAlpha.text(),
-                                 wk.Name.text(), QString(), grund}));
+        r.set(rankingFehlerText(felder[i] + QStringList{grund}));
         rf.append(r);
     }
     if (!abgewiesen.isEmpty()) {
         meldeAbgewiesene(QStringLiteral("Nicht als abgewiesen gespeichert:"), abgewiesen, qsizetype(zeilen.size()),
                          QStringLiteral("Die übrigen abzuweisenden Meldungen wurden gespeichert."));
-        return;
+        return true;
     }
     ZeigeMeldung(QStringLiteral("Die abzuweisenden Meldungen wurden gespeichert."), 1, 1, skOK, 0, 0, 0, 'I', 3, mrOK,
                  false);
+    return true;
 }
 
 Laufplatz sucheLaufplatz(const Meet& meet, int entry) {

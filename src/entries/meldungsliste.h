@@ -27,6 +27,10 @@ inline const QString kRankingErr = dateien::RankingErr;
 RecordFile<RankingFehlerSatz> rankingFehlerDatei(const Meet& meet);
 // Joined fields: trimmed, ';'-separated, cut to 170 and padded to 130 characters.
 QString rankingFehlerText(const QStringList& felder);
+// The characters of a Ranking.Err line (its record's text).
+inline constexpr int kRankingFehlerLaenge = 170;
+// The room a line of the fields `davor` leaves for the last field behind them.
+int platzFuerLetztesFeld(const QStringList& davor);
 // Field k (from 1) of a record text; the last field is the text after the last ';'.
 QString rankingFeld(const QString& text, int k);
 
@@ -72,7 +76,9 @@ QStringList leereListeText(HubModus modus);
 void trageAbmeldungenEin(Meet& meet, const std::vector<Meldungszeile>& zeilen);
 // Records the entries of the lines as rejected with the reason; shows one note. A line
 // whose slot holds another entry now is not recorded and named instead of the note.
-void trageAbweisungenEin(Meet& meet, const std::vector<Meldungszeile>& zeilen, const QString& grund);
+// A reason that does not fit whole behind every line's fields is refused with a
+// message before anything is recorded (false).
+bool trageAbweisungenEin(Meet& meet, const std::vector<Meldungszeile>& zeilen, const QString& grund);
 
 // Heat and lane of an entry in Meldeerg. (current event bound); a last heat cut short
 // is the file's error.

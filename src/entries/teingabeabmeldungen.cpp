@@ -9,6 +9,7 @@
 
 #include "dialoghelfer.h"
 #include "feldart.h"
+#include "feldgrenzen.h"
 #include "hinweis.h"
 #include "scaling.h"
 #include "tablistbox.h"
@@ -107,6 +108,8 @@ TEingabeAbmeldungen::TEingabeAbmeldungen(Meet& meet, HubModus modus, bool datens
     LabelAbweisung = benannt(new QLabel(QStringLiteral("Abweisungs-Grund: ")), "LabelAbweisung");
     Abweisungsgrund = benannt(new QLineEdit, "Abweisungsgrund");
     ui::deklariereFeld(Abweisungsgrund, ui::Textart::Text);
+    // The reason is the last field of its line in Ranking.Err, read after the last ";".
+    ui::ohneZeichen(Abweisungsgrund, QStringLiteral(";"));
     auto* ab = new QHBoxLayout;
     ab->addWidget(LabelAbweisung);
     ab->addWidget(Abweisungsgrund);
@@ -413,8 +416,12 @@ void TEingabeAbmeldungen::SchalterOKClick() {
             const size_t k = size_t(Meldungen->item(i)->data(Qt::UserRole).toULongLong());
             if (Meldungen->item(i)->isSelected() && k < zeilen_.size()) zeilen.push_back(zeilen_[k]);
         }
-        if (modus_ == HubModus::Abmeldungen) trageAbmeldungenEin(meet_, zeilen);
-        else trageAbweisungenEin(meet_, zeilen, Abweisungsgrund->text());
+        if (modus_ == HubModus::Abmeldungen) {
+            trageAbmeldungenEin(meet_, zeilen);
+        } else if (!trageAbweisungenEin(meet_, zeilen, Abweisungsgrund->text())) {
+            Abweisungsgrund->setFocus();
+            return;
+        }
         Meldungen->clearSelection();
         done(QDialog::Accepted);
         return;

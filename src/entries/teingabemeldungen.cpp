@@ -554,9 +554,11 @@ void TEingabeMeldungen::WechselFeldUeberschriften() {
 
 void TEingabeMeldungen::LiesWkNr() {
     PanelTitel->setPalette(palette());
+    // The title's colours come by palette: a style sheet would give its labels the
+    // application's font in place of the dialog's scaled one.
     for (QLabel* l : {Titelanzeige1, Titelanzeige2, Titelanzeige3}) {
         l->clear();
-        l->setStyleSheet(QString());
+        l->setPalette(PanelTitel->palette());
     }
     ComboWertungen->clear();
     ComboWertungen->hide();
@@ -584,7 +586,8 @@ void TEingabeMeldungen::LiesWkNr() {
         QPalette p = PanelTitel->palette();
         p.setColor(QPalette::Window, Qt::red);
         PanelTitel->setPalette(p);
-        for (QLabel* l : {Titelanzeige1, Titelanzeige2, Titelanzeige3}) l->setStyleSheet(QStringLiteral("color: yellow;"));
+        p.setColor(QPalette::WindowText, Qt::yellow);
+        for (QLabel* l : {Titelanzeige1, Titelanzeige2, Titelanzeige3}) l->setPalette(p);
     }
     PanelTitel->setProperty("rot", a.rot);
     if (a.staffel) {

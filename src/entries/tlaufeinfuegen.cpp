@@ -60,6 +60,8 @@ TLaufEinfuegen::TLaufEinfuegen(Meet& meet, QWidget* parent) : QDialog(parent), m
     ui::setzeSchalterKind(SchalterOK, skOK);
     ui::setzeSchalterKind(SchalterAbbruch, skAbbruch);
     ui::setzeSchalterKind(HelpBtn, skHilfe);
+    // Alt+H chooses " &hinter": the help button keeps its caption without the letter.
+    HelpBtn->setText(QStringLiteral("Hilfe"));
     gl->addWidget(SchalterOK);
     gl->addWidget(SchalterAbbruch);
     gl->addWidget(HelpBtn);

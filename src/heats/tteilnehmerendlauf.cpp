@@ -58,7 +58,8 @@ TTeilnehmerEndlauf::TTeilnehmerEndlauf(Meet& meet, QWidget* parent) : QDialog(pa
     Label7 = benannt(new QLabel(this), "Label7");
     haupt->addWidget(Label7, 7, 0, 1, 2);
 
-    GruppeOptionen = benannt(new QGroupBox(QStringLiteral(" &Endzeiten "), this), "GruppeOptionen");
+    // Alt+E is "&Ende"'s: the group takes Alt+N.
+    GruppeOptionen = benannt(new QGroupBox(QStringLiteral(" E&ndzeiten "), this), "GruppeOptionen");
     auto* ol = new QVBoxLayout(GruppeOptionen);
     RadioMeldezeiten = benannt(new QRadioButton(QStringLiteral("  werden zu Meldezeiten "), GruppeOptionen), "RadioMeldezeiten");
     RadioEndzeiten = benannt(new QRadioButton(GruppeOptionen), "RadioEndzeiten");

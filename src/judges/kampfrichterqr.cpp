@@ -37,6 +37,15 @@ bool findeQrText(const QString& text, const QString& schluessel, int& kw, int& e
     return kw >= 0 && ende > kw;
 }
 
+int namensboxLaenge(const QString& text, int jetzt) {
+    // The longest text the box reads (the scanner's texts are cut there, too).
+    constexpr int kQrLaenge = 255;
+    bool scan = text.contains(kQrRichter) || text.contains(kQrPosition);
+    for (const QString& s : {kQrRichter, kQrPosition})
+        for (qsizetype n = std::min(s.size() - 1, text.size()); n > 0 && !scan; --n) scan = text.endsWith(s.left(n));
+    return scan ? std::max(kQrLaenge, jetzt) : std::max(kKariNameLaenge, jetzt);
+}
+
 bool liesQrRichter(const QString& text, QrRichter& r) {
     const QStringList f = text.split(u';');
     bool ok = false;

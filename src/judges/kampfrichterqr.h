@@ -40,6 +40,14 @@ bool liesQrPosition(const QString& text, QrPosition& r);
 // the index of its "#;" (-1 when not complete).
 bool findeQrText(const QString& text, const QString& schluessel, int& kw, int& ende);
 
+// The name box of a panel row takes a judge's name (Kari.dat keeps 30 characters)
+// and the texts a scanner types into it, which are longer. How many characters the
+// box takes once `text` stands in it: more than a name only while the text holds a
+// keyword or ends with the beginning of one (a scan under way); never fewer than
+// `jetzt`, what it holds already.
+inline constexpr int kKariNameLaenge = 30;
+int namensboxLaenge(const QString& text, int jetzt);
+
 // ---- the sheet ----
 // Cleans a cell when it is left: trims it; a club number must be empty or a whole
 // number of 0 or more (false: the cell may not be left); the qualification columns

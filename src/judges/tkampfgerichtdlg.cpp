@@ -15,6 +15,7 @@
 #include "fields.h"
 #include "dialoghelfer.h"
 #include "feldart.h"
+#include "feldgrenzen.h"
 #include "fensterfokus.h"
 #include "hinweis.h"
 #include "paths.h"
@@ -172,6 +173,7 @@ void TKampfgerichtDlg::Aufbau() {
         nm->setInsertPolicy(QComboBox::NoInsert);
         nm->setMinimumWidth(200);
         ui::deklariereFeld(nm, ui::Textart::Text);
+        nm->lineEdit()->setMaxLength(kKariNameLaenge);
         // F2 and a scanner's Enter are the box's keys.
         nm->installEventFilter(this);
         nm->lineEdit()->installEventFilter(this);
@@ -563,8 +565,17 @@ void TKampfgerichtDlg::ComboNameExit(int n) {
     if (getippterName_ == n) getippterName_ = 0;
     if (Sperre_Namenanlegen || !m_->geladen()) return;
     Label_F2->hide();
-    const QString text = ComboName[size_t(n)]->currentText();
+    QComboBox* nm = ComboName[size_t(n)];
+    const QString text = nm->currentText();
     if (text.contains(kQrRichter) || text.contains(kQrPosition)) return;
+    // What the room for a scan let in beyond a name's length is refused, as its key
+    // would have been: the box shows what is filed.
+    if (TrimBlanks(text).size() > kKariNameLaenge) {
+        zeigeFehler(ui::meldungFeldVoll(kKariNameLaenge));
+        nm->setEditText(TrimBlanks(text).left(kKariNameLaenge));
+        nm->lineEdit()->setMaxLength(kKariNameLaenge);
+        m_->setzeName(n, nm->currentText());
+    }
     const int verein = m_->zeile(n).verein;
     m_->nameVerlassen(n);
     for (int r = 1; r <= m_->N(); ++r)
@@ -589,6 +600,19 @@ bool TKampfgerichtDlg::eventFilter(QObject* o, QEvent* e) {
         if (!nm || (o != nm && o != nm->lineEdit())) continue;
         if (e->type() == QEvent::KeyPress) {
             auto* k = static_cast<QKeyEvent*>(e);
+            // A name fits Kari.dat; a scanner's text gets the room it needs as it comes.
+            if (QLineEdit* z = nm->lineEdit(); !k->text().isEmpty() && k->text().at(0).isPrint()) {
+                QString danach = z->text();
+                if (z->hasSelectedText()) danach.replace(z->selectionStart(), z->selectedText().size(), k->text());
+                else danach.insert(z->cursorPosition(), k->text());
+                if (const int laenge = namensboxLaenge(danach, int(z->text().size())); laenge != z->maxLength()) {
+                    // Qt sets the text anew with the length: the selection and the cursor stay.
+                    const int ab = z->selectionStart(), auswahl = int(z->selectedText().size()), cursor = z->cursorPosition();
+                    z->setMaxLength(laenge);
+                    if (ab >= 0) z->setSelection(ab, auswahl);
+                    else z->setCursorPosition(cursor);
+                }
+            }
             if (k->key() == Qt::Key_F2 && Label_F2->isVisible() && k->modifiers() == Qt::NoModifier) {
                 Rufe_KampfrichterDlg_Auf(ComboVerein[size_t(n)]->currentText(), nm->currentText());
                 nm->setFocus();

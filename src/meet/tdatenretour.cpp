@@ -1,5 +1,6 @@
 #include "tdatenretour.h"
 
+#include "bildschirmpassung.h"
 #include "dialoghelfer.h"
 #include "feldart.h"
 #include "hinweis.h"
@@ -17,6 +18,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace wellar {
 
@@ -64,6 +67,9 @@ TDatenRetour::TDatenRetour(ProgramContext& ctx, QWidget* parent) : QDialog(paren
     Ziellabel = new QLabel(ziel);
     Ziellabel->setObjectName(QStringLiteral("Ziellabel"));
     Ziellabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // A long data folder gives up its start (the whole path in its tip), never the room
+    // the folder box needs to show its entry.
+    Ziellabel->setMinimumWidth(Ziellabel->fontMetrics().horizontalAdvance(QStringLiteral("/veran/")));
     ZielCombo = new QComboBox(ziel);
     ZielCombo->setObjectName(QStringLiteral("ZielCombo"));
     ZielCombo->setEditable(true);
@@ -81,8 +87,9 @@ TDatenRetour::TDatenRetour(ProgramContext& ctx, QWidget* parent) : QDialog(paren
         ZielCombo->lineEdit()->setCursorPosition(pos);
         zeigeFehler(ui::meldungFeldVoll(16));
     });
-    zeile->addWidget(Ziellabel);
-    zeile->addWidget(ZielCombo, 1);
+    ZielCombo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    zeile->addWidget(Ziellabel, 1);
+    zeile->addWidget(ZielCombo);
     zl->addLayout(zeile);
     haupt->addWidget(ziel);
 
@@ -133,8 +140,13 @@ void TDatenRetour::FormActivate() {
     RadioVeranstaltung->setChecked(true);
     ZielCombo->clear();
     ZielCombo->addItems(retourZielliste(ctx_));
+    int zeichen = 16;
+    for (int i = 0; i < ZielCombo->count(); ++i) zeichen = std::max(zeichen, int(ZielCombo->itemText(i).size()));
+    ZielCombo->setMinimumContentsLength(zeichen + 1);
     ZielCombo->setCurrentIndex(ZielCombo->findText(kBitteAngeben));
     RadioGroup1Click();
+    // Wide enough for the data folder where the screen has room.
+    if (isVisible()) ui::passeGroesseAn(this);
 }
 
 RetourZiel TDatenRetour::ziel() const { return RadioArchiv->isChecked() ? RetourZiel::Archiv : RetourZiel::Veranstaltung; }
@@ -169,10 +181,12 @@ void TDatenRetour::RadioGroup1Click() {
         Label1->setText(QStringLiteral(" Daten in folgenden Ordner schreiben:"));
         ZielCombo->hide();
         Ziellabel->setText((ctx_.dataFolder + QStringLiteral("archiv")).toLower());
+        Ziellabel->setToolTip(Ziellabel->text());
     } else {
         Label1->setText(kZweiZeilen);
         ZielCombo->show();
         Ziellabel->setText((ctx_.dataFolder + QStringLiteral("veran/")).toLower());
+        Ziellabel->setToolTip(Ziellabel->text());
     }
 }
 

@@ -35,8 +35,12 @@ TDatumAendern::TDatumAendern(const Meet& meet, QWidget* parent) : QDialog(parent
 
     auto* veranstaltung = new QGroupBox(QStringLiteral(" &Veranstaltung "), this);
     auto* vv = new QVBoxLayout(veranstaltung);
-    vv->addWidget(new QLabel(QStringLiteral(" Abschnitt \t WK \t altes Datum \t neues Datum "), veranstaltung));
     LBox = benannt(new TTabListBox(veranstaltung), "LBox");
+    // Each heading over its own column (a line starts with a tab: the section stands at
+    // the first stop).
+    Spaltenkoepfe = benannt(new TTabKopfzeile(LBox, veranstaltung), "Spaltenkoepfe");
+    Spaltenkoepfe->setText(QStringLiteral("\t Abschnitt \t WK \t altes Datum \t neues Datum "));
+    vv->addWidget(Spaltenkoepfe);
     vv->addWidget(LBox);
     CheckJahrgaengeAendern = benannt(
         new QCheckBox(QStringLiteral(" alle &Jahrgänge in Wettkampf-Titel und Wertungen anpassen"), veranstaltung),
@@ -84,7 +88,11 @@ TDatumAendern::TDatumAendern(const Meet& meet, QWidget* parent) : QDialog(parent
     connect(HelpBtn, &QPushButton::clicked, this, [] { ShowHelpPage(QStringLiteral("Datum_aendern")); });
 }
 
-void TDatumAendern::Scalieren() { ui::Scalieren(this); }
+void TDatumAendern::Scalieren() {
+    ui::Scalieren(this);
+    // Day and month are seen whole beside the long check box, in the scaled font.
+    EingabeTagMonat->setMinimumWidth(ui::feldbreite(EingabeTagMonat, QStringLiteral("00.00.")));
+}
 
 void TDatumAendern::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
@@ -125,6 +133,9 @@ void TDatumAendern::ZeigeLBox(int position) {
                           .arg(z.vonWk, 3)
                           .arg(z.bisWk, 3)
                           .arg(zeigeDatum(z.altesDatum), zeigeDatum(z.neuesDatum)));
+    QStringList zeilen{Spaltenkoepfe->text()};
+    for (int i = 0; i < LBox->count(); ++i) zeilen << LBox->item(i)->text();
+    LBox->weiteSpaltenFuer(zeilen);
     LBox->setEnabled(LBox->count() > 0);
     if (LBox->count() == 0) return;
     if (modell_.vollstaendig()) {

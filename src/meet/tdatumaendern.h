@@ -18,6 +18,7 @@ class QPushButton;
 class QSpinBox;
 
 namespace wellar {
+class TTabKopfzeile;
 class TTabListBox;
 }
 
@@ -39,6 +40,7 @@ public:
     void SchalterNochmalClick();
     void SchalterOKClick();
 
+    TTabKopfzeile* Spaltenkoepfe = nullptr;
     TTabListBox* LBox = nullptr;
     QCheckBox* CheckJahrgaengeAendern = nullptr;
     QCheckBox* CheckPunkteAendern = nullptr;

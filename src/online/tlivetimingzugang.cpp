@@ -21,9 +21,14 @@
 #include <QUrlQuery>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace wellar {
 
 namespace {
+
+// The characters of the program's path in Liveticker.ini.
+constexpr int kProgrammPfadLaenge = 120;
 
 QLabel* rot(QLabel* l) {
     QPalette p = l->palette();
@@ -182,7 +187,7 @@ void TLivetimingZugang::SchalterOKClick() {
     LivetickerIniDaten.Datenbank = Datenbank->text().trimmed().left(60);
     LivetickerIniDaten.Username = Username->text().trimmed().left(60);
     LivetickerIniDaten.Passwort = Passwort->text().trimmed().left(60);
-    LivetickerIniDaten.Programm = ProgrammPfad->text().trimmed().left(120);
+    LivetickerIniDaten.Programm = ProgrammPfad->text().trimmed().left(kProgrammPfadLaenge);
     if (LivetickerIniDaten.vollstaendig()) {
         QString fehler;
         if (!online::schreibeLiveticker(programmOrdner_, LivetickerIniDaten, speicher_, &fehler)) {
@@ -215,13 +220,22 @@ void TLivetimingZugang::Zugangsdaten_beantragenClick() {
 }
 
 void TLivetimingZugang::SpeedButton2Click() {
-    const QString datei = QFileDialog::getOpenFileName(
-        this, QString(), joinPath(resolvePath(joinPath(programmOrdner_, QStringLiteral("Tools"))), QStringLiteral("Sulvano")),
-        QStringLiteral("Programme  (sulvano Sulvano *.EXE)|alle Dateien  (*)").replace(QLatin1Char('|'), QStringLiteral(";;")));
-    if (!datei.isEmpty()) {
-        ProgrammPfad->setMaxLength(32767);
-        ProgrammPfad->setText(datei);
+    const QString datei =
+        programmWahl ? programmWahl()
+                     : QFileDialog::getOpenFileName(
+                           this, QString(),
+                           joinPath(resolvePath(joinPath(programmOrdner_, QStringLiteral("Tools"))), QStringLiteral("Sulvano")),
+                           QStringLiteral("Programme  (sulvano Sulvano *.EXE)|alle Dateien  (*)").replace(QLatin1Char('|'), QStringLiteral(";;")));
+    if (datei.isEmpty()) return;
+    // Liveticker.ini keeps 120 characters of the path: a longer one would be a wrong path.
+    if (datei.size() > kProgrammPfadLaenge) {
+        zeigeFehler(QStringLiteral("Der Programmpfad ist zu lang !\n\nLiveticker.ini nimmt höchstens %1 Zeichen auf:\n%2")
+                        .arg(kProgrammPfadLaenge)
+                        .arg(datei));
+        return;
     }
+    ProgrammPfad->setMaxLength(std::max(ProgrammPfad->maxLength(), int(datei.size())));
+    ProgrammPfad->setText(datei);
 }
 
 void LivetimingMenue(const QString& name, const LivetimingUmgebung& u) {

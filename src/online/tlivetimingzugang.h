@@ -9,6 +9,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -53,6 +55,9 @@ public:
 
     online::LiveTickerDaten LivetickerIniDaten;
     bool AusgangStopp = false;
+    // The program's file chosen as SpeedButton2 asks for it (tests answer here); unset,
+    // the file dialog asks. Empty: nothing chosen.
+    std::function<QString()> programmWahl;
 
 protected:
     void showEvent(QShowEvent* e) override;

@@ -188,6 +188,8 @@ LenexENMErgebnis wendeLenexENMAn(Meet& meet, const LenexENMAntwort& antwort, con
     std::vector<Vereinssatz> vereine;
     QStringList abweisungen;
     QStringList ohneZeit;  // proofs not taken: no valid time
+    int engsterPlatz = kRankingFehlerLaenge;  // room for an error text that does not fit, at `engste`
+    QString engste;
     const int anzahl = int(antwort.nachweise.size());
     int pos = 0;
     for (const LenexENMNachweis& n : antwort.nachweise) {
@@ -247,11 +249,30 @@ LenexENMErgebnis wendeLenexENMAn(Meet& meet, const LenexENMAntwort& antwort, con
                 const Vereinssatz& verein = satzAus(vereine, int(p.Verein), meet.vereineDatei().path());
                 felder << verein.Langname.text() << verein.SGSchluessel.text() << name(p) << wk.WkNrAlpha.text()
                        << wk.Name.text();
-                if (modus == 2) felder << QString::number(n.ranking) << QString::number(opt.rankingGrenze);
-                else felder << QString() << (modus == 0 ? opt.fehlertext0 : opt.fehlertext1);
+                if (modus == 2) {
+                    felder << QString::number(n.ranking) << QString::number(opt.rankingGrenze);
+                } else {
+                    felder << QString();
+                    const QString& text = modus == 0 ? opt.fehlertext0 : opt.fehlertext1;
+                    // The error text stands last in a line of 170 characters: it must fit whole.
+                    if (const int platz = platzFuerLetztesFeld(felder); TrimBlanks(text).size() > platz && platz < engsterPlatz) {
+                        engsterPlatz = platz;
+                        engste = name(p) + QStringLiteral(", WK ") + TrimBlanks(wk.WkNrAlpha.text());
+                    }
+                    felder << text;
+                }
                 abweisungen << rankingFehlerText(felder);
             }
         }
+    }
+    if (!engste.isEmpty()) {
+        melde(QStringLiteral("Der Fehlertext ist zu lang !\n\nBei \"%1\" nimmt die Liste der abzuweisenden Meldungen "
+                             "höchstens %2 Zeichen des Fehlertextes auf.")
+                  .arg(engste)
+                  .arg(std::max(engsterPlatz, 0)));
+        ZeigeMeldung(QStringLiteral("Das Einlesen der Datei wurde abgebrochen."), 1, 1, skOK, 0, 0, 0, 'W', 3, mrOK, true);
+        erg.abgebrochen = true;
+        return erg;
     }
 
     // Each changed entry through the write-back door over the entry as the run read it:

@@ -213,8 +213,10 @@ void THandicapUebersicht::FormActivate() {
             ComboHandicap->setEditable(true);
             ComboHandicap->setInsertPolicy(QComboBox::NoInsert);
             ui::deklariereFeld(ComboHandicap, ui::Textart::Text);
-            // Trainer names are kept in capitals as they are typed.
+            // Trainer names are kept in capitals as they are typed, as long as Trainer.dat
+            // keeps them (40 characters).
             ui::inGrossbuchstaben(ComboHandicap);
+            ComboHandicap->lineEdit()->setMaxLength(40);
             PanelEditierbar->show();
         }
         ComboHandicap->addItems(werte);

@@ -3,6 +3,7 @@
 #include "benannt.h"
 #include "eingabefelder.h"
 #include "feldart.h"
+#include "feldgrenzen.h"
 #include "dialoghelfer.h"
 #include "entries/meldungsliste.h"
 #include "events/wkauswahl.h"
@@ -96,7 +97,11 @@ TLenexENMDatei::TLenexENMDatei(Meet& meet, QWidget* parent) : QDialog(parent), m
     RadioReq2->setChecked(true);
     Fehlertext0 = benannt(new QLineEdit(GruppeAbweisung), "Fehlertext0");
     Fehlertext1 = benannt(new QLineEdit(GruppeAbweisung), "Fehlertext1");
-    for (QLineEdit* t : {Fehlertext0, Fehlertext1}) ui::deklariereFeld(t, ui::Textart::Text);
+    for (QLineEdit* t : {Fehlertext0, Fehlertext1}) {
+        ui::deklariereFeld(t, ui::Textart::Text);
+        // Each is the last field of its line in Ranking.Err, read after the last ";".
+        ui::ohneZeichen(t, QStringLiteral(";"));
+    }
     al->addWidget(CheckMeldezeiten, 0, 0, 1, 3);
     al->addWidget(CheckAbweisen, 1, 0, 1, 3);
     al->addWidget(new QLabel(QStringLiteral("über Bestenlisten-Platz"), GruppeAbweisung), 2, 0);

@@ -73,6 +73,8 @@ TStartkartenSetup::TStartkartenSetup(Druckauftraege& auftraege, const QString& p
     ui::setzeSchalterKind(SchalterOK, skOK);
     ui::setzeSchalterKind(CancelBtn, skAbbruch);
     ui::setzeSchalterKind(HelpBtn, skHilfe);
+    // Alt+O chooses " h&orizontal": OK keeps its caption without the letter.
+    SchalterOK->setText(QStringLiteral("OK"));
 
     connect(SchalterOK, &QPushButton::clicked, this, [this] { SchalterOKClick(); });
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);

@@ -158,6 +158,8 @@ TZeitAbschnittEnde::TZeitAbschnittEnde(Meet& meet, QWidget* parent) : QDialog(pa
         for (QComboBox* c : {ComboBoxSCH[i], ComboBoxPKF[i]}) {
             c->setEditable(true);
             c->setInsertPolicy(QComboBox::NoInsert);
+            // Abschnit.End keeps 30 characters of each name: the box takes no more.
+            c->lineEdit()->setMaxLength(30);
         }
         g->addWidget(ComboBoxSCH[i], 6, 1 + i);
         g->addWidget(ComboBoxPKF[i], 7, 1 + i);

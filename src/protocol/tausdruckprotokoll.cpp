@@ -233,7 +233,8 @@ TAusdruckProtokoll::TAusdruckProtokoll(Druckauftraege& auftraege, QWidget* paren
     gok->addWidget(SchalterOK);
     gok->addWidget(SchalterAbbruch);
     gok->addWidget(HelpBtn);
-    Stexte = benannt(new QPushButton(QStringLiteral("Sond&ertexte"), ok), "Stexte");
+    // Alt+E is "&Ende"'s: the special texts take Alt+X.
+    Stexte = benannt(new QPushButton(QStringLiteral("Sonderte&xte"), ok), "Stexte");
     Umbrueche = benannt(new QPushButton(QStringLiteral("Seitenumbrüche"), ok), "Umbrueche");
     gok->addWidget(Stexte);
     gok->addWidget(Umbrueche);

@@ -182,4 +182,13 @@ inline void tippeAufDerTastatur(const QWidget* fenster, const QString& folge) {
     EXPECT_EQ(QProcess::execute(QStringLiteral("xdotool"), args), 0) << "xdotool (tools/packages.txt) must be installed";
 }
 
+// Presses one key of the keyboard, named as xdotool names it ("alt+o", "Escape"),
+// in `fenster`. Returns once the window system has the key.
+inline void drueckeAufDerTastatur(const QWidget* fenster, const QString& taste) {
+    EXPECT_EQ(QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("--window"),
+                                                              QString::number(fenster->window()->winId()), taste}),
+              0)
+        << "xdotool (tools/packages.txt) must be installed";
+}
+
 } // namespace wellar::test

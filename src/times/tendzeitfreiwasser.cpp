@@ -136,7 +136,8 @@ TEndzeitFreiwasser::TEndzeitFreiwasser(Meet& meet, QWidget* parent) : QDialog(pa
     EZeit->setEnabled(false);
     // Typed as digits under the hours mask, formatted and checked when left.
     ui::deklariereZeitfeld(EZeit, [] { return Zeitform::Stunden; });
-    LabelEndzeit = new QLabel(QStringLiteral("&Endzeit"), Panel1);
+    // Alt+E is "&Ende"'s: the time field is reached with Alt+Z.
+    LabelEndzeit = new QLabel(QStringLiteral("End&zeit"), Panel1);
     name(LabelEndzeit, "LabelEndzeit");
     LabelEndzeit->setBuddy(EZeit);
     SchalterZuweisen = new QPushButton(QStringLiteral("zu&weisen"), Panel1);

@@ -24,6 +24,18 @@ namespace {
 
 // On a line edit (and its box): its text is kept in capitals.
 constexpr char kGross[] = "wellarGrossbuchstaben";
+// On a line edit: the characters it refuses (a separator of the file its text goes into).
+constexpr char kVerboten[] = "wellarOhneZeichen";
+
+// The first character of `text` that `z` refuses, or none.
+QChar verbotenesZeichen(const QObject* z, const QString& text) {
+    const QString verboten = z ? z->property(kVerboten).toString() : QString();
+    for (QChar c : text)
+        if (verboten.contains(c)) return c;
+    return {};
+}
+
+QString meldungZeichen(const QString& c) { return QStringLiteral("Das Zeichen \"%1\" ist in diesem Feld nicht möglich !").arg(c); }
 
 bool istSteuerzeichen(QChar c) {
     return c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
@@ -43,6 +55,7 @@ public:
     static inline const QString kName = QStringLiteral("wellar_eine_zeile");
 
     State validate(QString& text, int& pos) const override {
+        if (!verbotenesZeichen(parent(), text).isNull()) return Invalid;
         if (const QObject* z = parent(); z && z->property(kGross).toBool() && text != text.toUpper()) {
             const qsizetype davor = text.left(pos).toUpper().size();
             text = text.toUpper();
@@ -99,6 +112,10 @@ QString mitEingefuegtem(const QLineEdit* z, const QString& neu) {
 void fuegeEin(QLineEdit* z, const QString& roh) {
     if (z->isReadOnly()) return;
     const QString text = alsEineZeile(roh);
+    if (const QChar c = verbotenesZeichen(z, text); !c.isNull()) {
+        zeigeFehler(meldungZeichen(c));
+        return;
+    }
     if (z->inputMask().isEmpty() && mitEingefuegtem(z, text).size() > z->maxLength()) {
         zeigeFehler(meldungFeldVoll(z->maxLength()));
         return;
@@ -183,10 +200,13 @@ private:
         if (!istTippen(k)) return;
         const auto it = bilder_.find(k->key());
         if (it == bilder_.end()) return;
+        // A key of the window system comes to the field's window first and then to the
+        // field: the picture waits for the field.
+        if (it->zeile && zeileVon(obj) != it->zeile) return;
         const Bild b = *it;
         bilder_.erase(it);
         QLineEdit* z = b.zeile;
-        if (!z || zeileVon(obj) != z) return;
+        if (!z) return;
         // The key changed something: it was taken.
         if (z->text() != b.text || z->cursorPosition() != b.cursor || z->selectionStart() != b.auswahlAb ||
             int(z->selectedText().size()) != b.auswahl)
@@ -197,6 +217,10 @@ private:
             // typed with its separators drops them, as it always did).
             if (passtInDieMaske(z, b.tasten)) zeigeFehler(meldungFeldVoll(feldplaetze(z)));
             else if (feldartVon(z) == Feldart::Ganzzahl) zeigeFehler(meldungKeineGanzzahl());
+            return;
+        }
+        if (const QChar c = verbotenesZeichen(z, b.tasten); !c.isNull()) {
+            zeigeFehler(meldungZeichen(c));
             return;
         }
         QString ganz = b.text;
@@ -210,8 +234,7 @@ private:
         if (const QValidator* v = z->validator(); v && v->objectName() != EineZeile::kName) {
             int pos = b.cursor;
             if (v->validate(ganz, pos) != QValidator::Invalid) return;
-            zeigeFehler(feldartVon(z) == Feldart::Ganzzahl ? meldungKeineGanzzahl()
-                                                           : QStringLiteral("Das Zeichen \"%1\" ist in diesem Feld nicht möglich !").arg(b.tasten));
+            zeigeFehler(feldartVon(z) == Feldart::Ganzzahl ? meldungKeineGanzzahl() : meldungZeichen(b.tasten));
         }
     }
 
@@ -273,6 +296,11 @@ void inGrossbuchstaben(QLineEdit* feld) {
     sichereEineZeile(feld);
     // What it shows already.
     if (feld->text() != feld->text().toUpper()) feld->setText(feld->text().toUpper());
+}
+
+void ohneZeichen(QLineEdit* feld, const QString& zeichen) {
+    feld->setProperty(kVerboten, zeichen);
+    sichereEineZeile(feld);
 }
 
 void inGrossbuchstaben(QComboBox* box) {

@@ -37,6 +37,11 @@ void inGrossbuchstaben(QLineEdit* feld);
 void inGrossbuchstaben(QComboBox* box);
 bool istInGrossbuchstaben(const QWidget* feld);
 
+// A field whose text goes into a line of its file between separators (a rejection
+// reason of Ranking.Err after its last ";"): each of `zeichen` is refused with a
+// message that names it, typed or pasted. Only for a field without a check of its own.
+void ohneZeichen(QLineEdit* feld, const QString& zeichen);
+
 // Installs the rules above for the application (done at its start; again does nothing).
 void installiereFeldgrenzen();
 

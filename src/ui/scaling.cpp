@@ -249,7 +249,9 @@ void setzeSchalterKind(QAbstractButton* knopf, int kind) {
     if (!knopf) return;
     knopf->setProperty(KindEigenschaft, kind);
     if (kind == skEigener) return;
-    knopf->setText(schalterText(kind));
+    // A dialog's button keeps the mnemonic of its caption ("&OK"): Alt+O presses OK
+    // instead of typing "o" into the field that has the focus.
+    knopf->setText(u'&' + schalterText(kind));
     knopf->setIcon(eingebautesBild(kind));
 }
 

@@ -65,7 +65,8 @@ void Scalieren(QWidget* form);
 // ---- bitmap buttons ----
 
 // Makes `knopf` a bitmap button of the given kind (SchalterKind of hinweis.h): its
-// caption and the built-in picture of the kind. Custom (0) keeps caption and picture.
+// caption with its mnemonic ("&OK", "&Abbruch", "&Hilfe", "&Ende") and the built-in
+// picture of the kind. Custom (0) keeps caption and picture.
 void setzeSchalterKind(QAbstractButton* knopf, int kind);
 // The kind given by setzeSchalterKind, or -1.
 int schalterKindVon(const QAbstractButton* knopf);

@@ -113,7 +113,11 @@ void TTabListBox::weiteSpaltenFuer(const QStringList& zeilen) {
     SetTabStops(neu);
 }
 
-TTabKopfzeile::TTabKopfzeile(TTabListBox* liste, QWidget* eltern) : QLabel(eltern), liste_(liste) {}
+TTabKopfzeile::TTabKopfzeile(TTabListBox* liste, QWidget* eltern) : QLabel(eltern), liste_(liste) {
+    // A line of captions: the room a layout has to spare goes to the list, not into a
+    // band under the captions.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+}
 
 QSize TTabKopfzeile::sizeHint() const { return {0, QFontMetrics(liste_->font()).height() + 2}; }
 

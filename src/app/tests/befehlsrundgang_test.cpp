@@ -429,6 +429,7 @@ protected:
     // Every dialog's frame size as it showed; the dialogs that miss the screen, with why.
     std::map<QString, QSize> groessen;
     QStringList zuGross;
+    int kuerzelGeprueft = 0;  // bitmap buttons whose mnemonic was pressed
     // Watches a dialog while it is open: one that grows beyond the screen is noted.
     class Wachstum : public QObject {
     public:
@@ -558,6 +559,8 @@ protected:
                 bisher = bisher.expandedTo(g);
                 const QStringList fehler = passungsfehler(d);
                 if (!fehler.isEmpty()) zuGross << klassenname(d) + QStringLiteral(": ") + fehler.join(QStringLiteral("; "));
+                if (const QStringList k = test::kuerzelfehler(d, kuerzelGeprueft); !k.isEmpty())
+                    zuGross << klassenname(d) + QStringLiteral(": ") + k.join(QStringLiteral("; "));
                 if (!d->findChild<Wachstum*>()) new Wachstum(d, zuGross);
                 // The ceremony control: a ceremony is chosen, as on meet day; the
                 // control keeps its size.
@@ -717,6 +720,8 @@ protected:
             QDir().mkpath(temp());
         }
         EXPECT_GT(ziele.size(), 150);
+        std::printf("Kürzel von %d Knöpfen gedrückt\n", kuerzelGeprueft);
+        EXPECT_GT(kuerzelGeprueft, 150);
         if (qEnvironmentVariableIsSet("RUNDGANG_ZEIGEN"))
             for (const auto& [k, g] : groessen) std::printf("%-40s %dx%d\n", k.toUtf8().constData(), g.width(), g.height());
     }

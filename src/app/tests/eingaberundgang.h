@@ -806,6 +806,7 @@ protected:
     // meet alone refuse before a dialog shows).
     bool zweiteStation_ = false;
     bool ungueltigeWerte_ = false;
+    int kuerzelGeprueft_ = 0;  // end buttons whose mnemonic was pressed
     bool ungueltigLauf_ = false;
     bool mitFormpruefung_ = false;  // a line typed into: worth that run
     struct Ungueltig {
@@ -1781,6 +1782,10 @@ protected:
         const QString dialog = klasse + u'#' + QString::number(dialogZaehler_[klasse]++);
         d->setProperty("rundgangDialog", dialog);
         aktiv(d, lauf.aktiv);
+        // Alt and the mnemonic of each of its end buttons reach that button (in the
+        // active window, where shortcuts work).
+        if (lauf.aktiv)
+            for (const QString& k : kuerzelfehler(d, kuerzelGeprueft_)) fehler_.insert(klasse + QStringLiteral(": ") + k);
         if (tiefe < pfad.size()) {
             // On the way: the button of the path, then OK; another dialog of the
             // command (one before the dialog the path goes through) is only passed.
@@ -2256,8 +2261,10 @@ protected:
             for (const QString& x : bf.getippt) getippt.insert(k + u'.' + x);
             for (const QString& x : bf.gespeichert) gespeichert.insert(k + u'.' + x);
         }
-        std::printf("%s: %zu Dialoge, %zu Felder, %zu getippt, %zu gespeichert, %zu so deklariert nicht behalten; %d Läufe\n", titel.toUtf8().constData(),
-                    befund_.size(), felder.size(), getippt.size(), gespeichert.size(), nichtBehalten_.size(), laeufe_);
+        std::printf("%s: %zu Dialoge, %zu Felder, %zu getippt, %zu gespeichert, %zu so deklariert nicht behalten; %d Läufe; "
+                    "Kürzel von %d Knöpfen gedrückt\n",
+                    titel.toUtf8().constData(), befund_.size(), felder.size(), getippt.size(), gespeichert.size(),
+                    nichtBehalten_.size(), laeufe_, kuerzelGeprueft_);
         for (const auto& [k, bf] : befund_) {
             QStringList wege(bf.wege.begin(), bf.wege.end());
             std::printf("  %s: %zu Felder, %zu getippt, %zu gespeichert (%s)\n", k.toUtf8().constData(), bf.felder.size(), bf.getippt.size(),

@@ -5,12 +5,20 @@
 #include "hinweis.h"
 #include "meetbuilder.h"
 #include "platform/programmstart.h"
+#include "scaling.h"
 #include "updatefrei.h"
+#include "warten.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QKeySequence>
 #include <QMenu>
+#include <QShortcutEvent>
+#include <QTest>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -84,6 +92,54 @@ inline QString klassenname(const QObject* o) {
     const QString k = status == 0 && name ? QString::fromLatin1(name) : QString::fromLatin1(o->metaObject()->className());
     std::free(name);
     return k.section(QStringLiteral("::"), -1);
+}
+
+// Takes every shortcut on its way to the control that owns it, and notes where it went;
+// the key itself goes nowhere (no "o" typed where no shortcut took Alt+O).
+struct Kuerzelfang : QObject {
+    QObject* ziel = nullptr;
+    bool mehrdeutig = false;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease) return true;
+        if (e->type() != QEvent::Shortcut) return false;
+        if (!ziel) {
+            ziel = o;
+            mehrdeutig = static_cast<QShortcutEvent*>(e)->isAmbiguous();
+        }
+        return true;
+    }
+};
+
+// Where Alt and the mnemonic of a bitmap button (OK, Abbruch, Hilfe, Ende, Ja, Nein)
+// miss it: pressed as the user does, into the control that has the focus, the key must
+// reach that button alone. The button is not pressed: its shortcut is taken on the way.
+// A caption the dialog gives without a mnemonic ("Ende", "Wechsel per Hand") has none
+// to miss. Counts the buttons tried in `geprueft`.
+inline QStringList kuerzelfehler(QDialog* d, int& geprueft) {
+    QStringList fehler;
+    if (!d->isActiveWindow()) {
+        // The window system decides when a window is active; shortcuts work in the active one.
+        d->activateWindow();
+        static_cast<void>(QTest::qWaitFor([d] { return d->isActiveWindow(); }, kWartefristMs));
+    }
+    for (QAbstractButton* b : d->findChildren<QAbstractButton*>()) {
+        if (b->window() != d || !b->isVisible() || !b->isEnabled() || ui::schalterKindVon(b) <= 0) continue;
+        const QString name = QString(b->text()).remove(u'&');
+        const QKeySequence kuerzel = QKeySequence::mnemonic(b->text());
+        if (kuerzel.isEmpty()) continue;
+        ++geprueft;
+        const QKeyCombination taste = kuerzel[0];
+        Kuerzelfang fang;
+        qApp->installEventFilter(&fang);
+        QTest::keyClick(d->focusWidget() ? d->focusWidget() : d, taste.key(), taste.keyboardModifiers());
+        qApp->removeEventFilter(&fang);
+        if (fang.ziel != b || fang.mehrdeutig)
+            fehler << QStringLiteral("%1 erreicht \"%2\" nicht (%3%4)")
+                          .arg(QKeySequence(taste).toString(), name,
+                               fang.ziel ? fang.ziel->objectName() + u' ' + klassenname(fang.ziel) : QStringLiteral("nichts"),
+                               fang.mehrdeutig ? QStringLiteral(", mehrdeutig") : QString());
+    }
+    return fehler;
 }
 
 // The frame of a walk: every message comes to the test (`zeige`) at message level 0,

@@ -362,6 +362,46 @@ TEST_F(FensterTest, OptionsMapControlsAndLockPortControlsWhileConnected) {
     qunsetenv("WELLAR_HOME");
 }
 
+// Einstellungen.ini keeps 255 characters of the port and of each list of recipients:
+// the port box takes no more and says so for each key beyond; a recipient that no
+// longer fits is refused with a message, never cut away on OK.
+TEST_F(FensterTest, APortOrRecipientsBeyondWhatTheSettingsKeepAreRefused) {
+    wellar::test::ScriptedMessages meldungen;
+    TConfig c;
+    ReadSettings(c);
+    TForm_Config d;
+    d.lade(c, true);
+    d.show();
+    d.comportbox->setFocus();
+    d.comportbox->lineEdit()->selectAll();
+    const QString port = QStringLiteral("/dev/serial/by-id/") + QString(240, u'x');
+    QTest::keyClicks(d.comportbox, port);
+    EXPECT_EQ(d.comportbox->currentText(), port.left(255));
+    ASSERT_EQ(meldungen.shown.size(), 3u);
+    EXPECT_EQ(meldungen.shown[0].text, QStringLiteral("Dieses Feld nimmt höchstens 255 Zeichen auf !"));
+
+    meldungen.shown.clear();
+    QPushButton* dazu = nullptr;
+    for (QPushButton* k : d.manmessagebox->parentWidget()->findChildren<QPushButton*>())
+        if (k->text() == QStringLiteral("Hinzufügen")) dazu = k;
+    ASSERT_NE(dazu, nullptr);
+    QString name = QString(200, u'a');
+    d.eingabe = [&](const QString&, QString& t) {
+        t = name;
+        return true;
+    };
+    dazu->click();
+    name = QString(60, u'b');
+    dazu->click();
+    EXPECT_EQ(d.manmessagebox->count(), 1);
+    ASSERT_EQ(meldungen.shown.size(), 1u);
+    EXPECT_EQ(meldungen.shown[0].text, QStringLiteral("Die Empfänger nehmen zusammen höchstens 255 Zeichen auf !"));
+    TConfig neu = c;
+    d.uebernimm(neu);
+    EXPECT_EQ(neu.ComPort, port.left(255));
+    EXPECT_EQ(neu.ButtonMessageReceive, QString(200, u'A'));
+}
+
 TEST_F(FensterTest, MeetListSortsByClickedColumn) {
     TForm3 d;
     QList<VeranstaltungsEintrag> l;

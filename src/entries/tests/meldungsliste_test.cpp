@@ -1,4 +1,5 @@
 #include "entries/meldungsliste.h"
+#include "entries/teingabeabmeldungen.h"
 
 #include "eintraege.h"
 #include "korrekturanwenden.h"
@@ -14,6 +15,8 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -137,6 +140,41 @@ TEST(Meldungsliste, WithdrawalsAndRejections) {
     // Long texts are cut at 170.
     const QString lang = rankingFehlerText({QStringLiteral("A"), QString(200, u'x')});
     EXPECT_EQ(lang.size(), 170);
+}
+
+// A rejection's reason stands after the last ";" of its line of 170 characters in
+// Ranking.Err: one that does not fit whole behind an entry's fields is refused before
+// anything is recorded; one that fits is read back whole. Typed in the dialog, a ";"
+// is refused by name.
+TEST(Meldungsliste, ARejectionReasonIsStoredWholeOrRefused) {
+    ScriptedMessages msgs;
+    Verein2 v;
+    std::vector<Meldungszeile> berta;
+    for (const Meldungszeile& z : v.zeilen(HubModus::Abweisungen))
+        if (z.nr == v.b1) berta.push_back(z);
+    ASSERT_EQ(berta.size(), 1u);
+    const int platz = 170 - int(QStringLiteral("Schwimmverein Nord;;Adam, Berta;1;100 m Freistil;;").size());
+    EXPECT_FALSE(trageAbweisungenEin(v.b.meet(), berta, QString(platz + 1, u'x')));
+    EXPECT_EQ(rankingFehlerDatei(v.b.meet()).count(), 0);
+    ASSERT_EQ(msgs.shown.size(), 1u);
+    EXPECT_EQ(msgs.shown[0].text, QStringLiteral("Der Abweisungsgrund ist zu lang !\n\nBei \"Berta Adam, WK 1\" nimmt die Liste "
+                                                 "der abzuweisenden Meldungen höchstens %1 Zeichen des Grundes auf.")
+                                      .arg(platz));
+    const QString grund = QString(platz - 5, u'y') + QStringLiteral(" spät");
+    EXPECT_TRUE(trageAbweisungenEin(v.b.meet(), berta, grund));
+    const auto rs = rankingFehlerDatei(v.b.meet()).readAll();
+    ASSERT_EQ(rs.size(), 1u);
+    EXPECT_EQ(rankingFeld(rs[0].text(), 7), grund);
+
+    msgs.shown.clear();
+    TEingabeAbmeldungen hub(v.b.meet(), HubModus::Abweisungen, false);
+    hub.Scalieren();
+    hub.show();
+    hub.Abweisungsgrund->setFocus();
+    QTest::keyClicks(hub.Abweisungsgrund, QStringLiteral("zu spaet; krank"));
+    EXPECT_EQ(hub.Abweisungsgrund->text(), QStringLiteral("zu spaet krank"));
+    ASSERT_EQ(msgs.shown.size(), 1u);
+    EXPECT_EQ(msgs.shown[0].text, QStringLiteral("Das Zeichen \";\" ist in diesem Feld nicht möglich !"));
 }
 
 // Station B deletes Anna's entries and enters Carl late, who gets Anna's freed slot,

@@ -19,6 +19,7 @@
 #include <QGroupBox>
 #include <QFile>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -386,6 +387,10 @@ TEST(TEingabeMeldungen, OnALaptopTheFormMeldungOkAndTheTypedEntriesAreInView) {
     QApplication::processEvents();
     EXPECT_EQ(d.size(), groesse);
     EXPECT_EQ(QRect(d.Namen->mapTo(&d, QPoint(0, 0)), d.Namen->size()), namen);
+    // The captions take a line of their text; the list begins below them, no band between.
+    EXPECT_LE(kopf->height(), kopf->fontMetrics().height() + 4);
+    EXPECT_LE(d.Meldungen->mapTo(&d, QPoint(0, 0)).y() - (kopf->mapTo(&d, QPoint(0, 0)).y() + kopf->height()),
+              d.GruppeMeldungen->layout()->spacing() + 1);
     ui::setViewWidth(640);
 }
 
@@ -813,4 +818,44 @@ TEST(TEingabeMeldungen, EachSwimmerTypedAfterAnotherStartsWithoutHerAdditionAndI
             annas += n.Familienname.text() == QStringLiteral("Berg") && n.Namenzusatz.text().isEmpty();
         EXPECT_EQ(annas, 1);
     }
+}
+
+// The event's title above the names keeps the dialog's scaled font through every
+// swimmer typed: after the first entry, over an event that does not fit (shown red),
+// and back.
+TEST(TEingabeMeldungen, TheEventTitleKeepsItsFontAfterTheFirstSwimmer) {
+    test::ScriptedMessages msgs;
+    ui::setViewWidth(1024);
+    {
+        Meet2 m;
+        const int maenner = m.b.addEvent({.alpha = QStringLiteral("3"), .geschlecht = 'M'});
+        ASSERT_GT(maenner, 0);
+        TEingabeMeldungen d(m.b.meet());
+        d.Scalieren();
+        d.show();
+        test::aktiviere(&d);
+        d.waehleVerein(QStringLiteral("SV Nord"), true);
+        tippe(d.Familienname, QStringLiteral("Be"));
+        d.NameAusListeNehmen();
+        tippe(d.WkNr, QStringLiteral("1"));
+        ASSERT_FALSE(d.Titelanzeige1->text().isEmpty());
+        const QFont schrift = d.Titelanzeige1->font();
+        EXPECT_EQ(schrift.pointSizeF(), d.font().pointSizeF());
+        tippe(d.Meldezeit, QStringLiteral("10520"));
+        d.WkNr->setFocus();
+        test::klicke(&d, "SchalterMeldung");
+        ASSERT_EQ(d.Meldungen->count(), 1);
+        tippe(d.Familienname, QStringLiteral("Be"));
+        d.NameAusListeNehmen();
+        for (const char* wk : {"3", "2"}) {
+            SCOPED_TRACE(wk);
+            tippe(d.WkNr, QString::fromLatin1(wk));
+            ASSERT_FALSE(d.Titelanzeige1->text().isEmpty());
+            for (QLabel* l : {d.Titelanzeige1, d.Titelanzeige2, d.Titelanzeige3})
+                EXPECT_EQ(l->font().pointSizeF(), schrift.pointSizeF()) << l->objectName().toStdString();
+            // A men's event for Anna still shows in yellow on red.
+            EXPECT_EQ(d.Titelanzeige1->palette().color(QPalette::WindowText) == QColor(Qt::yellow), wk == std::string("3"));
+        }
+    }
+    ui::setViewWidth(640);
 }

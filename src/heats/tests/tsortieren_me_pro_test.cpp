@@ -120,7 +120,7 @@ TEST(TSortieren_Me_Pro, RemoteRequests) {
     EXPECT_TRUE(dlg.Timer1->isActive());
     EXPECT_EQ(dlg.Timer1->interval(), 5000);
     EXPECT_FALSE(dlg.SchalterOK->isVisibleTo(&dlg));
-    EXPECT_EQ(dlg.CancelBtn->text(), "Ende");
+    EXPECT_EQ(dlg.CancelBtn->text(), "&Ende");
 
     // Nothing waiting.
     EXPECT_FALSE(dlg.Timer1Timer());

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTest>
 
@@ -95,6 +96,54 @@ TEST(TKampfgerichtDlg, NameTypedInAWindowNotActiveIsFiledOnSave) {
     EXPECT_EQ(karis.back().Verein, nord);
     const auto panel = b.meet().file<Kampfgerichtsatz>(kariDateiname(1)).readAll();
     EXPECT_EQ(int(panel[1].KariNr), int(karis.size()) - 1);
+}
+
+// Kari.dat keeps 30 characters of a judge's name: the name box takes no more, and
+// says so for each key beyond. A scanner's text, longer than a name, still goes in
+// whole and puts its judge into the row.
+TEST(TKampfgerichtDlg, ANameBeyondThirtyCharactersIsRefusedAScannedTextIsNot) {
+    ScriptedMessages msgs;
+    MeetBuilder b;
+    b.ctx().standard.StdKampfgerichtPositionen = 20;
+    b.ctx().standard.StdVornamenNachVorne = false;
+    b.addEvent({.alpha = QStringLiteral("1")});
+    const int nord = b.addClub(QStringLiteral("SC Nord"), QStringLiteral("NORD"));
+    {
+        TKampfgerichtDlg d(b.meet(), nullptr);
+        d.AnzahlEintraegeKampfgericht = 20;
+        d.Aufbau();
+        d.Scalieren();
+        d.FormActivate();
+        d.show();
+        test::aktiviere(&d);
+        d.Radio_QRbeibehalten->setChecked(true);
+        for (int n : {1, 2}) {
+            QComboBox* verein = d.ComboVerein[size_t(n)];
+            verein->setCurrentIndex(verein->findText(QStringLiteral("SC Nord")));
+            d.ComboVereinChange(n);
+        }
+        QComboBox* name = d.ComboName[1];
+        name->setFocus();
+        QTest::keyClicks(name, QStringLiteral("Hohenzollern-Sigmaringen, Adelheid"));
+        EXPECT_EQ(name->currentText(), QStringLiteral("Hohenzollern-Sigmaringen, Adel"));
+        ASSERT_EQ(msgs.shown.size(), 4u);
+        for (const auto& m : msgs.shown) EXPECT_EQ(m.text, QStringLiteral("Dieses Feld nimmt höchstens 30 Zeichen auf !"));
+        msgs.shown.clear();
+        QComboBox* zweite = d.ComboName[2];
+        zweite->setFocus();
+        QTest::keyClicks(zweite, QStringLiteral("KAMPFRICHTER;2;Meier;Jana;SC Nord;L-1;;WKR;#;"));
+        EXPECT_EQ(zweite->currentText(), QStringLiteral("Meier, Jana"));
+        for (const auto& m : msgs.shown) EXPECT_NE(m.text, QStringLiteral("Dieses Feld nimmt höchstens 30 Zeichen auf !"));
+        QTest::mouseClick(d.SchalterSpeichern, Qt::LeftButton);
+    }
+    QStringList namen;
+    for (const auto& k : b.meet().kariDatei().readAll()) namen << k.Name.text().trimmed();
+    EXPECT_TRUE(namen.contains(QStringLiteral("Hohenzollern-Sigmaringen, Adel"))) << namen.join(u'|').toStdString();
+    EXPECT_TRUE(namen.contains(QStringLiteral("Meier, Jana"))) << namen.join(u'|').toStdString();
+    const auto panel = b.meet().file<Kampfgerichtsatz>(kariDateiname(1)).readAll();
+    EXPECT_GT(int(panel[1].KariNr), 0);
+    EXPECT_GT(int(panel[2].KariNr), 0);
+    EXPECT_EQ(b.meet().kariDatei().read(panel[1].KariNr).Verein, nord);
 }
 
 // Names typed one after the other in a window never activated: the focus moves from box

@@ -14,6 +14,8 @@
 #include "meetbuilder.h"
 #include "scriptedmessages.h"
 #include "widgettest.h"
+#include "scaling.h"
+#include "warten.h"
 #include "laufsperre.h"
 #include "import/fehlerliste.h"
 #include "import/leneximport.h"
@@ -502,6 +504,30 @@ TEST_F(Sicherung, RetourDialog) {
     EXPECT_EQ(msgs.shown.back().text, "Zip-Datei wurde erfolgreich entpackt.");
     EXPECT_EQ(geschrieben, b.dataFolder() + "VERAN/KOPIE_1");
     EXPECT_TRUE(QFileInfo::exists(geschrieben + "/WkTitel.Dat"));
+}
+
+// The folder box shows its entry whole beside the data folder, however long that
+// folder's path is (it gives up its start, and shows whole in its tip), in every view.
+TEST_F(Sicherung, RetourOrdnerfeldZeigtSeinenEintragGanz) {
+    for (const int breite : {640, 1024}) {
+        SCOPED_TRACE(breite);
+        ui::setViewWidth(breite);
+        const QString vorher = b.ctx().dataFolder;
+        b.ctx().dataFolder = vorher + QString(3, u' ').replace(u' ', QStringLiteral("ein/recht/langer/pfad/zum/datenordner/"));
+        {
+            TDatenRetour d(b.ctx());
+            d.Scalieren();
+            d.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&d, test::kWartefristMs));
+            QLineEdit* zeile = d.ZielCombo->lineEdit();
+            EXPECT_EQ(d.ZielCombo->currentText(), kBitteAngeben.toUpper());
+            EXPECT_GE(zeile->width(), zeile->fontMetrics().horizontalAdvance(d.ZielCombo->currentText()) + 4);
+            EXPECT_EQ(d.Ziellabel->toolTip(), (b.ctx().dataFolder + "veran/").toLower());
+            EXPECT_LE(d.frameGeometry().width(), 1366);
+        }
+        b.ctx().dataFolder = vorher;
+    }
+    ui::setViewWidth(640);
 }
 
 // A folder name typed with an umlaut is no name a meet folder takes: OK refuses it with

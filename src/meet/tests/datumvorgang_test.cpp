@@ -13,12 +13,17 @@
 #include "ordnerstand.h"
 #include "satzvergabe.h"
 #include "scriptedmessages.h"
+#include "eingabefelder.h"
+#include "scaling.h"
 #include "sperren.h"
 #include "startlimits.h"
+#include "tablistbox.h"
 #include "widgettest.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFontMetricsF>
+#include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
 
@@ -185,6 +190,50 @@ TEST(Datumsvorgang, AFileErrorLeavesEveryFileAsItWasAndEndsTheDialog) {
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
     EXPECT_EQ(standVon(m.ordner), kaputt);
+}
+
+} // namespace datumvorgang
+} // namespace wellar::meet
+
+namespace wellar::meet {
+namespace datumvorgang {
+
+// Each heading stands over the column it names and ends before the next begins, in
+// every view size: the old date under "altes Datum", not under "neues Datum". The
+// field of the new date shows day and month whole.
+TEST(Datumsdialog, EachHeadingStandsOverItsColumnAndTheNewDateIsSeenWhole) {
+    test::ScriptedMessages msgs;
+    for (const int breite : {640, 1024}) {
+        SCOPED_TRACE(breite);
+        ui::setViewWidth(breite);
+        Datumsmeet m;
+        TDatumAendern d(m.meet);
+        d.Scalieren();
+        test::zeigeOhneAktivierung(&d);
+        TTabKopfzeile* kopf = nullptr;
+        for (QLabel* l : d.findChildren<QLabel*>())
+            if (l->text().contains(QStringLiteral("neues Datum"))) kopf = dynamic_cast<TTabKopfzeile*>(l);
+        ASSERT_NE(kopf, nullptr) << "keine Kopfzeile über den Spalten der Liste";
+        const QStringList koepfe = kopf->text().split(u'\t');
+        const QStringList zeile = d.LBox->item(0)->text().split(u'\t');
+        const QFontMetricsF fm(d.LBox->font());
+        const auto spalteMit = [](const QStringList& teile, const QString& text) {
+            for (int i = 0; i < teile.size(); ++i)
+                if (teile[i].trimmed() == text) return i;
+            return -1;
+        };
+        for (const auto& [ueber, wert] : {std::pair{QStringLiteral("Abschnitt"), QStringLiteral("1")},
+                                          std::pair{QStringLiteral("altes Datum"), QStringLiteral("10.06.2023")}}) {
+            const int k = spalteMit(koepfe, ueber), z = spalteMit(zeile, wert);
+            ASSERT_GE(k, 0);
+            ASSERT_GE(z, 0);
+            EXPECT_NEAR(kopf->spaltenX(k), d.LBox->spaltenAnfang(kopf, z), 1.0) << ueber.toStdString();
+        }
+        for (int i = 0; i + 1 < koepfe.size(); ++i)
+            EXPECT_LE(kopf->spaltenX(i) + fm.horizontalAdvance(koepfe[i]), kopf->spaltenX(i + 1)) << koepfe[i].toStdString();
+        EXPECT_GE(d.EingabeTagMonat->width(), ui::feldbreite(d.EingabeTagMonat, QStringLiteral("00.00.")));
+    }
+    ui::setViewWidth(640);
 }
 
 } // namespace datumvorgang

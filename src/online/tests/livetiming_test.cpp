@@ -153,6 +153,32 @@ TEST(Livetiming, DialogOkLoeschfrageUndVeranstaltungsnummer) {
     EXPECT_EQ(msgs.shown[0].art, 'W');
 }
 
+// Liveticker.ini keeps 120 characters of the program's path: a longer path chosen with
+// the browse button is refused with a message (it would be another path once cut); one
+// that fits is stored whole, also beyond the 60 characters the field takes when typed.
+TEST(Livetiming, AChosenProgramPathIsStoredWholeOrRefused) {
+    Umfeld u;
+    test::ScriptedMessages msgs;
+    test::MeetBuilder b;
+    TLivetimingZugang d(u.programm.path(), &b.meet(), nullptr, u.speicher);
+    d.FormActivate();
+    d.Username->setText(QStringLiteral("verein"));
+    d.Passwort->setText(QStringLiteral("gehe1m"));
+    const QString passt = QStringLiteral("/opt/") + QString(100, u'p') + QStringLiteral("/sulva");
+    const QString zuLang = QStringLiteral("/opt/") + QString(120, u'q') + QStringLiteral("/sulvano");
+    for (const QString& gewaehlt : {passt, zuLang}) {
+        d.programmWahl = [gewaehlt] { return gewaehlt; };
+        d.SpeedButton2Click();
+    }
+    EXPECT_EQ(d.ProgrammPfad->text(), passt);
+    ASSERT_EQ(msgs.shown.size(), 1u);
+    EXPECT_TRUE(msgs.shown[0].text.startsWith(QStringLiteral("Der Programmpfad ist zu lang !"))) << msgs.shown[0].text.toStdString();
+    d.SchalterOKClick();
+    const auto gelesen = leseLiveticker(u.programm.path(), u.speicher);
+    ASSERT_TRUE(gelesen);
+    EXPECT_EQ(gelesen->Programm, passt);
+}
+
 // Another station (a process of its own) stores the meet's number at the service: the
 // dialog opened afterwards shows that number, not the one this station read when it
 // opened the meet; an OK that leaves the number alone writes nothing over it; a number

@@ -28,6 +28,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QWindow>
 
@@ -681,4 +682,66 @@ TEST(VereinDlg, ThePlaceOfTheContactIsSeenWhole) {
         d.reject();
     }
     ui::setViewWidth(640);
+}
+
+namespace {
+
+// SV Nord in the club dialog as it opens modally: "ABCDE" typed into its emptied SG
+// key, then Alt+O. On a display of its own the keys come from the keyboard of the
+// window system; offscreen the characters come as the window system hands them to
+// the window (through the window to the field), Alt+O as a key of the field.
+// The fifth character is refused with the message every full field gives, and Alt+O
+// presses OK: the club is saved with "ABCD", no "o" typed anywhere.
+void sgSchluesselUndAltO() {
+    ScriptedMessages msgs;
+    MeetBuilder b;
+    const int nord = nordGespeichert(b);
+    Meet& m = b.meet();
+    TVereinDlg d(m);
+    d.Scalieren();
+    const bool x = hatFenstersystemtastatur();
+    bool getippt = false;
+    QTimer::singleShot(0, &d, [&] {
+        waehle(d.Vereinsliste, "SV Nord");
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&d, kWartefristMs));
+        if (laufenderFenstermanager() != Fenstermanager::Keiner) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return d.isActiveWindow(); }, kWartefristMs)) << "nie aktiviert";
+        }
+        d.VSchluessel->clear();
+        d.VSchluessel->setFocus();
+        if (x) tippeAufDerTastatur(&d, QStringLiteral("ABCDE"));
+        else stelleAn(d.windowHandle(), QStringLiteral("ABCDE"));
+        // The keys are the program's once it read them; the message comes with the last.
+        static_cast<void>(QTest::qWaitFor([&] { return !msgs.shown.empty(); }, kWartefristMs));
+        EXPECT_EQ(d.VSchluessel->text(), "ABCD");
+        if (x) drueckeAufDerTastatur(&d, QStringLiteral("alt+o"));
+        else QTest::keyClick(d.focusWidget(), Qt::Key_O, Qt::AltModifier);
+        static_cast<void>(QTest::qWaitFor([&] { return !d.isVisible(); }, kWartefristMs));
+        getippt = true;
+        if (d.isVisible()) d.done(QDialog::Rejected);
+    });
+    EXPECT_EQ(d.exec(), QDialog::Accepted) << d.VSchluessel->text().toStdString();
+    ASSERT_TRUE(getippt);
+    ASSERT_EQ(msgs.shown.size(), 1u);
+    EXPECT_EQ(msgs.shown[0].text, "Dieses Feld nimmt höchstens 4 Zeichen auf !");
+    const Vereinssatz v = m.vereineDatei().read(nord);
+    EXPECT_EQ(v.SGSchluessel.text(), "ABCD");
+    EXPECT_EQ(v.Bezeichnung.text(), "SV Nord");
+}
+
+} // namespace
+
+TEST(VereinDlg, AFifthCharacterOfTheSgKeyIsRefusedAndAltOPressesOK) {
+    eigeneAnzeige();
+    sgSchluesselUndAltO();
+}
+
+TEST(VereinDlgUnterX, AFifthCharacterOfTheSgKeyIsRefusedAndAltOPressesOKWithoutAWindowManager) {
+    aufEigenerAnzeige(Fenstermanager::Keiner);
+    sgSchluesselUndAltO();
+}
+
+TEST(VereinDlgUnterX, AFifthCharacterOfTheSgKeyIsRefusedAndAltOPressesOKWithAWindowManager) {
+    aufEigenerAnzeige(Fenstermanager::Openbox);
+    sgSchluesselUndAltO();
 }

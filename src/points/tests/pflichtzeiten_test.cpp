@@ -236,6 +236,33 @@ TEST(LenexENM, ProofsOfThePeriodMeetTheRule) {
     EXPECT_TRUE(fehler[0].text().startsWith("Schwimmverein Nord;")) << fehler[0].text().toStdString();
 }
 
+// An error text stands last in its line of 170 characters in Ranking.Err: one that does
+// not fit whole behind the entry's fields ends the run before anything is written; one
+// that fits is read back whole.
+TEST(LenexENM, AnErrorTextIsStoredWholeOrTheRunEnds) {
+    EnmMeet t;
+    ScriptedMessages msgs;
+    Meet& m = t.m();
+    t.b.setClubDetails(t.club, "DSV", "Schwimmverein Nord");
+    LenexENMOptionen o = zeitraum();
+    o.meldezeitenUeberschreiben = true;
+    o.meldungenAbweisen = true;
+    const int platz = 170 - int(QStringLiteral("Schwimmverein Nord;;Berg, Anna;1;100 m Brust;;").size());
+    o.fehlertext0 = QString(platz + 1, u'x');
+    const QByteArray datei = antwort(t.anna, t.wk1, t.e1, "2024-03-01", "00:01:04.00", 0);
+    EXPECT_TRUE(wendeLenexENMAn(m, liesLenexENMAntwort(datei), o).abgebrochen);
+    EXPECT_EQ(m.file<Meldesatz>(Meet::eventFileName("Meldung.", t.wk1)).read(t.e1).Meldezeit.text(), " 1:10,00");
+    EXPECT_EQ(rankingFehlerDatei(m).count(), 0);
+    EXPECT_TRUE(msgs.anyContains(QStringLiteral("Der Fehlertext ist zu lang !\n\nBei \"Berg, Anna, WK 1\" nimmt die Liste der "
+                                                "abzuweisenden Meldungen höchstens %1 Zeichen des Fehlertextes auf.")
+                                     .arg(platz)));
+    o.fehlertext0 = QString(platz, u'y');
+    EXPECT_FALSE(wendeLenexENMAn(m, liesLenexENMAntwort(datei), o).abgebrochen);
+    const auto fehler = rankingFehlerDatei(m).readAll();
+    ASSERT_EQ(fehler.size(), 1u);
+    EXPECT_EQ(rankingFeld(fehler[0].text(), 7), o.fehlertext0);
+}
+
 // The period typed into the dialog, key by key, chooses the proofs: one of 10 January
 // falls into 5 to 20 January and is taken.
 TEST(LenexENM, ThePeriodTypedInTheDialogChoosesTheProofs) {

@@ -12,6 +12,7 @@
 #include "scriptedmessages.h"
 #include "widgettest.h"
 #include "tablistbox.h"
+#include "texte.h"
 #include "widgettest.h"
 
 #include <QApplication>
@@ -136,6 +137,33 @@ TEST(Uebersichtsdialoge, CalculatorHandicapDisquAndProofDialogsOpen) {
     EXPECT_EQ(d.WkNr_D->count(), 1);
     TLenexENMDatei l(b.meet());
     EXPECT_EQ(l.VonWK->count(), 1);
+}
+
+// Trainer.dat keeps 40 characters of a coach's name: the coach box of the overview
+// takes no more and says so for each key beyond; the coach is filed as shown.
+TEST(Uebersichtsdialoge, ACoachsNameBeyondWhatTrainerDatKeepsIsRefusedKeyByKey) {
+    ScriptedMessages msgs;
+    MeetBuilder b;
+    const int club = b.addClub("SV Nord", "Nord");
+    b.addSwimmer(club, "Berg", "Anna", "2009", 'W');
+    b.addEvent({});
+    THandicapUebersicht h(b.meet(), 'T');
+    h.show();
+    aktiviere(&h);
+    ASSERT_EQ(h.Vereine->count(), 1);
+    h.Vereine->setCurrentIndex(0);
+    ASSERT_EQ(h.ListeAktive->count(), 1);
+    h.ListeAktive->item(0)->setSelected(true);
+    h.ComboHandicap->setFocus();
+    QTest::keyClicks(h.ComboHandicap, QStringLiteral("SCHWIMMGEMEINSCHAFT TRAINERIN HOHENSTEINER"));
+    const QString erwartet = QStringLiteral("SCHWIMMGEMEINSCHAFT TRAINERIN HOHENSTEIN");
+    EXPECT_EQ(h.ComboHandicap->currentText(), erwartet);
+    ASSERT_EQ(msgs.shown.size(), 2u);
+    EXPECT_EQ(msgs.shown[0].text, QStringLiteral("Dieses Feld nimmt höchstens 40 Zeichen auf !"));
+    h.SchalterZuweisenClick();
+    QStringList namen;
+    for (const auto& t : b.meet().trainerDatei().readAll()) namen << TrimBlanks(t.text());
+    EXPECT_TRUE(namen.contains(erwartet)) << namen.join(u'|').toStdString();
 }
 
 // The calculator's time clicked into, in its middle: what is typed replaces it.

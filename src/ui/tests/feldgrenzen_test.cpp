@@ -6,6 +6,7 @@
 #include "spaltenart.h"
 #include "wertfeld.h"
 #include "scriptedmessages.h"
+#include "tastatur.h"
 #include "widgettest.h"
 
 #include <QApplication>
@@ -213,4 +214,74 @@ TEST_F(Feldgrenzen, KeysTypedAfterAClickIntoAPaddedValueLand) {
         EXPECT_EQ(feld->text(), zk(c.erwartet));
         EXPECT_TRUE(meldungen.shown.empty());
     }
+}
+
+// Keys as the window system hands them: to the window first, which gives them to the
+// field with the focus (a real X display does so for every key). A key the full field
+// has no room for is refused with its message, the same as typed into the field.
+TEST_F(Feldgrenzen, KeysThroughTheWindowGetTheSameMessageAsKeysOfTheField) {
+    const struct {
+        const char* name;
+        std::function<QLineEdit*()> baue;
+        const char* tasten;
+        const char* bleibt;
+        const char* meldung;
+    } faelle[] = {
+        {"SG key of four",
+         [] {
+             auto* e = new QLineEdit;
+             e->setMaxLength(4);
+             deklariereFeld(e);
+             return e;
+         },
+         "ABCDE", "ABCD", "Dieses Feld nimmt höchstens 4 Zeichen auf !"},
+        {"finish-judge mark under its mask",
+         [] {
+             auto* w = new Wertfeld;
+             deklariereFeld(w, Feldart::Ganzzahl, zk("0;1;_"));
+             return w;
+         },
+         "12", "1", "Dieses Feld nimmt nur ein Zeichen auf !"},
+        {"a field without the separator of its file",
+         [] {
+             auto* e = new QLineEdit;
+             deklariereFeld(e);
+             ohneZeichen(e, zk(";"));
+             return e;
+         },
+         "a;b", "ab", "Das Zeichen \";\" ist in diesem Feld nicht möglich !"},
+    };
+    for (const auto& c : faelle) {
+        SCOPED_TRACE(c.name);
+        test::ScriptedMessages meldungen;
+        QLineEdit* feld = c.baue();
+        Fenster f(feld);
+        feld->setFocus();
+        feld->clear();
+        test::stelleAn(f.d.windowHandle(), zk(c.tasten));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(feld->displayText().trimmed(), zk(c.bleibt));
+        ASSERT_EQ(meldungen.shown.size(), 1u);
+        EXPECT_EQ(meldungen.shown[0].text, zk(c.meldung));
+    }
+}
+
+// A rejection reason stands after the last ";" of its line in the file: a ";" is
+// refused by name, typed or pasted, so the reason is read back whole.
+TEST_F(Feldgrenzen, ASeparatorOfTheFileIsRefusedByName) {
+    test::ScriptedMessages meldungen;
+    auto* feld = new QLineEdit;
+    deklariereFeld(feld);
+    ohneZeichen(feld, zk(";"));
+    Fenster f(feld);
+    klickeLinks(feld);
+    QTest::keyClicks(feld, zk("zu spaet"));
+    fuegeEin(feld, zk("; gemeldet"));
+    QTest::keyClicks(feld, zk(";!"));
+    EXPECT_EQ(feld->text(), zk("zu spaet!"));
+    ASSERT_EQ(meldungen.shown.size(), 2u);
+    for (const auto& m : meldungen.shown) EXPECT_EQ(m.text, zk("Das Zeichen \";\" ist in diesem Feld nicht möglich !"));
+    // A line break pasted still becomes a blank.
+    fuegeEin(feld, zk(" neu\nda"));
+    EXPECT_EQ(feld->text(), zk("zu spaet! neu da"));
 }

@@ -415,7 +415,7 @@ TEST_F(HinweisTest, LoadButtonGlyphTakesTheKindsPictureWhenItExists) {
 
     QPushButton ja;
     setzeSchalterKind(&ja, skJa);
-    EXPECT_EQ(ja.text(), QStringLiteral("Ja"));
+    EXPECT_EQ(ja.text(), QStringLiteral("&Ja"));
     LoadButtonGlyph(&ja);
     EXPECT_EQ(ja.iconSize(), QSize(16, 16));
     const QImage normal = ja.icon().pixmap(16, 16, QIcon::Normal).toImage();

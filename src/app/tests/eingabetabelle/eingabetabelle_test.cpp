@@ -780,6 +780,34 @@ TEST(Eingabetabelle, NamesTypedIntoTheSectionEndBoxesAreStoredLetterForLetter) {
     EXPECT_EQ(d->satz.PKF[0].text().trimmed().toStdString(), "Özlem Bär");
 }
 
+// Abschnit.End keeps 30 characters of each name: a box takes no more and says so for
+// each key beyond, so what OK stores is what the box shows.
+TEST(Eingabetabelle, ANameLongerThanTheSectionEndKeepsIsRefusedKeyByKey) {
+    Umgebung u;
+    Pruefling p = abschnittsende(u);
+    auto* d = static_cast<TZeitAbschnittEnde*>(p.fenster.get());
+    d->satz.Schiris = 1;
+    d->show();
+    aktiviere(d);
+    const QString lang = QStringLiteral("Hohenzollern-Sigmaringen, Adelheid");
+    for (QComboBox* box : {d->ComboBoxSCH[0], d->ComboBoxPKF[0]}) {
+        auto& msgs = u.meldungen;
+        msgs.shown.clear();
+        ASSERT_TRUE(box->isVisible());
+        QTest::mouseClick(box->lineEdit(), Qt::LeftButton);
+        QTest::keyClick(box->lineEdit(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, lang);
+        EXPECT_EQ(box->currentText(), lang.left(30));
+        ASSERT_EQ(msgs.shown.size(), 4u) << box->objectName().toStdString();
+        EXPECT_EQ(msgs.shown[0].text, QStringLiteral("Dieses Feld nimmt höchstens 30 Zeichen auf !"));
+        QTest::keyClick(box, Qt::Key_Tab);
+    }
+    p.ok();
+    ASSERT_EQ(d->result(), QDialog::Accepted);
+    EXPECT_EQ(d->satz.Schiri[0].text().trimmed(), lang.left(30));
+    EXPECT_EQ(d->satz.PKF[0].text().trimmed(), lang.left(30));
+}
+
 // A field is selected by however it was entered: a click in its middle selects too,
 // a second click places the cursor, and a key after a cursor key inserts there.
 TEST(Eingabetabelle, SecondClickAndCursorKeysEditInPlace) {

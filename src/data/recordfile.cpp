@@ -323,6 +323,8 @@ Lesepufferpause::~Lesepufferpause() {
 
 // ---------------------------------------------------------------- record files
 
+// `detail` may be the system's own reason (a Qt file class's errorString()): it is kept
+// in German.
 MeetIoError::MeetIoError(const QString& path, const QString& detail)
     : std::runtime_error((path + QStringLiteral(": ") + systemgrundDeutsch(detail)).toStdString()), path_(path),
       detail_(systemgrundDeutsch(detail)) {}

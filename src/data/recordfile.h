@@ -19,8 +19,6 @@ namespace wellar {
 
 class MeetIoError : public std::runtime_error {
 public:
-    // `detail` may be the system's own reason (a Qt file class's errorString()): it is
-    // kept in German.
     MeetIoError(const QString& path, const QString& detail);
     QString path() const { return path_; }
     QString detail() const { return detail_; }

@@ -6,7 +6,7 @@
 #include "ordnerpuffer.h"
 #include "paths.h"
 #include "satzvergabe.h"
-#include "systemgrund.h"
+#include "platform/systemgrund.h"
 #include "tuerrecht.h"
 
 #include <QFile>

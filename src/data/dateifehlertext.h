@@ -1,5 +1,5 @@
 // The failure of a file as a German sentence, the system's own text in brackets
-// ("Die Datei kann nicht geöffnet werden (Permission denied)"): no message a user
+// ("Die Datei kann nicht geöffnet werden (Zugriff verweigert)"): no message a user
 // sees carries the English system text alone.
 #pragma once
 

@@ -1,4 +1,5 @@
 #include "exportdatei.h"
+#include "platform/systemgrund.h"
 #include "laufdateinamen.h"
 
 #include "fields.h"
@@ -22,7 +23,7 @@ ExportDatei::~ExportDatei() { verwerfe(); }
 bool ExportDatei::oeffne(QString* fehler) {
     datei_ = std::make_unique<QSaveFile>(pfad_);
     if (datei_->open(QIODevice::WriteOnly)) return true;
-    if (fehler) *fehler = QStringLiteral("Die Datei\n\n%1\n\nkann nicht geschrieben werden.\n(%2)").arg(pfad_, datei_->errorString());
+    if (fehler) *fehler = QStringLiteral("Die Datei\n\n%1\n\nkann nicht geschrieben werden.\n(%2)").arg(pfad_, systemgrundDeutsch(datei_->errorString()));
     datei_.reset();
     return false;
 }
@@ -59,7 +60,7 @@ bool ExportDatei::schliesse(QString* fehler) {
     }
     const bool ok = datei_->commit();
     if (!ok && fehler)
-        *fehler = QStringLiteral("Die Datei\n\n%1\n\nkonnte nicht geschrieben werden.\n(%2)").arg(pfad_, datei_->errorString());
+        *fehler = QStringLiteral("Die Datei\n\n%1\n\nkonnte nicht geschrieben werden.\n(%2)").arg(pfad_, systemgrundDeutsch(datei_->errorString()));
     datei_.reset();
     return ok;
 }

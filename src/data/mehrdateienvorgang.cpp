@@ -4,7 +4,7 @@
 #include "meet.h"
 #include "meetverweise.h"
 #include "satzvergabe.h"
-#include "systemgrund.h"
+#include "platform/systemgrund.h"
 #include "tuerrecht.h"
 #include "vorgangsblick.h"
 

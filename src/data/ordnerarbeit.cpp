@@ -1,5 +1,5 @@
 #include "ordnerarbeit.h"
-#include "systemgrund.h"
+#include "platform/systemgrund.h"
 #include "paths.h"
 
 #include <QDir>

@@ -1,5 +1,5 @@
 #include "paths.h"
-#include "systemgrund.h"
+#include "platform/systemgrund.h"
 #include "dateifehlertext.h"
 #include "lesepuffer.h"
 #include "ordnerpuffer.h"

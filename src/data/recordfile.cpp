@@ -7,7 +7,7 @@
 #include "ordnerpuffer.h"
 #include "satzvergabe.h"
 #include "satzweise.h"
-#include "systemgrund.h"
+#include "platform/systemgrund.h"
 #include "tuerrecht.h"
 #include "hinweis.h"
 #include "lesepruefung.h"
@@ -323,8 +323,11 @@ Lesepufferpause::~Lesepufferpause() {
 
 // ---------------------------------------------------------------- record files
 
+// `detail` may be the system's own reason (a Qt file class's errorString()): it is kept
+// in German.
 MeetIoError::MeetIoError(const QString& path, const QString& detail)
-    : std::runtime_error((path + QStringLiteral(": ") + detail).toStdString()), path_(path), detail_(detail) {}
+    : std::runtime_error((path + QStringLiteral(": ") + systemgrundDeutsch(detail)).toStdString()), path_(path),
+      detail_(systemgrundDeutsch(detail)) {}
 
 QString MeetIoError::meldung() const {
     return QStringLiteral("Fehler beim Zugriff auf die Datei\n\n%1\n\n(%2)").arg(path_, detail_);
@@ -417,7 +420,7 @@ namespace {
 
 // Why a record file did not open: a missing file in German, else the system's text.
 QString oeffnungsfehler(const QFile& f) {
-    return QFileInfo::exists(f.fileName()) ? f.errorString() : QStringLiteral("Datei nicht gefunden");
+    return QFileInfo::exists(f.fileName()) ? systemgrundDeutsch(f.errorString()) : QStringLiteral("Datei nicht gefunden");
 }
 
 // A read meets the state an operation over several files stands for (vorgangsblick.h):

@@ -1,4 +1,5 @@
 #include "steuerung.h"
+#include "platform/systemgrund.h"
 
 #include "dateizugriff.h"
 #include "hilfen.h"
@@ -104,7 +105,7 @@ void DovrakSteuerung::seriellEinstellen() {
         // A pseudo terminal and some adapters have no control lines: that is no fault.
         steuerleitungen_ = true;
         if (!port_.setDataTerminalReady(e.dtrRtsAn) || !port_.setRequestToSend(e.dtrRtsAn))
-            AddLogLine(QStringLiteral("DTR/RTS nicht einstellbar: ") + port_.errorString(), ltLog);
+            AddLogLine(QStringLiteral("DTR/RTS nicht einstellbar: ") + systemgrundDeutsch(port_.errorString()), ltLog);
         steuerleitungen_ = false;
         port_.clearError();
     }
@@ -165,7 +166,7 @@ bool DovrakSteuerung::oeffnePort() {
     if (port_.isOpen()) return true;
     seriellEinstellen();
     if (!port_.open(QIODevice::ReadWrite)) {
-        log(QStringLiteral("Serieller Fehler: %1 kann nicht geöffnet werden (%2)").arg(port_.portName(), port_.errorString()),
+        log(QStringLiteral("Serieller Fehler: %1 kann nicht geöffnet werden (%2)").arg(port_.portName(), systemgrundDeutsch(port_.errorString())),
             ltError);
         port_.clearError();
         return false;
@@ -243,12 +244,12 @@ void DovrakSteuerung::empfangen() {
 void DovrakSteuerung::serienFehler(QSerialPort::SerialPortError fehler) {
     if (fehler == QSerialPort::NoError || fehler == QSerialPort::TimeoutError) return;
     if (steuerleitungen_ || fehler == QSerialPort::UnsupportedOperationError) {
-        AddLogLine(QStringLiteral("Serieller Port: ") + port_.errorString(), ltLog);
+        AddLogLine(QStringLiteral("Serieller Port: ") + systemgrundDeutsch(port_.errorString()), ltLog);
         return;
     }
     if (fehler == QSerialPort::OpenError && !port_.isOpen()) return;  // reported by oeffnePort
     log(QStringLiteral("Serieller Fehler"), ltError);
-    AddLogLine(port_.errorString(), ltError);
+    AddLogLine(systemgrundDeutsch(port_.errorString()), ltError);
     port_.clearError();
     answerState_ = 0;
     SetAutoPoll(false);

@@ -1,4 +1,5 @@
 #include "enmexport.h"
+#include "platform/systemgrund.h"
 
 #include "import/tzuordnungen.h"
 #include "people/tbestimmefamilienname.h"
@@ -104,7 +105,7 @@ bool ExportEnmLenex(Meet& meet, LenexFrager& frager, const EnmExportAngaben& a) 
         QSaveFile datei(lef);
         if (!datei.open(QIODevice::WriteOnly) || datei.write(*dok) != dok->size() || !datei.commit()) {
             fehler(QStringLiteral("Die Datei\n\n") + lefName + QStringLiteral("\n\nkonnte n i c h t geschrieben werden !\n\n") +
-                   datei.errorString());
+                   systemgrundDeutsch(datei.errorString()));
             return false;
         }
         if (a.fortschritt) a.fortschritt(1, 1);

@@ -1,4 +1,5 @@
 #include "ergebnisexport.h"
+#include "platform/systemgrund.h"
 #include "lesepuffer.h"
 #include "meetverweise.h"
 #include "ordnerpuffer.h"
@@ -35,7 +36,7 @@ std::vector<R> lies(const RecordFile<R>& f) {
 bool schreibeDatei(const QString& pfad, const QByteArray& bytes, QString& fehler) {
     QSaveFile f(pfad);
     if (f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.commit()) return true;
-    fehler = QStringLiteral("Die Datei\n\n") + SpaceOutBackslashes(pfad) + QStringLiteral("\n\nkonnte nicht geschrieben werden:\n") + f.errorString();
+    fehler = QStringLiteral("Die Datei\n\n") + SpaceOutBackslashes(pfad) + QStringLiteral("\n\nkonnte nicht geschrieben werden:\n") + systemgrundDeutsch(f.errorString());
     return false;
 }
 

@@ -1,4 +1,5 @@
 #include "lenexausschreibung.h"
+#include "platform/systemgrund.h"
 
 #include "hinweis.h"
 #include "paths.h"
@@ -68,7 +69,7 @@ LenexAusschreibungsErgebnis ErstelleWkAusschreibungsdatei_Lenex2(Meet& meet, Len
     QSaveFile datei(lef);
     if (!datei.open(QIODevice::WriteOnly) || datei.write(*dok) != dok->size() || !datei.commit()) {
         zeigeFehler(QStringLiteral("Die Datei\n\n") + name + QStringLiteral(".LEF\n\nkonnte n i c h t geschrieben werden !\n\n") +
-                    datei.errorString());
+                    systemgrundDeutsch(datei.errorString()));
         return e;
     }
     QDir().mkpath(zielOrdner);

@@ -1,4 +1,5 @@
 #include "meldeprogrammpaket.h"
+#include "platform/systemgrund.h"
 #include "meldgeld.h"
 
 #include "hinweis.h"
@@ -191,7 +192,7 @@ MeldeprogrammPaketErgebnis MeldeprogrammErstellen(Meet& meet, MeldeprogrammAngab
     const auto lies = [&](const QString& pfad, QByteArray& bytes) {
         QFile f(pfad);
         if (!f.open(QIODevice::ReadOnly)) {
-            kopierFehler(QFileInfo(pfad).fileName(), f.errorString());
+            kopierFehler(QFileInfo(pfad).fileName(), systemgrundDeutsch(f.errorString()));
             return false;
         }
         bytes = f.readAll();
@@ -202,7 +203,7 @@ MeldeprogrammPaketErgebnis MeldeprogrammErstellen(Meet& meet, MeldeprogrammAngab
         QDir().mkpath(meet.path(QStringLiteral("TEMP")));
         QTemporaryDir arbeit(meet.path(QStringLiteral("TEMP/Paket-XXXXXX")));
         if (!arbeit.isValid()) {
-            zeigeFehler(QStringLiteral("Fehler beim Erstellen der Zip-Datei !\n\n") + arbeit.errorString());
+            zeigeFehler(QStringLiteral("Fehler beim Erstellen der Zip-Datei !\n\n") + systemgrundDeutsch(arbeit.errorString()));
             return e;
         }
         QStringList liste;

@@ -1,4 +1,5 @@
 #include "meldungenexport.h"
+#include "platform/systemgrund.h"
 
 #include "dsvkopf.h"
 #include "dsvschreiber.h"
@@ -24,7 +25,7 @@ namespace {
 bool schreibeDatei(const QString& pfad, const QByteArray& bytes, QString& fehler) {
     QSaveFile f(pfad);
     if (f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.commit()) return true;
-    fehler = QStringLiteral("Die Datei\n\n") + SpaceOutBackslashes(pfad) + QStringLiteral("\n\nkonnte nicht geschrieben werden:\n") + f.errorString();
+    fehler = QStringLiteral("Die Datei\n\n") + SpaceOutBackslashes(pfad) + QStringLiteral("\n\nkonnte nicht geschrieben werden:\n") + systemgrundDeutsch(f.errorString());
     return false;
 }
 

@@ -1,5 +1,5 @@
 #include "sortieranfrage.h"
-#include "systemgrund.h"
+#include "platform/systemgrund.h"
 #include "dateifehlertext.h"
 
 #include "fields.h"

@@ -1,4 +1,5 @@
 #include "dsvcodec.h"
+#include "platform/systemgrund.h"
 
 #include "handicapzuordnung.h"
 #include "hinweis.h"
@@ -341,7 +342,7 @@ bool DsvListe::oeffne(const QString& frage) {
     datei_ = std::make_unique<QSaveFile>(pfad_);
     if (!datei_->open(QIODevice::WriteOnly)) {
         zeigeFehler(QStringLiteral("Die Datei\n\n") + pfad_ + QStringLiteral("\n\nkonnte nicht angelegt werden.\n\n") +
-                    datei_->errorString());
+                    systemgrundDeutsch(datei_->errorString()));
         datei_.reset();
         return false;
     }
@@ -361,7 +362,7 @@ bool DsvListe::schliesse() {
     const bool ok = datei_->write(puffer_) == puffer_.size() && datei_->commit();
     if (!ok) {
         zeigeFehler(QStringLiteral("Die Datei\n\n") + pfad_ + QStringLiteral("\n\nkonnte nicht geschrieben werden.\n\n") +
-                    datei_->errorString());
+                    systemgrundDeutsch(datei_->errorString()));
         datei_->cancelWriting();
     }
     datei_.reset();

@@ -1,4 +1,5 @@
 #include "dsvdatei.h"
+#include "platform/systemgrund.h"
 
 #include "codepages.h"
 #include "dsvklassisch.h"
@@ -185,7 +186,7 @@ std::optional<DsvDatei> ladeDsvDatei(const QString& pfad, char variante, ImportF
     QFile f(pfad);
     if (endung == DsvEndung::Keine) return std::nullopt;
     if (!f.open(QIODevice::ReadOnly)) {
-        zeigeFehler(QStringLiteral("Die Datei\n\n") + pfad + QStringLiteral("\n\nkann nicht gelesen werden.\n\n") + f.errorString());
+        zeigeFehler(QStringLiteral("Die Datei\n\n") + pfad + QStringLiteral("\n\nkann nicht gelesen werden.\n\n") + systemgrundDeutsch(f.errorString()));
         return std::nullopt;
     }
     const QByteArray bytes = f.readAll();

@@ -1,4 +1,5 @@
 #include "toptionendlg.h"
+#include "platform/systemgrund.h"
 
 #include "benannt.h"
 #include "hinweis.h"
@@ -201,7 +202,7 @@ void TOptionenDlg::Button1Click() {
     const QImage bild = leser.read();
     if (bild.isNull()) {
         zeigeFehler(QStringLiteral("Die Grafik\n\"%1\"\nkann n i c h t gelesen werden !\n\n( %2 )")
-                        .arg(datei, leser.errorString()));
+                        .arg(datei, systemgrundDeutsch(leser.errorString())));
         return;
     }
     if (werbegrafikGewaehlt) werbegrafikGewaehlt(QPixmap::fromImage(bild));

@@ -1,5 +1,6 @@
 // The entry list's data file (CSV) and text file.
 #include "meldungslistenexport.h"
+#include "platform/systemgrund.h"
 
 #include "exportdatei.h"
 #include "hinweis.h"
@@ -298,7 +299,7 @@ bool ExportMeldungslisteCSV(Meet& meet, const MlAusgabeOptionen& opt, Meldungsli
         if (r != mrJa) {
             QFile f(datei);
             if (!f.open(QIODevice::ReadOnly)) {
-                zeigeFehler(QStringLiteral("Die Datei\n\n%1\n\nkann nicht gelesen werden.\n(%2)").arg(datei, f.errorString()));
+                zeigeFehler(QStringLiteral("Die Datei\n\n%1\n\nkann nicht gelesen werden.\n(%2)").arg(datei, systemgrundDeutsch(f.errorString())));
                 return false;
             }
             alt = f.readAll();

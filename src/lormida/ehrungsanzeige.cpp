@@ -1,4 +1,5 @@
 #include "ehrungsanzeige.h"
+#include "platform/systemgrund.h"
 
 #include "paths.h"
 #include "recordfile.h"
@@ -60,7 +61,7 @@ std::optional<Anzeigeinhalt> inhaltAusSatz(const AktSiegerehrungSatz& s, QString
 std::optional<Anzeigeinhalt> leseAnzeigeinhalt(const QString& datPfad, QString* fehler) {
     QFile f(resolvePath(datPfad));
     if (!f.open(QIODevice::ReadOnly)) {
-        if (fehler) *fehler = QStringLiteral("%1 kann nicht gelesen werden: %2").arg(datPfad, f.errorString());
+        if (fehler) *fehler = QStringLiteral("%1 kann nicht gelesen werden: %2").arg(datPfad, systemgrundDeutsch(f.errorString()));
         return std::nullopt;
     }
     const QByteArray b = f.read(qint64(sizeof(AktSiegerehrungSatz)) + 1);
@@ -79,7 +80,7 @@ std::optional<Anzeigeinhalt> leseAnzeigeinhalt(const QString& datPfad, QString* 
 bool leseAnzeigefarben(const QString& iniPfad, Anzeigefarben& farben, QStringList* fehler) {
     QFile f(resolvePath(iniPfad));
     if (!f.open(QIODevice::ReadOnly)) {
-        if (fehler) *fehler << QStringLiteral("%1 kann nicht gelesen werden: %2").arg(iniPfad, f.errorString());
+        if (fehler) *fehler << QStringLiteral("%1 kann nicht gelesen werden: %2").arg(iniPfad, systemgrundDeutsch(f.errorString()));
         return false;
     }
     QList<QByteArray> zeilen = f.readAll().split('\n');

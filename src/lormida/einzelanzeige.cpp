@@ -1,4 +1,5 @@
 #include "einzelanzeige.h"
+#include "platform/systemgrund.h"
 
 #include "ehrungsanzeigekanal.h"
 
@@ -33,7 +34,7 @@ bool Einzelanzeige::uebernehme() {
     server_->setSocketOptions(QLocalServer::UserAccessOption);
     if (!server_->listen(name_)) {
         // Without the socket the display still runs; only a second start is not noticed.
-        qWarning("Lormida: %s", qUtf8Printable(server_->errorString()));
+        qWarning("Lormida: %s", qUtf8Printable(systemgrundDeutsch(server_->errorString())));
         return true;
     }
     connect(server_, &QLocalServer::newConnection, this, [this] {

@@ -1,4 +1,5 @@
 #include "veranstaltunganlegen.h"
+#include "platform/systemgrund.h"
 #include "dateiaenderungen.h"
 #include "schreibrecht.h"
 
@@ -59,7 +60,7 @@ void legeVereinsarchivAn(const ProgramContext& ctx, const QString& name) {
         if (!f.open(QIODevice::ReadWrite))
             zeigeFehler(QStringLiteral("Das Schwimmer-Archiv\n\"%1\"\nkonnte nicht geöffnet werden !\n\n( %2 )\n\n"
                                        "Es wurde   n i c h t   verändert.")
-                            .arg(pfad, f.errorString()));
+                            .arg(pfad, systemgrundDeutsch(f.errorString())));
         return;
     }
     if (ensureFolder(archivOrdner).isEmpty())

@@ -1,4 +1,5 @@
 #include "austausch.h"
+#include "platform/systemgrund.h"
 
 #include "fields.h"
 #include "paths.h"
@@ -94,7 +95,7 @@ QString Austausch::schreibeAnwesenheit(const QString& name, QString* fehler) {
     QFile f(datei);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         if (fehler)
-            *fehler = QStringLiteral("Die Datei\n\"%1\"\nkann n i c h t angelegt werden !\n\n( %2 )").arg(datei, f.errorString());
+            *fehler = QStringLiteral("Die Datei\n\"%1\"\nkann n i c h t angelegt werden !\n\n( %2 )").arg(datei, systemgrundDeutsch(f.errorString()));
         return {};
     }
     f.close();
@@ -152,7 +153,7 @@ bool Austausch::sende(const QString& absender, const QString& empfaenger, const 
         if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly) || f.write(inhalt) != inhalt.size() || !f.flush()) {
             if (fehler)
                 *fehler = QStringLiteral("Die Nachricht an %1 konnte n i c h t geschrieben werden !\n\n( %2 )")
-                              .arg(empfaenger, f.errorString());
+                              .arg(empfaenger, systemgrundDeutsch(f.errorString()));
             f.close();
             QFile::remove(neu);
             return false;
@@ -167,7 +168,7 @@ bool Austausch::sende(const QString& absender, const QString& empfaenger, const 
         if (!QFileInfo::exists(ziel)) {
             if (fehler)
                 *fehler = QStringLiteral("Die Nachricht an %1 konnte n i c h t abgelegt werden !\n\n( %2 )")
-                              .arg(empfaenger, f.errorString());
+                              .arg(empfaenger, systemgrundDeutsch(f.errorString()));
             QFile::remove(neu);
             return false;
         }
@@ -198,7 +199,7 @@ std::vector<Nachricht> Austausch::holeNachrichten(const QString& name, QString* 
         QFile f(privat);
         if (!f.open(QIODevice::ReadOnly)) {
             if (fehler) *fehler = QStringLiteral("Die Nachricht\n\"%1\"\nkann n i c h t gelesen werden !\n\n( %2 )")
-                                      .arg(fi.filePath(), f.errorString());
+                                      .arg(fi.filePath(), systemgrundDeutsch(f.errorString()));
             QFile::rename(privat, fi.filePath());
             continue;
         }

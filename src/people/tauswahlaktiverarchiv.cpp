@@ -1,6 +1,7 @@
 // The archive uses of "Auswahl des Aktiven": browsing, changing and deleting the
 // swimmer archives, the judges archive and the club archive of the data folder.
 #include "tauswahlaktiver.h"
+#include "platform/systemgrund.h"
 
 #include "satzrueckschrieb.h"
 
@@ -329,7 +330,7 @@ void TAuswahlAktiver::SchalterImportierenClick() {
         return;
     }
     if (!f.open(QIODevice::ReadOnly)) {
-        zeigeFehler(QStringLiteral("Die Datei\n%1\nkann nicht gelesen werden.\n\n%2").arg(anzeigePfad(basis), f.errorString()));
+        zeigeFehler(QStringLiteral("Die Datei\n%1\nkann nicht gelesen werden.\n\n%2").arg(anzeigePfad(basis), systemgrundDeutsch(f.errorString())));
         return;
     }
     QString text;

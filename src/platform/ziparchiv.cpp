@@ -1,4 +1,5 @@
 #include "ziparchiv.h"
+#include "systemgrund.h"
 #include "schreibweise.h"
 
 #include <QDateTime>
@@ -144,7 +145,7 @@ public:
         QTemporaryFile platz(fi.absolutePath() + QStringLiteral("/.") + fi.fileName() + QStringLiteral(".XXXXXX.part"));
         platz.setAutoRemove(false);
         if (!platz.open()) {
-            setze(fehler, QStringLiteral("Die Datei\n%1\nkann nicht angelegt werden (%2).").arg(ziel_, platz.errorString()));
+            setze(fehler, QStringLiteral("Die Datei\n%1\nkann nicht angelegt werden (%2).").arg(ziel_, systemgrundDeutsch(platz.errorString())));
             return false;
         }
         tmp_ = platz.fileName();
@@ -472,7 +473,7 @@ bool entpacke(const QString& archiv, const QString& zielordner, const EntpackOpt
         std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> zu(zf, zip_fclose);
         QSaveFile aus(datei);
         if (!aus.open(QIODevice::WriteOnly)) {
-            setze(fehler, QStringLiteral("Die Datei\n%1\nkann nicht geschrieben werden (%2).").arg(datei, aus.errorString()));
+            setze(fehler, QStringLiteral("Die Datei\n%1\nkann nicht geschrieben werden (%2).").arg(datei, systemgrundDeutsch(aus.errorString())));
             return false;
         }
         qint64 dieseDatei = 0;
@@ -495,12 +496,12 @@ bool entpacke(const QString& archiv, const QString& zielordner, const EntpackOpt
             }
             if (aus.write(block.constData(), gelesen) != gelesen) {
                 aus.cancelWriting();
-                setze(fehler, QStringLiteral("Die Datei\n%1\nkann nicht geschrieben werden (%2).").arg(datei, aus.errorString()));
+                setze(fehler, QStringLiteral("Die Datei\n%1\nkann nicht geschrieben werden (%2).").arg(datei, systemgrundDeutsch(aus.errorString())));
                 return false;
             }
         }
         if (!aus.commit()) {
-            setze(fehler, QStringLiteral("Die Datei\n%1\nkann nicht geschrieben werden (%2).").arg(datei, aus.errorString()));
+            setze(fehler, QStringLiteral("Die Datei\n%1\nkann nicht geschrieben werden (%2).").arg(datei, systemgrundDeutsch(aus.errorString())));
             return false;
         }
         if (p.zeit.isValid()) {

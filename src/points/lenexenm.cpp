@@ -1,4 +1,5 @@
 #include "lenexenm.h"
+#include "platform/systemgrund.h"
 
 #include "entries/meldungsliste.h"
 #include "events/wettkampf.h"
@@ -89,7 +90,7 @@ LenexENMAntwort liesLenexENMAntwort(const QByteArray& xml) {
     if (r.hasError()) {
         a.fehler = QStringLiteral("Die Datei ist keine lesbare LENEX-Datei.\n\nZeile %1: %2")
                        .arg(r.lineNumber())
-                       .arg(r.errorString());
+                       .arg(systemgrundDeutsch(r.errorString()));
         a.nachweise.clear();
     }
     return a;

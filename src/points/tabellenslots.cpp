@@ -1,4 +1,5 @@
 #include "tabellenslots.h"
+#include "platform/systemgrund.h"
 #include "satzrueckschrieb.h"
 
 #include "fields.h"
@@ -182,7 +183,7 @@ QString legeNeueTabelleAn(const Meet& meet, char version) {
     // NewOnly: a file another workstation created meanwhile is never overwritten.
     const QByteArray inhalt = toCp1252(a->ersteZeile) + "\r\n\r\n\r\n\r\n";
     if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly) || f.write(inhalt) != inhalt.size() || !f.flush()) {
-        const QString detail = f.errorString();
+        const QString detail = systemgrundDeutsch(f.errorString());
         f.close();
         throw MeetIoError(pfad, detail);
     }

@@ -1,4 +1,5 @@
 #include "druckflaeche.h"
+#include "platform/systemgrund.h"
 
 #include <QDir>
 #include <QFontMetricsF>
@@ -134,7 +135,7 @@ PdfFlaeche::~PdfFlaeche() { raeumeAuf(); }
 std::unique_ptr<QIODevice> PdfFlaeche::oeffneZiel() {
     auto f = std::make_unique<QSaveFile>(datei_);
     if (!f->open(QIODevice::WriteOnly)) {
-        fehler_ = QStringLiteral("Die Datei\n%1\nkann nicht geschrieben werden.\n%2").arg(datei_, f->errorString());
+        fehler_ = QStringLiteral("Die Datei\n%1\nkann nicht geschrieben werden.\n%2").arg(datei_, systemgrundDeutsch(f->errorString()));
         return nullptr;
     }
     return f;
@@ -143,7 +144,7 @@ std::unique_ptr<QIODevice> PdfFlaeche::oeffneZiel() {
 bool PdfFlaeche::uebergebe(QIODevice& ziel) {
     auto& f = static_cast<QSaveFile&>(ziel);
     if (f.commit()) return true;
-    fehler_ = QStringLiteral("Die Datei\n%1\nkonnte nicht geschrieben werden.\n%2").arg(datei_, f.errorString());
+    fehler_ = QStringLiteral("Die Datei\n%1\nkonnte nicht geschrieben werden.\n%2").arg(datei_, systemgrundDeutsch(f.errorString()));
     return false;
 }
 
@@ -230,7 +231,7 @@ DruckerFlaeche::~DruckerFlaeche() = default;
 std::unique_ptr<QIODevice> DruckerFlaeche::oeffneZiel() {
     auto f = std::make_unique<QTemporaryFile>(QDir::tempPath() + QStringLiteral("/wellar-druck-XXXXXX.pdf"));
     if (!f->open()) {
-        fehler_ = QStringLiteral("Die Druckdatei kann nicht angelegt werden.\n%1").arg(f->errorString());
+        fehler_ = QStringLiteral("Die Druckdatei kann nicht angelegt werden.\n%1").arg(systemgrundDeutsch(f->errorString()));
         return nullptr;
     }
     return f;

@@ -1,4 +1,5 @@
 #include "startlistendateien.h"
+#include "platform/systemgrund.h"
 
 #include "fields.h"
 #include "hinweis.h"
@@ -17,7 +18,7 @@ bool LegeZielordnerAn(const QString& ordner) {
 bool SchreibeDateiErsetzend(const QString& pfad, const QByteArray& inhalt) {
     QSaveFile datei(pfad);
     if (datei.open(QIODevice::WriteOnly) && datei.write(inhalt) == inhalt.size() && datei.commit()) return true;
-    const QString grund = datei.errorString();
+    const QString grund = systemgrundDeutsch(datei.errorString());
     datei.cancelWriting();
     zeigeFehler(QStringLiteral("Die Datei\n\n%1\n\nkonnte nicht geschrieben werden.\n(%2)").arg(pfad, grund));
     return false;

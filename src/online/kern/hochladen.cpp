@@ -1,4 +1,5 @@
 #include "hochladen.h"
+#include "platform/systemgrund.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -319,7 +320,7 @@ Ergebnis ladeHoch(const Zugang& zugang, const QStringList& dateien, const Hochla
         QFile f(d);
         if (!f.open(QIODevice::ReadOnly)) {
             e.art = Fehlerart::Datei;
-            e.meldung = QStringLiteral("Die Datei\n") + d + QStringLiteral("\nkann nicht gelesen werden.\n\n") + f.errorString();
+            e.meldung = QStringLiteral("Die Datei\n") + d + QStringLiteral("\nkann nicht gelesen werden.\n\n") + systemgrundDeutsch(f.errorString());
             return e;
         }
         const bool text = !sftp && alsText(d);

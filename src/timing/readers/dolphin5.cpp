@@ -1,4 +1,5 @@
 #include "dolphin5.h"
+#include "platform/systemgrund.h"
 
 #include "rundenzeiten.h"
 
@@ -99,7 +100,7 @@ std::vector<Dolphin5Marke> ZerlegeDolphin5(const QByteArray& xml, const QString&
     }
     if (r.hasError())
         throw Dateifehler(datei, int(r.lineNumber()), QString(),
-                          QStringLiteral("Die XML-Datei ist fehlerhaft: ") + r.errorString());
+                          QStringLiteral("Die XML-Datei ist fehlerhaft: ") + systemgrundDeutsch(r.errorString()));
     return out;
 }
 

@@ -1,4 +1,5 @@
 #include "zeiteingabe.h"
+#include "platform/systemgrund.h"
 
 #include "timing/bahnzeiten.h"
 #include "rundenzeiten.h"
@@ -189,7 +190,7 @@ bool ExportZeiteingabeDateien(Meet& meet, const ZeiteingabeExport& e) {
             }
             QSaveFile f(pfad);
             if (!(f.open(QIODevice::WriteOnly) && f.write(inhalt) == inhalt.size() && f.commit())) {
-                zeigeFehler(QStringLiteral("Die Datei\n\n%1\n\nkonnte nicht geschrieben werden.\n(%2)").arg(anzeige(pfad), f.errorString()));
+                zeigeFehler(QStringLiteral("Die Datei\n\n%1\n\nkonnte nicht geschrieben werden.\n(%2)").arg(anzeige(pfad), systemgrundDeutsch(f.errorString())));
                 ok = false;
             }
         }

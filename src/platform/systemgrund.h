@@ -11,7 +11,8 @@ namespace wellar {
 QString systemgrund(int fehlerNr);
 
 // A reason as Qt's file classes give it (the C library's English text of an error
-// number), in German; any other text stays as it is.
+// number), in German; any other text stays as it is. Every errorString() a message or
+// a MeetIoError takes passes through here.
 QString systemgrundDeutsch(const QString& text);
 
 } // namespace wellar

@@ -70,7 +70,10 @@ QString systemgrundDeutsch(const QString& text) {
         return h;
     }();
     const auto it = nummern.constFind(text);
-    return it == nummern.constEnd() ? text : systemgrund(it.value());
+    if (it != nummern.constEnd()) return systemgrund(it.value());
+    // Qt's own word where the system gave no number.
+    if (text == QLatin1String("Unknown error")) return QStringLiteral("Unbekannter Fehler");
+    return text;
 }
 
 } // namespace wellar

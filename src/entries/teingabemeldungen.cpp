@@ -543,6 +543,9 @@ void TEingabeMeldungen::WechselFeldUeberschriften() {
         Vorname->clear();
         Vorname->setEnabled(false);
         Jahrgang->setEnabled(false);
+        // A relay team has no year of birth: its year is the one its scoring group
+        // gives, none until one is chosen, never the year of the swimmer typed before.
+        Jahrgang->setText(QStringLiteral("    "));
         Familientext->setText(QStringLiteral(" &Staffelbezeichnung"));
     } else {
         Vorname->setEnabled(true);

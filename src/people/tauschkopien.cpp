@@ -331,8 +331,8 @@ void Tauschkopien::bewegeEintrag(int quelle, int nr, int& neu, bool& ok) {
     bool mitText = quellSatz.TextAngaben != 0;
     Meldetextsatz text;
     if (mitText) text = meet_.meldtextDatei().read(quellSatz.TextAngaben);
-    std::vector<Staffelsatz> beine =
-        liesStaffelbeine(meet_.staffelDatei(), quellSatz, meet_.wkTitelDatei().read(quelle).Staffelteilnehmer);
+    const int quellBeine = meet_.wkTitelDatei().read(quelle).Staffelteilnehmer;
+    std::vector<Staffelsatz> beine = liesStaffelbeine(meet_.staffelDatei(), quellSatz, quellBeine);
 
     // The source is emptied only once the target has taken the entry: a refused
     // duplicate must not lose it.
@@ -374,6 +374,9 @@ void Tauschkopien::bewegeEintrag(int quelle, int nr, int& neu, bool& ok) {
     SetzeTauschWK(quelle);
     meet_.meldungDatei().writeMitRecht(schreibrechtArbeitskopie(meet_, meet_.meldungDatei().path()), nr,
                                        meet_.meldungDatei().read(0));
+    // Its legs went with it: the source's records are emptied as a deleted entry leaves
+    // them, so no leg stays behind that no entry names.
+    gibStaffelbeineFrei(meet_.staffelDatei(), quellSatz, quellBeine, meet_.puffer().titel.Freiwasser);
     // Each place that named the moved entry is emptied in place: other stations write
     // places of these lists too (a late entry into a free lane).
     for (const auto& index : {meet_.meldlistDatei(), meet_.meldeergDatei(), meet_.protokolDatei()}) {

@@ -1,5 +1,6 @@
 #include "entries/csvmeldungen.h"
 #include "entries/tcsvdaten.h"
+#include "entries/meldungseingabe.h"
 #include "entries/teingabemeldungen.h"
 
 #include "bildschirmpassung.h"
@@ -858,4 +859,92 @@ TEST(TEingabeMeldungen, TheEventTitleKeepsItsFontAfterTheFirstSwimmer) {
         }
     }
     ui::setViewWidth(640);
+}
+
+// A relay team typed after a swimmer (and right after the club is chosen, where the
+// year field reads "1900") has no year of its own: none without a scoring group, the
+// group's year with one, in the list of typed entries and in Namen.DAT alike (the
+// list holds the year trimmed).
+TEST(TEingabeMeldungen, ARelayTeamTakesTheYearOfItsScoringGroupNeverTheSwimmersBefore) {
+    struct Fall {
+        const char* name;
+        bool schwimmerVorher;
+        bool gruppe;
+        QString jahr;
+    };
+    const Fall faelle[] = {
+        {"after a swimmer of 2012, no group", true, false, QString()},
+        {"first after the club, no group", false, false, QString()},
+        {"after a swimmer of 2012, group 2008", true, true, QStringLiteral("2008")},
+    };
+    for (const Fall& c : faelle) {
+        SCOPED_TRACE(c.name);
+        test::ScriptedMessages msgs;
+        Meet2 m;
+        test::EventSpec s;
+        s.geschlecht = 'X';
+        s.staffelteilnehmer = 4;
+        s.name = QStringLiteral(" 4x50 m Freistil");
+        const int staffel = m.b.addEvent(s);
+        m.b.changeEvent(staffel, [](WkTitelSatz& t) { t.maximalZeit.set(QStringLiteral("59:59,99")); });
+        const int gruppe = m.b.addTemplate([](Wertungskonservensatz& k) {
+            k.Serientitel = true;
+            k.alt.set(QStringLiteral("2008"));
+            k.jung.set(QStringLiteral("u.j."));
+        });
+        m.b.setCategory(staffel, 1, gruppe);
+        TEingabeMeldungen d(m.b.meet());
+        zeige(d, true);
+        d.waehleVerein(QStringLiteral("SV Nord"), false);
+        ASSERT_EQ(d.focusWidget(), d.Familienname);
+        if (c.schwimmerVorher) {
+            tasten(&d, QStringLiteral("Clausen"));
+            taste(&d, Qt::Key_Return);
+            tasten(&d, QStringLiteral("Cora"));
+            taste(&d, Qt::Key_Return);
+            tasten(&d, QStringLiteral("2012"));
+            taste(&d, Qt::Key_Return);
+            taste(&d, Qt::Key_Down);  // " weiblich"
+            for (int i = 0; i < 3; ++i) taste(&d, Qt::Key_Return);
+            tasten(&d, QStringLiteral("1"));
+            taste(&d, Qt::Key_Return);
+            tasten(&d, QStringLiteral("10520"));
+            taste(&d, Qt::Key_Return);
+            msgs.answer(mrJa);  // a new swimmer
+            taste(&d, Qt::Key_Return);
+            ASSERT_EQ(d.Meldungen->count(), 1);
+            d.Familienname->setFocus();
+        }
+        d.Familienname->selectAll();
+        tasten(&d, QStringLiteral("SV Nord 1"));
+        d.Geschlecht->setFocus();
+        // " Staffel" by its first letter, as the list takes keys.
+        QTest::qWait(QApplication::keyboardInputInterval() + 50);
+        QTest::keyClicks(d.Geschlecht, QStringLiteral("S"));
+        ASSERT_EQ(d.Geschlecht->currentText(), QStringLiteral(" Staffel"));
+        EXPECT_FALSE(d.Jahrgang->isEnabled());
+        d.WkNr->setFocus();
+        d.WkNr->selectAll();
+        tasten(&d, QString::number(staffel));
+        taste(&d, Qt::Key_Return);
+        tasten(&d, QStringLiteral("20000"));
+        taste(&d, Qt::Key_Return);
+        ASSERT_TRUE(d.ComboWertungen->isVisible());
+        if (c.gruppe) {
+            ASSERT_EQ(d.focusWidget(), d.ComboWertungen);
+            taste(&d, Qt::Key_Down);
+        }
+        msgs.answer(mrJa);  // a new relay team
+        test::klicke(&d, "SchalterMeldung");
+        ASSERT_EQ(d.Meldungen->count(), c.schwimmerVorher ? 2 : 1);
+        const QString zeile = d.Meldungen->item(d.Meldungen->count() - 1)->text();
+        EXPECT_EQ(meldungsFeld(zeile, 4), c.jahr) << zeile.toStdString();
+        test::klicke(&d, "SchalterOK");
+        ASSERT_EQ(d.result(), QDialog::Accepted);
+        const auto e = m.b.meet().eventFile<Meldesatz>(QStringLiteral("Meldung."), staffel).readAll();
+        ASSERT_EQ(e.size(), 2u);
+        const Namensatz team = m.b.meet().namenDatei().read(e[1].Name);
+        EXPECT_EQ(team.Familienname.text(), QStringLiteral("SV Nord 1"));
+        EXPECT_EQ(team.Jahrgang.text().trimmed(), c.jahr.trimmed());
+    }
 }

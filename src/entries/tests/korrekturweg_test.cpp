@@ -1,0 +1,100 @@
+// The correction dialog opened the way the meet office opens it from the entry
+// side: "Korrektur › Meldungen", a club, an entry and Enter. On a display of its own,
+// without and with a window manager, the keys typed at once are the dialog's: with
+// data upkeep OK has the focus, so Enter saves.
+#include "entries/korrektur.h"
+#include "entries/teingabeabmeldungen.h"
+#include "entries/tkorrekturmeldung.h"
+
+#include "testsupport/meetbuilder.h"
+#include "testsupport/scriptedmessages.h"
+#include "testsupport/tastatur.h"
+#include "testsupport/widgettest.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace wellar;
+using namespace wellar::test;
+
+namespace {
+
+void ueberDieMeldungsliste() {
+    ScriptedMessages msgs;
+    MeetBuilder b;
+    Meet& m = b.meet();
+    const int nord = b.addClub(QStringLiteral("SV Nord"), QStringLiteral("NORD"));
+    const int anna = b.addSwimmer(nord, "Adam", "Anna", "2010", 'W');
+    const int wk = b.addEvent({.geschlecht = 'W', .zwischenzeiten = 2});
+    const int nr = b.addEntry(wk, anna, QStringLiteral(" 1:05,30"));
+    b.setLane(wk, 1, 3, nr);
+    const bool wm = laufenderFenstermanager() != Fenstermanager::Keiner;
+    m.ctx().Datenstammpflege = true;
+
+    TEingabeAbmeldungen hub(m, HubModus::Korrektur, true);
+    hub.Scalieren();
+    TKorrekturMeldung* k = hub.korrekturDialog();
+    bool gezeigt = false, getippt = false;
+    QWidget* fokusBeimOeffnen = nullptr;
+    int ergebnis = -1;
+    // The keys go to the correction dialog as soon as it is on the screen.
+    QTimer wache;
+    wache.setInterval(20);
+    QObject::connect(&wache, &QTimer::timeout, k, [&] {
+        if (gezeigt || !k->isVisible()) return;
+        gezeigt = true;
+        wache.stop();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(k, 30000));
+        if (wm) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return k->isActiveWindow(); }, 30000)) << "never activated";
+        }
+        fokusBeimOeffnen = k->focusWidget();
+        tippeAufDerTastatur(k, QStringLiteral("\n"));
+        static_cast<void>(QTest::qWaitFor([&] { return !k->isVisible(); }, 20000));
+        ergebnis = k->result();
+        getippt = true;
+        if (k->isVisible()) k->done(QDialog::Rejected);
+    });
+    QTimer::singleShot(0, &hub, [&] {
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&hub, 30000));
+        if (wm) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return hub.isActiveWindow(); }, 30000));
+        }
+        hub.Vereine->setCurrentIndex(0);
+        hub.VereineChange();
+        ASSERT_EQ(hub.Meldungen->count(), 1);
+        hub.Meldungen->setFocus();
+        hub.Meldungen->setCurrentRow(0);
+        hub.Meldungen->item(0)->setSelected(true);
+        hub.MeldungenClick();
+        ASSERT_TRUE(hub.SchalterOK->isDefault());
+        wache.start();
+        // Enter in the list presses the default OK: the correction opens.
+        tippeAufDerTastatur(&hub, QStringLiteral("\n"));
+        static_cast<void>(QTest::qWaitFor([&] { return getippt; }, 60000));
+        hub.done(QDialog::Rejected);
+    });
+    hub.exec();
+    ASSERT_TRUE(gezeigt);
+    EXPECT_EQ(fokusBeimOeffnen, k->SchalterOK) << (fokusBeimOeffnen ? fokusBeimOeffnen->objectName().toStdString() : "none");
+    EXPECT_EQ(ergebnis, int(QDialog::Accepted));
+    m.ctx().Datenstammpflege = false;
+}
+
+} // namespace
+
+TEST(KorrekturwegUnterX, FromTheEntryListOKHasTheFocusWithoutAWindowManager) {
+    aufEigenerAnzeige(Fenstermanager::Keiner);
+    ueberDieMeldungsliste();
+}
+
+TEST(KorrekturwegUnterX, FromTheEntryListOKHasTheFocusWithAWindowManager) {
+    aufEigenerAnzeige(Fenstermanager::Openbox);
+    ueberDieMeldungsliste();
+}

@@ -1,11 +1,13 @@
 #include "setzen.h"
 
 #include "hinweis.h"
+#include "satzbenennung.h"
 #include "satzvergabe.h"
 #include "satzzugriff.h"
 #include "wktitel.h"
 
 #include <algorithm>
+#include <set>
 
 namespace wellar {
 
@@ -83,6 +85,23 @@ void Setzlauf::LegeZwischenDateiAn() {
         z.Handicap = slot < n.Handicap.size() ? uint8_t(n.Handicap[slot]) : 0;
         zwischen_.push_back(z);
     }
+}
+
+QStringList Setzlauf::ohneLauf() const {
+    const std::set<uint16_t> gesetzt(vor_.werte().begin(), vor_.werte().end());
+    QStringList namen;
+    const Satzliste<Meldesatz> meldungen(meet_.meldungDatei());
+    const QString namenPfad = meet_.namenDatei().path();
+    int anzahl = 0;
+    for (const ZwischenDat& z : zwischen_) {
+        if (gesetzt.count(z.Aktiver)) continue;
+        // A long list would not fit the message: the first ten and how many more.
+        if (++anzahl > 10) continue;
+        const Namensatz& n = satzAus(namen_, uint16_t(meldungen.satz(qint64(z.Aktiver)).Name), namenPfad);
+        namen << benennePerson(n) + QStringLiteral(" (") + n.Jahrgang.text().trimmed() + QLatin1Char(')');
+    }
+    if (anzahl > 10) namen << QStringLiteral("… und %1 weitere").arg(anzahl - 10);
+    return namen;
 }
 
 void Setzlauf::KorrigiereJg() {
@@ -401,6 +420,18 @@ SetzErgebnis Setzlauf::lauf(const Schreibrecht& recht, int von, int bis, const s
                 if (e > von) Loesche_MEPixelDatei(meet_, von, e - 1);
                 return SetzErgebnis::Abbruch;
             }
+        }
+        // Every entry of the work file must stand in a heat. A year that lies in no
+        // category of the protocol, or a handicap class that no separated pass takes,
+        // would leave a swimmer out of the start list without a word: the event keeps
+        // its start list and the swimmers are named.
+        if (const QStringList ohne = ohneLauf(); !ohne.isEmpty()) {
+            ZeigeMeldung(QStringLiteral("WK %1: diese Meldungen kämen in keinen Lauf\n"
+                                        "(Jahrgang in keiner Wertung oder Handicap-Klasse in keinem Durchgang):\n\n%2\n\n"
+                                        "Das Meldeergebnis dieses WK bleibt unverändert.")
+                             .arg(GetEventNumberText(meet_, e).trimmed(), ohne.join(QLatin1Char('\n'))),
+                         1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, true);
+            continue;
         }
         vor_.schreiben(recht, meet_, e);
     }

@@ -6,6 +6,7 @@
 #include "startliste.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <cstdint>
@@ -110,6 +111,8 @@ public:
 
 private:
     SetzErgebnis lauf(const Schreibrecht& recht, int von, int bis, const std::function<void(int, int)>& fortschritt);
+    // The entries of the work file the work start list does not hold, named for a message.
+    QStringList ohneLauf() const;
     void zaehle(int handicap);
     void reserviere(int x, int nd, int a, int b);
     void seedeGruppe(int a, int b, int nd, int reserveIn, int handicap);

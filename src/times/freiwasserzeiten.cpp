@@ -367,10 +367,16 @@ int importiereFreiwasserzeiten(Meet& meet, const QString& pfad, const Freiwasser
                 pos = i;
                 break;
             }
-        if (pos < 0 || pos < opt.vonPos || pos > opt.bisPos) continue;
-        const int wk = pos + 1;
         const QString nr = LiesCsvFeld(opt.spalteNr, zeile).toUpper();
         const QString vor = QStringLiteral("Zeile %1, Start-Nr. %2:   ").arg(z + 1).arg(nr);
+        // Lines of other events of the meet belong to another import; a line naming no
+        // event of the meet would lose its time without a word.
+        if (pos < 0) {
+            schlecht << vor + QStringLiteral("Wk-Nr. \"%1\" gibt es in dieser Veranstaltung nicht").arg(wkText.trimmed());
+            continue;
+        }
+        if (pos < opt.vonPos || pos > opt.bisPos) continue;
+        const int wk = pos + 1;
         const std::optional<Startnummer> s = loeseStartnummer(meet, haupt, nr, wk);
         if (!s) {
             schlecht << vor + QStringLiteral("Start-Nr. nicht gefunden");

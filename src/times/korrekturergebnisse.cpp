@@ -176,7 +176,10 @@ void TKorrekturErgebnisseDlg::SchalterZuweisenClick() {
     if (!platz || !punkte) return;
     MeldeWertung& w = ErgebnisVorgaben[size_t(s)];
     w.Platz = uint16_t(std::min(ergebnisZahl(*platz), 9999));
-    w.Punkte = double(std::min(ergebnisZahl(*punkte), 99999));
+    // The field shows the points as a whole number: left as shown, it keeps the stored
+    // points (12,6 stays 12,6 when only the place is corrected).
+    const int getippt = std::min(ergebnisZahl(*punkte), 99999);
+    if (getippt != std::llround(double(w.Punkte))) w.Punkte = double(getippt);
     w.ENM = CheckENM->isChecked() ? 1 : 0;
     w.Nachweis = CheckNachweis->isChecked() ? 1 : 0;
     ListenAufbau();

@@ -146,8 +146,7 @@ TEST(Setzlauf, WieImProtokollMitFrageNachDerReihenfolge) {
         k.Einzelwertung = true;
         v.b.meet().wertungDatei().replaceAll({k});
         const int wk = v.wk({.bahnen = 4}, jahrgaenge({{QStringLiteral("2009"), 2}, {QStringLiteral("2011"), 2},
-                                                      {QStringLiteral("2008"), 2}, {QStringLiteral("2010"), 2},
-                                                      {QStringLiteral("2005"), 1}}));
+                                                      {QStringLiteral("2008"), 2}, {QStringLiteral("2010"), 2}}));
         v.sortiere(wk, wk);
         v.msgs.answer(antwort);
         Fragen fragen;
@@ -159,8 +158,60 @@ TEST(Setzlauf, WieImProtokollMitFrageNachDerReihenfolge) {
         const std::vector<QString> nein = {QStringLiteral("2008"), QStringLiteral("2009"), QStringLiteral("2010"),
                                            QStringLiteral("2011")};
         std::vector<QString> ja(nein.rbegin(), nein.rend());
-        // 2005 lies in no category and is not seeded.
         EXPECT_EQ(v.jahrgaengeNachLauf(wk), antwort == mrJa ? ja : nein);
+    }
+}
+
+// A swimmer whom no group of the run takes (her year in no category of the protocol, her
+// handicap class in no separated pass) keeps the event's start list as it was and is
+// named; the other events of the range are seeded.
+TEST(Setzlauf, EineMeldungOhneLaufLaesstDasMeldeergebnisUnveraendertUndWirdGenannt) {
+    struct Fall {
+        const char* name;
+        JgModus modus;
+        bool handicaps;
+    };
+    for (const Fall& f : {Fall{"Jahrgang in keiner Wertung", JgModus::WieProtokoll, false},
+                          Fall{"Handicap-Klasse ohne Durchgang", JgModus::AlleJg, true}}) {
+        SCOPED_TRACE(f.name);
+        Veranstaltung v;
+        Wertungskonservensatz k;
+        k.alt.set(QStringLiteral("2008"));
+        k.jung.set(QStringLiteral("2011"));
+        v.b.meet().wertungDatei().replaceAll({k});
+        const int vorher = v.wk({.bahnen = 4}, jahrgaenge({{QStringLiteral("2009"), 3}}));
+        const int wk = v.wk({.bahnen = 4}, jahrgaenge({{QStringLiteral("2009"), 3}}));
+        const int gast = v.b.addSwimmer(v.club, QStringLiteral("Berg"), QStringLiteral("Anna"),
+                                        f.handicaps ? QStringLiteral("2009") : QStringLiteral("2005"), 'W');
+        if (f.handicaps) {
+            auto namen = v.b.meet().namenDatei();
+            Namensatz n = namen.read(gast);
+            n.Handicap[0] = 80;
+            namen.write(gast, n);
+        }
+        v.b.addEntry(wk, gast, QStringLiteral(" 1:20,00"));
+        v.sortiere(vorher, wk);
+        v.b.setLane(wk, 1, 4, 1);  // the start list the event keeps
+        auto startliste = [&] {
+            std::vector<int> out;
+            for (const IndexSatz& r : v.b.meet().eventFile<IndexSatz>(wkdateien::Meldeerg, wk).readAll()) out.push_back(int(r));
+            return out;
+        };
+        const std::vector<int> alt = startliste();
+        Fragen fragen;
+        SetzOptionen opt;
+        opt.laufArt = 'E';
+        opt.jgModus = f.modus;
+        opt.CheckTrenneHandicaps = f.handicaps;
+        for (int e : {vorher, wk}) v.b.changeEvent(e, [&](WkTitelSatz& t) {
+            t.wertung(1).KonservenNr = 0;
+            for (int w = 2; w <= kMaxWertungen; ++w) t.wertung(w).KonservenNr = -1;
+        });
+        ASSERT_EQ(Setzlauf(v.b.meet(), opt, fragen).lauf(vorher, wk), SetzErgebnis::Erfolg);
+        EXPECT_EQ(startliste(), alt);
+        EXPECT_TRUE(v.msgs.anyContains(QStringLiteral("Anna Berg")));
+        EXPECT_TRUE(v.msgs.anyContains(QStringLiteral("Das Meldeergebnis dieses WK bleibt unverändert.")));
+        EXPECT_EQ(v.jahrgaengeNachLauf(vorher), std::vector<QString>{QStringLiteral("2009")});
     }
 }
 

@@ -237,7 +237,7 @@ TEST(Freiwasser, ImportAssignsLineByLineAndRejectsBadTimes) {
     EXPECT_EQ(char(t.satz(t.wk3, t.m3[2]).Status), ' ');                          // bad time: nothing written
     EXPECT_TRUE(t.msgs.shown[0].text.contains(QStringLiteral("Zeile 7, Start-Nr. 19:")));
     EXPECT_TRUE(t.msgs.shown[0].text.contains(QStringLiteral("Zeile 6, Start-Nr. 017:")));
-    EXPECT_FALSE(t.msgs.anyContains(QStringLiteral("Start-Nr. 99")));  // event 4 is not chosen
+    EXPECT_FALSE(t.msgs.anyContains(QStringLiteral("Start-Nr. 99")));  // event 1 is not chosen
     EXPECT_EQ(haupt.filter(QStringLiteral("1:05:12,34")).size(), 1);
 }
 
@@ -270,6 +270,33 @@ TEST(Freiwasser, ImportMitVielenFehlernSchreibtNichts) {
               0);
     EXPECT_EQ(t.msgs.shown.size(), 1u);
     EXPECT_EQ(char(t.satz(t.wk3, t.m3[0]).Status), ' ');
+}
+
+// A line whose event number names no event of the meet is no line of another import:
+// its time would go nowhere, so it is named like a line that cannot be read.
+TEST(Freiwasser, ImportNenntZeilenEinesUnbekanntenWettkampfs) {
+    struct Fall {
+        QByteArray zeilen;
+        int antwort;
+        int geschrieben;
+        const char* schluss;
+    };
+    for (const Fall& f : {Fall{"12;17;1:05:12.34\r\n", mrJa, 0, "Es wurden keine Endzeiten übernommen."},
+                          Fall{"3;17;1:05:12.34\r\n3;18;1:02:03,04\r\n12;19;1:03:00,00\r\n", mrJa, 2,
+                               "Sollen die übrigen 2 Endzeiten übernommen werden ?"}}) {
+        Freiwasser t;
+        const QString pfad = t.b.meetFolder() + QStringLiteral("fremd.txt");
+        QFile datei(pfad);
+        ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+        datei.write("WK;Startnummer;Zielzeit\r\n" + f.zeilen);
+        datei.close();
+        QStringList haupt = fuelleFreiwasserListen(t.b.meet(), t.wk3, t.wk3).haupt;
+        t.msgs.answer(f.antwort);
+        EXPECT_EQ(importiereFreiwasserzeiten(t.b.meet(), pfad, {.vonPos = 2, .bisPos = 2}, haupt), f.geschrieben);
+        ASSERT_FALSE(t.msgs.shown.empty());
+        EXPECT_TRUE(t.msgs.shown[0].text.contains(QStringLiteral("Wk-Nr. \"12\" gibt es in dieser Veranstaltung nicht")));
+        EXPECT_TRUE(t.msgs.shown[0].text.contains(QString::fromUtf8(f.schluss)));
+    }
 }
 
 TEST(Freiwasser, HeaderOnlyChangesNothing) {

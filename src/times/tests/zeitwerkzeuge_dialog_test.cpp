@@ -92,6 +92,36 @@ TEST(ErgebnisDialog, TypedPlaceAndPointsReplaceThoseShown) {
     EXPECT_EQ(double(d.ErgebnisVorgaben[0].Punkte), 7.0);
 }
 
+// The points field shows whole numbers: a place corrected by itself keeps the points the
+// field only showed rounded; points typed over them replace them.
+TEST(ErgebnisDialog, PointsLeftAsShownKeepTheirDecimals) {
+    MeetBuilder b;
+    ScriptedMessages msgs;
+    const int wk = b.addEvent({});
+    b.setCategory(wk, 1, b.addTemplate([](Wertungskonservensatz& s) {
+        s.alt.set(QStringLiteral("u.ä."));
+        s.jung.set(QStringLiteral("2005"));
+    }));
+    b.meet().puffer().wk = b.meet().wkTitelDatei().read(wk);
+    TKorrekturErgebnisseDlg d(b.meet());
+    d.Scalieren();
+    d.ErgebnisVorgaben[0].Platz = 12;
+    d.ErgebnisVorgaben[0].Punkte = 12.6;
+    const double gespeichert = double(d.ErgebnisVorgaben[0].Punkte);
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d, wellar::test::kWartefristMs));
+    ASSERT_EQ(d.EditPunkte->angezeigt(), QStringLiteral("13"));
+    QTest::mouseClick(d.EditPlatz, Qt::LeftButton, {}, QPoint(3, d.EditPlatz->height() / 2));
+    QTest::keyClicks(d.EditPlatz, QStringLiteral("3"));
+    QTest::mouseClick(d.SchalterZuweisen, Qt::LeftButton);
+    EXPECT_EQ(int(d.ErgebnisVorgaben[0].Platz), 3);
+    EXPECT_EQ(double(d.ErgebnisVorgaben[0].Punkte), gespeichert);
+    QTest::mouseClick(d.EditPunkte, Qt::LeftButton, {}, QPoint(3, d.EditPunkte->height() / 2));
+    QTest::keyClicks(d.EditPunkte, QStringLiteral("7"));
+    QTest::mouseClick(d.SchalterZuweisen, Qt::LeftButton);
+    EXPECT_EQ(double(d.ErgebnisVorgaben[0].Punkte), 7.0);
+}
+
 // A place emptied by the keys (its mask wants one digit at least) is refused with a word
 // when it is assigned, not taken as place 0; the digits typed then are.
 TEST(ErgebnisDialog, APlaceEmptiedIsRefusedNotTakenAsZero) {

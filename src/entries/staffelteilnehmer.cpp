@@ -110,6 +110,7 @@ void Staffelteilnehmer::aufbau() {
     const bool fw = freiwasser(), dez = dezimal();
     const QString endLeer = dez ? kLeerBetrag : kNull;
     mitglied.assign(size_t(m_), QString());
+    fremd.assign(size_t(m_), QString());
     zeiten.assign(size_t(m_), std::vector<QString>(size_t(n_ + 1)));
     nameNr_.assign(size_t(m_), 0);
     for (int i = 0; i < m_; ++i) {
@@ -126,8 +127,15 @@ void Staffelteilnehmer::aufbau() {
             if (!dez && (j == 0 || fw)) z = FormatTimeForOutput(z, meet_.zeitform(), fw);
             zeiten[size_t(i)][size_t(j)] = z;
         }
-        const QString t = mitgliedText(namen.satz(s.Name));
-        if (aktive.contains(t)) mitglied[size_t(i)] = t;
+        const Namensatz person = namen.satz(s.Name);
+        const QString t = mitgliedText(person);
+        if (aktive.contains(t)) {
+            mitglied[size_t(i)] = t;
+        } else if (s.Name > 0 && person.Verein != 0 && char(person.Geschlecht) != '.') {
+            // A leg the team's members do not offer keeps its swimmer: shown in her row.
+            fremd[size_t(i)] = t;
+            mitglied[size_t(i)] = t;
+        }
     }
     schreibeWertungenInListe();
     pruefeJahrgaenge();
@@ -189,8 +197,8 @@ void Staffelteilnehmer::schreibeAktiveInListe() {
 }
 
 void Staffelteilnehmer::pruefeAuswahl() {
-    for (QString& t : mitglied)
-        if (!aktive.contains(t)) t.clear();
+    for (size_t i = 0; i < mitglied.size(); ++i)
+        if (!aktive.contains(mitglied[i]) && mitglied[i] != fremd.at(i)) mitglied[i].clear();
     pruefeJahrgaenge();
 }
 
@@ -379,7 +387,9 @@ bool Staffelteilnehmer::ok() {
     // Every row must name a person: an unidentified one would store no valid record.
     std::vector<int> nummern;
     for (int i = 0; i < m_; ++i) {
-        const int nr = bestimme(mitglied[size_t(i)], i + 1);
+        // A row still showing its stored swimmer of another club keeps her record.
+        const bool bleibt = !fremd[size_t(i)].isEmpty() && mitglied[size_t(i)] == fremd[size_t(i)];
+        const int nr = bleibt ? nameNr_[size_t(i)] : bestimme(mitglied[size_t(i)], i + 1);
         if (nr < 0) return false;
         nummern.push_back(nr);
     }

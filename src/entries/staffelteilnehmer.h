@@ -69,6 +69,10 @@ public:
     // Row i (0-based): member text ("" none) and times j = 0..n.
     std::vector<QString> mitglied;
     std::vector<std::vector<QString>> zeiten;
+    // Row i's stored swimmer when the offered members lack her (a swimmer of another
+    // club, a gender the event does not take): offered in her row only and kept, with
+    // her record, while the row shows her ("" when the row's swimmer is offered).
+    std::vector<QString> fremd;
     // A row whose member is no longer offered loses its selection.
     void pruefeAuswahl();
 

@@ -257,7 +257,10 @@ void TStaffelteilnehmer4Dlg::fuelleCombos() {
         c->blockSignals(true);
         c->clear();
         c->addItems(modell_.aktive);
-        c->setCurrentIndex(int(modell_.aktive.indexOf(modell_.mitglied[size_t(a)])));
+        // The row's stored swimmer the members do not offer stands in her row only.
+        const QString& fremd = modell_.fremd.at(size_t(a));
+        if (!fremd.isEmpty() && !modell_.aktive.contains(fremd)) c->insertItem(0, fremd);
+        c->setCurrentIndex(c->findText(modell_.mitglied[size_t(a)]));
         c->blockSignals(false);
     }
 }

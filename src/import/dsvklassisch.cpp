@@ -654,6 +654,16 @@ void KlassischerImport::AbschnittStarts(const QStringList& zeilen) {
         if (AddEntry(meet_, false, r, Suchname.SatzNr, gespeichert, false, false, false) < 0)
             meldung(QStringLiteral("Meldung wurde nicht übernommen:\n(Anlage einer neuen Meldung)\n") + schluss, 'W', true);
     }
+    // An event number at the end of the section without its entry time field is named
+    // like every other start that is not taken.
+    if (!ImportAbbruch && zeilen.size() % 2 == 1) {
+        QString wkText = zeilen.last();
+        if (wkText.contains(QStringLiteral("STARTS:"))) wkText = wkText.mid(7);
+        wkText = ohneFuehrendeNullen(TrimBlanks(wkText));
+        if (!wkText.isEmpty())
+            fehler(QStringLiteral("Zur WK-Nummer fehlt die Meldezeit!\nMeldung wird nicht übernommen:\n\n") + name +
+                   QStringLiteral("\nWK: ") + wkText);
+    }
 }
 
 } // namespace wellar

@@ -701,8 +701,10 @@ void DsvImport::LiesDSVPersonen() {
         if (nr == 0) return;
         namen_.fuegeHinzu(k_.feld(3), nr);
         if (nr >= kMaxPersonensaetze) return;
+        // The coach ID is looked up as the TRAINER lines gave it, whatever its form: an
+        // ID the list does not hold is named, never passed over in silence.
         const QString trainerId = k_.feld(7);
-        if (istGanzzahl(trainerId) && trainerId.toInt() >= 0) {
+        if (!trainerId.isEmpty()) {
             if (const auto t = trainer_.LookupDsvKey(trainerId)) {
                 if (!aendereImportNamen2(
                         meet_.namenDatei(), meet_.namen2Datei(), nr, [&](Namen2Satz& n2) { n2.TrainerNr = int16_t(*t); },

@@ -524,6 +524,12 @@ void DsvImport::LiesDSVMeldegelder() {
                 return;
             }
             setze(n);
+        } else {
+            // A kind this list does not know (the format's other fees, a typing error):
+            // named, never passed over in silence.
+            ignoriere(QStringLiteral("Die Meldegeld-Art >%1< ist unbekannt:\n").arg(k_.feld(1)) + zeile_,
+                      QStringLiteral("Die Meldegeld-Art >%1<\nist unbekannt:\n").arg(k_.feld(1)) + zeile_,
+                      QStringLiteral("Diese Angabe wird ignoriert."), k_.FehlerdialogeZeigen);
         }
     });
 }

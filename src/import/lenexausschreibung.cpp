@@ -42,8 +42,26 @@ int LenexAusschreibungImport::jahr(const LenexElement& e) const {
     return j;
 }
 
+namespace {
+
+// The fees the import stores, in the nesting the walk below follows: those of the meet
+// and of its events, not those of a club.
+void gespeicherteGebuehren(const LenexElement& e, bool imVerein, QList<const LenexElement*>& aus) {
+    for (const LenexElement& k : e.kinder) {
+        if (k.tag == u"FEE" && !imVerein) aus << &k;
+        gespeicherteGebuehren(k, imVerein || k.tag == u"CLUB", aus);
+    }
+}
+
+} // namespace
+
 void LenexAusschreibungImport::pruefe() const {
     const LenexElement* m = dok_.meet();
+    // A fee stored as a number it is not would stand as 0,00 in the meet.
+    QList<const LenexElement*> gebuehren;
+    gespeicherteGebuehren(*m, false, gebuehren);
+    for (const LenexElement* g : gebuehren)
+        if (g->wert(QStringLiteral("currency")) == u"EUR") g->ganzzahl(QStringLiteral("value"), 0, 99999999);
     const qint64 abschnitte = meet_.abschnittDatei().exists() ? meet_.abschnittDatei().count() : 0;
     const qint64 konserven = meet_.wertungDatei().exists() ? meet_.wertungDatei().count() : 0;
     for (const LenexElement* s : m->alle(QStringLiteral("SESSION"))) {
@@ -92,6 +110,12 @@ bool LenexAusschreibungImport::lauf() {
     besuche(*m, 'M');
     ExtendProtocolLockFile(meet_);
     aktualisiereWkFolge(meet_);
+    // The meet keeps its fees in euros: a fee in another currency is not taken, and
+    // the user learns which ones.
+    if (!fremdeWaehrung_.isEmpty())
+        ZeigeMeldung(QStringLiteral("Diese Meldegelder sind nicht in Euro angegeben\nund wurden nicht übernommen:\n\n") +
+                         fremdeWaehrung_.join(u'\n'),
+                     1, 1, skOK, 0, 0, 0, 'W', 3, mrOK, true);
     return true;
 }
 
@@ -203,15 +227,28 @@ void LenexAusschreibungImport::schwimmstil(const LenexElement& e) {
 }
 
 void LenexAusschreibungImport::gebuehr(const LenexElement& e, char kontext) {
-    if (e.wert(QStringLiteral("currency")) != u"EUR") return;
+    const QString waehrung = e.wert(QStringLiteral("currency"));
+    if (waehrung != u"EUR") {
+        if (kontext == 'M' || kontext == 'E') {
+            // LENEX gives the amount in cents.
+            bool zahl = false;
+            const qint64 cent = e.wert(QStringLiteral("value")).toLongLong(&zahl);
+            const QString betrag = zahl ? QString::number(double(cent) / 100.0, 'f', 2).replace(u'.', u',')
+                                        : e.wert(QStringLiteral("value"));
+            fremdeWaehrung_ << QStringLiteral("Zeile %1: %2 %3")
+                                   .arg(e.zeile)
+                                   .arg(betrag, waehrung.isEmpty() ? QStringLiteral("(ohne Währung)") : waehrung);
+        }
+        return;
+    }
     if (!geldGelesen_) {
         const auto geld = meet_.meldGeldDatei();
         geld.createIfMissing();
         fuelleAuf(geld, kMaxWettkaempfe, [](qint64) { return MeldegeldSatz(0.0); });
         geldGelesen_ = geld.readAll();
     }
-    // A value that is not a number is taken as no fee.
-    const double betrag = e.wert(QStringLiteral("value")).toDouble() / 100.0;
+    // A whole number of cents (checked before anything was written).
+    const double betrag = double(e.ganzzahl(QStringLiteral("value"))) / 100.0;
     // Over the fee as this run read it: one another station set meanwhile is not overwritten.
     const auto setze = [&](qint64 n) {
         if (nachDemLesen_) nachDemLesen_(QFileInfo(meet_.meldGeldDatei().path()).fileName(), n);

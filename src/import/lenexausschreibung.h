@@ -3,6 +3,8 @@
 // per AGEGROUP, the euro fees, and the date of each section.
 #pragma once
 
+#include <QStringList>
+
 #include <optional>
 #include <vector>
 
@@ -49,6 +51,7 @@ private:
     bool maxOffen_ = false, minOffen_ = false;
     int streckeProSchwimmer_ = 0;
     int angelegt_ = 0;
+    QStringList fremdeWaehrung_; // fees not in euros, named after the run
 };
 
 } // namespace wellar

@@ -231,10 +231,8 @@ void TKampfrichterDlg::ArchivVorgaben(const KampfrichterArchivVorgabe& v) {
     EditName->setText(v.name);
     EditAlternativVerein->setText(v.alternativVerein);
     ComboGruppe->setCurrentIndex(std::clamp(v.gruppe, 1, ComboGruppe->count()) - 1);
-    QStringList memo;
-    for (const QString& z : v.bemerkungen)
-        if (!z.isEmpty()) memo << z;
-    Memo1->setPlainText(memo.join(u'\n'));
+    // An empty remark before a filled one stays an empty line, so each keeps its place.
+    Memo1->setPlainText(v.bemerkungen.join(u'\n'));
     Memo1->moveCursor(QTextCursor::Start);
     fuellt_ = false;
 }

@@ -150,15 +150,9 @@ void TAuswahlAktiver::archivAendern() {
         return;
     }
     Kampfrichtersatz k;
-    const bool ok = ohneDateifehler([&] {
-        k = liesArchivKampfrichter(ctx, nr);
-        // The group box knows three groups: a higher group is stored as 3 at once.
-        if (k.Gruppe > 3) {
-            Kampfrichtersatz drei = k;
-            drei.Gruppe = 3;
-            schreibeArchivKampfrichter(ctx, nr, k, drei);
-        }
-    });
+    // The group box knows three groups and shows a higher one as group 3; what is stored
+    // changes only when the user saves, never on opening.
+    const bool ok = ohneDateifehler([&] { k = liesArchivKampfrichter(ctx, nr); });
     if (!ok) return;
     // What the dialog shows: the judge is written back only over this.
     Kampfrichtersatz gelesen = k;
@@ -168,8 +162,9 @@ void TAuswahlAktiver::archivAendern() {
     v.name = k.Name.text();
     v.alternativVerein = k.alternativVerein.text();
     v.gruppe = k.Gruppe;
-    for (const auto& b : k.Bemerkung)
-        if (!b.text().isEmpty()) v.bemerkungen << b.text();
+    // The remarks keep their places: an empty one before a filled one stays an empty line.
+    for (const auto& b : k.Bemerkung) v.bemerkungen << b.text();
+    while (!v.bemerkungen.isEmpty() && v.bemerkungen.last().isEmpty()) v.bemerkungen.removeLast();
     const KampfrichterArchivErgebnis e = dialog(meet_, this, v);
     if (e.angabenGeaendert) {
         // Another station may have changed the judge while the dialog was open: what

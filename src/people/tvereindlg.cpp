@@ -448,7 +448,7 @@ void TVereinDlg::leereFelder() {
     Archiv->setEditText(QString());
     VSortierschluessel->setCurrentIndex(-1);
     VSortierschluessel->setEditText(QString());
-    Land->setCurrentIndex(int(Land->findText(kLandVorgabe)));
+    setzeLand(kLandVorgabe);
     Memo1->clear();
     CheckKeinePunkte->setChecked(false);
     Check_Vormerkung->setChecked(false);
@@ -649,9 +649,10 @@ void TVereinDlg::ladeVerein(const QString& text) {
     VLangname->setText(v.Langname.text());
     EditProzentsatz->setText(betragText(v.Meldegeld_Prozent));
     EditPauschale->setText(betragText(v.Pauschale));
+    // The remarks keep their places: an empty one before a filled one stays an empty line.
     QStringList zeilen;
-    for (const auto& b : v.Bemerkung)
-        if (!b.text().isEmpty()) zeilen << b.text();
+    for (const auto& b : v.Bemerkung) zeilen << b.text();
+    while (!zeilen.isEmpty() && zeilen.last().isEmpty()) zeilen.removeLast();
     Memo1->setPlainText(zeilen.join(QLatin1Char('\n')));
     Memo1->moveCursor(QTextCursor::Start);
     zeigePunkte(v);
@@ -664,8 +665,7 @@ void TVereinDlg::ladeVerein(const QString& text) {
     Telefon->setText(v.Telefon.text());
     Fax->setText(v.Fax.text());
     eMail->setText(v.eMail.text());
-    const int land = int(Land->findText(v.Land.text()));
-    Land->setCurrentIndex(land >= 0 ? land : int(Land->findText(kLandVorgabe)));
+    setzeLand(v.Land.text());
     GruppeOK->setTitle(QStringLiteral(" Korrektur "));
     for (QLineEdit* e : std::initializer_list<QLineEdit*>{VBezeichnung, VOrt, VKennziffer, VSchluessel, VLangname, PunkteM, PunkteW, PunkteG, Partner, Strasse,
                          PLZ, Ort, Telefon, Fax, eMail, EditProzentsatz, EditPauschale})
@@ -675,6 +675,21 @@ void TVereinDlg::ladeVerein(const QString& text) {
     // A stored group with blanks around it is saved trimmed: that counts as a change.
     VSortierschluessel_Modified = VSortierschluessel->currentText() != v.SortierSchluessel.text();
     laden_ = false;
+}
+
+// A country the list does not hold (written so by another program) is shown as it
+// stands at the end of the list, so that a save without a change keeps it; a club
+// without a country shows the default one.
+void TVereinDlg::setzeLand(const QString& land) {
+    const int liste = int(vereinsLaenderListe().size());
+    while (Land->count() > liste) Land->removeItem(Land->count() - 1);
+    int i = int(Land->findText(land));
+    if (i < 0 && TrimBlanks(land).isEmpty()) i = int(Land->findText(kLandVorgabe));
+    if (i < 0) {
+        Land->addItem(land);
+        i = Land->count() - 1;
+    }
+    Land->setCurrentIndex(i);
 }
 
 void TVereinDlg::zeigePunkte(const Vereinssatz& v) {

@@ -163,6 +163,7 @@ private:
     void zeigeListeneintrag();
     void ladeVerein(const QString& text);
     void zeigePunkte(const Vereinssatz& v);
+    void setzeLand(const QString& land);
     void setzeVerbandEintrag(const QString& text);
     void entferneAndere();
     // The archive buttons: by the association rule (a federation entry with an ID

@@ -91,9 +91,17 @@ VereinSpeicherErgebnis SpeichereVerein(Meet& meet, const VereinEingabe& e, Verei
         zeigeFehler(QStringLiteral("Der Langname ist ungültig !"));
         return abgelehnt(r, VereinFeld::Langname);
     }
-    v.PunkteM = punkteWert(e.punkteM, e.zeitModus);
-    v.PunkteW = punkteWert(e.punkteW, e.zeitModus);
-    v.PunkteG = punkteWert(e.punkteG, e.zeitModus);
+    // A field shows points as a whole number, times and amounts to the hundredth: a value
+    // shown and left as it was keeps what is stored, so that a save never rounds it away.
+    const auto punkte = [&](const QString& text, double alt) {
+        return TrimBlanks(text) == TrimBlanks(punkteText(alt, e.zeitModus)) ? alt : punkteWert(text, e.zeitModus);
+    };
+    const auto betrag = [](const QString& text, double alt) {
+        return TrimBlanks(text) == betragText(alt) ? alt : betragWert(text);
+    };
+    v.PunkteM = punkte(e.punkteM, puffer.PunkteM);
+    v.PunkteW = punkte(e.punkteW, puffer.PunkteW);
+    v.PunkteG = punkte(e.punkteG, puffer.PunkteG);
     v.Vereinsort.set(e.vereinsort);
     v.SGSchluessel.set(e.sgSchluessel);
     v.Partner.set(e.partner);
@@ -109,8 +117,8 @@ VereinSpeicherErgebnis SpeichereVerein(Meet& meet, const VereinEingabe& e, Verei
     v.Verband.set(e.verband);
     for (int i = 0; i < 5; ++i) v.Bemerkung[size_t(i)].set(e.bemerkungen.value(i).left(80));
     v.SortierSchluessel.set(TrimBlanks(e.sortierSchluessel));
-    v.Meldegeld_Prozent = betragWert(e.prozentsatz);
-    v.Pauschale = betragWert(e.pauschale);
+    v.Meldegeld_Prozent = betrag(e.prozentsatz, puffer.Meldegeld_Prozent);
+    v.Pauschale = betrag(e.pauschale, puffer.Pauschale);
     v.Kennzahl.set(e.kennziffer);
 
     const auto datei = meet.vereineDatei();

@@ -381,6 +381,37 @@ struct Korrektur {
 
 } // namespace
 
+// A leg whose swimmer the team's members do not offer (here a swimmer of another
+// club of the start community) keeps her: the dialog shows her in her row only, and
+// OK with the row unchanged writes her record back, beside the rows the user picked.
+TEST(Staffelteilnehmer, ALegOfAnotherClubKeepsItsSwimmer) {
+    ScriptedMessages msgs;
+    Staffelfall f;
+    const int gast = f.b.addSwimmer(f.sued, "Gast", "Greta", "1988", 'W');
+    ASSERT_GT(f.b.relayMember(f.wk, f.nr, 2, gast), 0);
+    {
+        Korrektur k(f, f.zeile());
+        TStaffelteilnehmer4Dlg d(f.m(), k.k->staffelKopf());
+        d.Aufbau();
+        d.Scalieren();
+        d.show();
+        ASSERT_EQ(d.ComboAktive.size(), 4u);
+        EXPECT_EQ(d.ComboAktive[1]->currentText(), f.text(gast));
+        EXPECT_EQ(d.ComboAktive[0]->findText(f.text(gast)), -1);
+        d.reject();
+    }
+    EXPECT_TRUE(f.hub([&](Staffelteilnehmer& st) {
+        EXPECT_EQ(st.mitglied[1], f.text(gast));
+        st.mitglied[0] = f.text(f.anna);
+        st.mitglied[2] = f.text(f.carla);
+        st.mitglied[3] = f.text(f.dora);
+        return st.ok();
+    }));
+    EXPECT_EQ(int(f.bein(2).Name), gast);
+    EXPECT_EQ(int(f.bein(1).Name), f.anna);
+    EXPECT_FALSE(msgs.anyContains(QStringLiteral("identifiziert")));
+}
+
 TEST(Namenswechsel, PickChecks) {
     ScriptedMessages msgs;
     Staffelfall f;

@@ -770,6 +770,23 @@ TEST(DsvImport, ClassicPersonWithBadGenderOrYearIsNotStored) {
     EXPECT_EQ(antworten.anzahl(QStringLiteral("Jahrgang ungültig (>20X0<)")), 1);
 }
 
+// An event number that ends a STARTS section without its entry time field is named;
+// the starts before it are taken.
+TEST(DsvImport, ClassicStartWithoutItsTimeFieldIsNamed) {
+    Antworten antworten;
+    antworten.regeln = {{QStringLiteral("WB-konforme"), mrJa}};
+    ZielMeet z;
+    const size_t vorher = z.meldungen(1).size();
+    EXPECT_TRUE(importiereKlassisch(z, klassischeDatei(QByteArray(), "PNMELDUNG: Berg, Anna; ; W; 2010; ;\r\nSTARTS: 1; 1:07,00; 2;\r\n")));
+    EXPECT_EQ(z.meldungen(1).size(), vorher + 1);
+    EXPECT_EQ(antworten.anzahl(QStringLiteral("Zur WK-Nummer fehlt die Meldezeit!")), 1);
+    for (const QString& t : antworten.gezeigt) {
+        if (t.contains(QStringLiteral("fehlt die Meldezeit"))) {
+            EXPECT_TRUE(t.endsWith(QStringLiteral("Anna Berg\nWK: 2"))) << t.toStdString();
+        }
+    }
+}
+
 TEST(DsvImport, ClassicKeywordReaderAndTimes) {
     // The rightmost keyword wins; "EINZELMELDEGELD:" is not "MELDEGELD:";
     // "PFLICHTZEIT:" opens a section only up to format 4.
@@ -880,6 +897,58 @@ TEST(DsvImport, RelayWithoutLegsGetsItsLegsFromTheEntryList) {
     EXPECT_EQ(int(beine[m3[1].StaffelAbNr + 1].Name), z.person(QStringLiteral("Anna")));
     // The other relay's legs and the template stay as they were.
     for (size_t i = 0; i < beineVorher.size(); ++i) EXPECT_EQ(recordBytes(beine[i]), recordBytes(beineVorher[i])) << i;
+}
+
+// A coach ID is looked up as the TRAINER lines gave it, whatever its form; one that
+// no TRAINER line gave is named in the error list, never passed over in silence.
+TEST(DsvImport, ACoachIdOfAnyFormIsLookedUpAndOneNotGivenIsNamed) {
+    Antworten antworten;
+    antworten.regeln = {{QStringLiteral("WB-konforme"), mrJa}};
+    ZielMeet z;
+    TestFrager f;
+    QTemporaryDir dir;
+    const QString pfad = dir.filePath(QStringLiteral("trainer.dsv7"));
+    ASSERT_TRUE(schreibeMeldeliste7(pfad, "TRAINER:T7;Kranich, Karl;\r\n"
+                                          "PNMELDUNG:Berg, Anna;123456;101;W;2010;;T7;GER;;;\r\n"
+                                          "PNMELDUNG:Dorn, Emil;234567;102;M;2009;;X9;GER;;;\r\n"
+                                          "PNMELDUNG:Feld, Ida;345678;103;W;2011;;;GER;;;\r\n"));
+    const auto d = ladeDsvDatei(pfad, 'M', f);
+    ASSERT_TRUE(d.has_value());
+    ASSERT_FALSE(importiere(z, f, *d).abgebrochen);
+    const auto trainer = z.meet().trainerDatei().readAll();
+    ASSERT_EQ(trainer.size(), 2u);
+    EXPECT_EQ(int(z.meet().namen2Datei().read(z.person(QStringLiteral("Anna"))).TrainerNr), 1);
+    EXPECT_EQ(int(z.meet().namen2Datei().read(z.person(QStringLiteral("Emil"))).TrainerNr), 0);
+    EXPECT_EQ(z.fehlerliste.count(QStringLiteral("Trainer-ID")), 1);
+    EXPECT_TRUE(z.fehlerliste.contains(QStringLiteral(";X9;"))) << z.fehlerliste.toStdString();
+}
+
+// An entry fee of a kind the event list reader does not know is named in the error
+// list; the fees of the known kinds are taken.
+TEST(DsvImport, EventListFeeOfAnUnknownKindIsNamed) {
+    Antworten antworten;
+    MeetBuilder b;
+    Meet& m = b.meet();
+    Meetsperre sperre(m);
+    ASSERT_TRUE(sperre.nimm(true));
+    DsvDatei d;
+    d.zeilen = dsvArbeitskopie(dsvText("FORMAT:Wettkampfdefinitionsliste;7;\r\nABSCHNITT:1;12.05.2024;08:00;08:30;09:00;;\r\n"
+                                       "WETTKAMPF:1;E;1;;100;F;GL;W;SW;;;\r\n"
+                                       "MELDEGELD:Meldegeldpauschale;20,00;;\r\nMELDEGELD:Mannschaftsmeldegeld;50,00;;\r\n"
+                                       "MELDEGELD:Wkmeldegeld;4,50;1;\r\nDATEIENDE\r\n"));
+    TestFrager f;
+    DsvKontext k;
+    DsvImport imp(m, f, d, k, 'W', {});
+    imp.LiesDSVAbschnitte();
+    imp.LiesDSVWettkaempfe();
+    imp.LiesDSVMeldegelder();
+    EXPECT_DOUBLE_EQ(double(m.meldGeldDatei().read(0)), 20.0);
+    EXPECT_DOUBLE_EQ(double(m.meldGeldDatei().read(1)), 4.5);
+    QFile liste(fehlerlistenPfad(m));
+    ASSERT_TRUE(liste.open(QIODevice::ReadOnly));
+    const QString text = fromCp1252(liste.readAll());
+    EXPECT_TRUE(text.contains(QStringLiteral("Die Meldegeld-Art >Mannschaftsmeldegeld< ist unbekannt"))) << text.toStdString();
+    EXPECT_EQ(text.count(QStringLiteral("Meldegeld-Art")), 1);
 }
 
 // A scoring category another workstation adds while an event list is read (here while

@@ -253,6 +253,40 @@ TEST(LenexAusschreibung, RefusedBeforeAnythingIsWritten) {
     }
 }
 
+// A fee the meet cannot keep is never lost in silence: one in another currency (or
+// without one) is named with its line after the import, one whose value is no number
+// refuses the file, naming the line, before anything is written; a club's fee is not
+// the meet's and is left as before.
+TEST(LenexAusschreibung, FeesNotTakenAreNamed) {
+    {
+        ScriptedMessages msgs;
+        LeeresMeet z;
+        QByteArray bytes = testbytes("ausschreibung.lef");
+        ASSERT_TRUE(bytes.contains("<FEE currency=\"EUR\" value=\"1500\"/>"));
+        bytes.replace("<FEE currency=\"EUR\" value=\"1500\"/>", "<FEE value=\"1500\"/>");
+        ASSERT_TRUE(z.importiere(bytes));
+        EXPECT_DOUBLE_EQ(double(z.b.meet().meldGeldDatei().read(1)), 0.0);
+        EXPECT_TRUE(msgs.anyContains("Zeile 11: 15,00 (ohne Währung)"));
+        EXPECT_TRUE(msgs.anyContains("Zeile 17: 9,00 CHF"));
+        EXPECT_FALSE(msgs.anyContains("8,00"));
+    }
+    for (const char* wert : {"15,00", "zwölf", ""}) {
+        SCOPED_TRACE(wert);
+        ScriptedMessages msgs;
+        LeeresMeet z;
+        QByteArray bytes = testbytes("ausschreibung.lef");
+        bytes.replace("value=\"1500\"", QByteArray("value=\"") + wert + '"');
+        const auto vorher = z.inhalt();
+        try {
+            z.importiere(bytes);
+            ADD_FAILURE() << "not refused";
+        } catch (const LenexFehler& e) {
+            EXPECT_EQ(e.zeile(), 11);
+        }
+        EXPECT_EQ(z.inhalt(), vorher);
+    }
+}
+
 TEST(LenexAusschreibung, EventWithoutGenderIsMixedAsInTheResultsImport) {
     ScriptedMessages msgs;
     LeeresMeet z;

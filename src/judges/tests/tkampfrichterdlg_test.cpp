@@ -50,9 +50,10 @@ TEST(TKampfrichterDlg, ArchivModusZeigtUndLiefertZurueck) {
     EXPECT_TRUE(d.GruppeDaten->isVisibleTo(&d));
     EXPECT_FALSE(d.Einsaetze->isVisibleTo(&d));
     EXPECT_FALSE(d.PanelHinweis->isVisibleTo(&d));
-    // A group above the list shows as the last entry; empty remarks are left out.
+    // A group above the list shows as the last entry; an empty remark keeps its line,
+    // so the remarks after it keep their places.
     EXPECT_EQ(d.ComboGruppe->currentIndex(), 2);
-    EXPECT_EQ(d.Memo1->toPlainText(), QStringLiteral("erste\ndritte"));
+    EXPECT_EQ(d.Memo1->toPlainText(), QStringLiteral("erste\n\ndritte"));
     EXPECT_FALSE(d.ArchivErgebnis().angabenGeaendert);
 
     d.EditName->selectAll();
@@ -62,7 +63,7 @@ TEST(TKampfrichterDlg, ArchivModusZeigtUndLiefertZurueck) {
     EXPECT_EQ(e.name, QStringLiteral("Meier, Jana"));
     EXPECT_EQ(e.gruppe, 3);
     EXPECT_EQ(e.alternativVerein, QStringLiteral("SG Süd"));
-    EXPECT_EQ(e.bemerkungen, QStringList({QStringLiteral("erste"), QStringLiteral("dritte")}));
+    EXPECT_EQ(e.bemerkungen, QStringList({QStringLiteral("erste"), QString(), QStringLiteral("dritte")}));
     // Closing asks nothing and the meet's judges stay untouched.
     d.SchalterEnde->click();
     EXPECT_TRUE(msgs.shown.empty());

@@ -511,6 +511,52 @@ TEST(Archivverwaltung, JudgeChangedOrDeletedOnlyOverWhatTheDialogShowed) {
     }
 }
 
+// Opening an archived judge changes nothing on disk: a group the box cannot show (5)
+// stays as stored when the dialog is left without a change, and a save keeps each
+// remark in its place, an empty first remark included.
+TEST(Archivverwaltung, OpeningAJudgeWritesNothingAndASaveKeepsTheRemarksInPlace) {
+    for (const bool speichern : {false, true}) {
+        SCOPED_TRACE(speichern ? "saved" : "left unchanged");
+        MeetBuilder b;
+        ScriptedMessages msgs;
+        Kampfrichtersatz lea = richter("Lang, Lea", 1234, 5);
+        lea.Bemerkung[1] = QStringLiteral("zweite");
+        schreibeKariArchiv(b.ctx(), {lea});
+        const RecordFile<Kampfrichtersatz> archiv(kampfrichterArchivDatei(b.ctx()));
+        const QByteArray vorher = recordBytes(archiv.read(1));
+        TAuswahlAktiver d(b.meet());
+        d.Scalieren();
+        d.Archiv = true;
+        d.Kampfrichter = true;
+        d.show();
+        d.Vereine->setCurrentIndex(0);
+        d.VereineChange();
+        ASSERT_EQ(d.Namen->count(), 1);
+        d.Namen->item(0)->setSelected(true);
+        QStringList gezeigt;
+        kampfrichterArchivDialog() = [&](Meet&, QWidget*, const KampfrichterArchivVorgabe& v) {
+            EXPECT_EQ(recordBytes(archiv.read(1)), vorher);
+            gezeigt = v.bemerkungen;
+            KampfrichterArchivErgebnis e;
+            e.angabenGeaendert = speichern;
+            e.gruppe = 3;
+            e.name = v.name;
+            e.alternativVerein = v.alternativVerein;
+            e.bemerkungen = v.bemerkungen;
+            return e;
+        };
+        if (speichern) msgs.answer(mrJa);
+        d.SchalterAendernClick();
+        kampfrichterArchivDialog() = {};
+        EXPECT_EQ(gezeigt, QStringList({QString(), QStringLiteral("zweite")}));
+        const Kampfrichtersatz k = archiv.read(1);
+        EXPECT_EQ(int(k.Gruppe), speichern ? 3 : 5);
+        EXPECT_EQ(k.Bemerkung[0].text(), "");
+        EXPECT_EQ(k.Bemerkung[1].text(), "zweite");
+        if (!speichern) EXPECT_EQ(recordBytes(k), vorher);
+    }
+}
+
 // An archive holds 65,535 swimmers: a file with more is taken in part, and the note
 // says how many were taken, never "erfolgreich".
 TEST(Archivverwaltung, ImportBeyondTheLastArchiveNumberSaysHowManyWereTaken) {

@@ -459,6 +459,54 @@ TEST(VereinDlg, TypedOverAClickedFieldIsWhatIsStored) {
     }
 }
 
+// A club saved with only its phone changed keeps what the form cannot show as it is
+// stored: a country written in words of another program, points carried in as a time
+// with hundredths (shown in points mode as a whole number), a fee percentage of three
+// decimals, and a remark after an empty one. Another club shown next finds the country
+// list as it was.
+TEST(VereinDlg, ASaveKeepsWhatTheFormCannotShowAsStored) {
+    ScriptedMessages msgs;
+    MeetBuilder b;
+    const int nord = nordGespeichert(b);
+    b.addClub("SV Süd", "SUED");
+    Meet& m = b.meet();
+    Vereinssatz v = m.vereineDatei().read(nord);
+    v.Land.set("Schweiz");
+    v.PunkteM = 65.43;
+    v.Meldegeld_Prozent = 100.0 / 3.0;
+    v.Bemerkung[1].set("zweite");
+    m.vereineDatei().write(nord, v);
+    TVereinDlg d(m);
+    d.Scalieren();
+    zeigeOhneAktivierung(&d);
+    waehle(d.Vereinsliste, "SV Nord");
+    EXPECT_EQ(d.Land->currentText(), "Schweiz");
+    EXPECT_EQ(d.PunkteM->angezeigt(), "65");
+    QTest::mouseClick(d.Telefon, Qt::LeftButton);
+    QApplication::processEvents();
+    d.Telefon->selectAll();
+    QTest::keyClicks(d.Telefon, "+41 31 1234");
+    QTest::mouseClick(d.OKBtn, Qt::LeftButton);
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_TRUE(msgs.shown.empty()) << msgs.shown.front().text.toStdString();
+    const Vereinssatz n = m.vereineDatei().read(nord);
+    EXPECT_EQ(n.Telefon.text(), "+41 31 1234");
+    EXPECT_EQ(n.Land.text(), "Schweiz");
+    EXPECT_EQ(recordBytes(n.PunkteM), recordBytes(v.PunkteM));
+    EXPECT_EQ(recordBytes(n.Meldegeld_Prozent), recordBytes(v.Meldegeld_Prozent));
+    EXPECT_EQ(n.Bemerkung[0].text(), "");
+    EXPECT_EQ(n.Bemerkung[1].text(), "zweite");
+
+    TVereinDlg zweiter(m);
+    zweiter.Scalieren();
+    zeigeOhneAktivierung(&zweiter);
+    waehle(zweiter.Vereinsliste, "SV Nord");
+    waehle(zweiter.Vereinsliste, "SV Süd");
+    EXPECT_EQ(zweiter.Land->currentText(), kLandVorgabe);
+    EXPECT_EQ(zweiter.Land->findText("Schweiz"), -1);
+    zweiter.reject();
+}
+
 // Points carried in as times: a time typed over the preset one after a click is
 // stored; one the time check refuses is never stored, and OK waits for it.
 TEST(VereinDlg, PointsAsTimesTypedOverAClickAndRefusedOnOk) {

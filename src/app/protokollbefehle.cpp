@@ -17,8 +17,10 @@ void registriereProtokollBefehle(TForm1& f) {
     protokollWerteZuruecksetzen();
     f.haken().protokollWerteZuruecksetzen = [] { protokollWerteZuruecksetzen(); };
     // The points standing after an event, printed into the running protocol.
-    protokollHaken().punktestand = [](Druckkit& kit, int wk, char ausWk, bool alsPunkte, bool sg, const QString& stempel) {
+    protokollHaken().punktestand = [](Druckkit& kit, int wk, char ausWk, bool alsPunkte, bool sg, const QString& stempel,
+                                      const Vereinszuschlaege& zuschlaege) {
         PunktestandAusgabe a;
+        a.startZuschlaege = zuschlaege;
         a.bereich = wk;
         a.art = ausWk;
         a.punkte = alsPunkte;

@@ -36,6 +36,12 @@ double meldegeldSatz(const std::vector<double>& gebuehren, int n, const QString&
     throw hinterDemDateiende(pfad, n);
 }
 
+double meldegeldPauschale(const Meet& meet, const std::vector<double>& gebuehren) {
+    const auto geld = meet.meldGeldDatei();
+    if (gebuehren.empty() && !geld.exists()) throw MeetIoError(geld.path(), QStringLiteral("Die Datei fehlt (Satz 0)"));
+    return meldegeldSatz(gebuehren, 0, geld.path());
+}
+
 std::vector<double> LiesMeldegelder(const Meet& meet) {
     const auto geld = meet.meldGeldDatei();
     std::vector<double> g;

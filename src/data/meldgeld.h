@@ -39,5 +39,11 @@ inline double meldegeldAus(const std::vector<double>& gebuehren, int n) {
 // fee, the LENEX files: beyond `gebuehren` (a file missing, emptied or short) it is the
 // standard file error naming MeldGeld.DAT (`pfad`) and the record, never a fee of 0.
 double meldegeldSatz(const std::vector<double>& gebuehren, int n, const QString& pfad);
+// The flat fee per club (record 0) for an output that prints or sums it, from
+// `gebuehren` (LiesMeldegelder): a MeldGeld.DAT missing or emptied has lost it, which is
+// the standard file error naming the file and record 0, never a fee of 0. (A meet that
+// never had fees gets the file from ErweitereMeldGeld, run by every dialog that asks for
+// fees before it shows them.)
+double meldegeldPauschale(const Meet& meet, const std::vector<double>& gebuehren);
 
 } // namespace wellar

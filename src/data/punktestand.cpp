@@ -131,10 +131,13 @@ Punktestand ComputePointsStanding(const Meet& meet, const PunktestandParameter& 
             for (const Zeile& z : rangliste)
                 if (z.gruppe == p.ranglistengruppe && z.verein == e.Dateiname) e.Wert += z.wert;
         } else {
-            if (g == QLatin1String("WMX")) e.Wert = v.PunkteG;
-            else if (mitW && mitM) e.Wert = double(v.PunkteM) + double(v.PunkteW);
-            else if (mitM) e.Wert = v.PunkteM;
-            else if (mitW) e.Wert = v.PunkteW;
+            std::array<double, 3> start{v.PunkteM, v.PunkteW, v.PunkteG};
+            if (const auto z = p.startZuschlaege.find(int(i)); z != p.startZuschlaege.end())
+                for (size_t k = 0; k < 3; ++k) start[k] += z->second[k];
+            if (g == QLatin1String("WMX")) e.Wert = start[2];
+            else if (mitW && mitM) e.Wert = start[0] + start[1];
+            else if (mitM) e.Wert = start[0];
+            else if (mitW) e.Wert = start[1];
             bool ausgeschlossen = false;
             const size_t n = std::min(wkGeschlecht.size(), size_t(kMaxEventsSpeicher));
             for (size_t wk = 1; wk <= n; ++wk) {

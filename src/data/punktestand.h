@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include <array>
+#include <map>
 #include <vector>
 
 namespace wellar {
@@ -26,6 +27,11 @@ struct PunktestandEintrag {
     double Wert = 0;
     QString SortierSchluessel;
 };
+
+// Points a running printout adds to clubs' start values (club record -> men's, women's,
+// all events): the swim-offs a protocol prints count for their clubs in that printout
+// only and are never stored in Vereine.Dat.
+using Vereinszuschlaege = std::map<int, std::array<double, 3>>;
 
 struct PunktestandParameter {
     // N >= 0: events 1 to N; -1: the events marked in `auswahl`; -2: the club results
@@ -45,6 +51,8 @@ struct PunktestandParameter {
     bool sgGetrennt = false;
     // Split by the clubs' SortierSchluessel; clubs merge only within a group.
     bool nachGruppen = false;
+    // Added to the start values PunkteM, PunkteW, PunkteG of the clubs named.
+    Vereinszuschlaege startZuschlaege;
 };
 
 struct Punktestand {

@@ -399,7 +399,7 @@ void DsvSchreiber::WriteDsvEntryFees(const std::function<bool(int)>& auswahl) {
     const std::vector<double> gebuehren = LiesMeldegelder(meet_);
     for (int n = 0; n < int(wks_.size()); ++n) {
         if (n > 0 && !auswahl(n)) continue;
-        const double b = meldegeldAus(gebuehren, n);
+        const double b = n == 0 ? meldegeldPauschale(meet_, gebuehren) : meldegeldAus(gebuehren, n);
         if (n == 0) l_.zeile(QStringLiteral("MELDEGELD:Meldegeldpauschale;") + betrag(b) + QStringLiteral(";;"));
         else l_.zeile(QStringLiteral("MELDEGELD:Wkmeldegeld;") + betrag(b) + u';' + DsvEventNumber(wks_[size_t(n)], n) + u';');
     }

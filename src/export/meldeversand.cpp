@@ -128,7 +128,7 @@ void FuelleMeldendenVerein(const Meet& meet, int verein, Meldedateidaten& d) {
 }
 
 void BerechneSummeMeldegeld(const Meet& meet, Meldedateidaten& d) {
-    const double pauschale = meldegeldAus(LiesMeldegelder(meet), 0);
+    const double pauschale = meldegeldPauschale(meet, LiesMeldegelder(meet));
     d.SummeMeldegeld = pauschale + d.SummeMeldegeldEinzel + d.SummeMeldegeldStaffel;
 }
 

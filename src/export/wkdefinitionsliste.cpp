@@ -272,7 +272,7 @@ QStringList wkDefinitionslistenZeilen(Meet& meet, const MeldeprogrammAngaben& an
 
     const std::vector<double> gebuehren = LiesMeldegelder(meet);
     const auto betrag = [&](int i) {
-        const double b = meldegeldAus(gebuehren, i);
+        const double b = i == 0 ? meldegeldPauschale(meet, gebuehren) : meldegeldAus(gebuehren, i);
         return QString::number(b, 'f', 2).replace(u'.', u',').rightJustified(5, u' ');
     };
     z << QStringLiteral("MELDEGELDPAUSCHALE: ") + betrag(0) + u';';

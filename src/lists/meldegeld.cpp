@@ -24,7 +24,8 @@ MeldegeldSumme SammleMeldegeldAngaben(const Meet& meet, int vonWk, int bisWk, bo
     std::vector<Vereinssatz> vereine = meet.vereineDatei().readAll();
     MeldegeldSumme s;
     const std::vector<double> gebuehren = LiesMeldegelder(meet);
-    auto gebuehr = [&](int i) { return meldegeldAus(gebuehren, i); };
+    const double pauschale = meldegeldPauschale(meet, gebuehren);
+    auto gebuehr = [&](int i) { return i == 0 ? pauschale : meldegeldAus(gebuehren, i); };
     // A club's columns start with its flat fee; one another station added during the
     // run gets its columns when an entry names it.
     auto neuerVerein = [&](const Vereinssatz& v) {

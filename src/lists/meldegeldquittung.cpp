@@ -50,7 +50,7 @@ bool Quittungsdruck(Druckauftraege& auftraege, const Meet& meet, const QString& 
     k.ladeVeranstaltung();
     if (!auftraege.beginneAusdruck(QStringLiteral("Quittung ") + titel, 1)) return false;
     const Vereinssatz v = meet.vereineDatei().read(verein);
-    const double pauschale = meldegeldAus(LiesMeldegelder(meet), 0);
+    const double pauschale = meldegeldPauschale(meet, LiesMeldegelder(meet));
     const auto links = [&k](int x, int y, const QString& t) {
         k.SetTextAlign(Textausrichtung::Links);
         k.PrintText(x, y, t);

@@ -176,8 +176,10 @@ std::vector<MeldezahlZeile> DatenSammeln(const Meet& meet, const MeldezahlOption
     std::vector<MeldezahlZeile> zeilen;
     zeilen.reserve(vereine.size());
     Zaehlung z{meet, o, Satzliste<Namensatz>(meet.namenDatei()), meet.wkTitelDatei().readAll(), {}};
-    if (!o.proAbschnitt) z.gebuehr = LiesMeldegelder(meet);
-    z.pauschale = z.gebuehr.empty() ? 0.0 : z.gebuehr[0];
+    if (!o.proAbschnitt) {
+        z.gebuehr = LiesMeldegelder(meet);
+        z.pauschale = meldegeldPauschale(meet, z.gebuehr);
+    }
     for (const Vereinssatz& v : vereine) zeilen.push_back(ersteZeile(v, o, z.pauschale));
     const int anzahlWk = int(z.wks.size());
     if (!o.proAbschnitt) {

@@ -76,6 +76,15 @@ void loescheDatei(const QString& pfad) {
     }
 }
 
+// Asks before a clean-up deletes `namen` (what `warum` says of them); "Nein" keeps them,
+// to be asked about at the next opening. A file that only looks like a leftover may be
+// what is left of lost data: nothing goes without a word.
+bool frageVorDemLoeschen(const QString& warum, const QStringList& namen) {
+    return ZeigeMeldung(warum + QStringLiteral(":\n\n") + namen.join(QStringLiteral(", ")) +
+                            QStringLiteral("\n\nSollen sie gelöscht werden?\n\n(Bei \"Nein\" bleiben sie, wo sie sind.)"),
+                        2, 2, skJa, skNein, 0, 0, 'C', 3, mrNein, false) == mrJa;
+}
+
 // The files of the meet folder, listed once for the clean-ups that look for many names.
 QStringList meetDateien(const Meet& meet) {
     return dateienImOrdner(meet.diskPath(QString()));
@@ -742,15 +751,21 @@ void NormalizeEventTimeLimits(Meet& meet, const std::optional<Schreibrecht>& rec
 
 void DeleteOrphanEventFiles(Meet& meet, const Schreibrecht& recht) {
     const Wettkampfwaisen w = verwaisteWettkampfdateien(meet);
-    // Files of numbers without entries are what an event's removal left: they go, unless
-    // entries lie beyond WkTitel.Dat too: then it lost its last events, the damage report
-    // named that, and the files of those events stay with the others.
-    QStringList mitMeldungen;
+    // Files of numbers without entries may be what an event's removal left, or what is
+    // left of events WkTitel.Dat lost at its end: they are named and go only after a "Ja".
+    // Where entries lie beyond WkTitel.Dat too, it lost its last events (the damage report
+    // named that), and the files of those events stay with the others.
+    QStringList mitMeldungen, ohneMeldungen;
     for (const auto& [nr, namen] : w.dateien) {
         if (w.mitMeldungen.count(nr)) mitMeldungen << namen;
-        else if (w.mitMeldungen.empty())
-            for (const QString& name : namen) loescheDatei(meet.path(name));
+        else if (w.mitMeldungen.empty()) ohneMeldungen << namen;
     }
+    if (!ohneMeldungen.isEmpty() &&
+        frageVorDemLoeschen(QStringLiteral("Diese Dateien gehören zu keinem Wettkampf von WkTitel.Dat und enthalten keine "
+                                           "Meldungen\n(fehlt ein Wettkampf, weil WkTitel.Dat beschädigt ist, bitte die "
+                                           "Veranstaltung\naus einer Datensicherung zurückholen)"),
+                            ohneMeldungen))
+        for (const QString& name : ohneMeldungen) loescheDatei(meet.path(name));
     if (mitMeldungen.isEmpty()) return;
     // Entries of an event WkTitel.Dat does not hold: the event file lost its last
     // records. They are kept, or moved aside only after a yes, never deleted.
@@ -789,13 +804,47 @@ void DeleteOrphanEventFiles(Meet& meet, const Schreibrecht& recht) {
 
 void DeleteEmptySwimOffFiles(Meet& meet) {
     static const QRegularExpression muster(QStringLiteral("^MeldungN\\.(\\d{3})$"), QRegularExpression::CaseInsensitiveOption);
+    QStringList leer;
     for (const QString& name : meetDateien(meet)) {
         const auto m = muster.match(name);
         if (!m.hasMatch()) continue;
         const int nr = m.captured(1).toInt();
         const QString pfad = meet.path(name);
-        if (nr >= 1 && nr <= 200 && QFileInfo(pfad).size() < 2 * qint64(sizeof(Meldesatz))) loescheDatei(pfad);
+        if (nr >= 1 && nr <= 200 && QFileInfo(pfad).size() < 2 * qint64(sizeof(Meldesatz))) leer << name;
     }
+    // Emptied or cut to its record 0, it lost its swim-offs: named, and deleted only after a "Ja".
+    if (!leer.isEmpty() &&
+        frageVorDemLoeschen(QStringLiteral("Diese Nachschwimmer-Dateien enthalten keine Nachschwimmer\n(sind Nachschwimmer "
+                                           "verloren gegangen, bitte die Veranstaltung\naus einer Datensicherung zurückholen)"),
+                            leer))
+        for (const QString& name : leer) loescheDatei(meet.path(name));
+}
+
+void BereiteNamenzusatzdateienVor(Meet& meet) {
+    // A Namen2.dat once made holds 5000 records at once; one with fewer lost its last
+    // ones. A Trainer.dat missing while swimmers name their coach was lost. Made or
+    // refilled, the loss would show nowhere: that only after a "Ja".
+    const auto namen2 = meet.namen2Datei();
+    QStringList verluste;
+    qint64 saetze = 0;
+    if (namen2.exists() && (saetze = namen2.wholeRecordsOnDisk()) < 5000)
+        verluste << QStringLiteral("Namen2.dat hält nur %1 von 5000 Sätzen; die fehlenden werden leer ergänzt.").arg(saetze);
+    if (!meet.trainerDatei().exists() && namen2.exists()) {
+        bool trainerGenannt = false;
+        try {
+            for (const Namen2Satz& n : namen2.readAll()) trainerGenannt = trainerGenannt || (int(n.TrainerNr) > 0 && !nurBytesFF(n));
+        } catch (const MeetIoError&) {
+            trainerGenannt = true; // a damaged Namen2.dat does not tell: asked
+        }
+        if (trainerGenannt) verluste << QStringLiteral("Trainer.dat fehlt, obwohl Schwimmer ihren Trainer nennen; sie wird leer angelegt.");
+    }
+    if (!verluste.isEmpty() &&
+        ZeigeMeldung(QStringLiteral("Den Zusatzdaten der Schwimmer fehlt etwas:\n\n") + verluste.join(u'\n') +
+                         QStringLiteral("\n\nSoll das jetzt geschehen?\n\n(Bei \"Nein\" bleibt alles, wie es ist. Bitte dann die "
+                                        "Veranstaltung\naus einer Datensicherung zurückholen.)"),
+                     2, 2, skJa, skNein, 0, 0, 'C', 3, mrNein, false) != mrJa)
+        return;
+    PrepareExtraNameFiles(meet);
 }
 
 // ------------------------------------------------------------ the check as a whole
@@ -849,7 +898,7 @@ bool Datenpruefung(Meet& meet, const DatenpruefungHooks& h, bool schadenGemeldet
     }
     PruefeWettkampfDaten(meet, recht);
 
-    if (schreiben) PrepareExtraNameFiles(meet);
+    if (schreiben) BereiteNamenzusatzdateienVor(meet);
     CheckMeetContactData(meet, recht);
     if (h.checkLinkedTableFiles) h.checkLinkedTableFiles(meet, schreiben);
     rufe(h.pruefeStartanzahl);

@@ -102,12 +102,19 @@ void DeleteTmpWorkFiles(Meet& meet);
 // Normal form of the minimum and maximum times; reports times without ':'. Writes
 // only with `schreiben`.
 void NormalizeEventTimeLimits(Meet& meet, const std::optional<Schreibrecht>& recht);
-// Deletes per-event files beyond the last event; files of such an event that hold entries
+// Deletes per-event files beyond the last event after a "Ja" to the question that names
+// them; files of such an event that hold entries
 // are moved into the meet's folder "Verwaiste Wettkampfdateien" after a "Ja": copied
 // there first, then taken out of the meet in one operation over several files (with the
 // meet lock's right), so a kill never leaves some of them moved and the rest behind.
 void DeleteOrphanEventFiles(Meet& meet, const Schreibrecht& recht);
+// Swim-off files with fewer than two records and per-event files beyond the last event
+// that hold no entries: named, and deleted after a "Ja".
 void DeleteEmptySwimOffFiles(Meet& meet);
+// Namen2.dat and Trainer.dat made and filled as every meet has them; where that would
+// cover a loss (records missing at the end, a coaches' file that swimmers name) only
+// after a "Ja" to the question that names it.
+void BereiteNamenzusatzdateienVor(Meet& meet);
 
 // A time limit in its normal form ("5:12,34" -> " 5:12,34"); `ok` false when it
 // holds no ':' (then it comes back unchanged).

@@ -95,6 +95,7 @@ std::vector<Block> bloecke(const Meet& meet, const PunktestandAusgabe& a, const 
             p.langnamen = langnamen;
             p.sgGetrennt = a.sgZeigen;
             p.nachGruppen = nachGruppen;
+            p.startZuschlaege = a.startZuschlaege;
             const Punktestand stand = ComputePointsStanding(meet, p);
 
             QString innen;

@@ -36,6 +36,8 @@ struct PunktestandAusgabe {
     // Stores one place in the ceremony list; until the list's writer exists no place
     // is stored (the block's old entry is cleared all the same).
     std::function<void(const SiegerehrungEintrag&)> storeCeremonyPlaces;
+    // Points the running printout adds to clubs' start values (never stored).
+    Vereinszuschlaege startZuschlaege;
 };
 
 // The announcer screen's page image: its size, its difference option and the

@@ -574,7 +574,7 @@ void Protokolldruck::Wertungsschleife(int n, int prStartWk, int prBisWK, int& pr
             const auto& haken = protokollHaken();
             if (haken.punktestand)
                 haken.punktestand(kit(), n, konserve_.ErgebnisAusWK, konserve_.ErgebnisAlsPunkte, opt_->CheckSGSchluessel,
-                                  NehmeZeitstempel());
+                                  NehmeZeitstempel(), nachschwimmerPunkte);
             else
                 fehlendeTeile.insert(kPunktestandFehlt);
         }

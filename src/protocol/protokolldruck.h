@@ -8,6 +8,7 @@
 #include "protokollinhalt.h"
 
 #include "print/druckauftrag.h"
+#include "punktestand.h"
 #include "rekorde.h"
 
 #include <QString>
@@ -107,8 +108,10 @@ public:
 // and the job says once that it is not available.
 struct ProtokollHaken {
     // The points standing after an event (result-from event letter, as points, with
-    // club keys, time stamp text).
-    std::function<void(Druckkit&, int wk, char ausWk, bool alsPunkte, bool sgSchluessel, const QString& stempel)> punktestand;
+    // club keys, time stamp text, the points the copy's swim-offs add to their clubs).
+    std::function<void(Druckkit&, int wk, char ausWk, bool alsPunkte, bool sgSchluessel, const QString& stempel,
+                       const Vereinszuschlaege& zuschlaege)>
+        punktestand;
     // The ranking after an event, with the event's ranking profile.
     std::function<void(int wk, const QString& profil)> anschlussRangliste;
     // Incorporates (true) or restores (false) the swim-offs of a section; false when
@@ -154,9 +157,10 @@ public:
     bool abgebrochen() const { return kit().Druckabbruch; }
     // Missing parts of other subsystems met during the copy.
     std::set<QString> fehlendeTeile;
-    // Club points the swim-off printout added, with the values before (club record ->
-    // PunkteM, PunkteW, PunkteG); the job puts them back.
-    std::map<int, std::array<Real48, 3>> vereinsPunkteVorher;
+    // Club points the swim-off printout of this copy added (club record -> men's,
+    // women's, all events): they count in the copy's points standings and are never
+    // written into Vereine.Dat, which other stations keep writing meanwhile.
+    Vereinszuschlaege nachschwimmerPunkte;
 
     // ---- state shared with the job and the last-page restart ----
     int AusdruckBisWertung = 99;

@@ -133,20 +133,8 @@ void SortiereNachschwimmer(const Meet& meet) {
     }
 }
 
-void stelleVereinspunkteWiederHer(const Meet& meet, const std::map<int, std::array<Real48, 3>>& vorher) {
-    const auto vereine = meet.vereineDatei();
-    for (const auto& [nr, punkte] : vorher) {
-        aendereSatz(vereine, nr, [&](Satzaenderung<Vereinssatz>& v) {
-            v.feld(&Vereinssatz::PunkteM) = punkte[0];
-            v.feld(&Vereinssatz::PunkteW) = punkte[1];
-            v.feld(&Vereinssatz::PunkteG) = punkte[2];
-        });
-    }
-}
-
 bool druckeProtokoll(Druckauftraege& auftraege, const ProtokollOptionen& o, ProtokollFragen& fragen,
                      const ProtokollAuftrag& a, bool nachschwimmerBereichZeigen) {
-    Meet& meet = auftraege.kit().meet();
     Druckkit& kit = auftraege.kit();
     ProtokollLaufwerte& lw = protokollLaufwerte();
     Protokolldruck druck(auftraege, o, fragen);
@@ -167,18 +155,7 @@ bool druckeProtokoll(Druckauftraege& auftraege, const ProtokollOptionen& o, Prot
         const int prBisNr = o.RadioBisEnde ? 32767 : o.bisNr;
         druck.ErlaubeAngabenSeitenstart = true;
         kit.PageNumber = int16_t(o.AbSeiteSichtbar ? o.AbSeite : 1);
-        struct Punkteschutz {
-            const Meet& meet;
-            Protokolldruck& druck;
-            ~Punkteschutz() {
-                try {
-                    stelleVereinspunkteWiederHer(meet, druck.vereinsPunkteVorher);
-                    druck.vereinsPunkteVorher.clear();
-                } catch (const MeetIoError& e) {
-                    zeigeFehler(e.meldung());
-                }
-            }
-        } schutz{meet, druck};
+        druck.nachschwimmerPunkte.clear(); // each copy counts its own swim-offs
         druck.Ausdruck(a.F, a.L, prAbWertung, prAbJahrgang, prBisNr, kopie, std::max(1, o.Kopien));
     }
     const bool fertig = !kit.Druckabbruch;

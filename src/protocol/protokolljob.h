@@ -43,10 +43,6 @@ bool PruefeNachschwimmerAbschnitte(Meet& meet, int wk, bool ausgabeAufDrucker, s
 // under its lock, from what the disk holds then.
 void SortiereNachschwimmer(const Meet& meet);
 
-// Puts back the club points a swim-off printout added (only those three fields,
-// each record written in place).
-void stelleVereinspunkteWiederHer(const Meet& meet, const std::map<int, std::array<Real48, 3>>& vorher);
-
 // The printer job: copies, abort and the remembered last event. True when every
 // copy was printed.
 bool druckeProtokoll(Druckauftraege& auftraege, const ProtokollOptionen& o, ProtokollFragen& fragen,

@@ -373,23 +373,13 @@ void Protokolldruck::PruefeNachschwimmer() {
                                 }
                             }
                             if (m.Status == 'A') {
-                                // The swim-off's points count for its club while the job runs.
+                                // The swim-off's points count for its club in this copy only.
                                 const int nr = md_.name(m.Name).Verein;
-                                if (nr > 0) {
-                                    // A club beyond Vereine.Dat throws, naming it.
-                                    const Vereinssatz gelesen = vereine.read(nr);
-                                    if (!vereinsPunkteVorher.count(nr))
-                                        vereinsPunkteVorher[nr] = {gelesen.PunkteM, gelesen.PunkteW, gelesen.PunkteG};
-                                    const double pkt = m.Wertung[size_t(w - 1)].Punkte;
-                                    const char g = wd_.titel.Geschlecht;
-                                    // Added to the points as the club holds them now, under the file's lock.
-                                    if (g == 'M' || g == 'W' || g == 'X')
-                                        aendereSatz(vereine, nr, [&](Satzaenderung<Vereinssatz>& v) {
-                                            auto& punkte = v.feld(g == 'M'   ? &Vereinssatz::PunkteM
-                                                                  : g == 'W' ? &Vereinssatz::PunkteW
-                                                                             : &Vereinssatz::PunkteG);
-                                            punkte = double(punkte) + pkt;
-                                        });
+                                const char g = wd_.titel.Geschlecht;
+                                if (nr > 0) (void)vereine.read(nr); // a club beyond Vereine.Dat throws, naming it
+                                if (nr > 0 && (g == 'M' || g == 'W' || g == 'X')) {
+                                    auto& punkte = nachschwimmerPunkte[nr];
+                                    punkte[g == 'M' ? 0 : g == 'W' ? 1 : 2] += double(m.Wertung[size_t(w - 1)].Punkte);
                                 }
                             }
                             if (m.Status == 'D') DruckeDisqualifiziert();

@@ -208,7 +208,8 @@ void MeetBuilder::setResult(int event, int entry, char status, const QString& en
 void MeetBuilder::anonymise(int person, bool on) {
     const auto f = meet_->namen2Datei();
     if (!f.exists()) f.create();
-    while (f.count() <= person) f.append(Namen2Satz{});
+    // As every opening makes it: 5000 records at least (a shorter one lost records).
+    while (f.count() <= std::max(person, 4999)) f.append(Namen2Satz{});
     Namen2Satz n = f.read(person);
     n.Anonym = on;
     f.write(person, n);

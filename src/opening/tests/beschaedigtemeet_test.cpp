@@ -1106,6 +1106,9 @@ std::vector<Schaden> leseSchaeden() {
 // own data: no output prints them as data.
 std::vector<Schaden> tabellenSchaeden() {
     const QStringList lenexVereinsmeldung{QStringLiteral("LENEX Vereinsmeldung")};
+    // The flat fee lost with its file: the fee lists, receipts and counts printed 0,00.
+    const QStringList pauschaleVerloren{QStringLiteral("LENEX Vereinsmeldung"), QStringLiteral("Meldegeld"),
+                                        QStringLiteral("Meldegeld-Quittung"), QStringLiteral("Zahl der Meldungen")};
     return {
         // The relay's split distances of bytes FF (-1, none set up): a length of -1 m in
         // ARES, with success. (The LENEX results' SPLITs: LenexDokument.*.)
@@ -1113,9 +1116,9 @@ std::vector<Schaden> tabellenSchaeden() {
          [](Schadensmeet& s) { mitFF(s.meet().zZeitenDatei(), s.wkStaffel); }, {QStringLiteral("ARES Listen")}, false},
         // The fees lost: FEE "000" for every event of the club's LENEX entries.
         {"MeldGeld.DAT geleert", QStringLiteral("MeldGeld.DAT"), [](Schadensmeet& s) { kuerzeAuf(s.meet().meldGeldDatei(), 0); },
-         lenexVereinsmeldung, true},
+         pauschaleVerloren, true},
         {"MeldGeld.DAT fehlt", QStringLiteral("MeldGeld.DAT"), [](Schadensmeet& s) { entferne(s.meet().meldGeldDatei().diskPath()); },
-         lenexVereinsmeldung, false},
+         pauschaleVerloren, false},
         {"MeldGeld.DAT um einen Satz gekürzt", QStringLiteral("MeldGeld.DAT"),
          [](Schadensmeet& s) { kuerzeUmEinenSatz(s.meet().meldGeldDatei()); }, lenexVereinsmeldung, false},
         // The files of the subsystems' own data, a record of bytes FF each: offsets

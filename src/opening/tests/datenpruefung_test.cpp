@@ -491,11 +491,21 @@ TEST_F(Pruefung, FileCleanUps) {
     };
     for (const auto& fall : faelle) schreibeDatei(f + fall.name, fall.bytes);
     ASSERT_EQ(w, 1);
-    DeleteEmptySpecialTexts(meet);
-    DeleteTmpWorkFiles(meet);
-    DeleteOrphanEventFiles(meet, Schreibrecht::fuerTests());
-    DeleteEmptySwimOffFiles(meet);
-    for (const auto& fall : faelle) EXPECT_EQ(QFileInfo::exists(f + fall.name), fall.bleibt) << fall.name.toStdString();
+    // Event files beyond the last event and swim-off files without swim-offs may be what
+    // is left of lost data: named, they stay with "Nein" and go with "Ja".
+    const QStringList gefragt{"Meldung.002", "Protokol.999", "MeldungN.005"};
+    for (const bool ja : {false, true}) {
+        SCOPED_TRACE(ja ? "Ja" : "Nein");
+        msgs.shown.clear();
+        msgs.jaBei = ja ? QStringList{QStringLiteral("Sollen sie gelöscht werden?")} : QStringList{};
+        DeleteEmptySpecialTexts(meet);
+        DeleteTmpWorkFiles(meet);
+        DeleteOrphanEventFiles(meet, Schreibrecht::fuerTests());
+        DeleteEmptySwimOffFiles(meet);
+        for (const QString& name : gefragt) EXPECT_TRUE(msgs.anyContains(name)) << name.toStdString();
+        for (const auto& fall : faelle)
+            EXPECT_EQ(QFileInfo::exists(f + fall.name), fall.bleibt || (!ja && gefragt.contains(fall.name))) << fall.name.toStdString();
+    }
 }
 
 // The files of an event WkTitel.Dat lost, with entries, go aside after "Ja" together or

@@ -133,8 +133,8 @@ struct Neinmeet {
         Trainersatz trainer{};
         trainer.set(QStringLiteral("Trainer, Tom"));
         meet.trainerDatei().replaceAll({Trainersatz{}, trainer});
-        std::vector<Namen2Satz> zusatz(size_t(personen[0]) + 1);
-        zusatz.back().TrainerNr = 1;
+        std::vector<Namen2Satz> zusatz(5000);
+        zusatz[size_t(personen[0])].TrainerNr = 1;
         meet.namen2Datei().replaceAll(zusatz);
         // At most one individual start in section 1: the first swimmer has two (and a swim-off).
         std::vector<meet::StartLimitSatz> limits(meet::kStartLimitSaetze, meet::standardStartLimit());
@@ -195,13 +195,16 @@ struct AllesNein : ScriptedMessages {
 
 // ------------------------------------------------------------------ the damages
 
-enum class Form { Abgeschnitten, BytesFF, Nullbytes, Dahinter };
+enum class Form { Abgeschnitten, BytesFF, Nullbytes, Dahinter, Routine };
 
 struct Fall {
     QString name;
     Form form;
     const Satzdatei* datei = nullptr;  // the damaged file (all but Dahinter)
     const Verweis* verweis = nullptr;  // Dahinter: the link whose target is cut short
+    // Routine: damage that looks like what the opening's routine clean-ups tidy (whole
+    // records lost, a file gone); returns the file the opening must name.
+    std::function<QString(Neinmeet&)> routine = {};
 };
 
 QString formName(Form f) {
@@ -210,9 +213,13 @@ QString formName(Form f) {
     case Form::BytesFF: return QStringLiteral("BytesFF");
     case Form::Nullbytes: return QStringLiteral("Nullbytes");
     case Form::Dahinter: return QStringLiteral("dahinter");
+    case Form::Routine: return QStringLiteral("wie_Routine");
     }
     return {};
 }
+
+QByteArray lies(const QString& pfad);
+void schreibe(const QString& pfad, const QByteArray& bytes);
 
 // Every shape of damage the table says a file can take: cut inside a record, a record of
 // bytes FF (where FF is no value), a record of zeros (where zeros are damage), and for
@@ -226,6 +233,31 @@ const std::vector<Fall>& faelle() {
             if (d.nullAb >= 0) f.push_back({d.name, Form::Nullbytes, &d});
         }
         for (const Verweis& v : meetVerweise()) f.push_back({v.von + u'.' + v.feld, Form::Dahinter, nullptr, &v});
+        // Whole records or whole files lost: nothing the record layout shows.
+        const auto kuerze = [](Neinmeet& s, const QString& name, qint64 saetze, qint64 laenge) {
+            const QString pfad = s.pfad(name);
+            schreibe(pfad, lies(pfad).left(int(saetze * laenge)));
+            return QFileInfo(pfad).fileName();
+        };
+        const auto routine = [&f](const char* name, std::function<QString(Neinmeet&)> an) {
+            f.push_back({QString::fromLatin1(name), Form::Routine, nullptr, nullptr, std::move(an)});
+        };
+        routine("MeldungN_geleert", [kuerze](Neinmeet& s) {
+            return kuerze(s, Meet::eventFileName(wkdateien::MeldungN, s.einzel), 0, 1);
+        });
+        routine("MeldungN_bis_auf_Satz_0", [kuerze](Neinmeet& s) {
+            return kuerze(s, Meet::eventFileName(wkdateien::MeldungN, s.einzel), 1, sizeof(Meldesatz));
+        });
+        routine("Namen2_ohne_letzte_Saetze", [kuerze](Neinmeet& s) { return kuerze(s, dateien::Namen2Dat, 4000, sizeof(Namen2Satz)); });
+        routine("Trainer_fehlt", [](Neinmeet& s) {
+            QFile::remove(s.pfad(dateien::TrainerDat));
+            return QStringLiteral("Trainer.dat");
+        });
+        // The last event lost with the end of WkTitel.Dat: its files stay beyond it.
+        routine("WkTitel_ohne_letzten_Wettkampf", [kuerze](Neinmeet& s) {
+            kuerze(s, dateien::WkTitelDat, s.finale, sizeof(WkTitelSatz));
+            return QFileInfo(s.pfad(Meet::eventFileName(wkdateien::Meldung, s.finale))).fileName();
+        });
         return f;
     }();
     return f;
@@ -257,6 +289,7 @@ QString dateiDerArt(const Neinmeet& s, const Satzdatei& d) {
 // Damages the meet as `fall` says; the file the damage report must name, or an empty
 // text when the meet offers nothing to damage so (a link no record uses).
 QString beschaedige(Neinmeet& s, const Fall& fall) {
+    if (fall.form == Form::Routine) return fall.routine(s);
     if (fall.form != Form::Dahinter) {
         const Satzdatei& d = *fall.datei;
         const QString name = dateiDerArt(s, d);
@@ -337,7 +370,10 @@ TEST_P(JederSchaden, NeinAendertKeinByteUndDerSchadenBleibtGenannt) {
         for (const auto& [datei, inhalt] : nachher) EXPECT_TRUE(vorher.count(datei)) << "neu: " << datei.toStdString();
         ASSERT_FALSE(msgs.shown.empty());
         bericht = msgs.shown.front().text;
-        EXPECT_TRUE(bericht.contains(genannt, Qt::CaseInsensitive)) << bericht.toStdString();
+        // Damage the record layout shows is named first, by the damage report; what
+        // looks routine by the question before the clean-up.
+        if (fall.form == Form::Routine) EXPECT_TRUE(msgs.anyContains(genannt)) << bericht.toStdString();
+        else EXPECT_TRUE(bericht.contains(genannt, Qt::CaseInsensitive)) << bericht.toStdString();
         for (size_t i = 1; i < msgs.shown.size(); ++i)
             EXPECT_FALSE(msgs.shown[i].text.contains(QChar(0xFF))) << "Schaden als Daten gezeigt:\n" << msgs.shown[i].text.toStdString();
     }

@@ -1,4 +1,7 @@
 #include "protokolltest.h"
+#include "fremdaenderungen.h"
+#include "kindprozesse.h"
+#include "punktestand.h"
 #include "satzrueckschrieb.h"
 #include "schadensduldung.h"
 
@@ -300,12 +303,22 @@ TEST(Protokolldruck, VeralteteProtokolldatei) {
     EXPECT_EQ(anzeige, std::vector<bool>({true, false}));
 }
 
-TEST(Protokolldruck, NachschwimmerLassenVereinsdateiUnveraendert) {
-    Protokollumgebung u;
+namespace {
+
+// An event of women with one entry and its swim-off file: a swim-off of SC Süd swum
+// with 300 points and one not swum; the printout of its swim-offs is asked for.
+int mitNachschwimmern(Protokollumgebung& u, bool punktestandDanach = false) {
     const int wk = u.b.addEvent({.geschlecht = 'W'});
     const int e = u.eintrag(wk, QStringLiteral("Adler"), QStringLiteral("2010"), 'A', QStringLiteral(" 1:01,00"), 1);
     u.protokoll(wk, {e});
-    // The swim-off file: record 0 and two swim-offs, one swum with points.
+    if (punktestandDanach) {
+        const int k = u.b.addTemplate([](Wertungskonservensatz& w) {
+            w.ErgebnisDruck = true;
+            w.ErgebnisAusWK = 'A';
+            w.ErgebnisAlsPunkte = true;
+        });
+        u.b.setCategory(wk, 1, k);
+    }
     const int p1 = u.b.addSwimmer(u.sued, QStringLiteral("Nacht"), QStringLiteral("Nina"), QStringLiteral("2010"), 'W');
     const int p2 = u.b.addSwimmer(u.sued, QStringLiteral("Neu"), QStringLiteral("Nora"), QStringLiteral("2010"), 'W');
     std::vector<Meldesatz> n(3, u.meet().eventFile<Meldesatz>(wkdateien::Meldung, wk).read(0));
@@ -318,21 +331,93 @@ TEST(Protokolldruck, NachschwimmerLassenVereinsdateiUnveraendert) {
     n[2].Status = 'N';
     n[2].Nachschwimmer = true;
     u.meet().eventFile<Meldesatz>(wkdateien::MeldungN, wk).replaceAll(n);
-    QFile vereine(u.meet().diskPath(dateien::VereineDat));
-    ASSERT_TRUE(vereine.open(QIODevice::ReadOnly));
-    const QByteArray vorher = vereine.readAll();
-    vereine.close();
-
     u.opt.CheckNachschwimmer = true;
     u.fragen.nachschwimmer = {wk};
+    return wk;
+}
+
+QByteArray vereinsdatei(Protokollumgebung& u) {
+    QFile f(u.meet().diskPath(dateien::VereineDat));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Puts the points standing hook back after a test.
+struct PunktestandHaken {
+    decltype(protokollHaken().punktestand) vorher = protokollHaken().punktestand;
+    ~PunktestandHaken() { protokollHaken().punktestand = vorher; }
+};
+
+} // namespace
+
+TEST(Protokolldruck, NachschwimmerLassenVereinsdateiUnveraendert) {
+    Protokollumgebung u;
+    const int wk = mitNachschwimmern(u);
+    const QByteArray vorher = vereinsdatei(u);
     ASSERT_TRUE(u.drucke(wk, wk));
     EXPECT_EQ(u.fragen.nachschwimmerFragen, 1);
     const QString text = u.flaeche.seitenText(u.flaeche.seiten());
     EXPECT_TRUE(text.contains(QStringLiteral("(Nachschwimmer)")));
     EXPECT_TRUE(text.contains(QStringLiteral("Nacht, Nina")));
     EXPECT_TRUE(text.contains(QStringLiteral(" 1:00,50")));
-    ASSERT_TRUE(vereine.open(QIODevice::ReadOnly));
-    EXPECT_EQ(vereine.readAll(), vorher);
+    EXPECT_EQ(vereinsdatei(u), vorher);
+}
+
+// The swim-off points count in the copy's points standing; another station that sets
+// the club's start points meanwhile keeps its value, and each copy counts once.
+TEST(Protokolldruck, NachschwimmerpunkteZaehlenNurImAusdruck) {
+    Protokollumgebung u;
+    const int wk = mitNachschwimmern(u, true);
+    u.opt.Kopien = 2;
+    PunktestandHaken zurueck;
+    std::vector<double> stand;
+    protokollHaken().punktestand = [&](Druckkit&, int, char, bool, bool, const QString&, const Vereinszuschlaege& z) {
+        PunktestandParameter p;
+        p.bereich = 0; // the start values alone
+        p.geschlechter = QStringLiteral("W");
+        p.startZuschlaege = z;
+        const Punktestand s = ComputePointsStanding(u.meet(), p);
+        stand.push_back(s.vereine.size() == 1 ? s.vereine[0].Wert : -1);
+        // Another station sets SC Süd's start points while the job prints.
+        const pid_t pid = kindprozess();
+        if (pid == 0) {
+            int code = 1;
+            try {
+                aendereFremd(u.meet().vereineDatei(), u.sued, [&](Vereinssatz& v) { v.PunkteW = 50.0 * double(stand.size()); });
+                code = 0;
+            } catch (...) {
+            }
+            _exit(code);
+        }
+        EXPECT_EQ(warteAufStation(pid), 0);
+    };
+    ASSERT_TRUE(u.drucke(wk, wk));
+    EXPECT_EQ(stand, (std::vector<double>{300.0, 350.0}));
+    const Vereinssatz v = u.meet().vereineDatei().read(u.sued);
+    EXPECT_EQ(double(v.PunkteW), 100.0);
+    EXPECT_EQ(double(v.PunkteM), 0.0);
+    EXPECT_EQ(double(v.PunkteG), 0.0);
+}
+
+// A station killed while it prints leaves the club file as it was.
+TEST(Protokolldruck, NachschwimmerpunkteNachAbbruchDerStationNichtInDerVereinsdatei) {
+    Protokollumgebung u;
+    const int wk = mitNachschwimmern(u, true);
+    const QByteArray vorher = vereinsdatei(u);
+    PunktestandHaken zurueck;
+    const pid_t pid = kindprozess();
+    if (pid == 0) {
+        // Killed right after the swim-offs were printed, before the copy ends.
+        protokollHaken().punktestand = [](Druckkit&, int, char, bool, bool, const QString&, const Vereinszuschlaege& z) {
+            _exit(z.empty() ? 3 : 0);
+        };
+        try {
+            u.drucke(wk, wk);
+        } catch (...) {
+        }
+        _exit(2);
+    }
+    EXPECT_EQ(warteAufStation(pid), 0);
+    EXPECT_EQ(vereinsdatei(u), vorher);
 }
 
 TEST(Protokolldruck, StartzeitAbbruchBeendetDenAuftrag) {

@@ -240,11 +240,16 @@ QString GetRelayAgeSumText(const Meet& meet, const Meldesatz& entry) {
     if (entry.StaffelAbNr == 0) return QString();
     const auto namen = meet.namenDatei();
     int summe = 0;
+    bool vollstaendig = true;
     for (const Staffelsatz& s : liesStaffelbeine(meet.staffelDatei(), entry, wk.Staffelteilnehmer)) {
         bool ok = false;
         const int jg = namen.read(s.Name).Jahrgang.trimmed().toInt(&ok);
         if (ok) summe += jahr - jg;
+        else vollstaendig = false;
     }
+    // A leg without a year (unnamed, "....") leaves the sum unknown: a sum of the others
+    // would print a relay younger than it is.
+    if (!vollstaendig) return QStringLiteral("(? Jahre)");
     return QStringLiteral("(") + QString::number(summe) + QStringLiteral(" Jahre)");
 }
 

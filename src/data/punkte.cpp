@@ -241,7 +241,13 @@ double handicapPunkte(const Meet& meet, const WkTitelSatz& wk, int nr, double T,
         if (alter < jung || (alt != 0 && alter > alt)) continue;
         const double R = referenz(TrimBlanks(feld(f, 5)), Zeitform::Minuten);
         double e = 0;
-        if (!dezimal(feld(f, 6), e)) return 0;
+        // The row that applies to the swim gives its points by its exponent: one that is
+        // no number is the table's error, never 0 points for the swim.
+        if (!dezimal(feld(f, 6), e))
+            throw Umwandlungsfehler(QStringLiteral("Punktetabelle\n%1\n\nZeile %2: \"%3\" ist kein Exponent.")
+                                        .arg(pfad)
+                                        .arg(i + 1)
+                                        .arg(feld(f, 6)));
         return std::floor(1000.0 * std::pow(R / T, e));
     }
     return 0;

@@ -91,6 +91,15 @@ Punktestand ComputePointsStanding(const Meet& meet, const PunktestandParameter& 
             const int sGruppe = spalte(kopf, QStringLiteral("GRUPPE")), sVerein = spalte(kopf, QStringLiteral("VEREINSDATEINAME"));
             const int sVor = spalte(kopf, QStringLiteral("PKTVOR1")), sW = spalte(kopf, QStringLiteral("SUMMEW")),
                       sM = spalte(kopf, QStringLiteral("SUMMEM")), sX = spalte(kopf, QStringLiteral("SUMMEX"));
+            // A column the standing adds up that the export lacks (a ranking written
+            // without its club results) is the file's error, never a standing of zeros.
+            const std::pair<int, const char*> noetig[] = {{sGruppe, "Gruppe"},   {sVerein, "Vereinsdateiname"},
+                                                          {sVor, "PktVor1"},     {mitW ? sW : 0, "SummeW"},
+                                                          {mitM ? sM : 0, "SummeM"}, {mitX ? sX : 0, "SummeX"}};
+            for (const auto& [s, name] : noetig)
+                if (s < 0)
+                    throw MeetIoError(rangVereinePfad(meet), QStringLiteral("Die Spalte \"%1\" fehlt in der ersten Zeile")
+                                                                 .arg(QLatin1String(name)));
             const auto zahl = [&](const QString& text) -> double {
                 if (p.punkte) {
                     bool ok = false;

@@ -258,6 +258,7 @@ void TNeueVeranstaltung::FormActivate() {
     StatikOrdner->setText(QString(ctx_.veranFolder()).replace(QLatin1Char('/'), QStringLiteral(" / ")));
     EditVeranstaltung->setText(t.Veranstaltungsname.text());
     EditOrdner->setText(satz.Ordner);
+    ordnerVorschlag_.clear();
     CheckDMS->setChecked(t.DMSVeranstaltung);
     CheckDMS->setEnabled(neuOderBearbeiten);
     MemoDMS->setStyleSheet(CheckDMS->isEnabled() ? QStringLiteral("color: black") : QStringLiteral("color: gray"));
@@ -271,7 +272,9 @@ void TNeueVeranstaltung::FormActivate() {
     EditAusrStrasse->setText(t.AusrStrasse.trimmed());
     EditAusrPLZ->setText(t.AusrPLZ.trimmed());
     EditAusrOrt->setText(t.AusrOrt.trimmed());
-    setzeLand(EditAusrLand, t.AusrLand.text());
+    // A stored country or pool length the lists lack stays as stored.
+    const bool gespeichert = m != DialogModus::Neu;
+    setzeLand(EditAusrLand, t.AusrLand.text(), gespeichert);
     EditAusrTelefon->setText(t.AusrTelefon.trimmed());
     EditAusrFax->setText(t.AusrFax.trimmed());
     EditIBAN->setText(t.IBAN.trimmed().isEmpty() ? kIbanPlatzhalter : t.IBAN.trimmed());
@@ -281,9 +284,10 @@ void TNeueVeranstaltung::FormActivate() {
     EditBadStrasse->setText(t.BadStrasse.text());
     EditBadPLZ->setText(t.BadPLZ.text());
     EditBadOrt->setText(t.BadOrt.text());
-    setzeLand(ComboBadLand, t.BadLand.text());
+    setzeLand(ComboBadLand, t.BadLand.text(), gespeichert);
     EditBadTelefon->setText(t.BadTelefon.text());
-    if (bahnlaengeIndex(t.Bahnlaenge) >= 0) ComboBahnlaenge->setCurrentIndex(bahnlaengeIndex(t.Bahnlaenge));
+    // No entry for another length: OK then leaves it (not the length of the meet shown before).
+    ComboBahnlaenge->setCurrentIndex(bahnlaengeIndex(t.Bahnlaenge));
     SpinBahnen->setValue(t.Bahnen);
     SpinTemperatur->setValue(t.Wassertemperatur);
     SpinIdNrAbAlter->setValue(t.IdNrAbAlter);

@@ -285,6 +285,8 @@ private:
     bool seiteProgrammiert_ = false;
     bool imHandler_ = false;
     bool ordnerAngelegt_ = false;
+    // The folder name last proposed from the title: a text the user typed is not replaced.
+    QString ordnerVorschlag_;
 };
 
 // Meet creation with this dialog: the meet list dialog sets the list hooks.

@@ -1,6 +1,7 @@
 // Control building shared by the page files of the meet data dialog.
 #pragma once
 
+#include "texte.h"
 #include "veranstaltungsdaten.h"
 
 #include <QCheckBox>
@@ -75,7 +76,18 @@ inline QGroupBox* resetGruppe(const char* name, const QString& text, QPushButton
 
 inline QLabel* label(const QString& text) { return new QLabel(text); }
 
-inline void setzeLand(QComboBox* c, const QString& land) { c->setCurrentIndex(landIndex(land)); }
+// Selects a country of the list. With `gespeichert` (a meet's stored value) a country the
+// list lacks is offered after the list and selected, so that OK writes back what the meet
+// holds; a new meet's default that is no country of the list shows Germany.
+inline void setzeLand(QComboBox* c, const QString& land, bool gespeichert = false) {
+    while (c->count() > laenderListe().size()) c->removeItem(c->count() - 1);
+    if (gespeichert && !TrimBlanks(land).isEmpty() && !laenderListe().contains(TrimBlanks(land))) {
+        c->addItem(land);
+        c->setCurrentIndex(c->count() - 1);
+        return;
+    }
+    c->setCurrentIndex(landIndex(land));
+}
 
 
 } // namespace wellar::meet::seitenbau

@@ -132,7 +132,13 @@ void TNeueVeranstaltung::baueSeiteZusaetze() {
 }
 
 void TNeueVeranstaltung::EditOrdnerEnter() {
-    if (modus() == DialogModus::Neu) EditOrdner->setText(ordnerVorschlag(EditVeranstaltung->text()));
+    if (modus() != DialogModus::Neu) return;
+    // The proposal follows the title while the field holds the placeholder or an earlier
+    // proposal; a name the user typed stays.
+    const QString jetzt = EditOrdner->text();
+    if (!jetzt.isEmpty() && jetzt != satz.Ordner && jetzt != ordnerVorschlag_) return;
+    ordnerVorschlag_ = ordnerVorschlag(EditVeranstaltung->text());
+    EditOrdner->setText(ordnerVorschlag_);
 }
 
 void TNeueVeranstaltung::ZeigeLokalesStammverzeichnis() {

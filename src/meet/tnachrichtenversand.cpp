@@ -82,12 +82,9 @@ void TNachrichtenversand::FormActivate() {
     } catch (const MeetIoError& f) {
         zeigeFehler(f.meldung());
     }
+    // A program not found now (a drive not connected, a folder of another machine)
+    // stays as stored: the user clears or replaces it, and "Abbruch" keeps the file.
     CancelBtn->setEnabled(true);
-    // A program that has gone is forgotten; only OK leaves, writing the empty settings.
-    if (!e.programm.isEmpty() && !QFileInfo::exists(e.programm)) {
-        e = {};
-        CancelBtn->setEnabled(false);
-    }
     Dateiverweis->setText(e.programm);
     Parameter->setText(e.parameter);
     SetzeDateiAnzeige();

@@ -148,6 +148,9 @@ void ImportiereWettkampf(Meet& ziel, const Meet& quelle, int k, int t, int staff
         if (name == 0) continue;
         Meldesatz m = q;
         m.Name = uint16_t(name);
+        // The source's places, points and proofs belong to the source's categories: the
+        // entry comes without any.
+        for (MeldeWertung& w : m.Wertung) w = MeldeWertung{};
         const auto it = index.constFind(name);
         const Meldesatz* alt = it != index.constEnd() ? &it->m : nullptr;
 
@@ -196,18 +199,23 @@ void ImportiereWettkampf(Meet& ziel, const Meet& quelle, int k, int t, int staff
 }
 
 // After the import: the ceremony list goes, every protocol is empty and out of date,
-// and no entry keeps a place or points.
+// and no entry keeps a place, points or an ENM mark, which the next sort gives anew. A
+// proof of the compulsory time is the user's entry, not the sort's: the meet's own
+// entries keep it.
 void SetzeWertungenZurueck(const Schreibrecht& recht, Meet& ziel) {
     RemoveCeremonyEntries(ziel, 'A', 0);
     const int anzahl = ziel.anzahlWettkaempfe();
-    const MeldeWertung leer{};
     for (int k = 1; k <= anzahl; ++k) {
         ziel.eventFile<IndexSatz>(wkdateien::Protokol, k).replaceAllMitRecht(recht, {U16(0)});
         const auto datei = ziel.eventFile<Meldesatz>(wkdateien::Meldung, k);
         // Only the scorings, each entry in its place as it is now.
         aendereSaetze(datei, [&](Satzaenderung<Meldesatz>& m, qint64 r) {
             if (r < 1) return;
-            for (auto& w : m.feld(&Meldesatz::Wertung)) w = leer;
+            for (auto& w : m.feld(&Meldesatz::Wertung)) {
+                const U8 nachweis = w.Nachweis;
+                w = MeldeWertung{};
+                w.Nachweis = nachweis;
+            }
         });
         setzeProtokollSperre(ziel, k, 1);
     }

@@ -369,11 +369,8 @@ void PruefeVereinsUndSchwimmerIDs(Meet& meet, Pruefzustand& z) {
                     Namensatz& s = namen[size_t(p)];
                     if (!idPflichtig(s, a)) continue;
                     if (dbsAusnahme(s, zusatzVon(namen2, p), a) || idGueltig(s.WkPass.text(), istAuswahl(v))) continue;
-                    if (!ganzeZahl(TrimBlanks(s.WkPass.text()))) {
-                        const Namensatz gelesen = s;
-                        s.WkPass.set(QString());
-                        unterMeetsperre(meet, [&](const Schreibrecht& recht) { repariereUeberGelesenes(recht, namenDatei, p, gelesen, s, benennePerson(gelesen)); });
-                    }
+                    // An ID that is no number stays as typed: the message asks to check it, and
+                    // what the user or an import wrote is what there is to check.
                     text = QStringLiteral("Bitte kontrollieren Sie die Schwimmer-ID, u.a. bei\n\n") + FormatPersonName(meet, s, false) +
                            u'\n' + vereinKurz(v);
                     break;

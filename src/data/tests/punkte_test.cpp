@@ -181,6 +181,10 @@ TEST(ComputeAgePoints, TablesAreReadAgainWhenTheyChange) {
     EXPECT_DOUBLE_EQ(ComputeAgePoints(m, wk, 1, " 1:00,00", "2000", 'M', "", 1), 1000);
     schreibe("100F;M;;0;0;2:00,00;1;\n");  // another size: read again
     EXPECT_DOUBLE_EQ(ComputeAgePoints(m, wk, 1, " 1:00,00", "2000", 'M', "", 1), 2000);
+    // The row that applies with an exponent that is no number: the table's error, never
+    // 0 points for the swim.
+    schreibe("100F;M;;0;0;2:00,00;drei\n");
+    EXPECT_THROW(ComputeAgePoints(m, wk, 1, " 1:00,00", "2000", 'M', "", 1), Umwandlungsfehler);
     // A link that leads out of the data folder is not used.
     p = QStringLiteral(":\\VERAN\\..\\..\\h.csv");
     m.handicapPktDatei().write(1, p);

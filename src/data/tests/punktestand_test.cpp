@@ -181,4 +181,22 @@ TEST(PointsStanding, KindsAndMissingFiles) {
     p.bereich = -2;
     EXPECT_THROW(ComputePointsStanding(b.meet(), p), MeetIoError);
     EXPECT_THROW(BuildRankingGroupList(b.meet()), MeetIoError);
+
+    // A ranking export written without the club results: the standing names the column
+    // it lacks instead of ranking every club at 0.
+    QDir().mkpath(b.meetFolder() + "Export");
+    QFile f(b.meetFolder() + "Export/RangVereine.txt");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("Name;Gruppe;Vereinsdateiname;PktVor1;SummeW\r\na;Jugend;X;0;500\r\n");
+    f.close();
+    p.ranglistengruppe = "Jugend";
+    p.geschlechter = "W";
+    EXPECT_NO_THROW(ComputePointsStanding(b.meet(), p));
+    p.geschlechter = "WM";
+    try {
+        ComputePointsStanding(b.meet(), p);
+        ADD_FAILURE() << "no error for the missing column";
+    } catch (const MeetIoError& e) {
+        EXPECT_TRUE(e.meldung().contains("SummeM")) << e.meldung().toStdString();
+    }
 }

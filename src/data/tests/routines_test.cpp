@@ -175,6 +175,11 @@ TEST(RelayHelpers, PlaceholderAndAgeSum) {
     EXPECT_EQ(GetRelayAgeSumText(m, e), "");
     e.Status = 'A';
     EXPECT_EQ(GetRelayAgeSumText(m, e), "(52 Jahre)");
+    // A leg still held by the club's placeholder (year "....") leaves the sum unknown.
+    Staffelsatz offen = m.staffelDatei().read(e.StaffelAbNr + 3);
+    offen.Name = uint16_t(p);
+    m.staffelDatei().write(e.StaffelAbNr + 3, offen);
+    EXPECT_EQ(GetRelayAgeSumText(m, e), "(? Jahre)");
 }
 
 TEST(IsStatusShown, MaskTable) {

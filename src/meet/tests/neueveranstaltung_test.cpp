@@ -199,10 +199,15 @@ TEST_F(DialogTest, FolderProposalOnEnteringTheFolderEdit) {
     tippe(dlg->EditVeranstaltung, QStringLiteral("Süd Cup"));
     fokus(dlg->EditOrdner);
     EXPECT_EQ(dlg->EditOrdner->text(), QStringLiteral("S_D_CUP"));
+    // While it holds the proposal, entering again follows a changed title.
+    tippe(dlg->EditVeranstaltung, QStringLiteral("Nord Cup"));
+    fokus(dlg->EditOrdner);
+    EXPECT_EQ(dlg->EditOrdner->text(), QStringLiteral("NORD_CUP"));
+    // A name the user typed stays when the field is entered again.
     tippe(dlg->EditOrdner, QStringLiteral("EIGEN"));
     fokus(dlg->EditVeranstaltung);
-    fokus(dlg->EditOrdner); // entering again proposes again
-    EXPECT_EQ(dlg->EditOrdner->text(), QStringLiteral("S_D_CUP"));
+    fokus(dlg->EditOrdner);
+    EXPECT_EQ(dlg->EditOrdner->text(), QStringLiteral("EIGEN"));
 }
 
 TEST_F(DialogTest, RefusedInputsKeepTheDialogOpen) {
@@ -400,6 +405,53 @@ TEST_F(DialogTest, CopyModeShowsOnlyTheTitlePage) {
     EXPECT_EQ(dlg->satz.Ordner, QStringLiteral("KOPIE"));
     // Copy mode creates nothing and writes no ftp.ini.
     EXPECT_FALSE(QFileInfo::exists(ctx.veranFolder() + QStringLiteral("KOPIE")));
+}
+
+// OK with no change writes back what the meet holds: a country the lists lack and a pool
+// length the list has no entry for stay as stored, also after a meet shown before with
+// other values.
+TEST_F(DialogTest, OkWithNoChangeKeepsACountryAndAPoolLengthTheListsLack) {
+    const QString ordner = meetOrdner(QStringLiteral("ALT"));
+    QDir().mkpath(ordner);
+    const QString opt = ordner + QStringLiteral("Veranst.Opt");
+    RecordFile<VeranstaltungOptSatz>(opt).createWith(neueOptionen({}));
+    const auto okOhneAenderung = [&](const VeranstaltungTitSatz& t) {
+        dlg->vorbereiten(DialogModus::Bearbeiten, dialogSatzAusTitel(t, QStringLiteral("ALT")), opt);
+        zeigeAktiv();
+        dlg->SchalterOKClick();
+        EXPECT_TRUE(dlg->NeueVeranstaltungOK);
+        const VeranstaltungTitSatz n = dlg->satz.titel;
+        dlg->hide();
+        QApplication::processEvents();
+        return n;
+    };
+    VeranstaltungTitSatz t;
+    t.Veranstaltungsname.set(QStringLiteral("Meeting"));
+    t.BadOrt.set(QStringLiteral("Kiel"));
+    t.AusrName.set(QStringLiteral("Carla Meier"));
+    t.Bahnen = 6;
+    t.Wassertemperatur = 26;
+    t.IdNrAbAlter = 8;
+    t.Gleichmaessigkeit = 25;
+    t.Bahnlaenge = 50;
+    t.BadLand.set(QStringLiteral("Deutschland   ( GER )"));
+    t.AusrLand.set(QStringLiteral("Deutschland   ( GER )"));
+    EXPECT_EQ(okOhneAenderung(t).Bahnlaenge, 50);
+
+    t.Bahnlaenge = 0;
+    t.BadLand.set(QStringLiteral("Kanada   ( CAN )"));
+    t.AusrLand.set(QStringLiteral("USA   ( USA )"));
+    const VeranstaltungTitSatz zweite = okOhneAenderung(t);
+    EXPECT_EQ(zweite.Bahnlaenge, 0);
+    EXPECT_EQ(zweite.BadLand.text(), QStringLiteral("Kanada   ( CAN )"));
+    EXPECT_EQ(zweite.AusrLand.text(), QStringLiteral("USA   ( USA )"));
+
+    // A meet of a listed country afterwards: the extra entries are gone.
+    t.BadLand.set(QStringLiteral("Österreich   ( AUT )"));
+    t.AusrLand.set(QStringLiteral("Österreich   ( AUT )"));
+    EXPECT_EQ(okOhneAenderung(t).BadLand.text(), QStringLiteral("Österreich   ( AUT )"));
+    EXPECT_EQ(dlg->ComboBadLand->count(), laenderListe().size());
+    EXPECT_EQ(dlg->EditAusrLand->count(), laenderListe().size());
 }
 
 } // namespace

@@ -186,11 +186,19 @@ TEST(VeranstaltungsImport, CopiesClubsNamesEntriesAndRelayLegs) {
     // A swimmer without club stays behind, and so does her entry.
     const int ohne = m.quelle.builder->addSwimmer(0, "Frei", "Olga", "2010", 'W');
     m.quelle.builder->addEntry(m.quelle.wkFreistil, ohne, " 1:20,00");
-    // Scoring of the target is reset too.
+    // Scoring of the target is reset too; a compulsory time the user marked as proven
+    // stays with the target's own entry.
     const int zVerein = m.ziel.addClub("SV Alt", "ALT");
     const int zPerson = m.ziel.addSwimmer(zVerein, "Alt", "Ada", "2009", 'W');
     const int zMeldung = m.ziel.addEntry(1, zPerson, " 1:00,00");
-    m.ziel.changeEntry(1, zMeldung, [](Meldesatz& e) { e.Wertung[0].Platz = 1; e.Wertung[5].Punkte = 300.0; });
+    m.ziel.changeEntry(1, zMeldung, [](Meldesatz& e) {
+        e.Wertung[0].Platz = 1;
+        e.Wertung[5].Punkte = 300.0;
+        e.Wertung[2].ENM = 1;
+        e.Wertung[2].Nachweis = 1;
+    });
+    // A proof of the source belongs to the source's category: it does not come along.
+    m.quelle.builder->changeEntry(m.quelle.wkFreistil, 1, [](Meldesatz& e) { e.Wertung[2].Nachweis = 1; });
 
     ASSERT_EQ(ImportiereVeranstaltung(Schreibrecht::fuerTests(), m.ziel.meet(), q, m.fragen()), ImportAusgang::Importiert);
     EXPECT_TRUE(msgs.anyContains("erfolgreich abgeschlossen"));
@@ -214,8 +222,12 @@ TEST(VeranstaltungsImport, CopiesClubsNamesEntriesAndRelayLegs) {
     ASSERT_EQ(frei.size(), 1u + 1 + 3);  // Ada + Anna, Berta, Carla; Olga's entry skipped
     EXPECT_EQ(namen[frei[2].Name].Familienname.text(), "Berg");
     EXPECT_EQ(frei[2].Meldezeit.text(), " 1:05,30");
-    for (const auto& e : frei)
-        for (const auto& w : e.Wertung) EXPECT_EQ(recordBytes(w), QByteArray(sizeof(MeldeWertung), '\0'));
+    for (size_t i = 1; i < frei.size(); ++i)
+        for (size_t k = 0; k < frei[i].Wertung.size(); ++k) {
+            MeldeWertung erwartet{};
+            if (int(i) == zMeldung && k == 2) erwartet.Nachweis = 1;
+            EXPECT_EQ(recordBytes(frei[i].Wertung[k]), recordBytes(erwartet)) << i << " " << k;
+        }
     const auto text = z.eventFile<Meldetextsatz>(wkdateien::Meldtext, 1).read(frei[2].TextAngaben);
     EXPECT_EQ(text.Zeile[0].text(), "Startrecht geprüft");
 

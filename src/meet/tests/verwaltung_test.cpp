@@ -522,7 +522,7 @@ TEST(Veranstaltungsverwaltung, MailAddressesAreCollectedOnceAndSavedWhereAccepte
     EXPECT_TRUE(msgs.anyContains(QStringLiteral("wurde abgebrochen !")));
 }
 
-TEST(Veranstaltungsverwaltung, MessageSettingsForgetAVanishedProgram) {
+TEST(Veranstaltungsverwaltung, MessageSettingsKeepAProgramNotFoundNow) {
     ScriptedMessages msgs;
     QTemporaryDir programm;
     const QString p = programm.path();
@@ -546,12 +546,16 @@ TEST(Veranstaltungsverwaltung, MessageSettingsForgetAVanishedProgram) {
         EXPECT_TRUE(msgs.anyContains(QStringLiteral("Sie können nur Programme (*.exe) auswählen !")));
         EXPECT_EQ(d.Dateiverweis->text(), skript);
     }
+    // The program is not there now (a drive not connected): what is stored stays, and
+    // OK with no change writes it as it was.
     QFile::remove(skript);
+    const QByteArray vorher = lies(newsDatei(p));
     TNachrichtenversand d(p);
     d.show();
-    EXPECT_TRUE(d.Dateiverweis->text().isEmpty());
-    EXPECT_FALSE(d.CancelBtn->isEnabled());
-    EXPECT_FALSE(d.SchalterLoeschen->isEnabled());
+    EXPECT_EQ(d.Dateiverweis->text(), skript);
+    EXPECT_EQ(d.Parameter->text(), QStringLiteral("-x"));
+    EXPECT_TRUE(d.CancelBtn->isEnabled());
+    EXPECT_TRUE(d.SchalterLoeschen->isEnabled());
     d.SchalterOKClick();
-    EXPECT_EQ(lies(newsDatei(p)), QByteArray("\r\n\r\n"));
+    EXPECT_EQ(lies(newsDatei(p)), vorher);
 }

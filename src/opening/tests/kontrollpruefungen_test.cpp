@@ -127,7 +127,7 @@ TEST(IdPruefung, SwimmerIdsOfFederationClubs) {
         bool gemeldet;
         const char* danach;
     } faelle[] = {
-        {"12345", "2010", true, "12345"},        {"ABC", "2010", true, ""},
+        {"12345", "2010", true, "12345"},        {"ABC", "2010", true, "ABC"},
         {" 123456 ", "2010", false, " 123456 "}, {"1234567", "2010", true, "1234567"},
         {"999999", "2010", true, "999999"},      {"", "2018", true, ""},
         {"", "2019", false, ""},                 {"000000", "2010", true, "000000"},

@@ -233,18 +233,22 @@ int GetClubRelayNameRecord(Meet& meet, int club) {
 
 QString GetRelayAgeSumText(const Meet& meet, const Meldesatz& entry) {
     const WkTitelSatz& wk = meet.puffer().wk;
-    const int jahr = wk.Datum.text().mid(6, 4).toInt();
+    bool datumOk = false;
+    const int jahr = wk.Datum.text().mid(6, 4).trimmed().toInt(&datumOk);
     const char status = entry.Status;
     if (status != 'A' && status != 'D' && status != 'k') return QString();
     // StaffelAbNr 0: no members named (record 0 is the template), so no age sum.
     if (entry.StaffelAbNr == 0) return QString();
+    // The sum stands for the relay's age class: a sum is printed only where every year is
+    // known, never with a member (or the event's date) left out.
+    if (!datumOk) return QStringLiteral("(? Jahre)");
     const auto namen = meet.namenDatei();
     int summe = 0;
     bool vollstaendig = true;
     for (const Staffelsatz& s : liesStaffelbeine(meet.staffelDatei(), entry, wk.Staffelteilnehmer)) {
         bool ok = false;
-        const int jg = namen.read(s.Name).Jahrgang.trimmed().toInt(&ok);
-        if (ok) summe += jahr - jg;
+        const int jg = s.Name == 0 ? 0 : namen.read(s.Name).Jahrgang.trimmed().toInt(&ok);
+        if (ok && jg > 0) summe += jahr - jg;
         else vollstaendig = false;
     }
     // A leg without a year (unnamed, "....") leaves the sum unknown: a sum of the others

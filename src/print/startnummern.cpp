@@ -355,14 +355,16 @@ std::optional<int> zaehlerLaengeFuer(const QString& praefix, const QString& suff
     return r;
 }
 
-QString BildeStartnummer(const Startnummernmaske& m, int zaehler, int staffelpos) {
+QString StartnummerUngekuerzt(const Startnummernmaske& m, int zaehler, int staffelpos) {
     QString t = QString::number(zaehler).left(6);
     if (m.vornullen) t = t.rightJustified(m.laenge, QLatin1Char('0'));
-    QString r;
-    if (m.staffelSuffix && staffelpos > 0) r = m.praefix + t + QLatin1Char('-') + QChar(char16_t(48 + staffelpos));
-    else if (m.staffelSuffix) r = m.praefix + t;
-    else r = m.praefix + t + m.suffix;
-    return r.left(6);
+    if (m.staffelSuffix && staffelpos > 0) return m.praefix + t + QLatin1Char('-') + QChar(char16_t(48 + staffelpos));
+    if (m.staffelSuffix) return m.praefix + t;
+    return m.praefix + t + m.suffix;
+}
+
+QString BildeStartnummer(const Startnummernmaske& m, int zaehler, int staffelpos) {
+    return StartnummerUngekuerzt(m, zaehler, staffelpos).left(6);
 }
 
 bool ZiffernErlaubt(const Startnummernmaske& m, int zaehler) {
@@ -449,9 +451,14 @@ int WeiseStartnummernZu(const Meet& meet, QStringList& zeilen, std::vector<bool>
         if (!gefunden) {
             // The positions of one relay entry share one counter.
             const bool gleicheStaffel = vorher && vorher->wk == k->wk && vorher->satz == k->satz && letzter >= 0;
+            // A number the slot cannot hold whole is never cut: cut, the positions of one
+            // relay (which pass the duplicate check) would all get the same number.
+            const auto zuLang = [&] { return StartnummerUngekuerzt(m, zaehler, k->pos).size() > 6; };
             QString text;
+            bool lang = false;
             if (gleicheStaffel) {
                 zaehler = letzter;
+                lang = zuLang();
                 text = BildeStartnummer(m, zaehler, k->pos);
             } else {
                 bool stopp = false;
@@ -468,6 +475,10 @@ int WeiseStartnummernZu(const Meet& meet, QStringList& zeilen, std::vector<bool>
                         stopp = true;
                         break;
                     }
+                    if (zuLang()) {
+                        lang = true;
+                        break;
+                    }
                     text = BildeStartnummer(m, zaehler, k->pos);
                     if (t.inhaber(text, slot) < 0) break;
                 }
@@ -480,6 +491,13 @@ int WeiseStartnummernZu(const Meet& meet, QStringList& zeilen, std::vector<bool>
                                  1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, true);
                     return geschrieben;
                 }
+            }
+            if (lang) {
+                t.speichereNeue();
+                ZeigeMeldung(QStringLiteral("Die Startnummer\n") + StartnummerUngekuerzt(m, zaehler, k->pos) +
+                                 QStringLiteral("\nhat mehr als 6 Zeichen.\n\nDie Zuweisungen werden abgebrochen."),
+                             1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, true);
+                return geschrieben;
             }
             letzter = zaehler;
             schreibe(i, slot, text);

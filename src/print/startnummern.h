@@ -124,6 +124,9 @@ struct Startnummernmaske {
     std::array<bool, 10> ziffern{true, true, true, true, true, true, true, true, true, true};
 };
 
+// The number of counter `zaehler` as the mask builds it, and cut to the 6 characters a
+// slot holds (the sample of the mask).
+QString StartnummerUngekuerzt(const Startnummernmaske& m, int zaehler, int staffelpos);
 QString BildeStartnummer(const Startnummernmaske& m, int zaehler, int staffelpos);
 bool ZiffernErlaubt(const Startnummernmaske& m, int zaehler);
 // The counter length prefix and suffix leave (6 − both), or nullopt below 2.

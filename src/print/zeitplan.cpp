@@ -23,6 +23,18 @@ QString ohneEinheit(QString text) {
     return text;
 }
 
+// A clock cell as stored: hours in two columns (a blank before a single digit), as the
+// start list writes it and every reader takes hours, minutes and seconds by position.
+QString zeitAusZelle(const QString& zelle) {
+    QString t = zelle.trimmed();
+    for (int i = 0; i < 2; ++i) {
+        const int p = t.indexOf(QLatin1Char(':'));
+        if (p < 0 || p >= 2) break;
+        t.prepend(QLatin1Char(' '));
+    }
+    return t.left(11);
+}
+
 } // namespace
 
 Zeitplantabelle LadeZeitplan(const Meet& meet) {
@@ -98,13 +110,13 @@ QStringList SpeichereZeitplan(Meet& meet, Zeitplantabelle& t) {
     const auto geaendert = [&](int i, int spalte) { return t.zellen[size_t(i)][size_t(spalte)] != t.geladen[size_t(i)][size_t(spalte)]; };
     const auto ausZellen = [&](int i, ME_Start_Satz s, bool alle) {
         const auto& z = t.zellen[size_t(i)];
-        if (alle || geaendert(i, 0)) s.Startzeit.set(z[0].trimmed().left(11));
+        if (alle || geaendert(i, 0)) s.Startzeit.set(zeitAusZelle(z[0]));
         if (alle || geaendert(i, 1)) {
             bool ok = false;
             const int pause = ohneEinheit(z[1].trimmed()).toInt(&ok);
             s.PauseLauf = uint16_t(ok ? pause : 0);
         }
-        if (alle || geaendert(i, 2)) s.Endzeit.set(z[2].trimmed().left(11));
+        if (alle || geaendert(i, 2)) s.Endzeit.set(zeitAusZelle(z[2]));
         return s;
     };
     QStringList nicht;

@@ -182,6 +182,44 @@ TEST(RelayHelpers, PlaceholderAndAgeSum) {
     EXPECT_EQ(GetRelayAgeSumText(m, e), "(? Jahre)");
 }
 
+// The age sum stands for the relay's age class: a member without a year, a leg not
+// named yet or an event date without a year give no sum, never a smaller one.
+TEST(RelayHelpers, AnAgeSumOnlyFromKnownYears) {
+    struct Fall {
+        const char* name;
+        const char* jahrgang;  // of the third member
+        bool dritterBenannt;
+        const char* datum;
+        const char* soll;
+    };
+    const Fall faelle[] = {
+        {"all known", "2011", true, "", "(52 Jahre)"},
+        {"a year of points", "....", true, "", "(? Jahre)"},
+        {"a year left empty", "", true, "", "(? Jahre)"},
+        {"a leg not named", "2011", false, "", "(? Jahre)"},
+        {"no year in the event's date", "2011", true, "  .  .    ", "(? Jahre)"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        auto s = makeStandardMeet();
+        Meet& m = s.meet();
+        const char* jahre[] = {"2010", "2011", f.jahrgang, "2012"};
+        int jg[4];
+        for (int i = 0; i < 4; ++i) jg[i] = s.builder->addSwimmer(s.clubNord, "S", QString::number(i), jahre[i], 'W');
+        m.AssignEventFiles(s.wkStaffel);
+        m.puffer().wk = m.wkTitelDatei().read(s.wkStaffel);
+        if (*f.datum) m.puffer().wk.Datum.set(QString::fromLatin1(f.datum));
+        Meldesatz e = m.meldungDatei().read(1);
+        for (int j = 0; j < 4; ++j) {
+            Staffelsatz st = m.staffelDatei().read(e.StaffelAbNr + j);
+            st.Name = uint16_t(j == 2 && !f.dritterBenannt ? 0 : jg[j]);
+            m.staffelDatei().write(e.StaffelAbNr + j, st);
+        }
+        e.Status = 'A';
+        EXPECT_EQ(GetRelayAgeSumText(m, e), QString::fromLatin1(f.soll));
+    }
+}
+
 TEST(IsStatusShown, MaskTable) {
     MeetBuilder b;
     Meet& m = b.meet();

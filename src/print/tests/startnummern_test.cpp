@@ -307,6 +307,51 @@ TEST(Startnummern, AssistantRelaysAndPersons) {
     EXPECT_EQ(gm.nummern(z), QStringList{"23"});
 }
 
+// A number is never cut to the 6 characters of a slot: cut, "ABC05-1" to "ABC05-4" would
+// all be stored as "ABC05-" (the relay positions pass the duplicate check), and a typed
+// suffix would be lost. The assistant stops and says so; nothing of the number is written.
+TEST(Startnummern, ANumberLongerThanSixCharactersIsNeverCut) {
+    struct Fall {
+        const char* name;
+        bool staffel;
+        const char* praefix;
+        const char* suffix;
+        const char* gemeldet;
+    };
+    const Fall faelle[] = {
+        {"relay position as suffix", true, "ABC", "", "Die Startnummer\nABC05-1\nhat mehr als 6 Zeichen."},
+        {"typed suffix", false, "ABCD", "X", "Die Startnummer\nABCD05X\nhat mehr als 6 Zeichen."},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Nummernmeet nm;
+        Startnummernauswahl a = nm.alle();
+        if (f.staffel) {
+            const int r = nm.b.addEvent({.geschlecht = 'X', .staffelteilnehmer = 4});
+            nm.b.addEntry(r, nm.b.addSwimmer(nm.verein, QStringLiteral("SV Nord I"), QString(), QStringLiteral("...."), '.'));
+            a.bisWk = r;
+            a.art[0] = {false, false, false};
+        } else {
+            a.bisWk = nm.einzel({nm.schwimmer(QStringLiteral("A")), nm.schwimmer(QStringLiteral("B"))});
+        }
+        QStringList z = SetzeSchwimmerliste(nm.meet(), a);
+        ASSERT_EQ(z.size(), f.staffel ? 4 : 2);
+        std::vector<bool> g(size_t(z.size()), true);
+        Startnummernmaske m;
+        m.praefix = QString::fromLatin1(f.praefix);
+        m.suffix = QString::fromLatin1(f.suffix);
+        m.laenge = 2;
+        m.vornullen = true;
+        m.startwert = 5;
+        m.staffelSuffix = f.staffel;
+        m.pro = Startnummernmaske::Meldung;
+        EXPECT_EQ(WeiseStartnummernZu(nm.meet(), z, g, m, {}), 0);
+        EXPECT_TRUE(nm.meldungen.anyContains(QString::fromLatin1(f.gemeldet)));
+        // What the slots hold, read anew: no number at all.
+        for (const QString& nr : nm.nummern(SetzeSchwimmerliste(nm.meet(), a))) EXPECT_EQ(nr, QStringLiteral(" "));
+    }
+}
+
 // An entry whose swimmer or club lies beyond its file is the file's error in the
 // list of the start number dialog, never a line left out.
 TEST(Startnummern, SwimmerOrClubBeyondItsFileIsTheFilesError) {

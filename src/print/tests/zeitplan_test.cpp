@@ -3,6 +3,7 @@
 #include "testhilfe.h"
 #include "tstartzeit.h"
 #include "tzeitplan_editieren.h"
+#include "wettkampffolge.h"
 #include "widgettest.h"
 #include "zeitplan.h"
 
@@ -84,6 +85,39 @@ TEST(Zeitplan, NurMarkierteZeilenWerdenGespeichertAuchBeiFehler) {
     const ME_Start_Satz s7 = m.meStartDatei().read(7);
     EXPECT_EQ(uint16_t(s7.PauseLauf), 120);
     EXPECT_EQ(s7.Startzeit.text(), QStringLiteral("15:00:00,00"));  // a changed row is stored with ','
+}
+
+// The start list writes a single-digit hour with a blank in front (" 9:35:00.00"), and
+// every reader takes hours, minutes and seconds by position: a row stored by hand keeps
+// that form, whether its clock was typed or only its pause changed.
+TEST(Zeitplan, StoredClockKeepsItsColumns) {
+    struct Fall {
+        const char* name;
+        std::function<void(Zeitplantabelle&)> tippe;
+        const char* beginn;  // as the event sequence reads it back
+        const char* ende;
+    };
+    const Fall faelle[] = {
+        {"begin typed", [](Zeitplantabelle& t) { t.zellen[2][0] = UhrzeitZelle(QStringLiteral("09:35:00,00")); }, " 9:35", " 9:55"},
+        {"end typed", [](Zeitplantabelle& t) { t.zellen[2][2] = UhrzeitZelle(QStringLiteral("09:48:00,00")); }, " 9:35", " 9:48"},
+        {"only the pause", [](Zeitplantabelle& t) { t.zellen[2][1] = PauseZelle(QStringLiteral("60")); }, " 9:35", " 9:55"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Planmeet p;
+        Meet& m = p.meet();
+        ME_Start_Satz s = m.meStartDatei().read(3);
+        s.Startzeit.set(QStringLiteral(" 9:35:00.00"));
+        s.Endzeit.set(QStringLiteral(" 9:55:00.00"));
+        m.meStartDatei().write(3, s);
+        Zeitplantabelle t = LadeZeitplan(m);
+        f.tippe(t);
+        SetzeKorrekturVermerk(t, 2);
+        EXPECT_TRUE(SpeichereZeitplan(m, t).isEmpty());
+        const ME_Start_Satz jetzt = m.meStartDatei().read(3);
+        EXPECT_EQ(geschaetzteStartzeit(jetzt.Startzeit.text(), 0).text(), QString::fromLatin1(f.beginn));
+        EXPECT_EQ(geschaetzteStartzeit(jetzt.Endzeit.text(), 0).text(), QString::fromLatin1(f.ende));
+    }
 }
 
 // The plan by hand is open while a start list at another station plans too: a row is

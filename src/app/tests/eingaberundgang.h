@@ -1246,23 +1246,26 @@ protected:
             getippt_[index].meldung = letzteMeldung_.section(u'\n', 0, 0);
             return;
         }
-        verlassen(getippt_[index], o.feld, o.getippt);
+        verlassen(getippt_[index], o.feld, o.getippt, meldungen_ > o.meldungen);
     }
 
     // The field `feld` typed as `g` was left showing what it shows now; `getippt` is what
     // it showed before. Its own leaving step must keep what was typed: a text as typed (in
     // capitals where the field keeps it so), any other kind with the digits typed (a time
     // or date put into its form).
-    void verlassen(const Getippt& g, QWidget* feld, const QString& getippt) {
+    // A change the user was told of as it was made (a message while the field was left)
+    // is his to see.
+    void verlassen(const Getippt& g, QWidget* feld, const QString& getippt, bool gesagt) {
         QLineEdit* z = zeileVon(feld);
         if (!z || mehrzeilig(feld) || qobject_cast<QAbstractSpinBox*>(feld)) return;
         const QString jetzt = z->text();
         const QString schluessel = g.dialog + u'.' + g.feld;
         nachVerlassen_[schluessel] = jetzt;
-        if (jetzt == getippt) return;
+        if (jetzt.trimmed() == getippt.trimmed() || gesagt) return;
+        static const QRegularExpression buchstabe(QStringLiteral("[^\\d\\s]"));
         bool behalten;
-        if (g.probe.text)
-            behalten = ui::istInGrossbuchstaben(feld) && jetzt == getippt.toUpper();
+        if (g.probe.text && g.probe.tasten.contains(buchstabe))
+            behalten = ui::istInGrossbuchstaben(feld) && jetzt.trimmed() == getippt.trimmed().toUpper();
         else
             behalten = ohneNullen(ziffernVon(jetzt)).contains(ohneNullen(ziffernVon(getippt)));
         if (!behalten)
@@ -1380,7 +1383,7 @@ protected:
             ereignisse();
             if (!d->isVisible()) break;
             if (meldungen_ == vorher || !hatFokus(e, d)) {
-                verlassen(g, e.feld, getippt);
+                verlassen(g, e.feld, getippt, meldungen_ > vorher);
                 break;
             }
             // Refused: the focus stays, the text selected; the next value of the kind.

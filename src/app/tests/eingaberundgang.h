@@ -900,6 +900,7 @@ protected:
     QList<QPointer<QDialog>> inArbeit_;
     std::set<QString> neuePfade_;   // buttons found on the way, "dialog|path"
     std::map<QString, QString> abgewiesen_;  // dialogs whose OK was refused, with the message
+    std::map<QString, std::shared_ptr<Dateistand>> vorOk_;  // the files as each dialog's OK found them
     std::map<QString, std::vector<Getipptes>> hierVon_;  // the fields typed, by dialog
     int meldungen_ = 0;
     QString letzteMeldung_;
@@ -1874,8 +1875,13 @@ protected:
             if (!d->property("rundgangZu").toBool() && nochmalOk(d)) return;
             // Still open after OK: refused with a message (the user was told what is
             // not stored), or the dialog goes on; closed.
-            if (!d->property("rundgangZu").toBool() && meldungen_ > d->property("rundgangMeldungen").toInt())
-                abgewiesen_[d->property("rundgangDialog").toString()] = nachOk();
+            // A report shown while the dialog stored tells nothing of what it lost: the
+            // dialog is judged by what it stored, as one that ended after its report.
+            const QString name = d->property("rundgangDialog").toString();
+            const auto vor = vorOk_.find(name);
+            if (!d->property("rundgangZu").toBool() && meldungen_ > d->property("rundgangMeldungen").toInt() &&
+                (letzteArt_ != 'I' || vor == vorOk_.end() || dateien() == *vor->second))
+                abgewiesen_[name] = nachOk();
             schliesse(d);
             return;
         }
@@ -1969,6 +1975,7 @@ protected:
         // dialog ended without storing anything (a run that changed no record); one
         // that stored is judged by what it stored.
         auto vorOk = std::make_shared<Dateistand>(dateien());
+        vorOk_[dialog] = vorOk;
         QObject::connect(d, &QDialog::finished, d, [this, d, dialog, vorOk] {
             // The field typed last, left by OK: what its leaving step made of it.
             if (offen_ && offen_->dialog == d) pruefeOffenes();
@@ -1984,6 +1991,7 @@ protected:
         ++laeufe_;
         getippt_.clear();
         abgewiesen_.clear();
+        vorOk_.clear();
         nachVerlassen_.clear();
         verlassenGeaendert_.clear();
         feldNamen_.clear();
@@ -2020,11 +2028,14 @@ protected:
     // A file a command made under a typed name (a new meet's folder, an archive) is
     // named apart in each run: the typed words in its path are put as their field,
     // so the two runs' files pair up; the fields that named a file are noted.
-    Dateistand ohneGetippteNamen(const Dateistand& s, const std::vector<Getippt>& getippt, std::set<QString>& benannt) const {
+    // A file named by a typed word cut short (its last character dropped) pairs up the
+    // same way; the field is noted in `gekuerzt`: it named the file with less than typed.
+    Dateistand ohneGetippteNamen(const Dateistand& s, const std::vector<Getippt>& getippt, std::set<QString>& benannt,
+                                 std::set<QString>& gekuerzt) const {
         Dateistand n;
         for (const auto& [pfad, inhalt] : s) {
             QString p = pfad;
-            if (!anfang.count(pfad))
+            if (!anfang.count(pfad)) {
                 for (const Getippt& g : getippt) {
                     if (!g.probe.text || g.probe.formen.isEmpty() || g.probe.formen[0].size() < 3) continue;
                     const QString wort = QString::fromLatin1(g.probe.formen[0]);
@@ -2032,6 +2043,22 @@ protected:
                     p.replace(wort, QStringLiteral("<%1>").arg(g.dialog + u'.' + g.feld), Qt::CaseInsensitive);
                     benannt.insert(g.dialog + u'.' + g.feld);
                 }
+                for (const Getippt& g : getippt) {
+                    if (!g.probe.text || g.probe.formen.isEmpty() || g.probe.formen[0].size() < 4) continue;
+                    const QString wort = QString::fromLatin1(g.probe.formen[0]);
+                    for (qsizetype laenge = wort.size() - 1; laenge >= 3; --laenge) {
+                        const QString teil = wort.left(laenge);
+                        // A name of its own: from one separator to the next.
+                        const qsizetype i = p.indexOf(teil, 0, Qt::CaseInsensitive);
+                        if (i < 0 || (i > 0 && p.at(i - 1).isLetterOrNumber()) ||
+                            (i + laenge < p.size() && p.at(i + laenge).isLetterOrNumber()))
+                            continue;
+                        p.replace(i, laenge, QStringLiteral("<%1>").arg(g.dialog + u'.' + g.feld));
+                        gekuerzt.insert(g.dialog + u'.' + g.feld);
+                        break;
+                    }
+                }
+            }
             n[p] = inhalt;
         }
         return n;
@@ -2091,7 +2118,7 @@ protected:
         ohneWert_.clear();
         laufNr = 0;
         lauf = a;
-        std::set<QString> benanntA, benanntB;
+        std::set<QString> benanntA, benanntB, gekuerztBenannt;
         Dateistand sa = einLauf(ausloesen);
         std::set<QString> aufDemWeg = aufDemWeg_;
         const std::vector<Getippt> ga = getippt_;
@@ -2099,7 +2126,7 @@ protected:
         std::map<QString, QString> verlassenGeaendert = verlassenGeaendert_;
         entpackeArchive(sa);
         entflechte(sa);
-        sa = ohneGetippteNamen(sa, ga, benanntA);
+        sa = ohneGetippteNamen(sa, ga, benanntA, gekuerztBenannt);
         const std::set<QString> pfade = neuePfade_;
         // Nothing typed: nothing to compare, the second run is spared.
         if (ga.empty()) return pfade;
@@ -2112,7 +2139,7 @@ protected:
         verlassenGeaendert.insert(verlassenGeaendert_.begin(), verlassenGeaendert_.end());
         entpackeArchive(sb);
         entflechte(sb);
-        sb = ohneGetippteNamen(sb, gb, benanntB);
+        sb = ohneGetippteNamen(sb, gb, benanntB, gekuerztBenannt);
         if (qEnvironmentVariableIsSet("RUNDGANG_DATEIEN")) {
             for (const auto& [p, d] : sa) std::fprintf(stderr, "A %s %lld\n", p.toUtf8().constData(), qint64(d.size()));
             for (const auto& [p, d] : sb) std::fprintf(stderr, "B %s %lld\n", p.toUtf8().constData(), qint64(d.size()));
@@ -2163,6 +2190,11 @@ protected:
                 continue;
             }
             const QString schluessel = g.dialog + u'.' + g.feld;
+            if (gekuerztBenannt.count(schluessel)) {
+                falsch(feld, QStringLiteral("%1 %2 (%3): \"%4\" (%5) und \"%6\" (%7) getippt, eine Datei gekürzt danach benannt")
+                                 .arg(wo, feld, g.art, g.probe.tasten, g.weg, h.probe.tasten, h.weg));
+                continue;
+            }
             // Its own leaving step changed what was typed, whether or not it is kept.
             if (const auto v = verlassenGeaendert.find(schluessel); v != verlassenGeaendert.end()) {
                 falsch(feld, QStringLiteral("%1 %2 (%3, %4): %5").arg(wo, feld, g.art, g.weg, v->second));

@@ -1267,8 +1267,17 @@ protected:
         bool behalten;
         if (g.probe.text && g.probe.tasten.contains(buchstabe))
             behalten = ui::istInGrossbuchstaben(feld) && jetzt.trimmed() == getippt.trimmed().toUpper();
-        else
-            behalten = ohneNullen(ziffernVon(jetzt)).contains(ohneNullen(ziffernVon(getippt)));
+        else {
+            // The digits typed, or those of a form the value is kept in (a phone number
+            // put into its international form drops the 0 of its area code).
+            const QString ziffern = ohneNullen(ziffernVon(jetzt));
+            behalten = ziffern.contains(ohneNullen(ziffernVon(getippt)));
+            for (const QByteArray& form : g.probe.formen) {
+                const bool lesbar = std::all_of(form.begin(), form.end(), [](char c) { return c >= 0x20 && c < 0x7F; });
+                const QString z = ohneNullen(ziffernVon(QString::fromLatin1(form)));
+                if (lesbar && !z.isEmpty() && ziffern.contains(z)) behalten = true;
+            }
+        }
         if (!behalten)
             verlassenGeaendert_.try_emplace(schluessel, QStringLiteral("\"%1\" getippt, beim Verlassen zu \"%2\" geändert").arg(getippt, jetzt));
     }

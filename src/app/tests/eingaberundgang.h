@@ -1265,8 +1265,10 @@ protected:
         if (jetzt.trimmed() == getippt.trimmed() || gesagt) return;
         static const QRegularExpression buchstabe(QStringLiteral("[^\\d\\s]"));
         bool behalten;
+        // A text keeps every character typed: a step that adds (an address's scheme) loses
+        // nothing, one that drops or changes a character does.
         if (g.probe.text && g.probe.tasten.contains(buchstabe))
-            behalten = ui::istInGrossbuchstaben(feld) && jetzt.trimmed() == getippt.trimmed().toUpper();
+            behalten = jetzt.contains(getippt.trimmed()) || (ui::istInGrossbuchstaben(feld) && jetzt.contains(getippt.trimmed().toUpper()));
         else {
             // The digits typed, or those of a form the value is kept in (a phone number
             // put into its international form drops the 0 of its area code).

@@ -1263,12 +1263,16 @@ protected:
         const QString schluessel = g.dialog + u'.' + g.feld;
         nachVerlassen_[schluessel] = jetzt;
         if (jetzt.trimmed() == getippt.trimmed() || gesagt) return;
+        // A field only checked (a password) empties a value it refuses.
+        if (jetzt.isEmpty() && !g.behalten) return;
         static const QRegularExpression buchstabe(QStringLiteral("[^\\d\\s]"));
         bool behalten;
         // A text keeps every character typed: a step that adds (an address's scheme) loses
         // nothing, one that drops or changes a character does.
         if (g.probe.text && g.probe.tasten.contains(buchstabe))
             behalten = jetzt.contains(getippt.trimmed()) || (ui::istInGrossbuchstaben(feld) && jetzt.contains(getippt.trimmed().toUpper()));
+        else if (!g.probe.text)
+            return;  // numbers: judged by what is stored
         else {
             // The digits typed, or those of a form the value is kept in (a phone number
             // put into its international form drops the 0 of its area code).

@@ -81,7 +81,8 @@ private:
         const qsizetype i = getippt_.indexOf(zeile);
         if (i < 0) return;
         getippt_.removeAt(i);
-        if (zeile->text().isEmpty()) return;
+        // A window closing takes the focus from its fields after its work is done.
+        if (zeile->text().isEmpty() || !zeile->isVisible()) return;
         zeile->setText(zeile->text().chopped(1));
         gekuerzt_(zeile);
     }

@@ -189,9 +189,11 @@ void Tftp_Upload::starte(const QStringList& ftpdaten, bool hintergrund, const QS
         exec();
         return;
     }
-    // Shown to upload, the access counts for this upload: the meet's data keep it.
+    // Shown to upload, the access is taken over (into the window's upload settings, until
+    // the program ends) only once the upload went well (SchalterOKClick); an upload that
+    // fails keeps nothing.
     ui::nichtBehalten({E_Host, E_User, E_Passwort, E_Port, E_Verzeichnis, E_lokales_Stammverzeichnis},
-                      QStringLiteral("Zugang für dieses Hochladen; gespeichert wird er mit den Daten der Veranstaltung"));
+                      QStringLiteral("Zugang für dieses Hochladen; behalten erst nach gelungenem Hochladen, bis zum Programmende"));
     if (ftpListe.isEmpty()) return;
     OKMeldungPflicht = okMeldungPflicht;
     if (hintergrund_ && SchalterOK->isEnabled()) SchalterOKClick();

@@ -513,6 +513,50 @@ inline bool gespeichertIn(const Dateistand& anfang, const Dateistand& a, const D
     return false;
 }
 
+// Whether the runs' files hold, at the same place, the text typed in each cut short by
+// the same number of characters (the last one dropped, a name cut to a field's length):
+// the field stored less than was typed. The cut text ends there (a separator, the end
+// of the file, or a record's length byte before it), so the start of another word of
+// the run that goes on differently is not taken for it.
+inline bool gekuerztIn(const Dateistand& anfang, const Dateistand& a, const Dateistand& b, const Probe& pa, const Probe& pb) {
+    if (!pa.text || !pb.text || pa.formen.isEmpty() || pb.formen.isEmpty()) return false;
+    const QString ta = QString::fromLatin1(pa.formen[0]), tb = QString::fromLatin1(pb.formen[0]);
+    if (ta.size() != tb.size() || ta.size() < 3) return false;
+    const auto endetHier = [](const QByteArray& d, qsizetype p, const QByteArray& teil, const QByteArray& ganz) {
+        const qsizetype ende = p + teil.size();
+        if (ende >= d.size()) return true;
+        if (d.at(ende) == ganz.at(teil.size())) return false;
+        const uchar c = uchar(d.at(ende));
+        if (p > 0 && uchar(d.at(p - 1)) == uchar(teil.size())) return true;
+        return !(c >= 0x80 || QChar::isLetterOrNumber(c));
+    };
+    for (const auto& [pfad, da] : a) {
+        const auto itB = b.find(pfad);
+        if (itB == b.end()) continue;
+        const auto itAlt = anfang.find(pfad);
+        const QByteArray* alt = itAlt == anfang.end() ? nullptr : &itAlt->second;
+        if (alt && *alt == da) continue;
+        const QByteArray& db = itB->second;
+        for (qsizetype n = ta.size() - 1; n >= 3; --n) {
+            for (int utf8 = 0; utf8 < 2; ++utf8) {
+                const QByteArray ganzA = utf8 ? ta.toUtf8() : ta.toLatin1(), ganzB = utf8 ? tb.toUtf8() : tb.toLatin1();
+                const QByteArray fa = utf8 ? ta.left(n).toUtf8() : ta.left(n).toLatin1();
+                const QByteArray fb = utf8 ? tb.left(n).toUtf8() : tb.left(n).toLatin1();
+                if (fa == fb) continue;
+                for (qsizetype p = da.indexOf(fa); p >= 0; p = da.indexOf(fa, p + 1)) {
+                    if (!veraendert(alt, da, p, fa.size()) || !endetHier(da, p, fa, ganzA)) continue;
+                    if (db.mid(p, fb.size()) == fb && endetHier(db, p, fb, ganzB)) return true;
+                    const QByteArray schluessel = zeilenanfang(da, p);
+                    if (schluessel.isEmpty()) continue;
+                    for (qsizetype q = db.indexOf(fb); q >= 0; q = db.indexOf(fb, q + 1))
+                        if (zeilenanfang(db, q) == schluessel && endetHier(db, q, fb, ganzB)) return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
 // Whether one run's files hold a value anywhere they changed.
 inline bool irgendwoIn(const Dateistand& anfang, const Dateistand& a, const Probe& p) {
     for (const auto& [pfad, inhalt] : a) {
@@ -856,6 +900,7 @@ protected:
     QList<QPointer<QDialog>> inArbeit_;
     std::set<QString> neuePfade_;   // buttons found on the way, "dialog|path"
     std::map<QString, QString> abgewiesen_;  // dialogs whose OK was refused, with the message
+    std::map<QString, std::shared_ptr<Dateistand>> vorOk_;  // the files as each dialog's OK found them
     std::map<QString, std::vector<Getipptes>> hierVon_;  // the fields typed, by dialog
     int meldungen_ = 0;
     QString letzteMeldung_;
@@ -876,8 +921,23 @@ protected:
         QPointer<QWidget> feld;
         QPointer<QDialog> dialog;
         int meldungen;
+        QString getippt;  // what it showed once typed, before it was left
+        QString dialogName, name;  // the dialog (its class and turn) and the field, as judged
     };
     std::optional<Offen> offen_;
+    // What a field showed once the run left it, by dialog and field: a later field that
+    // sets it anew is judged against this, never against what it showed before its own
+    // leaving step ran.
+    std::map<QString, QString> nachVerlassen_;
+    // Fields whose own leaving step changed what was typed (a character dropped, a word
+    // cut), by dialog and field, with what it showed before and after; judged in the pair.
+    std::map<QString, QString> verlassenGeaendert_;
+    // The fields judged wrong (dialog class and field), for a run that plants a fault.
+    std::set<QString> fehlerhafteFelder_;
+    // Each field the walk types for judgement, by its widgets (the field and its line),
+    // named as the judgement names it (dialog class and field); filled anew each run.
+    std::map<const QWidget*, QString> feldNamen_;
+    bool nurAufDemWeg_ = false;  // typing a dialog only passed on the way
     QPointer<QWidget> letzteEingabe_;  // the field typed into last
     // The dialogs ended while a button on the way was at work, with the messages shown
     // until then.
@@ -898,6 +958,15 @@ protected:
     // Everything the runs printed (the window of each run prints into it).
     Aufzeichnungsflaeche ausdruck_;
     static inline const QString kAusdruck = QStringLiteral("<Ausdruck>");
+    // The upload settings the program keeps in its memory until it ends or opens another
+    // meet (no file holds them): a file of their own, one line each behind its number.
+    static inline const QString kFtpDaten = QStringLiteral("<ftp-Daten>");
+    QByteArray ftpAnfang_;
+    QByteArray ftpDaten() const {
+        QByteArray d;
+        for (int i = 0; i < f->fensterwerte.ftpdaten.size(); ++i) d += QByteArray::number(i) + '=' + f->fensterwerte.ftpdaten[i].toUtf8() + '\n';
+        return d;
+    }
     int laeufe_ = 0;
 
     int zeige(const Meldung& m) override {
@@ -1066,6 +1135,7 @@ protected:
         PrepareExtraNameFiles(f->meet());
         neuesFenster();
         wurzeln = {home.path(), b->dataFolder()};
+        ftpAnfang_ = ftpDaten();
         anfang = alleDateien(false);
         for (auto& [p, g] : gelesen_) g.wieAnfang = true;
         merkeOrdner();
@@ -1164,12 +1234,58 @@ protected:
         if (!offen_) return;
         const Offen o = *offen_;
         offen_.reset();
-        if (!o.feld || !o.dialog || o.index >= getippt_.size()) return;
+        if (!o.feld || !o.dialog) return;
+        // A field typed again (a value that opens others, one a later field set anew)
+        // keeps its place among those typed.
+        size_t index = getippt_.size();
+        for (size_t i = 0; i < getippt_.size(); ++i)
+            if (getippt_[i].dialog == o.dialogName && getippt_[i].feld == o.name) index = i;
+        if (index >= getippt_.size()) return;
         QWidget* fokus = o.dialog->focusWidget();
         if (meldungen_ > o.meldungen && fokus && (fokus == o.feld || o.feld->isAncestorOf(fokus))) {
-            getippt_[o.index].angenommen = false;
-            getippt_[o.index].meldung = letzteMeldung_.section(u'\n', 0, 0);
+            getippt_[index].angenommen = false;
+            getippt_[index].meldung = letzteMeldung_.section(u'\n', 0, 0);
+            return;
         }
+        verlassen(getippt_[index], o.feld, o.getippt, meldungen_ > o.meldungen);
+    }
+
+    // The field `feld` typed as `g` was left showing what it shows now; `getippt` is what
+    // it showed before. Its own leaving step must keep what was typed: a text as typed (in
+    // capitals where the field keeps it so), any other kind with the digits typed (a time
+    // or date put into its form).
+    // A change the user was told of as it was made (a message while the field was left)
+    // is his to see.
+    void verlassen(const Getippt& g, QWidget* feld, const QString& getippt, bool gesagt) {
+        QLineEdit* z = zeileVon(feld);
+        if (!z || mehrzeilig(feld) || qobject_cast<QAbstractSpinBox*>(feld)) return;
+        const QString jetzt = z->text();
+        const QString schluessel = g.dialog + u'.' + g.feld;
+        nachVerlassen_[schluessel] = jetzt;
+        if (jetzt.trimmed() == getippt.trimmed() || gesagt) return;
+        // A field only checked (a password) empties a value it refuses.
+        if (jetzt.isEmpty() && !g.behalten) return;
+        static const QRegularExpression buchstabe(QStringLiteral("[^\\d\\s]"));
+        bool behalten;
+        // A text keeps every character typed: a step that adds (an address's scheme) loses
+        // nothing, one that drops or changes a character does.
+        if (g.probe.text && g.probe.tasten.contains(buchstabe))
+            behalten = jetzt.contains(getippt.trimmed()) || (ui::istInGrossbuchstaben(feld) && jetzt.contains(getippt.trimmed().toUpper()));
+        else if (!g.probe.text)
+            return;  // numbers: judged by what is stored
+        else {
+            // The digits typed, or those of a form the value is kept in (a phone number
+            // put into its international form drops the 0 of its area code).
+            const QString ziffern = ohneNullen(ziffernVon(jetzt));
+            behalten = ziffern.contains(ohneNullen(ziffernVon(getippt)));
+            for (const QByteArray& form : g.probe.formen) {
+                const bool lesbar = std::all_of(form.begin(), form.end(), [](char c) { return c >= 0x20 && c < 0x7F; });
+                const QString z = ohneNullen(ziffernVon(QString::fromLatin1(form)));
+                if (lesbar && !z.isEmpty() && ziffern.contains(z)) behalten = true;
+            }
+        }
+        if (!behalten)
+            verlassenGeaendert_.try_emplace(schluessel, QStringLiteral("\"%1\" getippt, beim Verlassen zu \"%2\" geändert").arg(getippt, jetzt));
     }
 
     static bool hatVorgabeknopf(const QWidget* fenster) {
@@ -1228,6 +1344,10 @@ protected:
         aktiv(d, lauf.aktiv);
         Getippt g{dialog, e.name, klassenname(d), ui::feldartName(art), {}, {}, true, {}, ui::wirdBehalten(e.feld), ui::nichtBehaltenGrund(e.feld)};
         const QString schluessel = klassenname(d) + u'.' + e.name;
+        if (!nurAufDemWeg_) {
+            feldNamen_[e.feld] = schluessel;
+            if (QLineEdit* z = zeileVon(e.feld)) feldNamen_[z] = schluessel;
+        }
         int k = probenwahl_.count(schluessel) ? probenwahl_[schluessel] : 0;
         // Typed again while the focus stayed in it (its Enter or Tab moves none): the
         // keys a user takes to replace what it holds.
@@ -1269,14 +1389,19 @@ protected:
             tippeTasten(taste, probe->tasten);
             letzteEingabe_ = e.feld;
             if (qEnvironmentVariableIsSet("RUNDGANG_ZEIT")) std::fprintf(stderr, "GETIPPT %s %s -> %s\n", QTime::currentTime().toString("hh:mm:ss.zzz").toUtf8().constData(), probe->tasten.toUtf8().constData(), lage.zeile ? lage.zeile->text().toUtf8().constData() : "");
+            const QString getippt = lage.zeile ? lage.zeile->text() : QString();
             if (lauf.weg == Weg::Klick || mehrzeilig(e.feld)) {
-                offen_ = Offen{getippt_.size(), e.feld, d, meldungen_};
+                offen_ = Offen{getippt_.size(), e.feld, d, meldungen_, getippt, dialog, e.name};
                 break;
             }
             const bool enter = lauf.weg == Weg::Enter && qobject_cast<QLineEdit*>(taste) && !hatVorgabeknopf(d);
             QTest::keyClick(taste, enter ? Qt::Key_Return : Qt::Key_Tab);
             ereignisse();
-            if (!d->isVisible() || meldungen_ == vorher || !hatFokus(e, d)) break;
+            if (!d->isVisible()) break;
+            if (meldungen_ == vorher || !hatFokus(e, d)) {
+                verlassen(g, e.feld, getippt, meldungen_ > vorher);
+                break;
+            }
             // Refused: the focus stays, the text selected; the next value of the kind.
             g.angenommen = false;
             g.meldung = letzteMeldung_.section(u'\n', 0, 0);
@@ -1328,6 +1453,7 @@ protected:
         else if (zahlmuster.match(zeigt).hasMatch()) art = ui::Feldart::Ganzzahl;
         const auto probe = probeFuer(Feldlage{editor, editor, i}, art, n, laufNr, 0);
         if (!probe) return std::nullopt;
+        if (!nurAufDemWeg_) feldNamen_[editor] = klassenname(d) + u'.' + e.name;
         Getippt g{dialog, e.name, klassenname(d), ui::feldartName(art), *probe, QStringLiteral("Doppelklick"), true, {}, ui::wirdBehalten(t),
                   ui::nichtBehaltenGrund(t)};
         const int vorher = meldungen_;
@@ -1638,6 +1764,10 @@ protected:
         // A field typed before another whose value sets it anew (split distances a new
         // title or relay count gives their standard): the user sees it changed and types it
         // again, in the order he typed the fields.
+        // What the field showed once left is what a later field may have changed; a change
+        // its own leaving step made is no later field's and is judged as such.
+        for (const auto& [name, text] : gezeigt)
+            if (const auto n = nachVerlassen_.find(dialog + u'.' + name); n != nachVerlassen_.end()) gezeigt[name] = n->second;
         for (const Getipptes& t : hier) {
             QLineEdit* z = t.e.zeile < 0 && t.e.feld ? zeileVon(t.e.feld) : nullptr;
             const auto it = gezeigt.find(t.e.name);
@@ -1655,6 +1785,7 @@ protected:
                 getippt_[t.index] = *g;
             if (!d->isVisible()) return;
             gezeigt[t.e.name] = z->text();
+            nachVerlassen_.erase(dialog + u'.' + t.e.name);
         }
         for (const Eingabe& e : eingabenVon(d))
             if (e.feld && !erledigt.count(e.name)) bf.unerreicht.insert(e.name + QStringLiteral(" (gesperrt)"));
@@ -1759,8 +1890,13 @@ protected:
             if (!d->property("rundgangZu").toBool() && nochmalOk(d)) return;
             // Still open after OK: refused with a message (the user was told what is
             // not stored), or the dialog goes on; closed.
-            if (!d->property("rundgangZu").toBool() && meldungen_ > d->property("rundgangMeldungen").toInt())
-                abgewiesen_[d->property("rundgangDialog").toString()] = nachOk();
+            // A report shown while the dialog stored tells nothing of what it lost: the
+            // dialog is judged by what it stored, as one that ended after its report.
+            const QString name = d->property("rundgangDialog").toString();
+            const auto vor = vorOk_.find(name);
+            if (!d->property("rundgangZu").toBool() && meldungen_ > d->property("rundgangMeldungen").toInt() &&
+                (letzteArt_ != 'I' || vor == vorOk_.end() || dateien() == *vor->second))
+                abgewiesen_[name] = nachOk();
             schliesse(d);
             return;
         }
@@ -1794,7 +1930,9 @@ protected:
                 // Filled in as for its own OK (a new club needs its name), but judged
                 // where it is typed for itself.
                 const size_t schon = getippt_.size();
+                nurAufDemWeg_ = true;
                 tippeDialog(d, dialog, tiefe);
+                nurAufDemWeg_ = false;
                 getippt_.resize(schon);
                 if (!d->isVisible()) return;
                 QAbstractButton* k = nullptr;
@@ -1852,7 +1990,10 @@ protected:
         // dialog ended without storing anything (a run that changed no record); one
         // that stored is judged by what it stored.
         auto vorOk = std::make_shared<Dateistand>(dateien());
+        vorOk_[dialog] = vorOk;
         QObject::connect(d, &QDialog::finished, d, [this, d, dialog, vorOk] {
+            // The field typed last, left by OK: what its leaving step made of it.
+            if (offen_ && offen_->dialog == d) pruefeOffenes();
             beendet_[dialog] = meldungen_;
             if (meldungen_ > d->property("rundgangMeldungen").toInt() && dateien() == *vorOk)
                 abgewiesen_.try_emplace(dialog, nachOk());
@@ -1865,6 +2006,10 @@ protected:
         ++laeufe_;
         getippt_.clear();
         abgewiesen_.clear();
+        vorOk_.clear();
+        nachVerlassen_.clear();
+        verlassenGeaendert_.clear();
+        feldNamen_.clear();
         aufDemWeg_.clear();
         hierVon_.clear();
         serie_ = 0;
@@ -1890,6 +2035,7 @@ protected:
             gedruckt += QStringLiteral("S%1 %2 %3: %4\n").arg(e.seite).arg(qRound(e.x)).arg(qRound(e.y)).arg(e.text).toUtf8();
         }
         if (!gedruckt.isEmpty()) s[kAusdruck] = gedruckt;
+        if (const QByteArray ftp = ftpDaten(); ftp != ftpAnfang_) s[kFtpDaten] = ftp;
         stelleHer();
         return s;
     }
@@ -1897,11 +2043,14 @@ protected:
     // A file a command made under a typed name (a new meet's folder, an archive) is
     // named apart in each run: the typed words in its path are put as their field,
     // so the two runs' files pair up; the fields that named a file are noted.
-    Dateistand ohneGetippteNamen(const Dateistand& s, const std::vector<Getippt>& getippt, std::set<QString>& benannt) const {
+    // A file named by a typed word cut short (its last character dropped) pairs up the
+    // same way; the field is noted in `gekuerzt`: it named the file with less than typed.
+    Dateistand ohneGetippteNamen(const Dateistand& s, const std::vector<Getippt>& getippt, std::set<QString>& benannt,
+                                 std::set<QString>& gekuerzt) const {
         Dateistand n;
         for (const auto& [pfad, inhalt] : s) {
             QString p = pfad;
-            if (!anfang.count(pfad))
+            if (!anfang.count(pfad)) {
                 for (const Getippt& g : getippt) {
                     if (!g.probe.text || g.probe.formen.isEmpty() || g.probe.formen[0].size() < 3) continue;
                     const QString wort = QString::fromLatin1(g.probe.formen[0]);
@@ -1909,6 +2058,22 @@ protected:
                     p.replace(wort, QStringLiteral("<%1>").arg(g.dialog + u'.' + g.feld), Qt::CaseInsensitive);
                     benannt.insert(g.dialog + u'.' + g.feld);
                 }
+                for (const Getippt& g : getippt) {
+                    if (!g.probe.text || g.probe.formen.isEmpty() || g.probe.formen[0].size() < 4) continue;
+                    const QString wort = QString::fromLatin1(g.probe.formen[0]);
+                    for (qsizetype laenge = wort.size() - 1; laenge >= 3; --laenge) {
+                        const QString teil = wort.left(laenge);
+                        // A name of its own: from one separator to the next.
+                        const qsizetype i = p.indexOf(teil, 0, Qt::CaseInsensitive);
+                        if (i < 0 || (i > 0 && p.at(i - 1).isLetterOrNumber()) ||
+                            (i + laenge < p.size() && p.at(i + laenge).isLetterOrNumber()))
+                            continue;
+                        p.replace(i, laenge, QStringLiteral("<%1>").arg(g.dialog + u'.' + g.feld));
+                        gekuerzt.insert(g.dialog + u'.' + g.feld);
+                        break;
+                    }
+                }
+            }
             n[p] = inhalt;
         }
         return n;
@@ -1968,14 +2133,15 @@ protected:
         ohneWert_.clear();
         laufNr = 0;
         lauf = a;
-        std::set<QString> benanntA, benanntB;
+        std::set<QString> benanntA, benanntB, gekuerztBenannt;
         Dateistand sa = einLauf(ausloesen);
         std::set<QString> aufDemWeg = aufDemWeg_;
         const std::vector<Getippt> ga = getippt_;
         std::map<QString, QString> abgewiesen = abgewiesen_;
+        std::map<QString, QString> verlassenGeaendert = verlassenGeaendert_;
         entpackeArchive(sa);
         entflechte(sa);
-        sa = ohneGetippteNamen(sa, ga, benanntA);
+        sa = ohneGetippteNamen(sa, ga, benanntA, gekuerztBenannt);
         const std::set<QString> pfade = neuePfade_;
         // Nothing typed: nothing to compare, the second run is spared.
         if (ga.empty()) return pfade;
@@ -1985,9 +2151,10 @@ protected:
         aufDemWeg.insert(aufDemWeg_.begin(), aufDemWeg_.end());
         const std::vector<Getippt> gb = getippt_;
         abgewiesen.insert(abgewiesen_.begin(), abgewiesen_.end());
+        verlassenGeaendert.insert(verlassenGeaendert_.begin(), verlassenGeaendert_.end());
         entpackeArchive(sb);
         entflechte(sb);
-        sb = ohneGetippteNamen(sb, gb, benanntB);
+        sb = ohneGetippteNamen(sb, gb, benanntB, gekuerztBenannt);
         if (qEnvironmentVariableIsSet("RUNDGANG_DATEIEN")) {
             for (const auto& [p, d] : sa) std::fprintf(stderr, "A %s %lld\n", p.toUtf8().constData(), qint64(d.size()));
             for (const auto& [p, d] : sb) std::fprintf(stderr, "B %s %lld\n", p.toUtf8().constData(), qint64(d.size()));
@@ -2008,6 +2175,21 @@ protected:
         QStringList knoepfe;
         for (const QString& p : pfad) knoepfe << p.section(u'|', 0, 0) + u':' + p.section(u'|', 2);
         const QString wo = pfad.isEmpty() ? name : name + QStringLiteral(" > ") + knoepfe.join(QStringLiteral(" > "));
+        const auto falsch = [this](const QString& feld, const QString& text) {
+            fehler_.insert(text);
+            fehlerhafteFelder_.insert(feld);
+        };
+        // The fields each run stored; a dialog that stored some of them did its work.
+        std::set<QString> gespeichert, dialogGespeichert;
+        for (const Getippt& g : ga) {
+            const auto it = zweiter.find(g.dialog + u'.' + g.feld);
+            const QString schluessel = g.dialog + u'.' + g.feld;
+            if (it == zweiter.end() || !g.angenommen || !it->second->angenommen) continue;
+            if ((benanntA.count(schluessel) && benanntB.count(schluessel)) || gespeichertIn(anfang, sa, sb, g.probe, it->second->probe)) {
+                gespeichert.insert(schluessel);
+                if (g.behalten) dialogGespeichert.insert(g.dialog);
+            }
+        }
         for (const Getippt& g : ga) {
             const auto it = zweiter.find(g.dialog + u'.' + g.feld);
             const QString feld = g.klasse + u'.' + g.feld;
@@ -2018,13 +2200,30 @@ protected:
             const Getippt& h = *it->second;
             if (ohneWert_.count(g.klasse + u'.' + g.feld)) continue;
             if (!g.angenommen || !h.angenommen) {
-                fehler_.insert(QStringLiteral("%1 %2 (%3): \"%4\" abgewiesen (%5)")
-                                   .arg(wo, feld, g.art, g.angenommen ? h.probe.tasten : g.probe.tasten, g.angenommen ? h.meldung : g.meldung));
+                falsch(feld, QStringLiteral("%1 %2 (%3): \"%4\" abgewiesen (%5)")
+                                 .arg(wo, feld, g.art, g.angenommen ? h.probe.tasten : g.probe.tasten, g.angenommen ? h.meldung : g.meldung));
                 continue;
             }
             const QString schluessel = g.dialog + u'.' + g.feld;
-            if ((benanntA.count(schluessel) && benanntB.count(schluessel)) || gespeichertIn(anfang, sa, sb, g.probe, h.probe)) {
+            if (gekuerztBenannt.count(schluessel)) {
+                falsch(feld, QStringLiteral("%1 %2 (%3): \"%4\" (%5) und \"%6\" (%7) getippt, eine Datei gekürzt danach benannt")
+                                 .arg(wo, feld, g.art, g.probe.tasten, g.weg, h.probe.tasten, h.weg));
+                continue;
+            }
+            // Its own leaving step changed what was typed, whether or not it is kept.
+            if (const auto v = verlassenGeaendert.find(schluessel); v != verlassenGeaendert.end()) {
+                falsch(feld, QStringLiteral("%1 %2 (%3, %4): %5").arg(wo, feld, g.art, g.weg, v->second));
+                continue;
+            }
+            if (gespeichert.count(schluessel)) {
                 befund_[g.klasse].gespeichert.insert(g.feld);
+                continue;
+            }
+            // Stored cut short: less than typed, whatever the dialog said after OK and
+            // whatever its declaration says.
+            if (gekuerztIn(anfang, sa, sb, g.probe, h.probe)) {
+                falsch(feld, QStringLiteral("%1 %2 (%3): \"%4\" (%5) und \"%6\" (%7) getippt, gekürzt gespeichert")
+                                 .arg(wo, feld, g.art, g.probe.tasten, g.weg, h.probe.tasten, h.weg));
                 continue;
             }
             // A date typed for one printout or export is its date, which shows there once
@@ -2045,17 +2244,21 @@ protected:
             for (auto it = abgewiesen.begin(); ab == abgewiesen.end() && it != abgewiesen.end(); ++it)
                 if (aufDemWeg.count(it->first)) ab = it;
             // Nothing printed, and the user told so ("Keine Liste"): the date had no printout.
-            if (ab != abgewiesen.end() && (ab->second.startsWith(kBericht) || fuerDenAusdruck)) {
+            // A report after OK tells only where the dialog stored none of what was typed
+            // into it (a run that found nothing to do); a dialog that stored its other
+            // fields lost this one, whatever it said.
+            if (ab != abgewiesen.end() && ((ab->second.startsWith(kBericht) && !dialogGespeichert.count(g.dialog)) || fuerDenAusdruck)) {
                 gemeldet_.insert(QStringLiteral("%1 %2: nach OK \"%3\"")
                                      .arg(wo, feld, ab->second.startsWith(kBericht) ? ab->second.mid(kBericht.size()) : ab->second));
                 continue;
             }
             if (ab != abgewiesen.end()) {
-                fehler_.insert(QStringLiteral("%1 %2 (%3): \"%4\" (%5) und \"%6\" (%7) getippt, nach OK abgewiesen: \"%8\"")
-                                   .arg(wo, feld, g.art, g.probe.tasten, g.weg, h.probe.tasten, h.weg, ab->second));
+                falsch(feld, QStringLiteral("%1 %2 (%3): \"%4\" (%5) und \"%6\" (%7) getippt, nach OK abgewiesen: \"%8\"")
+                                 .arg(wo, feld, g.art, g.probe.tasten, g.weg, h.probe.tasten, h.weg, ab->second));
                 continue;
             }
             const bool inA = irgendwoIn(anfang, sa, g.probe), inB = irgendwoIn(anfang, sb, h.probe);
+            fehlerhafteFelder_.insert(feld);
             fehler_.insert(QStringLiteral("%1 %2 (%3): \"%4\" (%5) und \"%6\" (%7) getippt, %8")
                                .arg(wo, feld, g.art, g.probe.tasten, g.weg, h.probe.tasten, h.weg,
                                     inA || inB ? QStringLiteral("nur im %1 Lauf gespeichert").arg(inA ? QStringLiteral("ersten") : QStringLiteral("zweiten"))

@@ -7,6 +7,7 @@
 #include "eingaberundgang.h"
 #include "tastatur.h"
 #include "mehrdateienwache.h"
+#include "zeichenschwund.h"
 
 #include <gtest/gtest.h>
 
@@ -45,6 +46,27 @@ TEST_P(Speicherrundgang, ZweiteStationEveryActionOverSeveralFilesGoesThroughANot
 }
 
 TEST_P(Speicherrundgang, OpenWaterMeetWhatIsTypedIsStored) { gehe(true, "Speicherrundgang Freiwasser"); }
+
+// The same walk against a planted fault: every text field drops the last character typed
+// into it when it is left. Every field where the fault fired must fail the walk, whatever
+// the dialog said after OK and whatever its declaration says.
+TEST_P(Speicherrundgang, DroppedLastCharacterInAPoolMeetNoFieldPasses) {
+    std::set<QString> gekuerzt;
+    test::Zeichenschwund schwund([&](QLineEdit* z) {
+        if (const auto it = feldNamen_.find(z); it != feldNamen_.end()) gekuerzt.insert(it->second);
+    });
+    test::eigeneAnzeige();
+    starteMit(test::tagesmeet(QStringLiteral("SPEICHER"), false));
+    paare_ = {{{test::Weg::Tab, false}, {test::Weg::Klick, true}}};
+    jederBefehl(GetParam(), kSpeicherTeile);
+    std::printf("Speicherrundgang Becken mit gekürztem letzten Zeichen, Teil %d von %d: %zu Felder gekürzt, %zu Felder "
+                "als falsch erkannt\n",
+                GetParam() + 1, kSpeicherTeile, gekuerzt.size(), fehlerhafteFelder_.size());
+    for (const QString& feld : gekuerzt)
+        if (!fehlerhafteFelder_.count(feld)) ADD_FAILURE() << feld.toStdString() << ": letztes Zeichen verloren, vom Rundgang nicht erkannt";
+    // Every part of the walk types into text fields.
+    EXPECT_FALSE(gekuerzt.empty());
+}
 
 INSTANTIATE_TEST_SUITE_P(Teile, Speicherrundgang, ::testing::Range(0, kSpeicherTeile));
 

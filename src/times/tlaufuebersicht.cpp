@@ -39,6 +39,8 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include <functional>
+
 namespace wellar {
 
 LaufuebersichtHaken& laufuebersichtHaken() {
@@ -411,6 +413,23 @@ TLaufUebersicht::TLaufUebersicht(Meet& meet, QWidget* parent) : QDialog(parent),
             SchalterNamenwechsel->setText(QStringLiteral("Namenwechsel"));
         }
     });
+    // A press or shortcut that leaves the lane shown is looked at before the fields' own
+    // filter (installed before this one), which keeps every press while a field holds a
+    // refused text: here a refused time never holds the user.
+    struct Auswegfilter : QObject {
+        std::function<void(QObject*, QEvent*)> vorher;
+        bool eventFilter(QObject* o, QEvent* e) override {
+            const auto t = e->type();
+            if (t == QEvent::MouseButtonPress || t == QEvent::MouseButtonDblClick || t == QEvent::Shortcut) vorher(o, e);
+            return false;
+        }
+    };
+    auto filter = std::make_unique<Auswegfilter>();
+    filter->vorher = [this](QObject* o, QEvent* e) {
+        if (istAusweg(o, e)) vorAusweg();
+    };
+    qApp->installEventFilter(filter.get());
+    auswegfilter_ = std::move(filter);
 }
 
 TLaufUebersicht::~TLaufUebersicht() = default;

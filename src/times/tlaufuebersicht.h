@@ -10,6 +10,8 @@
 #include "zeiteingabe.h"
 
 #include <QDialog>
+#include <QLineEdit>
+#include <QPointer>
 
 #include <array>
 #include <memory>
@@ -148,15 +150,28 @@ private:
     void setzeFeldtext(QLineEdit* feld, const QString& text);
     void alsLaufzeitfeld(ui::Wertfeld* feld);
     void geaendert();
-    // A time typed into the lane's fields and not yet assigned is assigned before the
-    // heat is left; false when it is refused (its field keeps the focus).
-    bool offeneZeitZuweisen();
     // Whether the fields hold what was typed for the lane shown and not assigned.
     bool eingabeOffen() const;
-    // Before another lane of the heat is shown: false when the lane shown stays chosen
-    // (its time was to be assigned and was refused).
-    bool bahnwechselMitOffenerZeit();
-    Zuweisung weiseZu(int zeile);
+    // The one door of every way out of the lane shown (another lane, another heat or
+    // event, "weite&r", "zur&ück", "&Ende", the actions that show the heat's lanes
+    // anew): a time field whose text was refused goes back to the lane's value; times
+    // typed and not assigned are assigned only on the user's "Ja" to one question and
+    // dropped otherwise, or when assigning them is refused. The way out goes on.
+    void verlasseBahn();
+    // A press or shortcut on a control that leaves the lane shown: the time field in
+    // editing is left first, and a text it refuses goes back to the lane's value, so the
+    // refused text never holds the user (the window's fields would keep the press).
+    bool istAusweg(QObject* ziel, QEvent* e) const;
+    void vorAusweg();
+    // The field shows the lane's value again, its visit ended.
+    void verwirfFeld(QLineEdit* feld);
+    // All time fields show the lane's values again.
+    void zeigeGespeicherteZeiten();
+    // A refusal's message is answered: keys typed before it were meant for the step it
+    // refused and are dropped.
+    void nachAbweisung();
+    // Refused: the field to correct gets the focus when `fokusBeiAbweisung`.
+    Zuweisung weiseZu(int zeile, bool fokusBeiAbweisung = true);
     // The splits, the final time and the finish-judge mark as the field kinds let them
     // be taken; none when a field refused its text (it has the focus then).
     std::optional<std::tuple<std::array<QString, 30>, QString, QString>> zeitwerte();
@@ -181,6 +196,8 @@ private:
     bool freigabeSchlucken_ = false;
     bool stornoVerlangt_ = false;  // the next assigning is a storno typed with "-"
     QScrollArea* zwischenzeitenBox_ = nullptr;
+    std::unique_ptr<QObject> auswegfilter_;
+    QPointer<QLineEdit> abgewiesen_;  // the time field whose text its leave step refused last
 };
 
 } // namespace wellar

@@ -15,6 +15,7 @@
 #include "people/vereinsauswahl.h"
 #include "scaling.h"
 #include "tablistbox.h"
+#include "tastenvorlauf.h"
 #include "texte.h"
 #include "tfehlerdiagnose.h"
 #include "wktitel.h"
@@ -33,6 +34,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QStyle>
 #include <QPushButton>
@@ -82,11 +84,7 @@ void TLaufUebersicht::LaufUeberblickClick() {
     // The list taken again on the lane shown (a click into it, Shift+Tab): what was
     // typed stays in the fields, neither stored nor lost.
     if (neu == gezeigteZeile_) return;
-    if (!bahnwechselMitOffenerZeit()) {
-        QSignalBlocker still(LaufUeberblick);
-        LaufUeberblick->setCurrentRow(gezeigteZeile_);
-        return;
-    }
+    verlasseBahn();
     QSignalBlocker still(LaufUeberblick);
     LaufUeberblick->setCurrentRow(neu);
     ZeigeGewaehlteAngaben();
@@ -111,12 +109,16 @@ bool TLaufUebersicht::eingabeOffen() const {
     return false;
 }
 
-bool TLaufUebersicht::bahnwechselMitOffenerZeit() {
+void TLaufUebersicht::verlasseBahn() {
     // Times typed and not assigned are not the lane's: a timekeeper who began typing in
-    // the wrong lane and clicks the right one must not store them there, and one who
-    // forgot to assign must not lose them unseen. So one question; "Nein" (and a
-    // question not shown) drops them, "Ja" assigns them as "zuweisen" does.
-    if (!eingabeOffen()) return true;
+    // the wrong lane and leaves it must not store them there, and one who forgot to
+    // assign must not lose them unseen. So one question, whichever way the lane is
+    // left; "Nein" (and a question not shown) drops them, "Ja" assigns them as
+    // "zuweisen" does. A refused time never holds the user: what its check refused is
+    // dropped, and the way out goes on.
+    if (!lu_ || !lu_->geladen()) return;
+    vorAusweg();
+    if (!eingabeOffen()) return;
     const int r = gezeigteZeile_;
     QString label = LaufUeberblick->item(r)->text();
     label = label.mid(1, label.indexOf(u':') - 1).trimmed();
@@ -124,15 +126,66 @@ bool TLaufUebersicht::bahnwechselMitOffenerZeit() {
     if (ZeigeMeldung(QStringLiteral("Die für ") + wo + QStringLiteral(" getippte Zeit ist noch nicht zugewiesen.\n\n"
                                                                       "Soll sie ") +
                          wo + QStringLiteral(" zugewiesen werden ?\n\n(\"Nein\" verwirft sie.)"),
-                     2, 2, skJa, skNein, 0, 0, 'C', 3, mrNein, true) != mrJa)
-        return true;
-    {
-        QSignalBlocker still(LaufUeberblick);
-        LaufUeberblick->setCurrentRow(r);
+                     2, 2, skJa, skNein, 0, 0, 'C', 3, mrNein, true) == mrJa) {
+        {
+            QSignalBlocker still(LaufUeberblick);
+            LaufUeberblick->setCurrentRow(r);
+        }
+        if (weiseZu(r, false) != Zuweisung::Abgelehnt) return;
     }
-    // Refused, the lane stays chosen with the field to correct; the next click asks again.
-    return beendeBearbeitung() && weiseZu(r) != Zuweisung::Abgelehnt;
+    zeigeGespeicherteZeiten();
 }
+
+bool TLaufUebersicht::istAusweg(QObject* ziel, QEvent* e) const {
+    auto* w = qobject_cast<QWidget*>(ziel);
+    if (!w || w->window() != this || !lu_ || !lu_->geladen()) return false;
+    if (e->type() == QEvent::Shortcut)
+        if (auto* l = qobject_cast<QLabel*>(w); l && l->buddy()) w = l->buddy();
+    if (w == LaufUeberblick->viewport()) {
+        // Another lane; a press on the lane shown keeps what was typed in the fields.
+        if (e->type() == QEvent::Shortcut) return false;
+        const int zeile = LaufUeberblick->indexAt(static_cast<QMouseEvent*>(e)->position().toPoint()).row();
+        return zeile >= 0 && zeile != gezeigteZeile_;
+    }
+    for (QWidget* z : std::initializer_list<QWidget*>{naechsterLauf, letzterLauf, WKNr, LaufNr, SchalterOK, ZEEntscheid,
+                                                      SchalterAutomatik, SchalterLoeschen, SchalterNamenwechsel})
+        if (w == z || z->isAncestorOf(w)) return z->isEnabled() && z->isVisible();
+    return false;
+}
+
+void TLaufUebersicht::vorAusweg() {
+    QLineEdit* feld = inBearbeitung_ ? inBearbeitung_ : abgewiesen_.data();
+    // Its leave step says what it refuses (once: a text refused before, with nothing
+    // typed since, is refused without a second message); the text refused is dropped.
+    if (feld && !ui::verlasseFeld(feld)) verwirfFeld(feld);
+    abgewiesen_ = nullptr;
+}
+
+void TLaufUebersicht::verwirfFeld(QLineEdit* feld) {
+    QString wert;
+    const int r = gezeigteZeile_;
+    if (lu_ && r >= 0 && r < lu_->zeilenZahl()) {
+        const Angabensatz& a = lu_->angaben()[size_t(r)];
+        if (feld == EZeit) wert = a.Endzeit.text();
+        for (int i = 0; i < 30; ++i)
+            if (ZZeit[size_t(i)] == feld) wert = a.ZZeit[size_t(i)].text();
+    }
+    LabelStorno->hide();
+    setzeFeldtext(feld, wert);
+    if (abgewiesen_ == feld) abgewiesen_ = nullptr;
+}
+
+void TLaufUebersicht::zeigeGespeicherteZeiten() {
+    const int r = gezeigteZeile_;
+    if (!lu_ || r < 0 || r >= lu_->zeilenZahl()) return;
+    const int jetzt = zeile();
+    QSignalBlocker still(LaufUeberblick);
+    LaufUeberblick->setCurrentRow(r);
+    ZeigeGewaehlteAngaben();
+    LaufUeberblick->setCurrentRow(jetzt);
+}
+
+void TLaufUebersicht::nachAbweisung() { ui::verwirfVorgetippteTasten(); }
 
 void TLaufUebersicht::ZeigeGewaehlteAngaben() {
     const int r = zeile();
@@ -142,6 +195,7 @@ void TLaufUebersicht::ZeigeGewaehlteAngaben() {
     gezeigteZeile_ = r;
     eingabeVerworfen_ = false;
     inBearbeitung_ = nullptr;
+    abgewiesen_ = nullptr;
     for (QLineEdit* f : ZZeit) ui::brichFeldAb(f);
     ui::brichFeldAb(EZeit);
     // The final value of an event scored by a number is a decimal result, not a time.
@@ -338,6 +392,7 @@ void TLaufUebersicht::SchalterOptionenClick() {
 void TLaufUebersicht::SchalterNamenwechselClick() {
     const int r = zeile();
     if (r < 0 || r >= lu_->zeilenZahl()) return;
+    verlasseBahn();
     if (!auswahl) auswahl = new TAuswahlAktiver(meet_, this);
     for (;;) {
         const int nr = lu_->angaben()[size_t(r)].Name;
@@ -369,6 +424,7 @@ void TLaufUebersicht::SchalterNamenwechselClick() {
 void TLaufUebersicht::ZEEntscheidClick() {
     const auto& h = laufuebersichtHaken();
     if (!h.zeEntscheidung || !lu_->geladen()) return;
+    verlasseBahn();
     bool ok = false;
     mitLaufFehlermeldung([&] { ok = h.zeEntscheidung(this, *lu_, EinlaufLabel->text()); });
     if (!ok) return;
@@ -380,6 +436,7 @@ void TLaufUebersicht::ZEEntscheidClick() {
 void TLaufUebersicht::SchalterAutomatikClick() {
     const auto& h = laufuebersichtHaken();
     if (!h.zeitenEinlesen || !lu_->geladen()) return;
+    verlasseBahn();
     // A pending change (a name, a finish-judge decision) is saved first, so that
     // the reload after the takeover has nothing left to write over the times read.
     if (DialogGeaendert && !VorherSpeichern()) return;
@@ -389,6 +446,7 @@ void TLaufUebersicht::SchalterAutomatikClick() {
 
 void TLaufUebersicht::SchalterLoeschenClick() {
     if (!lu_->geladen()) return;
+    verlasseBahn();
     if (ZeigeMeldung(QStringLiteral("Sollen alle Zwischen- & Endzeiten\ndieses Laufes\ngelöscht werden ?\n\n"
                                     "(Eventuelle Disqu.-Angaben\nund Abmeldungen bleiben bestehen.)"),
                      2, 2, skJa, skNein, 0, 0, 'C', 3, mrJa, true) != mrJa)

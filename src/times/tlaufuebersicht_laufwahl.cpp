@@ -108,10 +108,7 @@ void TLaufUebersicht::merkeStand() {
 }
 
 void TLaufUebersicht::WkNrChange(bool vonBenutzer) {
-    if (vonBenutzer && !offeneZeitZuweisen()) {
-        WKNr->setCurrentIndex(DlgWK - 1);
-        return;
-    }
+    if (vonBenutzer) verlasseBahn();
     if (vonBenutzer && BahnFixieren->isChecked()) {
         BahnFixieren->setChecked(false);
         BahnFixierenClick();
@@ -122,10 +119,7 @@ void TLaufUebersicht::WkNrChange(bool vonBenutzer) {
 }
 
 void TLaufUebersicht::LaufNrChange() {
-    if (!offeneZeitZuweisen()) {
-        LaufNr->setCurrentIndex(DlgLauf - 1);
-        return;
-    }
+    verlasseBahn();
     mitLaufFehlermeldung([this] { LiesLaufNr(true); });
     merkeStand();
     LaufNr->setFocus();
@@ -243,7 +237,7 @@ void TLaufUebersicht::SetzeEinlaufLabel(bool pruefung) {
 // ---------------------------------------------------------------- navigation
 
 void TLaufUebersicht::naechsterLaufClick() {
-    if (!offeneZeitZuweisen()) return;
+    verlasseBahn();
     rahmeWeiter(false);
     naechsterLauf->setEnabled(false);
     automatischerWechsel = true;
@@ -296,7 +290,7 @@ void TLaufUebersicht::naechsterLaufClick() {
 }
 
 void TLaufUebersicht::letzterLaufClick() {
-    if (!offeneZeitZuweisen()) return;
+    verlasseBahn();
     letzterLauf->setEnabled(false);
     automatischerWechsel = true;
     struct Ende {
@@ -355,22 +349,7 @@ void TLaufUebersicht::bleibeAufLauf(int wk, int lauf) {
     if (LaufUeberblick->isVisible()) LaufUeberblick->setFocus();
 }
 
-bool TLaufUebersicht::offeneZeitZuweisen() {
-    if (!lu_ || !lu_->geladen()) return true;
-    if (!beendeBearbeitung()) return false;
-    const int r = zeile();
-    if (r < 0 || r >= lu_->zeilenZahl() || GruppeZeiten->isHidden() || !SchalterZuweisen->isEnabled() ||
-        !EZeit->isEnabled())
-        return true;
-    const Angabensatz& a = lu_->angaben()[size_t(r)];
-    bool offen = ausFeld(EZeit) != a.Endzeit.text().left(8) || ZE->angezeigt().trimmed().toInt() != int(a.ZE);
-    for (int i = 0; i < 30 && !offen; ++i)
-        offen = ZZeit[size_t(i)]->isEnabled() && ausFeld(ZZeit[size_t(i)]) != a.ZZeit[size_t(i)].text().left(8);
-    if (!offen) return true;
-    return weiseZu(r) != Zuweisung::Abgelehnt;
-}
-
-Zuweisung TLaufUebersicht::weiseZu(int r) {
+Zuweisung TLaufUebersicht::weiseZu(int r, bool fokusBeiAbweisung) {
     // A storno typed with "-" stores nothing and reads no field.
     const bool storno = std::exchange(stornoVerlangt_, false);
     std::array<QString, 30> zz;
@@ -383,8 +362,9 @@ Zuweisung TLaufUebersicht::weiseZu(int r) {
     QString fokus;
     const Zuweisung z = lu_->zuweisen(r, e, zz, ze, fokus);
     if (z == Zuweisung::Abgelehnt) {
+        nachAbweisung();
         QLineEdit* f = fokus == QStringLiteral("ZZeit1") ? ZZeit[0] : EZeit;
-        if (f->isEnabled()) fokusInsFeld(f);
+        if (fokusBeiAbweisung && f->isEnabled()) fokusInsFeld(f);
     } else if (z == Zuweisung::Storno) {
         EZeit->setText(kLeereZeit);
         eingabeVerworfen_ = true;

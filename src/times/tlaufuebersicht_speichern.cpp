@@ -44,7 +44,8 @@ namespace wellar {
 
 void TLaufUebersicht::SchalterAbbruchClick() {
     AusgangStop = false;
-    if (SchalterOK->isEnabled() &&
+    // Times typed and not assigned are changes too: they are dropped only on the word.
+    if ((SchalterOK->isEnabled() || eingabeOffen()) &&
         ZeigeMeldung(QStringLiteral("Sollen die vorgenommenen Änderungen\nv e r w o r f e n   werden ?"), 2, 2, skJa, skNein, 0,
                      0, 'C', 3, mrNein, true) != mrJa) {
         AusgangStop = true;
@@ -87,7 +88,7 @@ bool TLaufUebersicht::VorherSpeichern() {
 
 void TLaufUebersicht::SchalterOKClick() {
     AusgangStop = false;
-    if (!offeneZeitZuweisen()) return;
+    verlasseBahn();
     if (!VorherSpeichern()) {
         AusgangStop = true;
         return;

@@ -112,14 +112,26 @@ bool TLaufUebersicht::verlasseFeld(QLineEdit* feld) {
     const Laufzeitfeld art = feldart(feld);
     if (!feld->hasAcceptableInput() && !feld->text().startsWith(u'-')) {
         QString begonnen = feld->text().left(8).trimmed();
-        if (!art.dezimal && !begonnen.isEmpty() && begonnen.at(0).isDigit()) FormatTimeInput(begonnen, Zeitform::Minuten);
+        if (!art.dezimal && !begonnen.isEmpty() && begonnen.at(0).isDigit()) {
+            FormatTimeInput(begonnen, Zeitform::Minuten);
+            nachAbweisung();
+        }
+        abgewiesen_ = feld;
         return false;
     }
     QString text;
     const Feldausgang a = verlasseLaufzeitfeld(art, feld->text(), text);
-    if (a == Feldausgang::Zurueck) return false;
+    if (a == Feldausgang::Zurueck) {
+        abgewiesen_ = feld;
+        return false;
+    }
     setzeFeldtext(feld, text);
-    if (a == Feldausgang::Ungueltig) return false;
+    if (a == Feldausgang::Ungueltig) {
+        nachAbweisung();
+        abgewiesen_ = feld;
+        return false;
+    }
+    if (abgewiesen_ == feld) abgewiesen_ = nullptr;
     if (feld == EZeit) SchalterZuweisen->setEnabled(true);
     return true;
 }

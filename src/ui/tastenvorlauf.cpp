@@ -90,6 +90,13 @@ public:
 
     QWidget* letztesFenster() const { return letztesFenster_ ? letztesFenster_.data() : QApplication::activeWindow(); }
 
+    void verwirfGehaltene() {
+        // Also while held keys are given again: the rest of them stay unused.
+        if (gehalten_.empty()) return;
+        gehalten_.clear();
+        QApplication::beep();
+    }
+
     void planeWiedergabe() {
         if (!gehalten_.empty()) QTimer::singleShot(0, this, [this] { gibWieder(); });
     }
@@ -235,6 +242,12 @@ int zeigeFrage(QDialog& frage) {
         }
     } schluss{v};
     return frage.exec();
+}
+
+void verwirfVorgetippteTasten() {
+    Tastenvorlauf& v = Tastenvorlauf::instanz();
+    // Only once every question is answered: an open one is still waiting for its keys.
+    if (v.fragen.empty()) v.verwirfGehaltene();
 }
 
 bool frageNimmtTasten() {

@@ -13,6 +13,11 @@ namespace wellar::ui {
 // ahead of it (see above). Questions shown inside it are treated the same way.
 int zeigeFrage(QDialog& frage);
 
+// Drops the keys held back from the question just answered, before they are given
+// again (with a sound): typed ahead for a step that the question refused, they must
+// neither answer it nor go on into the field it refused.
+void verwirfVorgetippteTasten();
+
 // Whether the question shown last is on screen and takes keys now (false when
 // none is shown).
 bool frageNimmtTasten();

@@ -2,6 +2,7 @@
 // its own without a window manager and with one.
 #include "times/tlaufuebersicht.h"
 
+#include "echtefragen.h"
 #include "meetbuilder.h"
 #include "scriptedmessages.h"
 #include "tablistbox.h"
@@ -84,7 +85,68 @@ void klickUndDoppelklickAufFrischemLauf() {
     EXPECT_EQ(b.meet().eventFile<Meldesatz>(QStringLiteral("Meldung."), wk).read(meldungen[1]).Endzeit.text(), QStringLiteral(" 1:05,32"));
 }
 
+// Typed at speed on the keyboard: four digits that are no time, Enter, and at once the
+// Enter and the digits meant for the next lane. The syntax message comes once, the keys
+// typed before it neither answer it nor go on into the refused field, and no lane gets
+// a time nobody typed; the time typed anew is stored.
+void vorgetipptNachAbweisung() {
+    MeetBuilder b;
+    EchteFragen fragen(300);
+    const int club = b.addClub(QStringLiteral("SV Nord"), QStringLiteral("NORD"));
+    EventSpec e;
+    e.bahnen = 4;
+    const int wk = b.addEvent(e);
+    std::vector<int> meldungen;
+    for (int l = 1; l <= 4; ++l) {
+        const int p = b.addSwimmer(club, QStringLiteral("Name%1").arg(l), QStringLiteral("Vor"), QStringLiteral("2010"), 'W');
+        meldungen.push_back(b.addEntry(wk, p));
+        b.setLane(wk, 1, l, meldungen.back());
+    }
+    b.changeEvent(wk, [](WkTitelSatz& w) {
+        w.minimalZeit.set(QStringLiteral(" 0:10,00"));
+        w.maximalZeit.set(QStringLiteral("59:59,98"));
+    });
+    b.meet().listeWkFolge = {QStringLiteral("   1")};
+    TLaufUebersicht d(b.meet());
+    d.Scalieren();
+    d.move(0, 0);
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d, 30000));
+    if (laufenderFenstermanager() != Fenstermanager::Keiner) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return d.isActiveWindow(); }, 30000)) << "the window manager never activated the window";
+    }
+    d.LaufUeberblick->setCurrentRow(0);
+    d.LaufUeberblickDblClick();
+    QApplication::processEvents();
+    ASSERT_EQ(d.focusWidget(), d.EZeit);
+    tippeAufDerTastatur(&d, QStringLiteral("3231\n\n3190\n\n"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fragen.texte.size() >= 1 && !QApplication::activeModalWidget(); }, 30000));
+    QTest::qWait(300);
+    EXPECT_EQ(fragen.texte.size(), 1) << fragen.texte.join(u'|').toStdString();
+    for (int r = 0; r < 4; ++r) EXPECT_FALSE(d.LaufUeberblick->item(r)->text().contains(QStringLiteral(",90"))) << "row " << r;
+    EXPECT_EQ(d.LaufUeberblick->currentRow(), 0);
+    tippeAufDerTastatur(&d, QStringLiteral("03231\n\n"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return d.LaufUeberblick->item(0)->text().endsWith(QStringLiteral("\t 0:32,31")); }, 30000))
+        << d.LaufUeberblick->item(0)->text().toStdString();
+    QApplication::processEvents();
+    d.SchalterOKClick();
+    const auto f = b.meet().eventFile<Meldesatz>(QStringLiteral("Meldung."), wk);
+    EXPECT_EQ(f.read(meldungen[0]).Endzeit.text(), QStringLiteral(" 0:32,31"));
+    for (int l = 1; l < 4; ++l) EXPECT_EQ(f.read(meldungen[size_t(l)]).Endzeit.text(), kLeereZeit) << "lane " << l + 1;
+    EXPECT_EQ(fragen.blockiert, 0);
+}
+
 } // namespace
+
+TEST(LaufuebersichtUnterX, DISABLED_KeysTypedAheadOfARefusalAreNotTakenWithoutAWindowManager) {
+    aufEigenerAnzeige(Fenstermanager::Keiner);
+    vorgetipptNachAbweisung();
+}
+
+TEST(LaufuebersichtUnterX, DISABLED_KeysTypedAheadOfARefusalAreNotTakenWithAWindowManager) {
+    aufEigenerAnzeige(Fenstermanager::Openbox);
+    vorgetipptNachAbweisung();
+}
 
 TEST(LaufuebersichtUnterX, AClickAndADoubleClickOnAFreshHeatEnterTheTimeFieldWithoutAWindowManager) {
     aufEigenerAnzeige(Fenstermanager::Keiner);

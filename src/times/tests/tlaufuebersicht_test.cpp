@@ -581,8 +581,8 @@ TEST_F(Dialog, ATypedTimeIsNeverLostAndTheLastHeatStaysUsable) {
     EXPECT_TRUE(d.LaufUeberblick->item(0)->text().endsWith(QStringLiteral("\t 0:34,90")));
     EXPECT_EQ(d.LaufUeberblick->currentRow(), 1);
 
-    // A time typed but not assigned goes with "weite&r". The lanes and the time field
-    // stay where they were: nothing moves between heats.
+    // A time typed but not assigned goes with "weite&r" on the user's "Ja". The lanes and
+    // the time field stay where they were: nothing moves between heats.
     const auto orte = [&d] {
         QList<QRect> l;
         for (QWidget* w : std::initializer_list<QWidget*>{d.LaufUeberblick, d.EZeit, d.SchalterZuweisen, d.naechsterLauf, d.GruppeWK})
@@ -591,6 +591,7 @@ TEST_F(Dialog, ATypedTimeIsNeverLostAndTheLastHeatStaysUsable) {
     };
     const QList<QRect> vorher = orte();
     tippeZeit(d, QStringLiteral("04000"));
+    msgs.answer(mrJa);
     d.naechsterLaufClick();
     QApplication::processEvents();
     EXPECT_EQ(orte(), vorher);
@@ -601,6 +602,7 @@ TEST_F(Dialog, ATypedTimeIsNeverLostAndTheLastHeatStaysUsable) {
     // "weite&r" on the last heat saves it and keeps it loaded.
     d.LaufUeberblick->setCurrentRow(1);
     tippeZeit(d, QStringLiteral("05000"));
+    msgs.answer(mrJa);
     d.naechsterLaufClick();
     EXPECT_EQ(meldung(meldungen[4]).Endzeit.text(), QStringLiteral(" 0:50,00"));
     EXPECT_EQ(d.WKNr->currentIndex(), 0);

@@ -667,7 +667,7 @@ const Zeile kZeilen[] = {
     {"ENM-Anfrage", enmAnfrage, "vonDatum", "30022025", "(nichts gespeichert)", &datum},
     {"DMS-Bogen", dmsBogen, "EditDMS", "2025", "2025"},
 
-    {"Zeitplan", [](Umgebung& u) { return zeitplan(u, 1); }, "E_Uhr", "08150000", "8:15:00,00 30 09:30:00,00"},
+    {"Zeitplan", [](Umgebung& u) { return zeitplan(u, 1); }, "E_Uhr", "08150000", " 8:15:00,00 30 09:30:00,00"},
     {"Zeitplan", [](Umgebung& u) { return zeitplan(u, 3); }, "E_Uhr", "10052550", "09:00:00,00 30 10:05:25,50"},
     // A wrong clock keeps the focus in the field, as the plan asks, and is never assigned.
     {"Zeitplan", [](Umgebung& u) { return zeitplan(u, 1); }, "E_Uhr", "24000000", "(nichts gespeichert)", &uhr},

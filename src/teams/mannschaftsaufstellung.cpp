@@ -174,7 +174,10 @@ QStringList speichereAufstellung(Meet& meet, const std::vector<AufstellungsZeile
         meet.AssignEventFiles(z.wk);
         Meldesatz gelesen = z.gelesen, neu = z.gelesen;
         neu.Name = uint16_t(z.name);
-        if (namen.read(z.name).Abmeldung) neu.Status = 'Z';
+        // An entry already swum (a time, a disqualification, a give-up ...) keeps the
+        // status its result stands on: 'Z' would take the result out of every list.
+        const bool mitErgebnis = QByteArrayLiteral("ABDFUk").contains(char(gelesen.Status));
+        if (namen.read(z.name).Abmeldung && !mitErgebnis) neu.Status = 'Z';
         if (!z.zugewiesen && recordBytes(neu) == recordBytes(gelesen)) continue;
         if (schreibeUeberGelesenes(meet.meldungDatei(), z.eintrag, gelesen, neu, aufbauMeldesatz()) ==
             Rueckschrieb::Abgewiesen)

@@ -59,7 +59,7 @@ QString zuweisungsMeldung(Zuweisung z);
 bool weiseZu(Meet& meet, AufstellungsZeile& zeile, AufstellungsPerson person, const QString& vereinText);
 
 // Writes the name of every line the user assigned into its entry ('Z' for a withdrawn
-// swimmer), each over the entry as the list read it: what another station saved into
+// swimmer, unless the entry holds a result already), each over the entry as the list read it: what another station saved into
 // the other lines and the entry's other fields stays. An entry that holds another
 // swimmer now (assigned elsewhere meanwhile, or the record given to another entry) is
 // not written; the refused lines are returned, named for the user.

@@ -204,6 +204,31 @@ TEST(Aufstellung, AssignArchivePersonOnceAndSaveEveryLine) {
     EXPECT_EQ(int(x.Name), m.platzhalter);
 }
 
+// A withdrawn swimmer's entry that was swum already keeps the status its result stands
+// on when the line-up is saved; one not swum gets 'Z'.
+TEST(Aufstellung, AWithdrawnSwimmersEntryWithAResultKeepsItsStatus) {
+    wellar::test::ScriptedMessages msgs;
+    AufstellungsMeet m;
+    const int karla = m.b.addSwimmer(m.nord, QStringLiteral("Kurz"), QStringLiteral("Karla"), QStringLiteral("2009"), 'W');
+    Namensatz n = m.meet().namenDatei().read(karla);
+    n.Abmeldung = true;
+    m.meet().namenDatei().write(karla, n);
+    const auto datei = m.meet().eventFile<Meldesatz>(QStringLiteral("Meldung."), m.wkX);
+    const int mixed = 1;
+    for (auto [vorher, nachher] : {std::pair{'A', 'A'}, std::pair{'D', 'D'}, std::pair{'k', 'k'}, std::pair{'N', 'Z'}}) {
+        Meldesatz x = datei.read(mixed);
+        x.Name = uint16_t(karla);
+        x.Status = vorher;
+        x.Endzeit.set(QStringLiteral(" 1:02,34"));
+        datei.write(mixed, x);
+        const auto zeilen = meldungenDesVereins(m.meet(), m.nord, 1, 5, GeschlechtsFilter::Alle);
+        EXPECT_TRUE(speichereAufstellung(m.meet(), zeilen).isEmpty());
+        const Meldesatz gespeichert = datei.read(mixed);
+        EXPECT_EQ(char(gespeichert.Status), nachher) << vorher;
+        EXPECT_EQ(gespeichert.Endzeit.text(), QStringLiteral(" 1:02,34")) << vorher;
+    }
+}
+
 TEST(Aufstellung, TitleOfTheSelectedEvent) {
     WkTitelSatz wk{};
     wk.Name.set(QStringLiteral(" 100 m Brust "));

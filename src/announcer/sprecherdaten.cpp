@@ -55,13 +55,15 @@ std::vector<Staffelsatz> SprecherDaten::beine(const Meldesatz& m) {
     return beine_->von(m);
 }
 
-QString SprecherDaten::klasse(int nr) {
-    if (!schaden_) {
-        const auto d = meet.schadenDatei();
-        schaden_ = d.exists() ? d.readAll() : std::vector<Klassensatz>();
+QString SprecherKlassennamen::name(int nr) {
+    if (nr <= 0) return QString();
+    const auto d = meet_.schadenDatei();
+    if (!gelesen_) {
+        gelesen_ = true;
+        if (d.exists()) saetze_ = d.readAll();
     }
-    if (nr <= 0 || nr > 75 || size_t(nr) >= schaden_->size()) return QString();
-    return TrimBlanks((*schaden_)[size_t(nr)].text());
+    if (!saetze_) return QString();
+    return TrimBlanks(satzAus(*saetze_, nr, d.path()).text());
 }
 
 int SprecherDaten::handicapArt(int notHandicap) const {

@@ -12,6 +12,22 @@
 
 namespace wellar {
 
+// Names of the handicap classes of Schaden.Kla, the file read once at the first name
+// asked for. A meet without the file has no class names; a class beyond the file is
+// the file error naming it, never a blank name under which different classes would
+// stand as one.
+class SprecherKlassennamen {
+public:
+    explicit SprecherKlassennamen(const Meet& meet) : meet_(meet) {}
+    // Trimmed name of class nr (record nr); empty for class 0 and without the file.
+    QString name(int nr);
+
+private:
+    const Meet& meet_;
+    bool gelesen_ = false;
+    std::optional<std::vector<Klassensatz>> saetze_;  // none: the meet has no Schaden.Kla
+};
+
 class SprecherDaten {
 public:
     explicit SprecherDaten(Meet& meet);
@@ -37,8 +53,9 @@ public:
     // The legs of an entry of the bound event in order (Staffel. read once per
     // event): none for a team without members; a leg beyond Staffel. is the file error.
     std::vector<Staffelsatz> beine(const Meldesatz& m);
-    // Trimmed name of a handicap class; empty for class 0, above 75 or beyond Schaden.Kla.
-    QString klasse(int nr);
+    // Trimmed name of a handicap class; empty for class 0 and for a meet without
+    // Schaden.Kla; a class beyond the file is its error.
+    QString klasse(int nr) { return klassen_.name(nr); }
     // The handicap kind of the event: its own separation, else the given one.
     int handicapArt(int notHandicap) const;
     // The swimmer's class of that kind (0 none).
@@ -56,7 +73,7 @@ public:
 private:
     std::vector<Namensatz> namen_;
     std::vector<Vereinssatz> vereine_;
-    std::optional<std::vector<Klassensatz>> schaden_;
+    SprecherKlassennamen klassen_{meet};
     std::vector<Wertungskonservensatz> konserven_;
     std::optional<Staffelbeine> beine_;
     std::optional<std::map<std::tuple<int, int, int>, QString>> startNummern_;

@@ -3,6 +3,7 @@
 #include "ergebnisgruppe.h"
 #include "personen.h"
 #include "satztabelle.h"
+#include "sprecherdaten.h"
 #include "meetverweise.h"
 #include "satzzugriff.h"
 #include "texte.h"
@@ -352,7 +353,7 @@ private:
     Ansager& a_;
     Druckkit& kit_;
     const AnnouncerOptions& o_;
-    std::optional<std::vector<Klassensatz>> schaden_;
+    SprecherKlassennamen klassennamen_{a_.meet};
     const std::vector<SprecherRanglistenSatz>& z_;
     const std::array<bool, kSprecherRangKlassen>& klassen_;
     int rahmenOben_ = 30;
@@ -465,12 +466,8 @@ void Ranglistenseiten::AdjustRankingPageBottom(size_t ab) {
 }
 
 QString Ranglistenseiten::GetRankingClassHeading(int c) {
-    if (!schaden_) {
-        const auto d = a_.meet.schadenDatei();
-        schaden_ = d.exists() ? d.readAll() : std::vector<Klassensatz>();
-    }
-    if (c < 0 || size_t(c) >= schaden_->size()) return QString();
-    const QString k = TrimBlanks((*schaden_)[size_t(c)].text());
+    // Record 0 names the swimmers without a class ("ohne"): no heading of its own.
+    const QString k = klassennamen_.name(c);
     return k == QStringLiteral("ohne") ? QString() : k;
 }
 

@@ -220,8 +220,15 @@ TEST(AnsagerDaten, KlassenUndVereineAusserhalbIhrerDateien) {
     SprecherDaten d(b.meet());
     EXPECT_EQ(d.klasse(2), QStringLiteral("S 2"));
     EXPECT_TRUE(d.klasse(0).isEmpty());
-    EXPECT_TRUE(d.klasse(9).isEmpty());   // beyond Schaden.Kla
-    EXPECT_TRUE(d.klasse(80).isEmpty());  // above 75
+    // A class beyond Schaden.Kla is the file's error, never a blank name.
+    for (int k : {9, 80}) {
+        try {
+            (void)d.klasse(k);
+            ADD_FAILURE() << "Klasse " << k << " hinter Schaden.Kla";
+        } catch (const MeetIoError& e) {
+            EXPECT_TRUE(e.path().endsWith(QStringLiteral("Schaden.Kla"), Qt::CaseInsensitive)) << e.meldung().toStdString();
+        }
+    }
     EXPECT_EQ(d.verein(v).Bezeichnung.text(), QStringLiteral("SV Nord"));
     // Number 0 is no club and no person; beyond the file is the file error naming it.
     EXPECT_TRUE(d.verein(0).Bezeichnung.text().isEmpty());

@@ -296,6 +296,46 @@ TEST(AnsagerRangliste, LeereRanglisteUndHandicapklassen) {
     EXPECT_EQ(spalte(lauf, 150).last(), QStringLiteral("alle Jahrgänge"));
 }
 
+// Two classes beyond Schaden.Kla would stand as two groups under one blank heading:
+// the file's error instead.
+TEST(AnsagerRangliste, KlasseHinterSchadenKlaIstDessenFehler) {
+    RangMeet m(1);
+    std::vector<Klassensatz> kl(4);
+    kl[0].set(QStringLiteral("ohne"));
+    kl[3].set(QStringLiteral("S3"));
+    m.b.meet().schadenDatei().replaceAll(kl);
+    int platz = 0;
+    for (auto [name, k] : {std::pair{"Anna", 3}, std::pair{"Berta", 5}, std::pair{"Cora", 6}}) {
+        const int p = m.person(QString::fromUtf8(name));
+        const auto f = m.b.meet().namenDatei();
+        Namensatz n = f.read(p);
+        n.Handicap[1] = uint8_t(k);
+        f.write(p, n);
+        ++platz;
+        m.ergebnis(0, p, 'A', QStringLiteral(" 1:00,00"), platz, 20 - platz);
+    }
+    AnnouncerOptions o = m.optionen();
+    o.CheckHandicapsRL = true;
+    o.SpinHandicapsRL = 1;
+    AnsagerLauf lauf(m.b.meet());
+    try {
+        lauf.zeichne(m.b.meet(), o);
+        ADD_FAILURE() << "Klassen hinter Schaden.Kla ohne Fehler: " << spalte(lauf, 150).join(QLatin1Char('|')).toStdString();
+    } catch (const MeetIoError& e) {
+        EXPECT_TRUE(e.path().endsWith(QStringLiteral("Schaden.Kla"), Qt::CaseInsensitive)) << e.meldung().toStdString();
+    }
+
+    // Within the file every class has its heading.
+    kl.resize(7);
+    kl[5].set(QStringLiteral("S5"));
+    kl[6].set(QStringLiteral("S6"));
+    m.b.meet().schadenDatei().replaceAll(kl);
+    AnsagerLauf ganz(m.b.meet());
+    ganz.zeichne(m.b.meet(), o);
+    EXPECT_EQ(spalte(ganz, 150).filter(QStringLiteral("alle Jahrgänge")),
+              (QStringList{"alle Jahrgänge  S3", "alle Jahrgänge  S5", "alle Jahrgänge  S6"}));
+}
+
 TEST(AnsagerRangliste, SeitenumbruchMitRahmen) {
     RangMeet m(1);
     for (int i = 0; i < 60; ++i) {

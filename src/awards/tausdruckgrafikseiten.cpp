@@ -23,6 +23,7 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QFormLayout>
+#include <QImage>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -169,8 +170,7 @@ TAusdruckGrafikseiten::TAusdruckGrafikseiten(Meet& meet, Druckauftraege& auftrae
     connect(SchalterOK, &QPushButton::clicked, this, [this] {
         // The header date is printed: one that does not exist is refused, nothing printed.
         if (EditDatum->isVisibleTo(this) && (!EditDatum->wert() || !ui::pruefeDatumsfeld(EditDatum))) return;
-        SchalterOKClick();
-        accept();
+        if (SchalterOKClick()) accept();
     });
     connect(abbruch, &QPushButton::clicked, this, &QDialog::reject);
     connect(HelpBtn, &QPushButton::clicked, this, [this] {
@@ -287,13 +287,20 @@ void TAusdruckGrafikseiten::Bild_loeschenClick() {
     Bild_loeschen->hide();
 }
 
-void TAusdruckGrafikseiten::SchalterOKClick() {
+bool TAusdruckGrafikseiten::SchalterOKClick() {
+    const QString bild = resolvePath(bild_);
+    // A chosen picture that can no longer be read is said before anything is printed:
+    // the page would come out without it, and the stored choice would be lost.
+    if (!bild_.isEmpty() && QImage(bild).isNull()) {
+        zeigeFehler(QStringLiteral("Die Bilddatei\n\n") + QFileInfo(bild).fileName() +
+                    QStringLiteral("\n\nkann nicht gelesen werden.\nBitte eine andere Bilddatei wählen oder das Bild löschen."));
+        return false;
+    }
     PlannedJobParamsSatz& p = sitzungsschalter().PlannedJobParams;
     p.Wert1 = CheckKopfFusszeile->isChecked() ? 1 : 0;
     p.Wert2 = RadioProtokoll->isChecked() && Version != 'D' ? 1 : 0;
     p.Wert3 = CheckAbschnitt->isChecked() ? int16_t(SpinAbschnitt->value()) : 0;
     p.Wert4 = p.Wert5 = 0;
-    const QString bild = resolvePath(bild_);
     p.Text1 = !bild_.isEmpty() && QFileInfo(bild).isFile() ? QFileInfo(bild).fileName().left(70) : QString(70, QLatin1Char(' '));
     p.Text2 = EditZusatz1->text().trimmed();
     p.Text3 = EditZusatz2->text().trimmed();
@@ -324,13 +331,14 @@ void TAusdruckGrafikseiten::SchalterOKClick() {
     setEnabled(true);
     if (abgebrochen) {
         zeigeWarnung(QStringLiteral("Der Ausdruck wurde abgebrochen !"));
-        return;
+        return true;
     }
     zeigeHinweis(Version == 'T' ? QStringLiteral("Die Titelseite(n) wurde(n) gedruckt.")
                                 : QStringLiteral("Die Grafikseite(n) wurde(n) gedruckt."),
                  1);
     // Without the frame the page takes no number.
     if (!t.kopfFuss) auftraege_.kit().LastPrintedPageNumber = int16_t(t.seite - 1);
+    return true;
 }
 
 } // namespace wellar

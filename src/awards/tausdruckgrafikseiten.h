@@ -37,7 +37,9 @@ public:
     bool waehleBild(const QString& datei);
     void Bild_loeschenClick();
     // Stores the choices as planned job parameters and prints the copies.
-    void SchalterOKClick();
+    // Stores the settings and prints. False, with nothing stored or printed, when the
+    // chosen picture can no longer be read.
+    bool SchalterOKClick();
     QString bildDatei() const { return bild_; }
 
     std::function<QString(const QString& ordner)> bildwahl;

@@ -171,11 +171,18 @@ TEST(Titelseiten, GraphicDialogPicturesAndStoredParameters) {
     d.SchalterOKClick();
     EXPECT_EQ(p.Text1.trimmed(), "Bild.png");
     EXPECT_EQ(s.flaeche.seiten(), 1);
-    // The picture file is gone: OK stays enabled, the frame alone prints, the stored
-    // name becomes 70 blanks.
+    // The picture file is gone: OK names it and neither prints nor forgets the choice;
+    // once the picture is deleted in the dialog, the frame alone prints.
     QFile::remove(s.m().path("Grafik/Bild.png"));
-    d.SchalterOKClick();
+    p.Text1 = QStringLiteral("Bild.png");
+    EXPECT_FALSE(d.SchalterOKClick());
+    EXPECT_TRUE(s.msgs.shown.back().text.contains(QStringLiteral("Bild.png"))) << s.msgs.shown.back().text.toStdString();
+    EXPECT_EQ(p.Text1.trimmed(), "Bild.png");
+    EXPECT_EQ(s.flaeche.seiten(), 1);
+    d.Bild_loeschenClick();
+    EXPECT_TRUE(d.SchalterOKClick());
     EXPECT_EQ(p.Text1, QString(70, ' '));
+    EXPECT_EQ(s.flaeche.seiten(), 2);
 
     // Title page presets: the meet name, replaced by stored title lines.
     p.leeren();

@@ -268,8 +268,11 @@ Anhangssammlung sammleAnhaenge(const AnhangAuswahl& w, const VereinsDateiteile& 
     Anhangssammlung s;
     for (const AnhangsartInfo& a : anhangsarten()) {
         if (!w.gewaehltArt(a.art)) continue;
-        const QString pfad = export_.finde(anhangsDateiname(a.art, w, verein, d));
+        if (a.verein && verein.leer()) continue;
+        const QString name = anhangsDateiname(a.art, w, verein, d);
+        const QString pfad = export_.finde(name);
         if (!pfad.isEmpty()) s.dateien << pfad;
+        else s.fehlendeArten << name;
     }
     for (const QString& f : w.weitereDateien) {
         const QString pfad = resolvePath(f);

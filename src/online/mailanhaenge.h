@@ -142,6 +142,9 @@ struct Anhangssammlung {
     QStringList dateien;        // full paths in collection order
     bool exeDatei = false;      // a further file ends in ".EXE"
     QStringList fehlendeWeitere;  // checked further files that are gone
+    // File names of checked kinds not in the export folder for this recipient (club
+    // kinds only for a recipient with a club: a further recipient gets none).
+    QStringList fehlendeArten;
 };
 // A recipient without club (empty parts) gets no club files.
 Anhangssammlung sammleAnhaenge(const AnhangAuswahl& w, const VereinsDateiteile& verein, const Exportverzeichnis& export_,

@@ -124,6 +124,10 @@ struct Lauf {
             return abgebrochen(QStringLiteral("Anhang fehlt: ") + s.fehlendeWeitere.join(QStringLiteral(", ")));
         }
         if (!zipFehler.isEmpty()) return abgebrochen(zipFehler);
+        // A checked list the export folder lacks for this recipient goes without it, as
+        // the red markers of the dialog said; the log names it beside the mail.
+        if (!s.fehlendeArten.isEmpty())
+            log(QStringLiteral("Anhang nicht vorhanden: ") + s.fehlendeArten.join(QStringLiteral(", ")));
 
         online::MailNachricht nachricht;
         nachricht.absender = {a.absenderName, a.absenderAdresse.trimmed()};

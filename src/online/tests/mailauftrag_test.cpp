@@ -150,11 +150,15 @@ TEST(MailLauf, EinzelneAnhaengeOhneZip) {
     schreibe(l.a.exportOrdner + "/Wettkampffolge.pdf", "w");
     l.a.anhaenge.gewaehlt[size_t(Anhangsart::MeldeergebnisPDF)] = true;
     l.a.anhaenge.gewaehlt[size_t(Anhangsart::WkFolgePDF)] = true;
+    l.a.anhaenge.gewaehlt[size_t(Anhangsart::ProtokollPDF)] = true;  // not in the export folder
     l.a.anredeE = true;
     l.a.lesebestaetigung = true;
     l.a.empfaenger = {{QStringLiteral("SV Nord¦ <nord@sv.example>‡"), false, 0}};
     const MailLaufErgebnis e = l.los();
     EXPECT_EQ(e.fehler, 0) << l.log.join('\n').toStdString();
+    // The checked list that is not there is named beside the mail, which goes without it.
+    const QString protokoll = anhangsDateiname(Anhangsart::ProtokollPDF, l.a.anhaenge, {}, l.a.dsv);
+    EXPECT_TRUE(l.log.contains(QStringLiteral("Anhang nicht vorhanden: ") + protokoll)) << l.log.join('\n').toStdString();
     const QList<Empfangen> post = empfangeneVon(l.a.absenderAdresse);
     ASSERT_EQ(post.size(), 1);
     const Teil& m = post[0].nachricht;

@@ -279,6 +279,14 @@ TEST(MailAnhaenge, PruefungUndSammlung) {
     EXPECT_TRUE(s.dateien[1].endsWith("Protokoll.pdf"));
     EXPECT_TRUE(s.exeDatei);
     EXPECT_TRUE(s.fehlendeWeitere.isEmpty());
+    // The checked Meldeergebnis is not there: named, so the mail does not go without it.
+    EXPECT_EQ(s.fehlendeArten, QStringList{anhangsDateiname(Anhangsart::MeldeergebnisPDF, w, sc, dsv)});
+    EXPECT_FALSE(s.fehlendeArten.first().isEmpty());
+    // A further recipient gets no club files and misses none.
+    w.gewaehlt[size_t(Anhangsart::MeldeergebnisPDF)] = false;
+    EXPECT_TRUE(sammleAnhaenge(w, VereinsDateiteile{}, verz, dsv).fehlendeArten.isEmpty());
+    EXPECT_EQ(sammleAnhaenge(w, sv, verz, dsv).fehlendeArten, QStringList{anhangsDateiname(Anhangsart::VTeilnehmerlistePDF, w, sv, dsv)});
+    w.gewaehlt[size_t(Anhangsart::MeldeergebnisPDF)] = true;
 
     const QString ordner = mailanhangOrdner(ex, 3);
     EXPECT_TRUE(ordner.endsWith("Export/Mailanhang/3"));

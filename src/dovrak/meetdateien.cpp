@@ -135,8 +135,11 @@ HeatLanes bahnenAus(const QString& meet, const Lauf& l, const Personen& p) {
         if (nr == 0) continue;  // empty slot; record 0 is the template
         const Meldesatz* m = findeMeldung(meldungen, nr);
         if (!m) continue;
+        // An entry naming nobody leaves the lane empty; a swimmer without a club (club 0)
+        // keeps her lane, without club data.
+        if (m->Name == 0) continue;
         const Namensatz* n = p.name(m->Name);
-        if (!n || n->Verein == 0) continue;
+        if (!n) continue;
         HeatLaneRecord& b = bahnen[size_t(i)];
         b.NamenNr = n->SatzNr;
         b.VereinNr = n->Verein;
@@ -147,7 +150,7 @@ HeatLanes bahnenAus(const QString& meet, const Lauf& l, const Personen& p) {
             b.Vorname = n->Vorname.text();
         }
         b.Jahrgang = n->Jahrgang.text();
-        if (const Vereinssatz* v = p.verein(n->Verein)) {
+        if (const Vereinssatz* v = n->Verein != 0 ? p.verein(n->Verein) : nullptr) {
             b.Verein = v->Bezeichnung.text();
             b.VereinLangname = v->Langname.text();
             nationUndBezirk(v->Verband.text(), b);

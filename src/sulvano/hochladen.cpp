@@ -25,7 +25,8 @@ SchwimmerZeile schwimmerAus(const TBahn& b) {
 // The club, the swimmer or relay team, and (for relays) the members of a lane,
 // once its row exists.
 bool vereinUndSchwimmer(LiveSchreiber& w, const TBahn& b) {
-    const bool ok = w.verein(vereinAus(b));
+    // A swimmer without a club is sent with club 0 and no club row.
+    const bool ok = b.verein == 0 || w.verein(vereinAus(b));
     return w.schwimmer(schwimmerAus(b)) && ok;
 }
 

@@ -309,20 +309,25 @@ Lauf MeetLeser::LeseLauf(int wk, int lauf) {
         // go out empty or without its club.
         if (m->Name != 0 && n.SatzNr != m->Name)
             throw MeetIoError(pfad(dateien::NamenDat), QStringLiteral("Die Person %1 fehlt in der Datei.").arg(int(m->Name)));
-        if (n.Verein == 0) continue;
+        // An empty slot names nobody; a swimmer without a club (club 0) keeps her lane,
+        // without club data.
+        if (m->Name == 0) continue;
         TBahn& b = l[size_t(platz - 1)];
         b.schwimmer = n.SatzNr;
         b.verein = n.Verein;
         b.familienname = n.Familienname.text();
         b.vorname = n.Vorname.text();
         b.jahrgang = n.Jahrgang.text();
-        const Vereinssatz v = LeseVerein(n.Verein);
-        if (v.SatzNr != n.Verein)
-            throw MeetIoError(pfad(dateien::VereineDat), QStringLiteral("Der Verein %1 fehlt in der Datei.").arg(int(n.Verein)));
-        const QString sg = v.SGSchluessel.trimmed();
-        b.vereinsname = v.Langname.text() + (sg.isEmpty() ? QString() : QLatin1Char(' ') + sg);
-        b.vereinskurzname = v.Bezeichnung.text() + (sg.isEmpty() ? QString() : QLatin1Char(' ') + sg);
-        nationUndVerband(v.Verband.text(), &b.nation, &b.verband);
+        if (n.Verein != 0) {
+            const Vereinssatz v = LeseVerein(n.Verein);
+            if (v.SatzNr != n.Verein)
+                throw MeetIoError(pfad(dateien::VereineDat),
+                                  QStringLiteral("Der Verein %1 fehlt in der Datei.").arg(int(n.Verein)));
+            const QString sg = v.SGSchluessel.trimmed();
+            b.vereinsname = v.Langname.text() + (sg.isEmpty() ? QString() : QLatin1Char(' ') + sg);
+            b.vereinskurzname = v.Bezeichnung.text() + (sg.isEmpty() ? QString() : QLatin1Char(' ') + sg);
+            nationUndVerband(v.Verband.text(), &b.nation, &b.verband);
+        }
         b.meldezeit = makebloedezeit(m->Meldezeit.text());
         b.endzeit = makebloedezeit(m->Endzeit.text());
         b.text = LeseMeldtext(wk, d, m->TextAngaben);

@@ -103,6 +103,24 @@ TEST(DovrakMeetdateien, UnknownPersonsAndShortFilesGiveEmptyLanes) {
     EXPECT_THROW(ReadHeatLanesIfAny(m, t.wkEinzel, 1, h), MeetIoError);
 }
 
+// A swimmer of club 0 (no club) keeps her lane, without club data; an empty slot
+// stays empty.
+TEST(DovrakMeetdateien, ASwimmerWithoutAClubIsReadWithoutTheClub) {
+    DovrakMeet t;
+    Namensatz n = t.b.meet().namenDatei().read(t.berta);
+    n.Verein = 0;
+    t.b.meet().namenDatei().write(t.berta, n);
+    const HeatLanes h = ReadHeatLanes(t.meet(), t.wkEinzel, 1);
+    EXPECT_EQ(h[2].NamenNr, t.berta);
+    EXPECT_EQ(h[2].VereinNr, 0);
+    EXPECT_EQ(h[2].Familienname, QStringLiteral("Kraus"));
+    EXPECT_TRUE(h[2].Verein.isEmpty());
+    EXPECT_TRUE(h[2].Nation.isEmpty());
+    EXPECT_FALSE(h[2].leer());
+    EXPECT_TRUE(h[1].leer());
+    EXPECT_EQ(h[0].Familienname, QStringLiteral("Berg"));
+}
+
 TEST(DovrakMeetdateien, DoubleOccupancyCountsSlotsNotLanes) {
     DovrakMeet t;
     const QString m = t.meet();

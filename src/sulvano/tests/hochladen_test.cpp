@@ -216,6 +216,19 @@ TEST_F(Upload, StartListWritesHeatsLanesSwimmersClubsAndRelays) {
     EXPECT_EQ(wert(QStringLiteral("SELECT COUNT(*) FROM `17_schwimmer` WHERE sw_name LIKE '.%'")), QStringLiteral("0"));
 }
 
+// A swimmer without a club keeps her lane in the live list, with club 0 and no club row.
+TEST_F(Upload, ASwimmerWithoutAClubKeepsHerLane) {
+    Namensatz n = t.b->meet().namenDatei().read(t.berta);
+    n.Verein = 0;
+    t.b->meet().namenDatei().write(t.berta, n);
+    ASSERT_TRUE(wkFolge());
+    ASSERT_TRUE(startliste(1, 1)) << dialoge.fehlerTexte.join(' ').toStdString();
+    EXPECT_EQ(bahnen(1, 1).size(), 4);
+    EXPECT_EQ(bahnen(1, 1)[1][1], QString::number(t.berta));
+    EXPECT_EQ(wert(QStringLiteral("SELECT sw_vr_id FROM `17_schwimmer` WHERE sw_id=%1").arg(t.berta)), QStringLiteral("0"));
+    EXPECT_EQ(wert(QStringLiteral("SELECT COUNT(*) FROM `17_vereine` WHERE vr_id=0")), QStringLiteral("0"));
+}
+
 TEST_F(Upload, StartListFollowsEmptiedLanesAndDroppedHeats) {
     ASSERT_TRUE(wkFolge());
     // A surplus heat 4 from an earlier seeding, with a lane.

@@ -136,6 +136,21 @@ TEST(MeetLeser, ReadsHeatsWithSwimOffsAnonymisedNamesAndRelaySplits) {
     EXPECT_EQ(pos, (std::vector<int>{1, 2, 3}));
 }
 
+// A swimmer of club 0 (no club) keeps her lane, without club data.
+TEST(MeetLeser, ASwimmerWithoutAClubKeepsHerLane) {
+    auto t = baueLiveMeet();
+    Namensatz n = t.b->meet().namenDatei().read(t.berta);
+    n.Verein = 0;
+    t.b->meet().namenDatei().write(t.berta, n);
+    MeetLeser leser(t.folder());
+    const Lauf l1 = leser.LeseLauf(t.wkFrei, 1);
+    ASSERT_TRUE(l1[1].belegt());
+    EXPECT_EQ(l1[1].schwimmer, t.berta);
+    EXPECT_EQ(l1[1].verein, 0);
+    EXPECT_TRUE(l1[1].vereinsname.isEmpty());
+    EXPECT_EQ(l1[1].endzeit, 65300);
+}
+
 TEST(MeetLeser, ARelayTeamWithoutMemberRecordsGetsNoLegsOfAnotherTeam) {
     auto t = baueLiveMeet();
     const int zweite = t.b->addSwimmer(t.nord, QStringLiteral("SV Nord II"), QString(), QString(), 'X');

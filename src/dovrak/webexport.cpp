@@ -43,7 +43,8 @@ bool vereinUndSchwimmer(livedb::LiveSchreiber& w, const HeatLaneRecord& l) {
     s.name = l.Familienname;
     s.vorname = l.Vorname;
     s.jahrgang = l.Jahrgang;
-    const bool a = w.verein(v);
+    // A swimmer without a club is sent with club 0 and no club row.
+    const bool a = l.VereinNr == 0 || w.verein(v);
     return w.schwimmer(s) && a;
 }
 
@@ -94,7 +95,17 @@ bool exportiereLauf(const WebExportServerBlock& server, const LaufzeitenSatz& sa
         for (int i = 1; code.isEmpty() && i <= plaetze; ++i) {
             const HeatLaneRecord& l = lanes[size_t(i - 1)];
             if (c.FileAccess) {
-                if (l.Familienname.isEmpty()) continue;
+                if (l.Familienname.isEmpty()) {
+                    // A lane the meet files show no swimmer in: a time the console gave it
+                    // is not published, and said so.
+                    if (satz.bahn(i).Kennung != 0)
+                        bericht(QStringLiteral("WK %1 Lauf %2 Bahn %3: Zeit ohne Schwimmer in den Meldedateien, nicht exportiert")
+                                    .arg(wk.WkNrAlpha)
+                                    .arg(heat)
+                                    .arg(i),
+                                ltWarning);
+                    continue;
+                }
                 if (!vereinUndSchwimmer(w, l)) {
                     code = QStringLiteral("E5/%1").arg(i - 1);
                     break;
@@ -166,7 +177,14 @@ bool exportiereZeit(const WebExportServerBlock& server, const LaufZeit& z, const
             HeatLanes lanes;
             if (!ReadHeatLanesIfAny(meet, z.wettkampf, z.lauf, lanes) || z.bahn < 1 || z.bahn > 10) return false;
             l = lanes[size_t(z.bahn - 1)];
-            if (l.Familienname.isEmpty()) return false;
+            if (l.Familienname.isEmpty()) {
+                bericht(QStringLiteral("WK %1 Lauf %2 Bahn %3: Zeit ohne Schwimmer in den Meldedateien, nicht exportiert")
+                            .arg(wk.WkNrAlpha)
+                            .arg(z.lauf)
+                            .arg(z.bahn),
+                        ltWarning);
+                return false;
+            }
             ok = vereinUndSchwimmer(w, l);
         }
         int baId = 0;

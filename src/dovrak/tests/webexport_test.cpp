@@ -124,6 +124,40 @@ TEST_F(WebExportTest, HeatWithSplitsPlacesAndDisqualifiedLane) {
     EXPECT_EQ(spalte(QStringLiteral("SELECT COUNT(*) FROM 17_zeiten WHERE ze_zeit=1")), QStringList({"0"}));
 }
 
+// A swimmer without a club is published with club 0 and no club row; a time the
+// console gave a lane the meet files hold nobody in is named, not dropped unsaid.
+TEST_F(WebExportTest, ASwimmerWithoutAClubIsExportedAndATimeWithoutASwimmerIsNamed) {
+    DovrakMeet t;
+    dateizugriff(true);
+    Namensatz n = t.b.meet().namenDatei().read(t.berta);
+    n.Verein = 0;
+    t.b.meet().namenDatei().write(t.berta, n);
+    const EventTitleRecord wk = ReadEventTitle(t.meet(), t.wkEinzel);
+    LaufzeitenSatz s = lauf200(t.wkEinzel);
+    s.bahn(2).Kennung = 3;  // a time in the empty lane 2
+    QString code;
+    ASSERT_TRUE(exportiereLauf(server, s, wk, t.meet(), sammler(), &code)) << code.toStdString() << berichte.join('\n').toStdString();
+    EXPECT_EQ(spalte(QStringLiteral("SELECT ba_nr, ba_sw_id FROM 17_bahnen ORDER BY ba_nr")),
+              QStringList({QStringLiteral("1|%1").arg(t.anna), QStringLiteral("3|%1").arg(t.berta), QStringLiteral("4|%1").arg(t.carla)}));
+    EXPECT_EQ(spalte(QStringLiteral("SELECT sw_vr_id FROM 17_schwimmer WHERE sw_id=%1").arg(t.berta)), QStringList({"0"}));
+    EXPECT_EQ(spalte(QStringLiteral("SELECT vr_id FROM 17_vereine WHERE vr_id=0")), QStringList());
+    EXPECT_TRUE(berichte.contains(QStringLiteral("4 WK 7 Lauf 1 Bahn 2: Zeit ohne Schwimmer in den Meldedateien, nicht exportiert")))
+        << berichte.join('\n').toStdString();
+
+    // A running time for that lane: named too.
+    LaufZeit z;
+    z.wettkampf = t.wkEinzel;
+    z.lauf = 2;
+    z.bahn = 3;
+    z.platz = 1;
+    z.strecke = 50;
+    z.ms = 30000;
+    berichte.clear();
+    EXPECT_FALSE(exportiereZeit(server, z, wk, t.meet(), sammler()));
+    EXPECT_TRUE(berichte.contains(QStringLiteral("4 WK 7 Lauf 2 Bahn 3: Zeit ohne Schwimmer in den Meldedateien, nicht exportiert")))
+        << berichte.join('\n').toStdString();
+}
+
 TEST_F(WebExportTest, RunningTimesThreadsAndRefusedServer) {
     DovrakMeet t;
     dateizugriff(false);

@@ -231,8 +231,12 @@ TForm_Config::TForm_Config(QWidget* parent) : QDialog(parent) {
 
 void TForm_Config::dateizugriffGeaendert() {
     const bool an = zuvFileAccess->isChecked();
+    // Without file access the group shows "Importdatei anlegen"; the mode chosen
+    // before comes back with file access.
+    if (!an && exportgroup->isEnabled()) direktVorher_ = direkt->isChecked();
     exportgroup->setEnabled(an);
     if (!an) importdatei->setChecked(true);
+    else if (direktVorher_) direkt->setChecked(true);
 }
 
 void TForm_Config::lade(const TConfig& c, bool erlaubt) {
@@ -244,6 +248,8 @@ void TForm_Config::lade(const TConfig& c, bool erlaubt) {
     zuvOrdner->setText(c.MainProgramPath);
     zuvFileAccess->setChecked(c.FileAccess);
     (c.ExportWrite ? direkt : importdatei)->setChecked(true);
+    direktVorher_ = c.ExportWrite;
+    exportgroup->setEnabled(true);
     dateizugriffGeaendert();
     (c.Anlagesendet ? laufendeNummern : wkNummern)->setChecked(true);
     trunclog->setChecked(c.LogTrunc);

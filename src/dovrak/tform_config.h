@@ -69,6 +69,9 @@ private:
     QString waehleOrdner(const QString& titel);
     bool frageText(const QString& prompt, QString& text);
     void dateizugriffGeaendert();
+    // The hand-over mode chosen before file access was switched off: switching it on
+    // again brings it back, so OK never stores another mode than the one shown.
+    bool direktVorher_ = false;
 };
 
 } // namespace wellar::dovrak

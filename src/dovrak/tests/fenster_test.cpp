@@ -311,6 +311,17 @@ TEST_F(FensterTest, OptionsMapControlsAndLockPortControlsWhileConnected) {
     EXPECT_EQ(d.timyKanal[0]->currentText(), QStringLiteral("START"));
     d.manmessagebox->addItem(QStringLiteral("Sprecher"));
     d.manmessagebox->addItem(QStringLiteral("kampfgericht"));
+    // File access off and on again: "Daten direkt speichern" comes back, and OK keeps it.
+    d.zuvFileAccess->setChecked(false);
+    EXPECT_TRUE(d.importdatei->isChecked());
+    d.zuvFileAccess->setChecked(true);
+    EXPECT_TRUE(d.direkt->isChecked());
+    {
+        TConfig wieder = c;
+        d.uebernimm(wieder);
+        EXPECT_TRUE(wieder.FileAccess);
+        EXPECT_TRUE(wieder.ExportWrite);
+    }
     d.zuvFileAccess->setChecked(false);
     EXPECT_FALSE(d.exportgroup->isEnabled());
     d.webexport->setChecked(false);

@@ -84,7 +84,15 @@ void TimyProtokoll::zeile(const QByteArray& z) {
         return;
     }
     const int laenge = drei_ ? 31 : 27;
-    if (z.size() != laenge) return;
+    if (z.size() != laenge) {
+        // An impulse lost to a line of the wrong length is said, never dropped unseen;
+        // a lone carriage return is no line.
+        if (z.size() > 1)
+            melde(QStringLiteral("Timy: Zeile verworfen, falsche Länge (%1 statt %2 Zeichen): ").arg(z.size()).arg(laenge) +
+                      fromCp1252(z.trimmed()),
+                  ltError);
+        return;
+    }
     const int impuls = zifferWert(z.mid(1, 4).trimmed());
     const int kanal = zifferWert((drei_ ? z.mid(6, 3) : z.mid(7, 3)).trimmed());
     const QByteArray zeitFeld = (drei_ ? z.mid(10, 12) : z.mid(10, 11)) + '0';

@@ -617,6 +617,11 @@ TEST_F(KonsolenTest, TimyLinesStartCollectAndStore) {
     s3->protokoll()->empfange(timy3(4, 4, "00:01:75.000"));
     EXPECT_EQ(s3->timy()->GetLaneTime(4, 2), 0u);
     EXPECT_TRUE(ansicht.geloggt(QStringLiteral("Timy: Zeile verworfen, keine gültige Zeit")));
+    // A line of the wrong length loses its impulse: said in the log.
+    EXPECT_FALSE(ansicht.geloggt(QStringLiteral("Timy: Zeile verworfen, falsche Länge")));
+    s3->protokoll()->empfange(QByteArray(19, 'x') + "\r");
+    EXPECT_TRUE(ansicht.geloggt(QStringLiteral("Timy: Zeile verworfen, falsche Länge (20 statt 31 Zeichen): ") + QString(19, u'x')));
+    s3->protokoll()->empfange("\r");  // a lone carriage return is no line
 }
 
 namespace {

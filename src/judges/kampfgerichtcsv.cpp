@@ -427,8 +427,8 @@ bool ExportiereKampfgerichtCsv(const KampfgerichtModell& m, const CsvExportOptio
 
 // ---------------------------------------------------------------- import
 
-void ImportiereKampfgericht(KampfgerichtModell& m, const QString& text, const KariCsvSpalten& s, QStringList& ImportListe,
-                            KampfgerichtFragen& fragen) {
+QStringList ImportiereKampfgericht(KampfgerichtModell& m, const QString& text, const KariCsvSpalten& s,
+                                   QStringList& ImportListe, KampfgerichtFragen& fragen) {
     const Meet& meet = m.meet();
     for (int n = 1; n <= m.N(); ++n) m.zeilen()[size_t(n)] = KampfgerichtZeile{};
     QStringList zusatz;
@@ -440,30 +440,44 @@ void ImportiereKampfgericht(KampfgerichtModell& m, const QString& text, const Ka
     ImportListe.clear();
 
     const QStringList zeilen = csvZeilen(text).mid(s.kopfzeile);
+    // A line of this section whose judge does not reach the panel is named in the
+    // closing note, never dropped without a word.
+    QStringList nicht;
+    auto gemeldet = [&](int n, const QString& code, const QString& name, const QString& grund) {
+        nicht << QStringLiteral("Zeile %1: ").arg(n + s.kopfzeile) + code + (name.isEmpty() ? QString() : u' ' + name) +
+                     QStringLiteral(" (") + grund + u')';
+    };
+    auto nameDerZeile = [&s](const QString& zeile) {
+        if (s.name) return LiesCsvFeld(zeile, s.name);
+        const QString nach = LiesCsvFeld(zeile, s.nachname), vor = LiesCsvFeld(zeile, s.vorname);
+        return !nach.isEmpty() && !vor.isEmpty() ? nach + QStringLiteral(", ") + vor : QString();
+    };
+    auto dieserAbschnitt = [&](const QString& zeile) {
+        const QString abschnitt = LiesCsvFeld(zeile, s.abschnitt).toUpper();
+        return !abschnitt.isEmpty() && TrimBlanks(abschnitt) == QString::number(m.abschnitt());
+    };
     for (int n = 1; n <= std::min(int(zeilen.size()), m.N()); ++n) {
         const QString& zeile = zeilen[n - 1];
         auto feld = [&zeile](int k) { return LiesCsvFeld(zeile, k); };
-        const QString abschnitt = feld(s.abschnitt).toUpper();
-        if (abschnitt.isEmpty() || TrimBlanks(abschnitt) != QString::number(m.abschnitt())) continue;
+        if (!dieserAbschnitt(zeile)) continue;
         const QString code = feld(s.position).toUpper();
         if (code.isEmpty()) continue;
         const QString positionsName = CsvCodeZuPosition(code, s.bahn ? feld(s.bahn) : QString(), zusatz);
-        m.setzePosition(n, std::max(0, int(m.positionen().indexOf(positionsName))));
+        const int position = int(m.positionen().indexOf(positionsName));
+        m.setzePosition(n, std::max(0, position));
         const GefundenerVerein v = VereinAbgleichen(vereine, s.vereinsId ? feld(s.vereinsId).toUpper() : QString(),
                                                     feld(s.verein), ImportListe, fragen);
         QString lizenz = QStringLiteral("1");
         if (s.lizenz) {
             lizenz = feld(s.lizenz);
-            if (lizenz.isEmpty()) continue;
+            if (lizenz.isEmpty()) {
+                if (!nameDerZeile(zeile).isEmpty()) gemeldet(n, code, nameDerZeile(zeile), QStringLiteral("ohne Lizenz"));
+                continue;
+            }
         }
-        QString name;
-        if (s.name) {
-            name = feld(s.name);
-        } else {
-            const QString nach = feld(s.nachname), vor = feld(s.vorname);
-            if (!nach.isEmpty() && !vor.isEmpty()) name = nach + QStringLiteral(", ") + vor;
-        }
+        QString name = nameDerZeile(zeile);
         if (name.isEmpty()) continue;
+        if (position <= 0) gemeldet(n, code, name, QStringLiteral("Position nicht vorhanden"));
         const int komma = int(name.indexOf(u','));
         if (vornamenVorne && komma > 0) {
             name = TrimBlanks(TrimBlanks(name.mid(komma + 1)).left(30) + u' ' + TrimBlanks(name.left(komma)));
@@ -498,7 +512,25 @@ void ImportiereKampfgericht(KampfgerichtModell& m, const QString& text, const Ka
         m.liesKaris();
         m.setzeRichter(n, kari);
     }
+    for (int n = m.N() + 1; n <= int(zeilen.size()); ++n) {
+        const QString& zeile = zeilen[n - 1];
+        const QString code = LiesCsvFeld(zeile, s.position).toUpper();
+        if (dieserAbschnitt(zeile) && !code.isEmpty())
+            gemeldet(n, code, nameDerZeile(zeile), QStringLiteral("mehr Zeilen als das Kampfgericht hat"));
+    }
     m.SchreibeKampfgerichtEintraegeInDatei();
+    return nicht;
+}
+
+void meldeKampfgerichtImport(const QStringList& nichtUebernommen) {
+    if (nichtUebernommen.isEmpty()) {
+        ZeigeMeldung(QStringLiteral("Die Datei wurde eingelesen."), 1, 1, skOK, 0, 0, 0, 'I', 3, mrOK, false);
+        return;
+    }
+    ZeigeMeldung(QStringLiteral("Die Datei wurde eingelesen.\n\n%1 Kampfrichter wurden nicht ins Kampfgericht übernommen:\n\n")
+                         .arg(nichtUebernommen.size()) +
+                     ErsteZeilen(nichtUebernommen, 10),
+                 1, 1, skOK, 0, 0, 0, 'W', 3, mrOK, false);
 }
 
 } // namespace wellar

@@ -93,8 +93,13 @@ struct KariCsvSpalten {
         alternativ = 0;
 };
 // Replaces the panel rows of the model's section by the lines of `text`; writes
-// Kari.dat and the working copy.
-void ImportiereKampfgericht(KampfgerichtModell& m, const QString& text, const KariCsvSpalten& s, QStringList& ImportListe,
-                            KampfgerichtFragen& fragen);
+// Kari.dat and the working copy. Returns the judges of the file's lines of this section
+// that did not reach the panel (position not in the list, no licence, more lines than
+// rows), one text each naming the line, its position code and the judge.
+QStringList ImportiereKampfgericht(KampfgerichtModell& m, const QString& text, const KariCsvSpalten& s,
+                                   QStringList& ImportListe, KampfgerichtFragen& fragen);
+// The closing note of an import: "Die Datei wurde eingelesen." and, when judges were
+// not taken, their list.
+void meldeKampfgerichtImport(const QStringList& nichtUebernommen);
 
 } // namespace wellar

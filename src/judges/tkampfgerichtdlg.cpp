@@ -996,8 +996,9 @@ void TKampfgerichtDlg::csvLadenClick() {
     const QByteArray b = f.readAll();
     const QString text = fromCp1252(b.constData(), int(b.size()));
     sperreMehrfach_ = true;
+    QStringList nicht;
     try {
-        ImportiereKampfgericht(*m_, text, s, importListe_, *this);
+        nicht = ImportiereKampfgericht(*m_, text, s, importListe_, *this);
     } catch (...) {
         sperreMehrfach_ = false;
         zeigeAlle();
@@ -1005,7 +1006,7 @@ void TKampfgerichtDlg::csvLadenClick() {
     }
     sperreMehrfach_ = false;
     zeigeAlle();
-    ZeigeMeldung(QStringLiteral("Die Datei wurde eingelesen."), 1, 1, skOK, 0, 0, 0, 'I', 3, mrOK, false);
+    meldeKampfgerichtImport(nicht);
 }
 
 void TKampfgerichtDlg::csvSpeichernClick() {

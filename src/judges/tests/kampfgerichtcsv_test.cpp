@@ -184,6 +184,45 @@ TEST(KampfgerichtCsv, ImportRegeln) {
     EXPECT_EQ(int(karis.back().Gruppe), 2);
 }
 
+// A judge of this section whose line cannot reach the panel is named in the closing
+// note; lines of another section and empty rows are not.
+TEST(KampfgerichtCsv, RichterDieNichtInsKampfgerichtKommenWerdenGenannt) {
+    ScriptedMessages msgs;
+    CsvMeet c;
+    Fragen f;
+    QString text = QStringLiteral("1;ZN 12A;Carl Kurz;SC Nord;WKR;\r\n"     // lanes above 10 have no a/b
+                                  "1;ZR;Ohne Lizenz;SC Nord;;\r\n"           // no licence
+                                  "2;ST;Andere Sektion;SC Nord;WKR;\r\n");   // another section: by design
+    for (int i = 4; i <= 20; ++i) text += QStringLiteral(";;;;;\r\n");
+    text += QStringLiteral("1;SR;Spät Dran;SC Nord;WKR;\r\n");              // row 21 of a panel of 20
+    KariCsvSpalten s;
+    s.abschnitt = 1;
+    s.position = 2;
+    s.name = 3;
+    s.verein = 4;
+    s.lizenz = 5;
+    QStringList liste;
+    const QStringList nicht = ImportiereKampfgericht(*c.m, text, s, liste, f);
+    ASSERT_EQ(nicht.size(), 3) << nicht.join(u'|').toStdString();
+    EXPECT_TRUE(nicht.filter(QStringLiteral("Zeile 1: ZN 12A Carl Kurz")).size() == 1) << nicht.join(u'|').toStdString();
+    EXPECT_TRUE(nicht.filter(QStringLiteral("Zeile 2: ZR Ohne Lizenz")).size() == 1) << nicht.join(u'|').toStdString();
+    EXPECT_TRUE(nicht.filter(QStringLiteral("Zeile 21: SR Spät Dran")).size() == 1) << nicht.join(u'|').toStdString();
+    EXPECT_EQ(c.m->zeile(1).position, 0);
+
+    meldeKampfgerichtImport(nicht);
+    ASSERT_FALSE(msgs.shown.empty());
+    EXPECT_TRUE(msgs.shown.back().text.startsWith(QStringLiteral("Die Datei wurde eingelesen.")));
+    EXPECT_TRUE(msgs.shown.back().text.contains(QStringLiteral("Zeile 21: SR Spät Dran"))) << msgs.shown.back().text.toStdString();
+    meldeKampfgerichtImport({});
+    EXPECT_EQ(msgs.shown.back().text, QStringLiteral("Die Datei wurde eingelesen."));
+
+    // With a header line the line numbers count it.
+    s.kopfzeile = 1;
+    QString erste = nicht.first();
+    EXPECT_EQ(ImportiereKampfgericht(*c.m, QStringLiteral("Abschnitt;Einsatz;Name;Verein;Lizenz;\r\n") + text, s, liste, f).first(),
+              erste.replace(QStringLiteral("Zeile 1:"), QStringLiteral("Zeile 2:")));
+}
+
 } // namespace
 } // namespace wellar::test
 

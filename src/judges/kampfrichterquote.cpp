@@ -1,6 +1,9 @@
 #include "kampfrichterquote.h"
 
 #include "kampfgerichtdateien.h"
+#include "hinweis.h"
+#include "satzbenennung.h"
+#include "texte.h"
 #include "personen.h"
 #include "satzvergabe.h"
 #include "satzweise.h"
@@ -108,7 +111,8 @@ std::vector<int> VerteilePlatzhalter(const std::vector<int>& freieZeilen, int k)
     return r;
 }
 
-void PlatzhalterEintragen(const Meet& meet, int N, int von, int bis, const std::map<int, int>& zuSetzen) {
+QStringList PlatzhalterEintragen(const Meet& meet, int N, int von, int bis, const std::map<int, int>& zuSetzen) {
+    QStringList ohneZeile;
     for (int k = 10; k >= 1; --k) {
         for (const auto& [c, n] : zuSetzen) {
             if (n != k) continue;
@@ -124,16 +128,29 @@ void PlatzhalterEintragen(const Meet& meet, int N, int von, int bis, const std::
                 std::vector<int> freie;
                 for (int p = 1; p <= N && size_t(p) < r.size(); ++p)
                     if (frei(r[size_t(p)])) freie.push_back(p);
+                int gesetzt = 0;
                 for (int p : VerteilePlatzhalter(freie, k)) {
                     r[size_t(p)].KariNr = unsigned(P);
                     // Placed where the line is still free, under the file's lock.
-                    aendereSatz(f, p, [&](Satzaenderung<Kampfgerichtsatz>& jetzt) {
-                        if (frei(jetzt.jetzt())) jetzt.feld(&Kampfgerichtsatz::KariNr) = unsigned(P);
-                    });
+                    if (aendereSatz(f, p, [&](Satzaenderung<Kampfgerichtsatz>& jetzt) {
+                            if (frei(jetzt.jetzt())) jetzt.feld(&Kampfgerichtsatz::KariNr) = unsigned(P);
+                        }))
+                        ++gesetzt;
                 }
+                // Fewer free lines than the club owes: said, never dropped without a word.
+                if (gesetzt < k)
+                    ohneZeile << benenneVerein(meet.vereineDatei().read(c)) +
+                                     QStringLiteral(", Abschnitt %1: %2 von %3 Platzhaltern ohne freie Zeile").arg(s).arg(k - gesetzt).arg(k);
             }
         }
     }
+    return ohneZeile;
+}
+
+void meldePlatzhalterOhneZeile(const QStringList& ohneZeile) {
+    if (ohneZeile.isEmpty()) return;
+    ZeigeMeldung(QStringLiteral("Nicht alle Platzhalter fanden eine freie Zeile im Kampfgericht:\n\n") + ErsteZeilen(ohneZeile, 10), 1,
+                 1, skOK, 0, 0, 0, 'W', 3, mrOK, false);
 }
 
 void AnzahlMerken(const Meet& meet, int von, int bis, const std::map<int, int>& anzahl) {

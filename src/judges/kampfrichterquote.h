@@ -43,8 +43,11 @@ int Schrittweite(int frei, int k);
 std::vector<int> VerteilePlatzhalter(const std::vector<int>& freieZeilen, int k);
 
 // Enters the placeholders (clubs owing more first, then by club number) into the
-// sections von .. bis.
-void PlatzhalterEintragen(const Meet& meet, int N, int von, int bis, const std::map<int, int>& zuSetzen);
+// sections von .. bis. Returns, per club and section that got fewer than it owes
+// (no free line left, or taken by another station meanwhile), a line naming both.
+QStringList PlatzhalterEintragen(const Meet& meet, int N, int von, int bis, const std::map<int, int>& zuSetzen);
+// Warns with those lines; nothing when there are none.
+void meldePlatzhalterOhneZeile(const QStringList& ohneZeile);
 // Writes zuSetzen + held lines into Kari_Anzahl.dat (1001 records of 99 bytes),
 // only the bytes of the sections von .. bis.
 void AnzahlMerken(const Meet& meet, int von, int bis, const std::map<int, int>& anzahl);

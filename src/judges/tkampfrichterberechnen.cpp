@@ -368,7 +368,7 @@ void TKampfrichterBerechnen::SchalterDruckenClick() {
 void TKampfrichterBerechnen::SchalterOKClick() {
     if (ZeigeMeldung(QStringLiteral("Das Kampfgericht ") + phrase() + QStringLiteral("\nwird entsprechend\nmit Platzhaltern belegt."), 2,
                      2, skOK, skAbbruch, 0, 0, 'C', 3, mrAbbruch, false) == mrOK)
-        PlatzhalterEintragen(meet_, N_, von(), bis(), zuSetzen_);
+        meldePlatzhalterOhneZeile(PlatzhalterEintragen(meet_, N_, von(), bis(), zuSetzen_));
     accept();
 }
 

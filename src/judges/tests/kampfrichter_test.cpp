@@ -184,6 +184,37 @@ TEST(Kampfrichterquote, PlatzhalterUndAnzahlDatei) {
     EXPECT_EQ(bytes.count('\0'), 1001 * 99 - 1);
 }
 
+// More placeholders owed than free lines: the lines there are get them and the rest is
+// named, club and section, never dropped without a word.
+TEST(Kampfrichterquote, PlatzhalterOhneFreieZeileWerdenGenannt) {
+    ScriptedMessages msgs;
+    MeetBuilder b;
+    b.ctx().standard.StdKampfgerichtPositionen = 20;
+    b.addEvent({.alpha = QStringLiteral("1")});
+    const int nord = b.addClub(QStringLiteral("SC Nord"), QStringLiteral("NORD"));
+    const int sued = b.addClub(QStringLiteral("SV Sued"), QStringLiteral("SUED"));
+    QuotenDaten d;
+    // Sued takes every free line but two.
+    for (;;) {
+        ASSERT_TRUE(DatenErheben(b.meet(), 20, d, nullptr));
+        if (d.frei[1] <= 2) break;
+        ASSERT_TRUE(PlatzhalterEintragen(b.meet(), 20, 1, 1, {{sued, std::min(10, d.frei[1] - 2)}}).isEmpty());
+    }
+    ASSERT_EQ(d.frei[1], 2);
+    const QStringList nicht = PlatzhalterEintragen(b.meet(), 20, 1, 1, {{nord, 5}});
+    ASSERT_TRUE(DatenErheben(b.meet(), 20, d, nullptr));
+    EXPECT_EQ(d.gehalten[1][nord], 2);
+    ASSERT_EQ(nicht.size(), 1) << nicht.join(u'|').toStdString();
+    EXPECT_EQ(nicht[0], QStringLiteral("SC Nord, Abschnitt 1: 3 von 5 Platzhaltern ohne freie Zeile"));
+    meldePlatzhalterOhneZeile(nicht);
+    ASSERT_FALSE(msgs.shown.empty());
+    EXPECT_TRUE(msgs.shown.back().text.contains(nicht[0])) << msgs.shown.back().text.toStdString();
+    // Nothing to name: nothing said.
+    const size_t gezeigt = msgs.shown.size();
+    meldePlatzhalterOhneZeile({});
+    EXPECT_EQ(msgs.shown.size(), gezeigt);
+}
+
 // Sections stored by stations together: each keeps its own.
 TEST(KampfrichterQuote, SectionsOfStationsTogetherAllStay) {
     ScriptedMessages msgs;

@@ -44,7 +44,9 @@ KampfgerichtInhalt sammleKampfgericht(const Meet& meet, int abschnitt, const Kam
     r.mehrereAbschnitte = anzahlAbschnitte(meet) > 1;
     const QStringList pos = arbeitsPositionen(meet);
     const int N = anzahlKampfgerichtZeilen(meet.ctx());
-    const auto saetze = liesKampfgericht(meet.file<Kampfgerichtsatz>(kariDateiname(abschnitt)), N, int(pos.size()));
+    // A position beyond the list (an extra position the list no longer holds) keeps its
+    // line and its judge in the output, with no position text: never a judge left out.
+    const auto saetze = liesKampfgericht(meet.file<Kampfgerichtsatz>(kariDateiname(abschnitt)), N, -1);
     // An official or club beyond its file is the file's error, never a line without them.
     const Satzliste<Kampfrichtersatz> karis(meet.kariDatei());
     const Satzliste<Vereinssatz> vereine(meet.vereineDatei());

@@ -89,6 +89,34 @@ TEST(KampfgerichtAusgabe, InhaltUndTextdatei) {
     EXPECT_EQ(z[3 + 11], QByteArray("\r"));  // line 12
 }
 
+// An extra position the position list no longer holds (KariPos.dat cut short): the
+// line is printed and written with its judge, without a position text.
+TEST(KampfgerichtAusgabe, EineEntfernteZusatzpositionBehaeltIhrenRichter) {
+    ScriptedMessages msgs;
+    AusgabeMeet m;
+    const int alle = int(arbeitsPositionen(m.b.meet()).size());
+    auto pos = m.b.meet().kariPosDatei();
+    std::vector<Klassensatz> kurz = pos.readAll();
+    kurz.resize(5);
+    pos.replaceAll(kurz);
+    ASSERT_LT(int(arbeitsPositionen(m.b.meet()).size()), alle - 10);
+    const auto datei = m.b.meet().file<Kampfgerichtsatz>(kariDateiname(1));
+    std::vector<Kampfgerichtsatz> r = datei.readAll();
+    r[40].Position = unsigned(alle - 3);  // extra position 28, gone from the list
+    r[40].KariNr = r[1].KariNr;
+    datei.replaceAll(r);
+    KampfgerichtAusgabeOptionen o;
+    const KampfgerichtInhalt in = sammleKampfgericht(m.b.meet(), 1, o);
+    ASSERT_EQ(in.zeilen.size(), 40u);
+    EXPECT_TRUE(in.zeilen[39].mitRichter);
+    EXPECT_TRUE(in.zeilen[39].J.startsWith(QStringLiteral("Muster, Anna"))) << in.zeilen[39].J.toStdString();
+    EXPECT_TRUE(in.zeilen[39].P.isEmpty());
+    QTemporaryDir dir;
+    const QString pfad = dir.filePath(QStringLiteral("Kari-1.txt"));
+    ASSERT_TRUE(ExportKampfgerichtTXT(m.b.meet(), in, o, pfad, 'A'));
+    EXPECT_EQ(zeilen(pfad)[3 + 39], QByteArray("\t\tMuster, Anna <A&B>\t\tSchwimmclub Nord\t\r"));
+}
+
 TEST(KampfgerichtAusgabe, HtmlSeite) {
     ScriptedMessages msgs;
     AusgabeMeet m;

@@ -122,6 +122,8 @@ QString resultId(int wk, int r) {
 } // namespace
 
 QString LenexTimeText(const QString& gespeichert, bool freiwasser) {
+    // A field that holds no time at all is "no time", never a cut-off text such as "00:".
+    if (TrimBlanks(gespeichert.left(8)).isEmpty()) return QStringLiteral("NT");
     QString t;
     if (freiwasser) {
         t = FormatTimeForOutput(gespeichert.left(8), Zeitform::Stunden, false);

@@ -132,8 +132,8 @@ void Zahlenseiten::zeichne() {
     bool ersteZeile = true;
     int nr = 0;
     std::vector<const MeldezahlZeile*> zeilen;
-    for (const MeldezahlZeile& z : tabelle)
-        if (z.SatzNr > 0) zeilen.push_back(&z);  // the template club is never listed
+    // Row 0 is the template club, never listed (what club number 0 counts has a row of its own).
+    for (size_t i = 1; i < tabelle.size(); ++i) zeilen.push_back(&tabelle[i]);
     const int letzte = int(zeilen.size());
     for (int s = 1; s <= letzte; ++s) {
         const MeldezahlZeile& z = *zeilen[size_t(s - 1)];

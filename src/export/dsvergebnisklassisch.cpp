@@ -358,7 +358,8 @@ QByteArray ErstelleWettkampfergebnisliste(Meet& meet, const Arbeitskopien& kopie
                         if (erste) t.zeile(start + kommentar);
                         erste = false;
                         const char st = char(m.Status.b[0]);
-                        const QString platz = st == 'A' ? QString::number(m.Wertung[size_t(c - 1)].Platz).rightJustified(5, u' ') : platzcode(st);
+                        // Stopped by the meet management: placed by the time she had, as in the protocol.
+                        const QString platz = st == 'A' || st == 'B' ? QString::number(m.Wertung[size_t(c - 1)].Platz).rightJustified(5, u' ') : platzcode(st);
                         const Vereinssatz& club = w.verein(n.Verein);
                         if (n.Geschlecht == 'S') {
                             QString z = platz + QStringLiteral("; ") + w.mannschaftsnummer(n) + QStringLiteral("; ; ") + w.vereinsfeld(club) + u';';
@@ -445,7 +446,7 @@ QByteArray ErstelleVereinsergebnisliste(Meet& meet, int verein, const Klassische
                     }
                     erste = false;
                     const char st = char(m.Status.b[0]);
-                    if (st == 'A') {
+                    if (st == 'A' || st == 'B') {  // a stopped swim keeps its places
                         QString p;
                         bool weitere = false;
                         for (int c = 1; c <= kMaxWertungen; ++c) {

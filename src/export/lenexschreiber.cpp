@@ -1,5 +1,7 @@
 #include "lenexschreiber.h"
 
+#include "print/wettkampffolge.h"
+
 #include "lesepuffer.h"
 #include "meldgeld.h"
 
@@ -122,6 +124,8 @@ QString resultId(int wk, int r) {
 } // namespace
 
 QString LenexTimeText(const QString& gespeichert, bool freiwasser) {
+    // A field that holds no time at all is "no time", never a cut-off text such as "00:".
+    if (TrimBlanks(gespeichert.left(8)).isEmpty()) return QStringLiteral("NT");
     QString t;
     if (freiwasser) {
         t = FormatTimeForOutput(gespeichert.left(8), Zeitform::Stunden, false);
@@ -580,6 +584,9 @@ void LenexSchreiber::writeHeats(int n, const WkDaten& dc, bool withDaytimes) {
     const int bahnen = laneCount(wk);
     const int laeufe = ganzeLaeufe(d.meldeerg, bahnen, meet_.eventFile<IndexSatz>(wkdateien::Meldeerg, n).path());
     const bool finale = !d.meldeerg.empty() && int(d.meldeerg[0]) == 1;
+    const bool ohnePlan =
+        withDaytimes && OhneZeitplan(satzAus(meStart_, n, meet_.meStartDatei().path()).Startzeit.text(),
+                                     satzAus(meStart_, n, meet_.meStartDatei().path()).Endzeit.text());
     if (withDaytimes && d.uhrzeiten.empty()) {
         // Estimated starts: the event's start plus, per heat, its longest entry time
         // (the event's maximum for entries without time) and the pause.
@@ -618,7 +625,9 @@ void LenexSchreiber::writeHeats(int n, const WkDaten& dc, bool withDaytimes) {
         std::vector<std::pair<QString, QString>> a = {{QStringLiteral("heatid"), LenexHeatId(n, h)},
                                                       {QStringLiteral("number"), QString::number(h)}};
         if (finale && laeufe - h < 4) a.emplace_back(QStringLiteral("final"), QString(QChar(u'A' + (laeufe - h))));
-        if (withDaytimes) a.emplace_back(QStringLiteral("daytime"), size_t(h) < d.uhrzeiten.size() ? d.uhrzeiten[size_t(h)] : QString());
+        // An event the time plan holds no times for has no heat times: never 00:00 and
+        // what follows from midnight.
+        if (withDaytimes && !ohnePlan) a.emplace_back(QStringLiteral("daytime"), size_t(h) < d.uhrzeiten.size() ? d.uhrzeiten[size_t(h)] : QString());
         element(QStringLiteral("HEAT"), a, true);
     }
     ende();

@@ -68,11 +68,10 @@ void LenexSchreiber::writeResultStart(int wk, int r, const Meldesatz& m, int g, 
     if (e_.version == 2) a.emplace_back(QStringLiteral("agegroupid"), QString::number(g));
     else a.emplace_back(QStringLiteral("resultid"), resultId(wk, r));
     char status = m.Status;
-    QString swimtime = LenexTimeText(m.Endzeit.text(), freiwasser_);
-    if (status == 'B') {  // stopped by the meet management: a valid swim without time
-        status = 'A';
-        swimtime = QStringLiteral("00:00:00.00");
-    }
+    // Stopped by the meet management: a valid swim. Its final time stands for the swimmer's
+    // place among the stopped and goes out as it is stored, never as 00:00:00.00.
+    if (status == 'B') status = 'A';
+    const QString swimtime = LenexTimeText(m.Endzeit.text(), freiwasser_);
     a.emplace_back(QStringLiteral("status"), lenexStatus(status));
     if (e_.version == 2) {
         const MeldeWertung& w = m.Wertung[size_t(g - 1)];
@@ -216,11 +215,15 @@ void LenexSchreiber::WriteLenexAthlete(const Namensatz& n, const LenexFlags& f) 
                 if (!offen) xml_.writeStartElement(QStringLiteral("RESULTS"));
                 offen = true;
                 for (int g = 1; g <= kMaxWertungen; ++g) {
+                    // Version 3 holds one result per entry, without places or points: it needs
+                    // no category, and an event without one keeps its results.
                     if (e_.version == 3 && g > 1) break;
                     const int kNr = wk.wertung(g).KonservenNr;
-                    if (kNr < 0) continue;
-                    const Wertungskonservensatz& t = satzAus(konserven_, kNr, meet_.wertungDatei().path());
-                    if (e_.version == 2 && !ergebnisgruppe(wk, g, t).enthaelt(n)) continue;
+                    if (e_.version == 2) {
+                        if (kNr < 0) continue;
+                        const Wertungskonservensatz& t = satzAus(konserven_, kNr, meet_.wertungDatei().path());
+                        if (!ergebnisgruppe(wk, g, t).enthaelt(n)) continue;
+                    }
                     writeResultStart(e, r, m, g, d);
                     const int splits = std::min(int(wk.Zwischenzeiten), 30);
                     if (splits > 0) {
@@ -384,11 +387,15 @@ void LenexSchreiber::WriteLenexRelay(const Namensatz& n, const LenexFlags& f) {
                 start(e, wk, true);
                 xml_.writeStartElement(QStringLiteral("RESULTS"));
                 for (int g = 1; g <= kMaxWertungen; ++g) {
+                    // Version 3 holds one result per entry, without places or points: it needs
+                    // no category, and an event without one keeps its results.
                     if (e_.version == 3 && g > 1) break;
                     const int kNr = wk.wertung(g).KonservenNr;
-                    if (kNr < 0) continue;
-                    const Wertungskonservensatz& t = satzAus(konserven_, kNr, meet_.wertungDatei().path());
-                    if (e_.version == 2 && !ergebnisgruppe(wk, g, t).enthaelt(n)) continue;
+                    if (e_.version == 2) {
+                        if (kNr < 0) continue;
+                        const Wertungskonservensatz& t = satzAus(konserven_, kNr, meet_.wertungDatei().path());
+                        if (!ergebnisgruppe(wk, g, t).enthaelt(n)) continue;
+                    }
                     writeResultStart(e, r, m, g, d);
                     xml_.writeStartElement(QStringLiteral("SPLITS"));
                     for (int k = 1; k <= int(wk.Staffelteilnehmer); ++k) {

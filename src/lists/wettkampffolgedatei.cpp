@@ -107,8 +107,10 @@ public:
                        z.jahre(QStringLiteral(" - "));
         if (z.laeufe > 0) text += TAB + z.laufZahl() + z.laufWort();
         else if (z.zeigtLaeufe()) text += TAB + z.maxText + QLatin1Char(' ') + z.laufWort();
-        if (o_.mitZeiten)
+        if (o_.mitZeiten && z.zeiten.geplant)
             text += TAB + z.zeiten.start + QStringLiteral(" - ") + endeText(z.zeiten.ende) + QLatin1Char(' ') + T("Uhr");
+        else if (o_.mitZeiten)
+            text += TAB;
         direkt(text);
     }
 

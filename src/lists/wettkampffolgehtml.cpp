@@ -301,6 +301,7 @@ public:
     }
 
     QString zeitText(const WettkampffolgeZeile& z) const {
+        if (!z.zeiten.geplant) return QStringLiteral("&nbsp;");
         return HideLeadingZeroHtml(z.zeiten.start.left(2)) + QLatin1Char(':') + z.zeiten.start.mid(3, 2) +
                QStringLiteral(" - ") + HideLeadingZeroHtml(z.zeiten.ende) + QLatin1Char(' ') + HT("Uhr");
     }

@@ -42,6 +42,7 @@ QString WkZeitGelesen(const QString& zeit) {
 }
 
 WettkampfZeiten BuildEventTimeRange(const Meet& meet, int wk, const ME_Start_Satz& s) {
+    if (OhneZeitplan(s.Startzeit.text(), s.Endzeit.text())) return {QString(), QString(), false};
     int pause = 0;
     if (const auto text = LiesSondertext(meet, 'S', 'V', wk); text && !text->empty() && text->front().zahl)
         pause = text->front().wert;
@@ -181,7 +182,7 @@ void DruckeWettkampffolgeZeile(Druckkit& kit, int y, const WettkampffolgeZeile& 
         kit.PrintText(1750, y, z.laufWort());
         kit.SetTextAlign(Textausrichtung::Rechts);
     }
-    if (mitZeiten)
+    if (mitZeiten && z.zeiten.geplant)
         kit.PrintText(2210, y, z.zeiten.start + QLatin1Char('-') + z.zeiten.ende + QLatin1Char(' ') + T("Uhr"));
     kit.SetTextAlign(Textausrichtung::Links);
 }

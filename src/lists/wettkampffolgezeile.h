@@ -35,6 +35,9 @@ QString BuildEventYearsText(const WkTitelSatz& wk, const QString& trenner, bool 
 struct WettkampfZeiten {
     QString start;   // " 9:35": hours with a blank before one digit, minutes two digits
     QString ende;    // first five characters of the planned end
+    // The time plan holds times for the event (else start and end are empty and the
+    // outputs show no clock time).
+    bool geplant = true;
 };
 // `s` as read from ME-Start.Dat; a blank fourth character of the start and end
 // time counts as '0'. Reads the event's start list text before the event.

@@ -171,7 +171,9 @@ void kampfrichterZaehlen(const Meet& meet, const MeldezahlOptionen& o, int p, st
 
 } // namespace
 
-std::vector<MeldezahlZeile> DatenSammeln(const Meet& meet, const MeldezahlOptionen& o) {
+namespace {
+
+std::vector<MeldezahlZeile> zaehleAlle(const Meet& meet, const MeldezahlOptionen& o) {
     const std::vector<Vereinssatz> vereine = meet.vereineDatei().readAll();
     std::vector<MeldezahlZeile> zeilen;
     zeilen.reserve(vereine.size());
@@ -209,6 +211,14 @@ std::vector<MeldezahlZeile> DatenSammeln(const Meet& meet, const MeldezahlOption
         }
         if (o.CheckKampfrichter) kampfrichterZaehlen(meet, o, p, zeilen);
     }
+    return zeilen;
+}
+
+} // namespace
+
+std::vector<MeldezahlZeile> DatenSammeln(const Meet& meet, const MeldezahlOptionen& o) {
+    std::vector<MeldezahlZeile> zeilen = zaehleAlle(meet, o);
+    OhneVereinAlsZeile(zeilen);
     return zeilen;
 }
 
@@ -275,6 +285,29 @@ void DatenLoeschenLeererDatensaetze(std::vector<MeldezahlZeile>& zeilen, bool pr
         if (summe > 0) out.push_back(std::move(zeilen[i]));
     }
     zeilen = std::move(out);
+}
+
+void OhneVereinAlsZeile(std::vector<MeldezahlZeile>& zeilen) {
+    if (zeilen.empty()) return;
+    MeldezahlZeile& vorlage = zeilen[0];
+    bool gezaehlt = false;
+    for (const Meldezahlen& z : vorlage.zahlen)
+        for (int k : z) gezaehlt = gezaehlt || k != 0;
+    if (!gezaehlt) return;
+    // Swimmers, relay teams and judges without a club (club number 0) are counted in
+    // the template club's row, which no output lists: they get a row of their own,
+    // named, so that the lines and the sums hold them.
+    MeldezahlZeile ohne = vorlage;
+    ohne.SatzNr = 0;
+    ohne.Anzeigename = ohne.Langname = QStringLiteral("ohne Verein");
+    ohne.Verband.clear();
+    ohne.Vereinsort.clear();
+    ohne.SGSchluessel.clear();
+    ohne.Vereinsdatei.clear();
+    for (QString& b : ohne.Bemerkung) b.clear();
+    for (Meldezahlen& z : vorlage.zahlen) z.fill(0);
+    vorlage.Meldegeld = 0;
+    zeilen.push_back(std::move(ohne));
 }
 
 std::vector<MeldezahlZeile> MeldezahlenSammeln(const Meet& meet, const MeldezahlOptionen& o) {

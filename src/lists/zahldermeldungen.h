@@ -69,13 +69,17 @@ struct MeldezahlOptionen {
 };
 
 // Collects the table: one row per club record (row 0 the template club, never
-// listed), counted, sorted, joint teams merged (unless CheckSGSchluessel) and
-// rows without counts removed. Throws MeetIoError on unreadable meet files and
+// listed; what club number 0 counts is listed as "ohne Verein"), counted, sorted,
+// joint teams merged (unless CheckSGSchluessel) and rows without counts removed. Throws MeetIoError on unreadable meet files and
 // on names or clubs outside their files.
 std::vector<MeldezahlZeile> MeldezahlenSammeln(const Meet& meet, const MeldezahlOptionen& o);
 
 // The steps by themselves (MeldezahlenSammeln runs them in this order).
 std::vector<MeldezahlZeile> DatenSammeln(const Meet& meet, const MeldezahlOptionen& o);
+// Row 0 (the template club) holds what was counted for club number 0; with counts it
+// moves to a listed row "ohne Verein" (SatzNr 0) and row 0 is left empty. DatenSammeln
+// ends with it.
+void OhneVereinAlsZeile(std::vector<MeldezahlZeile>& zeilen);
 void DatenSortieren(std::vector<MeldezahlZeile>& zeilen, const MeldezahlOptionen& o);
 void DatenSGzusammen(std::vector<MeldezahlZeile>& zeilen);
 void DatenLoeschenLeererDatensaetze(std::vector<MeldezahlZeile>& zeilen, bool proAbschnitt);

@@ -117,8 +117,9 @@ struct Seite {
         z(QStringLiteral(" <tr>"));
         z(QStringLiteral("  <td id=\"R09T\">") + H(QString::number(k)) + QStringLiteral(".&nbsp;&nbsp;</td>"));
         const QString n = TrimBlanks(vereinsName(l, m));
-        if (l.a.links) {
-            // The participant list's own file name of the club, so the link finds its page.
+        if (l.a.links && !m.Vereinsdatei.isEmpty()) {
+            // The participant list's own file name of the club, so the link finds its page
+            // (the swimmers without club have none).
             const QString name = m.Vereinsdatei;
             z(QStringLiteral("  <td id=\"L09T\"><a href=\"") + H(linkZiel(l.a.ETeilnehmer, name)) +
               QStringLiteral("\" target=\"vereinsliste\">") + H(n) + QStringLiteral("</a>&nbsp;&nbsp;</td>"));

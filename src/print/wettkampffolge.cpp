@@ -75,6 +75,7 @@ struct Ereignis {
     bool ungesetzt = false;
     Uhrzeit beginn;
     QString ende;         // first 5 characters of the planned end
+    bool geplant = true;  // the time plan holds times for the event
 };
 
 // The state of one call, shared by its steps.
@@ -158,6 +159,7 @@ public:
             if (const auto text = LiesSondertext(m, 'S', 'V', i); text && !text->empty() && text->front().zahl)
                 pause = text->front().wert;
             const ME_Start_Satz& s = satzAus(starts, i, m.meStartDatei().path());
+            e.geplant = !OhneZeitplan(s.Startzeit.text(), s.Endzeit.text());
             e.beginn = geschaetzteStartzeit(zeitGelesen(s.Startzeit.text()), pause);
             e.ende = zeitGelesen(s.Endzeit.text()).left(5);
         }
@@ -165,6 +167,7 @@ public:
     }
 
     QString zeitText(const Ereignis& e) const {
+        if (!e.geplant) return QString();
         if (f.liste == 'M') return e.beginn.text() + QLatin1Char(' ') + t("Uhr");
         return e.beginn.text() + QLatin1Char('-') + e.ende + QLatin1Char(' ') + t("Uhr");
     }
@@ -296,6 +299,16 @@ public:
 };
 
 } // namespace
+
+bool OhneZeitplan(const QString& startzeit, const QString& endzeit) {
+    // Blanks read as '0' (" 0: 0" is 00:00).
+    const auto leer = [](const QString& t) {
+        QString z = t.left(5);
+        z.replace(QLatin1Char(' '), QLatin1Char('0'));
+        return TrimBlanks(t).isEmpty() || z == QStringLiteral("00:00");
+    };
+    return leer(startzeit) && leer(endzeit);
+}
 
 Uhrzeit geschaetzteStartzeit(const QString& startzeit, int pauseMinuten) {
     const QString s = startzeit.leftJustified(11, QLatin1Char(' '));
@@ -606,6 +619,7 @@ void ExportEventSequenceHtml(Meet& meet, ExportDatei& datei, const Zeilenschreib
             QString zeit = HideLeadingZeroHtml(e.beginn.stunden) + QLatin1Char(':') + e.beginn.minuten;
             if (liste == 'M') zeit += QLatin1Char(' ') + H(f.t("Uhr"));
             else zeit += QStringLiteral(" - ") + HideLeadingZeroHtml(e.ende) + QLatin1Char(' ') + H(f.t("Uhr"));
+            if (!e.geplant) zeit = QStringLiteral("&nbsp;");
             datei.schreibeRoh(QStringLiteral("       <td id=\"R09T\">") + zeit + QStringLiteral("</td>"));
         }
         roh(datei, {"       <td id=\"L09T\">&nbsp;</td>", "      </tr>"});

@@ -50,6 +50,10 @@ struct Uhrzeit {
     QString text() const { return stunden + QLatin1Char(':') + minuten; }
 };
 Uhrzeit geschaetzteStartzeit(const QString& startzeit, int pauseMinuten);
+// An event the time plan holds no times for: start and end both 00:00 (the empty plan
+// row) or blank. Its outputs show no clock time, never " 0:00-00:00 Uhr" (nor the pause
+// before it added to midnight).
+bool OhneZeitplan(const QString& startzeit, const QString& endzeit);
 
 // ---- printout ----
 

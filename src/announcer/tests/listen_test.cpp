@@ -184,6 +184,25 @@ TEST(AnsagerMeldezahlen, VereineSummenUndVerbandsmarke) {
     EXPECT_FALSE(lauf.finde(QStringLiteral("SV Leer")));
 }
 
+// A swimmer without club (club number 0) counts in a line of its own, named, and in the
+// totals: never dropped with the template club's row.
+TEST(AnsagerMeldezahlen, OhneVereinHatEineZeile) {
+    MeetBuilder b;
+    const int nord = b.addClub(QStringLiteral("SV Nord"), QStringLiteral("SV Nord"));
+    const int wk1 = b.addEvent({.alpha = QStringLiteral("1"), .geschlecht = 'X'});
+    b.addEntry(wk1, b.addSwimmer(nord, QStringLiteral("Berg"), QStringLiteral("Anna"), QStringLiteral("2010"), 'W'));
+    b.addEntry(wk1, b.addSwimmer(0, QStringLiteral("Frei"), QStringLiteral("Fritz"), QStringLiteral("2009"), 'M'));
+    AnnouncerOptions o;
+    o.Liste = 'Z';
+    o.PresseVonWkNr = 1;
+    o.PresseBisWkNr = 1;
+    AnsagerLauf lauf(b.meet());
+    EXPECT_EQ(lauf.zeichne(b.meet(), o), 1);
+    EXPECT_TRUE(lauf.finde(QStringLiteral("ohne Verein")));
+    EXPECT_EQ(spalte(lauf, 230), (QStringList{QStringLiteral("1."), QStringLiteral("2.")}));
+    EXPECT_EQ(spalte(lauf, 1955), (QStringList{QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("2")}));
+}
+
 TEST(AnsagerEnm, DieLetztenDreiZeilenGehenZusammen) {
     MeetBuilder b;
     const int v = b.addClub(QStringLiteral("SV Nord"), QStringLiteral("SV Nord"));

@@ -277,6 +277,25 @@ TEST(DsvErgebnisKlassisch, VereinsergebnislisteMitWeiteremPlatzUndBemerkung) {
                            QStringLiteral("DATEIENDE")}));
 }
 
+// A swimmer stopped by the meet management ('B') is placed by the time she had, as the
+// protocol places her: her place goes out in both lists, never "NA" (did not start).
+TEST(DsvErgebnisKlassisch, AbbruchDurchWkLeitungBehaeltDenPlatz) {
+    KleinesMeet k;
+    ScriptedMessages msgs;
+    k.b.setPlacing(k.wk, k.m, 1, 'B', QStringLiteral(" 1:12,00"), 2, 0);
+    KlassischeErgebnisAngaben a;
+    a.wettkaempfe = {k.wk};
+    a.jetzt = QDateTime(QDate(2024, 5, 12), QTime(10, 0, 0));
+    Exportlauf lauf;
+    const QStringList z = zeilenCp(ErstelleWettkampfergebnisliste(k.b.meet(), LegeArbeitskopienAn(k.b.meet(), -1), a, lauf));
+    EXPECT_TRUE(z.contains(QStringLiteral("    2; Muster, Max") + QString(29, u' ') + QStringLiteral(";") + QString(9, u' ') +
+                           QStringLiteral("123456; M; 2008; ; SV Beispiel") + QString(24, u' ') + QStringLiteral("; 0123;  0:29,87;  1:12,00;")))
+        << z.join(u'\n').toStdString();
+    Exportlauf lauf2;
+    const QStringList v = zeilenCp(ErstelleVereinsergebnisliste(k.b.meet(), k.club, a, lauf2));
+    EXPECT_TRUE(v.contains(QStringLiteral("WK:     1; E;     2; 0:29,87;  1:12,00;"))) << v.join(u'\n').toStdString();
+}
+
 TEST(DsvErgebnisKlassisch, VerbandsfehlerBrichtAbUndSchliesstDieDatei) {
     KleinesMeet k;
     ScriptedMessages msgs;

@@ -333,7 +333,7 @@ TEST(LenexDokument, AthletesResultsStatusesHandicapAndRelays) {
     EXPECT_FALSE(rAnna->hat("place"));
     const Knoten* rBerta = athleten.value(QStringLiteral("Kraus"))->erstes("RESULT");
     EXPECT_EQ(rBerta->attr("status"), QString());
-    EXPECT_EQ(rBerta->attr("swimtime"), QStringLiteral("00:00:00.00"));
+    EXPECT_EQ(rBerta->attr("swimtime"), QStringLiteral("00:01:11.00"));  // stopped: her time stays
     EXPECT_EQ(athleten.value(QStringLiteral("Özdemir"))->erstes("RESULT")->attr("status"), QStringLiteral("DSQ"));
     EXPECT_FALSE(athleten.value(QStringLiteral("Weiß"))->erstes("HANDICAP"));
 
@@ -348,6 +348,69 @@ TEST(LenexDokument, AthletesResultsStatusesHandicapAndRelays) {
     EXPECT_TRUE(relays[1]->alle(QStringLiteral("RELAYPOSITIONS")).empty());  // status N
     EXPECT_EQ(relays[1]->erstes("RESULT")->attr("status"), QStringLiteral("DNS"));
     EXPECT_EQ(relays[0]->attr("number") + relays[1]->attr("number"), QStringLiteral("12"));
+}
+
+// What a result stands on goes out as stored: a swimmer stopped by the meet management
+// keeps her final time (her place among the stopped), a time field that holds nothing
+// is "NT" (never a cut text such as "00:"), and version 3, which carries no places or
+// points, writes the result of an event without a scoring category.
+TEST(LenexDokument, StoppedTimeNoTimeAndResultsWithoutCategory) {
+    ScriptedMessages msgs;
+    Dokumentmeet m;
+    MeetBuilder& b = m.b();
+    test::StandardMeet& s = m.s;
+    b.changeEvent(s.wkFreistil, [](WkTitelSatz& wk) { wk.Zwischenzeiten = 1; });
+    Zwischenzeitensatz z{};
+    z.Strecke[0] = 50;
+    b.meet().zZeitenDatei().write(s.wkFreistil, z);
+    b.setResult(s.wkFreistil, 1, 'B', QStringLiteral(" 1:11,00"));
+    b.changeEntry(s.wkFreistil, 1, [](Meldesatz& e) { e.ZZeit[0].set(QString()); });
+    b.setResult(s.wkFreistil, 2, 'A', QStringLiteral(" 1:04,10"));
+    b.changeEntry(s.wkFreistil, 2, [](Meldesatz& e) { e.Meldezeit.set(QString()); });
+    const auto ergebnis = [&](const Knoten& d, int person) -> const Knoten* {
+        for (const Knoten* at : d.alle(QStringLiteral("ATHLETE")))
+            if (at->attr("athleteid") == QString::number(person)) return at->erstes("RESULT");
+        return nullptr;
+    };
+    const int gestoppt = b.meet().eventFile<Meldesatz>(wkdateien::Meldung, s.wkFreistil).read(1).Name;
+    const int geschwommen = b.meet().eventFile<Meldesatz>(wkdateien::Meldung, s.wkFreistil).read(2).Name;
+    Frager f;
+    for (int version : {2, 3}) {
+        SCOPED_TRACE(version);
+        const QByteArray doc = schreibe(b.meet(), f, LenexExportArt::Ergebnisse, version, 3);
+        xmllint(doc);
+        const Knoten d = lies(doc);
+        const Knoten* r = ergebnis(d, gestoppt);
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->attr("status"), QString());
+        EXPECT_EQ(r->attr("swimtime"), QStringLiteral("00:01:11.00"));
+        ASSERT_TRUE(r->erstes("SPLIT"));
+        EXPECT_EQ(r->erstes("SPLIT")->attr("swimtime"), QStringLiteral("NT"));
+    }
+    LenexAuftrag a;
+    a.art = LenexExportArt::Vereinsmeldung;
+    a.version = 3;
+    a.auswahl = alle(3);
+    a.verein = b.meet().namenDatei().read(geschwommen).Verein;
+    const Knoten meldung = lies(*SchreibeLenexDokument(b.meet(), f, a));
+    bool gefunden = false;
+    for (const Knoten* at : meldung.alle(QStringLiteral("ATHLETE")))
+        if (at->attr("athleteid") == QString::number(geschwommen)) {
+            ASSERT_TRUE(at->erstes("ENTRY"));
+            EXPECT_EQ(at->erstes("ENTRY")->attr("entrytime"), QStringLiteral("NT"));
+            gefunden = true;
+        }
+    EXPECT_TRUE(gefunden);
+
+    // No scoring category in the event: version 3 still holds both results.
+    b.changeEvent(s.wkFreistil, [](WkTitelSatz& wk) {
+        for (int g = 1; g <= kMaxWertungen; ++g) wk.wertung(g).KonservenNr = -1;
+    });
+    const Knoten ohne = lies(schreibe(b.meet(), f, LenexExportArt::Ergebnisse, 3, 3));
+    ASSERT_TRUE(ergebnis(ohne, gestoppt));
+    ASSERT_TRUE(ergebnis(ohne, geschwommen));
+    EXPECT_EQ(ergebnis(ohne, geschwommen)->attr("swimtime"), QStringLiteral("00:01:04.10"));
+    EXPECT_EQ(ergebnis(ohne, geschwommen)->attr("resultid"), QStringLiteral("00100002"));
 }
 
 // The relay's split distances of bytes FF (-1: none set up): the LENEX results end with

@@ -195,6 +195,35 @@ TEST(LenexStartliste, CountsEntriesFeesAndDayTimesWithoutTouchingTheFeeFile) {
     EXPECT_TRUE(ohneLauf);
 }
 
+// An event the time plan holds no times for (00:00 to 00:00, the empty plan row) has
+// heats without day times: never 00:00 and what follows from midnight.
+TEST(LenexStartliste, EventWithoutPlanHasNoDayTimes) {
+    ScriptedMessages msgs;
+    test::StandardMeet s = test::makeStandardMeet();
+    MeetBuilder& b = *s.builder;
+    b.setLane(s.wkFreistil, 1, 1, 1);
+    b.setLane(s.wkBrust, 1, 1, 1);
+    ME_Start_Satz geplant{};
+    geplant.Startzeit.set(QStringLiteral("09:00:00,00"));
+    ME_Start_Satz leer{};
+    leer.Startzeit.set(QStringLiteral("00:00:00.00"));
+    leer.Endzeit.set(QStringLiteral("00:00:00.00"));
+    leer.PauseLauf = 30;
+    std::vector<ME_Start_Satz> zeiten(4, leer);
+    zeiten[size_t(s.wkFreistil)] = geplant;
+    b.meet().meStartDatei().replaceAll(zeiten);
+    StummerFrager fr;
+    LenexAuftrag a;
+    a.art = LenexExportArt::Startliste;
+    a.auswahl = alle(2);
+    a.withDaytimes = true;
+    const QByteArray doc = *SchreibeLenexDokument(b.meet(), fr, a);
+    const auto heats = elemente(doc, QStringLiteral("HEAT"));
+    ASSERT_EQ(heats.size(), 2u);
+    EXPECT_EQ(heats[0].value(QStringLiteral("daytime")), QStringLiteral("09:00"));
+    EXPECT_FALSE(heats[1].contains(QStringLiteral("daytime"))) << heats[1].value(QStringLiteral("daytime")).toStdString();
+}
+
 // Heat day times of an event beyond ME-Start.Dat are that file's error, not starts at 00:00.
 TEST(LenexStartliste, DayTimesOfAnEventBeyondTheStartFileAreItsError) {
     ScriptedMessages msgs;

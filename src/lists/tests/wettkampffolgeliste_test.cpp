@@ -285,6 +285,39 @@ TEST(Wettkampffolge, PrintoutTitleSectionsAndTexts) {
     EXPECT_NEAR(pause->y, zweiter->y - 90, 1);         // text, blank line, heading
 }
 
+// An event the time plan holds no times for (the empty plan row, 00:00 to 00:00) shows
+// no clock time in any output: never " 0:00-00:00 Uhr", nor its pause added to midnight.
+TEST(Wettkampffolge, EventWithoutPlanShowsNoClockTime) {
+    Folge f;
+    auto plaene = f.m().meStartDatei().readAll();
+    plaene[3] = plan("00:00:00.00", "00:00:00.00");  // event 3 has a pause of 20 minutes before it
+    plaene[4] = plan(" 0: 0:00.00", " 0: 0:00.00");
+    f.m().meStartDatei().replaceAll(plaene);
+    WettkampffolgeOptionen o = f.optionen();
+    o.mitZeiten = true;
+    Druck d(f.m());
+    PrintEventOrder(d.auftraege, o, 1, 1);
+    const QString seite = d.flaeche.seitenText(1);
+    EXPECT_TRUE(d.text(1, " 9:35-09:30 Uhr"));
+    EXPECT_FALSE(seite.contains("0:20 Uhr") || seite.contains("0:00 Uhr") || seite.contains(" 0:"))
+        << seite.toStdString();
+
+    QDir().mkpath(f.m().folder() + "Export");
+    QString fehler;
+    const QString text = f.m().folder() + "Export/Wk-Folge.txt";
+    ASSERT_TRUE(ExportEventOrderFile(f.m(), o, text, WkFolgeDateiArt::Text, &fehler)) << fehler.toStdString();
+    const QStringList z = liesText(text).split("\r\n");
+    EXPECT_TRUE(z.contains("\tWK\t   3\t4x50 m Lagen\tmixed\t2008 u.j.\tmax. 2  Läufe\t")) << z.join("|").toStdString();
+    EXPECT_TRUE(z.contains("\tWK\t   4\t50 m Brust\t\t2012 u.ä.\t0  Läufe\t")) << z.join("|").toStdString();
+    const QString csv = f.m().folder() + "Export/Wk-Folge.csv";
+    ASSERT_TRUE(ExportEventOrderFile(f.m(), o, csv, WkFolgeDateiArt::Csv, &fehler)) << fehler.toStdString();
+    EXPECT_FALSE(liesText(csv).contains("0:00")) << liesText(csv).toStdString();
+    const QString html = f.m().folder() + "Export/Wk-Folge.htm";
+    ASSERT_TRUE(WriteEventOrderHtml(f.m(), o, html, nullptr, &fehler)) << fehler.toStdString();
+    const QString seiteHtml = liesText(html);
+    EXPECT_FALSE(seiteHtml.contains(":20 - ") || seiteHtml.contains(":00 - ")) << seiteHtml.toStdString();
+}
+
 TEST(Wettkampffolge, PrintoutSelectionInfoBlockAndCancel) {
     Folge f;
     Druck d(f.m());

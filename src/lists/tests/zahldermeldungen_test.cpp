@@ -303,6 +303,48 @@ TEST(ZahlDerMeldungen, HtmlPageEscapedLinkedAndValid) {
     EXPECT_TRUE(s.contains("<div class=\"verticalText\">"));
 }
 
+// Swimmers without club (club number 0) are counted in the template club's row, which
+// no output lists: they get a row "ohne Verein" in the table, the text file, the page
+// and the printout, and the sums hold them.
+TEST(ZahlDerMeldungen, SwimmersWithoutClubHaveTheirOwnRow) {
+    Zahlen f;
+    Meet& m = f.b.meet();
+    const int frei = f.b.addSwimmer(0, "Frei", "Fritz", "2009", 'M');
+    f.b.addEntry(1, frei);
+    f.b.addEntry(2, frei);
+    const auto z = MeldezahlenSammeln(m, f.gesamt());
+    const MeldezahlZeile* ohne = f.zeile(z, "ohne Verein");
+    ASSERT_TRUE(ohne);
+    EXPECT_EQ(ohne->zahlen[0][StartsM], 2);
+    EXPECT_EQ(ohne->zahlen[0][AktiveM], 1);
+    EXPECT_EQ(z[0].summe(0), 0);
+
+    MeldezahlAusgabe a;
+    a.daten = f.gesamt();
+    a.links = true;
+    QDir().mkpath(m.folder() + "Export");
+    QString fehler;
+    const QString text = m.folder() + "Export/MeldZahl.txt";
+    ASSERT_TRUE(ExportZahlDerMeldungenTXT(m, a, text, &fehler)) << fehler.toStdString();
+    const QStringList zeilen = lies(text).split("\r\n");
+    EXPECT_FALSE(zeilen.filter("\tohne Verein\t").isEmpty()) << zeilen.join("|").toStdString();
+    // Sums: actives w 2, m 3 (Max, Gero, Fritz); starts w 2, m 8.
+    EXPECT_TRUE(zeilen.contains("\t\t\t2\t3\t2\t8\t1")) << zeilen.join("|").toStdString();
+    const QString html = m.folder() + "Export/MeldZahl.htm";
+    ASSERT_TRUE(ExportZahlDerMeldungenHTML(m, a, html, &fehler)) << fehler.toStdString();
+    EXPECT_TRUE(lies(html).contains("<td id=\"L09T\">ohne Verein</td>"));
+
+    Aufzeichnungsflaeche flaeche;
+    Druckauftraege auftraege(m);
+    auftraege.kit().nachrichten = [] {};
+    auftraege.flaecheErzeugen = [&](const QString&) { return std::make_unique<Weiterleitung>(flaeche); };
+    MeldezahlDruck d;
+    d.a.daten = f.gesamt();
+    d.Datum = "12.05.2024";
+    AusdruckZahlDerMeldungen(auftraege, d, 1, 1);
+    EXPECT_TRUE(flaeche.seitenText(1).contains("ohne Verein"));
+}
+
 TEST(ZahlDerMeldungen, PageNameStaysInItsFolder) {
     MeetBuilder b;
     b.addEvent({.alpha = "1"});

@@ -165,6 +165,21 @@ TEST(Wettkampffolge, StartlisteMitUhrzeitUndLaeufen) {
     EXPECT_TRUE(meldungen.shown.empty());
 }
 
+// An event the time plan holds no times for (the empty plan row) shows no clock time in
+// the event sequence of a list, never " 0:15- 0:00 Uhr" from midnight and its pause.
+TEST(Wettkampffolge, OhneZeitplanKeineUhrzeit) {
+    Folgemeet f;
+    ScriptedMessages meldungen;
+    setzeStart(f.meet(), f.wk[1], "00:00:00.00", "00:00:00.00");
+    setzeStart(f.meet(), f.wk[2], " 0: 0:00.00", "  :  :  .  ");
+    PrintEventSequence(f.kit, {.liste = 'S', .abschnitt = 1, .CheckUhrzeit = true});
+    EXPECT_NE(f.text(1, QStringLiteral("10:00-10:20 Uhr")), nullptr);
+    const QString seite = f.flaeche.seitenText(1);
+    EXPECT_FALSE(seite.contains(QStringLiteral(" 0:15")) || seite.contains(QStringLiteral(" 0:00")) ||
+                 seite.contains(QStringLiteral("00:00 Uhr")))
+        << seite.toStdString();
+}
+
 TEST(Wettkampffolge, RelativerBeginnUndRaenderJeListe) {
     Folgemeet f;
     PrintEventSequence(f.kit, {.liste = 'M', .abschnitt = 2, .CheckWkFolge = false});

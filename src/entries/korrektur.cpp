@@ -233,6 +233,12 @@ void Meldungskorrektur::lade() {
         splitsAktiv(false, false);
         endzeitGruppe(false);
     }
+    // Not started yet: OK takes no time under this status, so the times are locked as
+    // choosing the status locks them, but kept as stored until the status changes.
+    if (vorStatus_ == ksNichtAngetreten) {
+        splitsAktiv(false, false);
+        endzeitGruppe(false);
+    }
 
     // Entry time and flags from the entry itself.
     const Meldesatz m = meet_.meldungDatei().read(satz_.SatzNr);

@@ -198,9 +198,14 @@ TEST(KorrekturBestand, FurtherRecordsWithoutARecordAreRefused) {
         SCOPED_TRACE(w.name);
         ScriptedMessages msgs;
         Fall f(false, w.startschwimmer ? 4 : 0, 'M');
-        // Not swum yet: the marks are open, no time is needed.
+        // Swum: the marks are open; a relay's final time is its last swimmer's.
+        f.b.setResult(f.wk, f.nr, 'A', QStringLiteral(" 1:04,10"));
         if (w.startschwimmer) {
             f.b.changeEntry(f.wk, f.nr, [](Meldesatz& m) { m.Rekord.set(QStringLiteral("DR  ")); });
+            const int letzter = f.b.relayMember(f.wk, f.nr, 4);
+            Staffelsatz s = f.b.meet().staffelDatei().read(letzter);
+            s.Zeiten[0].set(QStringLiteral(" 1:04,10"));
+            f.b.meet().staffelDatei().write(letzter, s);
         }
         const bool ok = f.zeige(true, [&](TKorrekturMeldung& k) {
             QLineEdit* e = w.startschwimmer ? k.weitereRekordeStartschwimmer : k.weitereRekorde;
@@ -226,4 +231,36 @@ TEST(KorrekturBestand, FurtherRecordsWithoutARecordAreRefused) {
         EXPECT_EQ(w.startschwimmer ? s.RekordSt.text() : s.Rekord.text(), QStringLiteral("ER  "));
         EXPECT_EQ(w.startschwimmer ? s.weitereRekordeSt.text() : s.weitereRekorde.text(), QStringLiteral("LR"));
     }
+}
+
+// An entry not started yet, opened from the entry side: no time can be saved under its
+// status, so its times and marks are locked as they are stored, and OK keeps them;
+// choosing "angetreten" opens them.
+TEST(KorrekturBestand, ANotStartedEntryOpensWithItsTimesLocked) {
+    ScriptedMessages msgs;
+    Fall f;
+    EXPECT_TRUE(f.zeige(true, [](TKorrekturMeldung& k) {
+        ASSERT_EQ(k.ComboStatus->currentIndex(), ksNichtAngetreten);
+        for (QWidget* w : {static_cast<QWidget*>(k.EZeit), static_cast<QWidget*>(k.ZZeit[0]),
+                           static_cast<QWidget*>(k.Rekord), static_cast<QWidget*>(k.weitereRekorde)})
+            EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+        klickeOK(k);
+    }));
+    EXPECT_EQ(char(f.oad().Status), ' ');
+    EXPECT_EQ(f.oad().Endzeit.text(), QStringLiteral(" 0:00,00"));
+    EXPECT_TRUE(msgs.shown.empty()) << msgs.shown.front().text.toStdString();
+
+    Fall g;
+    EXPECT_TRUE(g.zeige(true, [](TKorrekturMeldung& k) {
+        k.ComboStatus->setFocus();
+        QTest::keyClick(k.ComboStatus, Qt::Key_Down);
+        QApplication::processEvents();
+        ASSERT_EQ(k.ComboStatus->currentIndex(), ksAngetreten);
+        ASSERT_TRUE(k.EZeit->isEnabled());
+        k.EZeit->setFocus();
+        QTest::keyClicks(k.EZeit, QStringLiteral("10410"));
+        klickeOK(k);
+    }));
+    EXPECT_EQ(char(g.oad().Status), 'A');
+    EXPECT_EQ(g.oad().Endzeit.text(), QStringLiteral(" 1:04,10"));
 }

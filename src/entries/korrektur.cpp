@@ -101,8 +101,10 @@ void Meldungskorrektur::disableAlles() {
     setze(QStringLiteral("SchalterStaffel"), false);
 }
 
-void Meldungskorrektur::sperreWegenDisqualifikation(char status) {
-    loescheZeiten();
+void Meldungskorrektur::sperreWegenDisqualifikation(char status, bool zeitenLoeschen) {
+    // As the dialog loads, the times are the entry's as stored: a stopped swimmer's
+    // final time stands for her place, and OK with no change writes what was read.
+    if (zeitenLoeschen) loescheZeiten();
     splitsAktiv(false, false);
     endzeitGruppe(false);
     if (status == 'B') {
@@ -219,7 +221,7 @@ void Meldungskorrektur::lade() {
     }
     werte.status = index;
     if (st == kStatusLeer) disableAlles();
-    if (index >= 0 && (st == 'B' || st == 'D' || st == 'F' || st == 'U')) sperreWegenDisqualifikation(st);
+    if (index >= 0 && (st == 'B' || st == 'D' || st == 'F' || st == 'U')) sperreWegenDisqualifikation(st, false);
     vorStatus_ = index < 0 ? 255 : index;
     if (vorStatus_ == ksAngetreten || vorStatus_ == ksDisqualifiziert) {
         setze(QStringLiteral("GruppeSondertext"), true);
@@ -228,6 +230,12 @@ void Meldungskorrektur::lade() {
     if (vorStatus_ > ksAufgegeben && vorStatus_ != ksAusserKonkurrenz) {
         setze(QStringLiteral("GruppeSondertext"), false);
         setze(QStringLiteral("ESondertext"), false);
+        splitsAktiv(false, false);
+        endzeitGruppe(false);
+    }
+    // Not started yet: OK takes no time under this status, so the times are locked as
+    // choosing the status locks them, but kept as stored until the status changes.
+    if (vorStatus_ == ksNichtAngetreten) {
         splitsAktiv(false, false);
         endzeitGruppe(false);
     }
@@ -273,9 +281,35 @@ void Meldungskorrektur::lade() {
     }
     setzeRanglistenZeit();
     geaendert_ = false;
+    geladen_ = werte;
+}
+
+bool Meldungskorrektur::zeitenGesperrtWieGeladen() const {
+    return werte.status == geladen_.status && !aktiv(QStringLiteral("EZeit")) && !aktiv(QStringLiteral("ZZeit1")) &&
+           werte.eZeit == geladen_.eZeit && werte.zzeit == geladen_.zzeit;
+}
+
+bool Meldungskorrektur::pruefeRekordfelder() {
+    auto fehlt = [&](const QString& rekord, const QString& weitere, const QString& was, const QString& feld) {
+        if (TrimBlanks(weitere).isEmpty() || !TrimBlanks(rekord).isEmpty()) return false;
+        ZeigeMeldung(QStringLiteral("Das Feld \"") + was +
+                         QStringLiteral("\" darf nicht leer sein,\n\nwenn \"weitere Rekorde\" eingetragen sind !"),
+                     1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, true);
+        fokus_ = feld;
+        return true;
+    };
+    const bool schwimmer = fehlt(werte.rekord, werte.weitereRekorde, QStringLiteral("Rekord"), QStringLiteral("Rekord"));
+    // Independently; a hidden field (no relay of one gender) is no one's to fill.
+    const bool startschwimmer =
+        sichtbar(QStringLiteral("RekordStartschwimmer")) &&
+        fehlt(werte.rekordSt, werte.weitereRekordeSt, QStringLiteral("Rekord des Startschwimmers"),
+              QStringLiteral("RekordStartschwimmer"));
+    return !schwimmer && !startschwimmer;
 }
 
 void Meldungskorrektur::waehleStatus(int index) {
+    // The status shown chosen again is no change: nothing is asked, cleared or locked.
+    if (index == werte.status) return;
     const bool fw = freiwasser();
     if (vorStatus_ == ksDisqualifiziert) {
         if (ZeigeMeldung(QStringLiteral("Diese Meldung war disqualifiziert.\n\n\nSoll der Disqualifikationstext gelöscht werden ?"),
@@ -403,6 +437,14 @@ bool Meldungskorrektur::ok() {
         return false;
     };
 
+    // The record marks as the final-time group's leaving checks them, where the user
+    // changed them (OK by its access key leaves no group).
+    const auto getrimmt = [](const KorrekturWerte& w) {
+        return QStringList{TrimBlanks(w.rekord), TrimBlanks(w.weitereRekorde), TrimBlanks(w.rekordSt),
+                           TrimBlanks(w.weitereRekordeSt)};
+    };
+    if (getrimmt(werte) != getrimmt(geladen_) && !pruefeRekordfelder()) return false;
+
     if (!disquSchwimmerGewaehlt()) return false;
     if (sichtbar(QStringLiteral("SpinDisquStaffelschwimmer"))) SetzeDisquStaffel();
 
@@ -418,12 +460,16 @@ bool Meldungskorrektur::ok() {
     }
     const QString Z0 = nullZeitGespeichert(fw);
     const bool eNull = E == Z0;
+    // Times the status locks and nobody could change are written back as they were
+    // read, without the checks of typed times: none of them could be mended here.
+    const bool wieGelesen = zeitenGesperrtWieGeladen();
 
     // Final time in range.
     bool imBereich = !(E < wk().minimalZeit.text() || E > wk().maximalZeit.text());
     if (vorStatus_ < 2 || vorStatus_ > 4) imBereich = true;
     if (fw && eNull && (vorStatus_ == 3 || vorStatus_ == 4 || vorStatus_ == 8)) imBereich = true;
     if (!fw && eNull && (vorStatus_ == 3 || vorStatus_ == 4)) imBereich = true;
+    if (wieGelesen) imBereich = true;
     if (!imBereich) {
         bool ja = false;
         if (!eNull) {
@@ -456,7 +502,7 @@ bool Meldungskorrektur::ok() {
     }
     const QString sNull = fw ? Z0 : kNull;
     const QString splitFokus = aktiv(QStringLiteral("ZZeit1")) ? QStringLiteral("ZZeit1") : QStringLiteral("EZeit");
-    for (int k = 0; k < 30; ++k) {
+    for (int k = 0; k < 30 && !wieGelesen; ++k) {
         const QString& s = S[size_t(k)];
         if (s == sNull || s == kNull) continue;
         const bool monoton = k == 0 || s > S[size_t(k - 1)];
@@ -474,6 +520,7 @@ bool Meldungskorrektur::ok() {
     bool vertraeglich = true;
     if (idx == 0 || idx == 1 || idx == 4 || idx == 5 || idx == 6) vertraeglich = eNull;
     if (idx == 2 || idx == 7) vertraeglich = !eNull;
+    if (wieGelesen) vertraeglich = true;
     if (!vertraeglich) {
         hinweisStufe_ = 2;
         return fehler(QStringLiteral("\"Endzeit\" und \"Status\" vertragen sich nicht!"), 2, QStringLiteral("EZeit"));
@@ -493,7 +540,9 @@ bool Meldungskorrektur::ok() {
         std::vector<Staffelsatz> b = liesBeine();
         const bool beine = !b.empty();
         const int zw = wk().Zwischenzeiten;
-        if (fw) {
+        if (wieGelesen) {
+            // The legs stay as they are with the final time they were read with.
+        } else if (fw) {
             if (werte.eZeit != QStringLiteral(" 0:00:00,00")) {
                 if (!beine || b.back().Zeiten[0].text() != E)
                     return fehler(letzteFehler, 3, QStringLiteral("SchalterStaffel"));

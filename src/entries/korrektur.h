@@ -115,6 +115,12 @@ public:
     // Level of the hint colour of EZeit after a refused OK, 0 none.
     int hinweisStufe() const { return hinweisStufe_; }
     int vorStatus() const { return vorStatus_; }
+    // The values as loaded: what OK writes back where the user changed nothing.
+    const KorrekturWerte& geladen() const { return geladen_; }
+    // "weitere Rekorde" without "Rekord" (of the swimmer or of the relay's start
+    // swimmer): the message is shown, fokus() names the empty field and the result is
+    // false. Run as the final-time group is left and on OK.
+    bool pruefeRekordfelder();
     bool dialogGeaendert() const { return geaendert_; }
     void setzeGeaendert() { geaendert_ = true; }
 
@@ -178,7 +184,10 @@ private:
     void loescheZeiten();
     void enableAlles();
     void disableAlles();
-    void sperreWegenDisqualifikation(char status);
+    // `zeitenLoeschen` false at loading: the times stay as stored, locked.
+    void sperreWegenDisqualifikation(char status, bool zeitenLoeschen = true);
+    // The times the status locks, as loaded: the user could not change them.
+    bool zeitenGesperrtWieGeladen() const;
     void setzeRanglistenZeit();
     void ladeName(int nr);
     void setzeAbmeldungsfeld(char status);
@@ -198,6 +207,7 @@ private:
     int vereinNr_ = 0;
     bool nachschwimmerMeldung_ = false;   // the entry's swim-off flag as loaded
     std::optional<Stammfelder> stamm_;
+    KorrekturWerte geladen_;
 };
 
 } // namespace wellar

@@ -1,5 +1,6 @@
 #include "korrekturanwenden.h"
 
+#include "dateiaenderungen.h"
 #include "hinweis.h"
 #include "wktitel.h"
 #include "satzrueckschrieb.h"
@@ -178,6 +179,14 @@ bool wendeKorrekturAn(Meet& meet, int event, const KorrekturErgebnis& e) {
 
     // The swimmer and event shown, for a refusal.
     const QString wer = benenneMeldung(meet, event, gelesen);
+    // Each record alone is whole: a new remark and new legs are written before the entry
+    // that names them (a kill between leaves them unnamed, never an entry naming a record
+    // not there); a remark or leg written over its own is a record of its own that the
+    // user changes alone too; the entry comes last.
+    const TeileEinzelnGanz einzeln(QStringLiteral(
+        "eine neue Bemerkung und neue Staffelbeine werden vor der Meldung geschrieben, die sie nennt; eine Bemerkung "
+        "oder ein Bein über dem eigenen ist ein Satz für sich, den der Benutzer auch allein ändert; die Meldung kommt "
+        "zuletzt"));
     Schreibvorgang w;
     try {
         if (k.TextAngaben < 0) {

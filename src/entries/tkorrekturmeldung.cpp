@@ -28,6 +28,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QStyle>
@@ -300,6 +301,7 @@ TKorrekturMeldung::TKorrekturMeldung(Meet& meet, QWidget* parent) : QDialog(pare
         }
     }
 
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* alt, QWidget* neu) { endzeitgruppeVerlassen(alt, neu); });
     connect(SchalterOK, &QPushButton::clicked, this, &TKorrekturMeldung::SchalterOKClick);
     connect(SchalterAbbruch, &QPushButton::clicked, this, &TKorrekturMeldung::SchalterAbbruchClick);
     connect(HelpBtn, &QPushButton::clicked, this, [] { ShowHelpPage(QStringLiteral("Korrektur_der_Meldung")); });
@@ -334,6 +336,8 @@ TKorrekturMeldung::~TKorrekturMeldung() {
     // The fields go after this object: their visits end here, so losing the focus as
     // they go runs no step on the entry that is gone by then.
     for (ui::Wertfeld* e : zeitfelder()) ui::brichFeldAb(e);
+    // The fields going take the focus with them: no group is left then.
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
     k_.reset();
 }
 
@@ -472,7 +476,7 @@ bool TKorrekturMeldung::ausWidgets() {
     w.ze = *ze;
     w.zzeit = zz;
     for (QLineEdit* f : {Rekord, weitereRekorde, RekordStartschwimmer, weitereRekordeStartschwimmer})
-        if (!istRekordvermerk(f->text())) return ui::weiseZurueck(f, keinRekordvermerk(f->text()));
+        if (!vermerkGenommen(f)) return false;
     w.rekord = Rekord->text();
     w.weitereRekorde = weitereRekorde->text();
     w.rekordSt = RekordStartschwimmer->text();
@@ -484,6 +488,40 @@ bool TKorrekturMeldung::ausWidgets() {
     w.keinMeldegeld = CheckKeinMeldegeld->isChecked();
     w.disquSchwimmer = SpinDisquStaffelschwimmer->value();
     return true;
+}
+
+bool TKorrekturMeldung::vermerkGenommen(QLineEdit* f) {
+    // Only a mark the user changed is a typed one: a record list's code as the sort
+    // stored it ("1", "*") stays as it is.
+    const KorrekturWerte& g = k_->geladen();
+    const QString& alt = f == Rekord ? g.rekord : f == weitereRekorde ? g.weitereRekorde
+                         : f == RekordStartschwimmer ? g.rekordSt : g.weitereRekordeSt;
+    if (TrimBlanks(f->text()) == TrimBlanks(alt) || istRekordvermerk(f->text())) return true;
+    return ui::weiseZurueck(f, keinRekordvermerk(f->text()));
+}
+
+bool TKorrekturMeldung::endzeitgruppeVerlassen(QWidget* alt, QWidget* neu) {
+    if (!k_ || laedt_ || rekordpruefung_ || !alt || !neu || neu->window() != this) return true;
+    if (!GruppeEndzeit->isAncestorOf(alt) || GruppeEndzeit->isAncestorOf(neu)) return true;
+    // OK checks the marks itself; Abbruch keeps nothing of them.
+    if (neu == SchalterOK || neu == SchalterAbbruch || neu == HelpBtn) return true;
+    const QScopedValueRollback<bool> laeuft(rekordpruefung_, true);
+    KorrekturWerte& w = k_->werte;
+    w.rekord = Rekord->text();
+    w.weitereRekorde = weitereRekorde->text();
+    w.rekordSt = RekordStartschwimmer->text();
+    w.weitereRekordeSt = weitereRekordeStartschwimmer->text();
+    if (k_->pruefeRekordfelder()) return true;
+    setzeFokus(k_->fokus());
+    return false;
+}
+
+bool TKorrekturMeldung::focusNextPrevChild(bool next) {
+    // Tab out of the final-time group; an active window also tells it by focusChanged.
+    QWidget* alt = focusWidget();
+    const bool r = QDialog::focusNextPrevChild(next);
+    endzeitgruppeVerlassen(alt, focusWidget());
+    return r;
 }
 
 void TKorrekturMeldung::setzeFokus(const QString& name) {
@@ -519,6 +557,8 @@ void TKorrekturMeldung::tippeVorgetippte(QLineEdit* feld) {
 }
 
 void TKorrekturMeldung::ComboStatusChange(int index) {
+    // The status shown chosen again changes nothing, not even a field being typed in.
+    if (index == k_->werte.status) return;
     if (!ausWidgets()) {
         // A field refused its text: the status waits until it is corrected.
         const QSignalBlocker still(ComboStatus);
@@ -609,14 +649,14 @@ bool TKorrekturMeldung::eventFilter(QObject* obj, QEvent* e) {
             const auto nutzbar = [](QWidget* w) { return w->isVisible() && w->isEnabled(); };
             if (feld == Rekord || feld == RekordStartschwimmer || feld == weitereRekorde || feld == weitereRekordeStartschwimmer) {
                 // Digits that came on after the last time field are refused here, seen.
-                if (!istRekordvermerk(feld->text())) {
-                    ui::weiseZurueck(feld, keinRekordvermerk(feld->text()));
-                    return true;
-                }
+                if (!vermerkGenommen(feld)) return true;
                 QLineEdit* weiter = feld == Rekord ? weitereRekorde : feld == RekordStartschwimmer ? weitereRekordeStartschwimmer : nullptr;
-                if (weiter && nutzbar(weiter)) ui::betreteFeld(weiter);
-                else if (nutzbar(SchalterStaffel)) ui::betreteFeld(SchalterStaffel);
-                else ui::betreteFeld(ESondertext);
+                QWidget* ziel = weiter && nutzbar(weiter) ? static_cast<QWidget*>(weiter)
+                                : nutzbar(SchalterStaffel) ? static_cast<QWidget*>(SchalterStaffel)
+                                                           : static_cast<QWidget*>(ESondertext);
+                // Enter out of the final-time group leaves it, also in a window not active.
+                if (!endzeitgruppeVerlassen(feld, ziel)) return true;
+                ui::betreteFeld(ziel);
                 return true;
             }
             if (feld == ZE) {

@@ -82,6 +82,7 @@ public slots:
 protected:
     bool eventFilter(QObject* obj, QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void inWidgets();
@@ -89,6 +90,12 @@ private:
     // be taken; false when a field refused its text (it has the focus then).
     bool ausWidgets();
     void setzeFokus(const QString& name);
+    // A record mark field's text may be taken: unchanged since loading, or a mark;
+    // otherwise refused with the message (the field keeps the focus).
+    bool vermerkGenommen(QLineEdit* f);
+    // The focus goes from `alt` to `neu`: leaving the final-time group checks the record
+    // marks; false (message shown, focus on the empty field) when they are refused.
+    bool endzeitgruppeVerlassen(QWidget* alt, QWidget* neu);
     bool sondertextTaste(QKeyEvent* k);
     void begrenzeMemo();
     struct Zeitinfo;
@@ -109,6 +116,7 @@ private:
     bool laedt_ = false;
     bool staffel_ = false;
     bool ueberschreiben_ = false;   // the special text's overwrite mode
+    bool rekordpruefung_ = false;   // the record marks' check is running
     QLineEdit* letztesSplitfeld_ = nullptr;
     QString vorgetippt_;
 };

@@ -1,15 +1,21 @@
-// The correction dialog opened the way the meet office opens it from the entry
-// side: "Korrektur › Meldungen", a club, an entry and Enter. On a display of its own,
-// without and with a window manager, the keys typed at once are the dialog's: with
-// data upkeep OK has the focus, so Enter saves.
+// The correction dialog opened the way the meet office opens it: from the entry side
+// "Korrektur › Meldungen", a club, an entry and Enter; from the results side a swim-off
+// created by a double click on its candidate. On a display of its own, without and
+// with a window manager, the keys typed at once are the dialog's: with data upkeep OK
+// has the focus, so Enter saves; otherwise the final time has it, so digits typed at
+// once are the time stored.
 #include "entries/korrektur.h"
 #include "entries/teingabeabmeldungen.h"
 #include "entries/tkorrekturmeldung.h"
+#include "heats/tnachschwimmeranlegen.h"
 
 #include "testsupport/meetbuilder.h"
 #include "testsupport/scriptedmessages.h"
 #include "testsupport/tastatur.h"
 #include "testsupport/widgettest.h"
+
+#include "paths.h"
+#include "tablistbox.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -87,7 +93,82 @@ void ueberDieMeldungsliste() {
     m.ctx().Datenstammpflege = false;
 }
 
+void ueberNachschwimmerAnlegen() {
+    ScriptedMessages msgs;
+    MeetBuilder b;
+    Meet& m = b.meet();
+    const int nord = b.addClub(QStringLiteral("SV Nord"), QStringLiteral("NORD"));
+    const int anna = b.addSwimmer(nord, "Adam", "Anna", "2010", 'W');
+    const int wk = b.addEvent({.geschlecht = 'W'});
+    b.changeEvent(wk, [](WkTitelSatz& w) {
+        w.minimalZeit.set(QStringLiteral(" 0:10,00"));
+        w.maximalZeit.set(QStringLiteral("59:59,98"));
+    });
+    const int nr = b.addEntry(wk, anna, QStringLiteral(" 1:05,30"));
+    b.setResult(wk, nr, 'D');
+    m.listeWkFolge = QStringList{QStringLiteral("   1")};
+    const bool wm = laufenderFenstermanager() != Fenstermanager::Keiner;
+
+    // Both dialogs over the main window, as the command makes them.
+    QWidget haupt;
+    haupt.resize(800, 600);
+    haupt.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&haupt, 30000));
+    TKorrekturMeldung k(m, &haupt);
+    k.Scalieren();
+    TNachschwimmerAnlegen d(m, k, &haupt);
+    d.Scalieren();
+    bool gezeigt = false, getippt = false;
+    QWidget* fokusBeimOeffnen = nullptr;
+    QTimer wache;
+    wache.setInterval(20);
+    QObject::connect(&wache, &QTimer::timeout, &k, [&] {
+        if (gezeigt || !k.isVisible()) return;
+        gezeigt = true;
+        wache.stop();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&k, 30000));
+        if (wm) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return k.isActiveWindow(); }, 30000)) << "never activated";
+        }
+        fokusBeimOeffnen = k.focusWidget();
+        tippeAufDerTastatur(&k, QStringLiteral("10532"));
+        static_cast<void>(QTest::qWaitFor([&] { return k.EZeit->angezeigt().contains(QStringLiteral("10532")); }, 20000));
+        if (k.isVisible()) {
+            QTest::mouseClick(k.SchalterOK, Qt::LeftButton);
+            QApplication::processEvents();
+        }
+        getippt = true;
+        if (k.isVisible()) k.done(QDialog::Rejected);
+    });
+    QTimer::singleShot(0, &d, [&] {
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&d, 30000));
+        ASSERT_EQ(d.ListBoxDisqu->count(), 1);
+        d.ListBoxDisqu->setCurrentRow(0);
+        d.ListBoxDisqu->item(0)->setSelected(true);
+        wache.start();
+        d.ListBoxDisquDblClick();
+        static_cast<void>(QTest::qWaitFor([&] { return getippt; }, 60000));
+        d.done(QDialog::Rejected);
+    });
+    d.exec();
+    ASSERT_TRUE(gezeigt);
+    EXPECT_EQ(fokusBeimOeffnen, k.EZeit) << (fokusBeimOeffnen ? fokusBeimOeffnen->objectName().toStdString() : "none");
+    const auto nachschwimmer = m.eventFile<Meldesatz>(wkdateien::MeldungN, wk);
+    ASSERT_EQ(nachschwimmer.count(), 2);
+    EXPECT_EQ(nachschwimmer.read(1).Endzeit.text(), QStringLiteral(" 1:05,32"));
+}
+
 } // namespace
+
+TEST(KorrekturwegUnterX, ASwimOffCreatedHasTheFinalTimeFocusedWithoutAWindowManager) {
+    aufEigenerAnzeige(Fenstermanager::Keiner);
+    ueberNachschwimmerAnlegen();
+}
+
+TEST(KorrekturwegUnterX, ASwimOffCreatedHasTheFinalTimeFocusedWithAWindowManager) {
+    aufEigenerAnzeige(Fenstermanager::Openbox);
+    ueberNachschwimmerAnlegen();
+}
 
 TEST(KorrekturwegUnterX, FromTheEntryListOKHasTheFocusWithoutAWindowManager) {
     aufEigenerAnzeige(Fenstermanager::Keiner);

@@ -1,6 +1,7 @@
 // The heat overview under the X window system, with its mouse and keys: a display of
 // its own without a window manager and with one.
 #include "times/tlaufuebersicht.h"
+#include "entries/tkorrekturmeldung.h"
 
 #include "echtefragen.h"
 #include "meetbuilder.h"
@@ -10,6 +11,8 @@
 #include "widgettest.h"
 
 #include <QApplication>
+#include <QPushButton>
+#include <QTimer>
 #include <QMouseEvent>
 #include <QProcess>
 #include <QTest>
@@ -136,7 +139,78 @@ void vorgetipptNachAbweisung() {
     EXPECT_EQ(fragen.blockiert, 0);
 }
 
+// "Optionen" of a lane opens the entry correction from the results side: the final
+// time has the focus as it appears, so digits typed at once are the lane's new time.
+void optionenFokusAufDerEndzeit() {
+    MeetBuilder b;
+    ScriptedMessages msgs;
+    const int club = b.addClub(QStringLiteral("SV Nord"), QStringLiteral("NORD"));
+    EventSpec e;
+    e.bahnen = 4;
+    const int wk = b.addEvent(e);
+    const int p = b.addSwimmer(club, QStringLiteral("Name1"), QStringLiteral("Vor"), QStringLiteral("2010"), 'W');
+    const int nr = b.addEntry(wk, p);
+    b.setLane(wk, 1, 1, nr);
+    b.setResult(wk, nr, 'A', QStringLiteral(" 1:00,00"));
+    b.changeEvent(wk, [](WkTitelSatz& w) {
+        w.minimalZeit.set(QStringLiteral(" 0:10,00"));
+        w.maximalZeit.set(QStringLiteral("59:59,98"));
+    });
+    b.meet().listeWkFolge = {QStringLiteral("   1")};
+    const bool wm = laufenderFenstermanager() != Fenstermanager::Keiner;
+    TLaufUebersicht d(b.meet());
+    TKorrekturMeldung k(b.meet(), &d);
+    d.korrektur = &k;
+    d.Scalieren();
+    k.Scalieren();
+    d.move(0, 0);
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d, 30000));
+    if (wm) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return d.isActiveWindow(); }, 30000)) << "the window manager never activated the window";
+    }
+    d.LaufUeberblick->setCurrentRow(0);
+    QApplication::processEvents();
+    bool gezeigt = false;
+    QWidget* fokusBeimOeffnen = nullptr;
+    QTimer wache;
+    wache.setInterval(20);
+    QObject::connect(&wache, &QTimer::timeout, &k, [&] {
+        if (gezeigt || !k.isVisible()) return;
+        gezeigt = true;
+        wache.stop();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&k, 30000));
+        if (wm) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return k.isActiveWindow(); }, 30000)) << "never activated";
+        }
+        fokusBeimOeffnen = k.focusWidget();
+        tippeAufDerTastatur(&k, QStringLiteral("10532"));
+        static_cast<void>(QTest::qWaitFor([&] { return k.EZeit->angezeigt().contains(QStringLiteral("10532")); }, 20000));
+        if (k.isVisible()) {
+            QTest::mouseClick(k.SchalterOK, Qt::LeftButton);
+            QApplication::processEvents();
+        }
+        if (k.isVisible()) k.done(QDialog::Rejected);
+    });
+    wache.start();
+    QTest::mouseClick(d.SchalterOptionen, Qt::LeftButton);
+    ASSERT_TRUE(gezeigt);
+    EXPECT_EQ(fokusBeimOeffnen, k.EZeit) << (fokusBeimOeffnen ? fokusBeimOeffnen->objectName().toStdString() : "none");
+    EXPECT_TRUE(d.LaufUeberblick->item(0)->text().endsWith(QStringLiteral("\t 1:05,32"))) << d.LaufUeberblick->item(0)->text().toStdString();
+    d.SchalterOKClick();
+}
+
 } // namespace
+
+TEST(LaufuebersichtUnterX, OptionsOpenTheCorrectionOnTheFinalTimeWithoutAWindowManager) {
+    aufEigenerAnzeige(Fenstermanager::Keiner);
+    optionenFokusAufDerEndzeit();
+}
+
+TEST(LaufuebersichtUnterX, OptionsOpenTheCorrectionOnTheFinalTimeWithAWindowManager) {
+    aufEigenerAnzeige(Fenstermanager::Openbox);
+    optionenFokusAufDerEndzeit();
+}
 
 TEST(LaufuebersichtUnterX, DISABLED_KeysTypedAheadOfARefusalAreNotTakenWithoutAWindowManager) {
     aufEigenerAnzeige(Fenstermanager::Keiner);

@@ -155,7 +155,7 @@ void aufBahn1(TLaufUebersicht& d, bool zweiteZugewiesen, bool aktiv) {
 // one question, whose "Ja" assigns them to their lane and whose "Nein" drops them; the
 // way goes on either way. Esc asks whether to drop the heat's changes, the digits
 // among them. In a window the window system activated and in one it did not.
-TEST_F(Auswege, DISABLED_EveryWayOutOfALaneWithDigitsTypedAndNotAssignedAsksFirst) {
+TEST_F(Auswege, EveryWayOutOfALaneWithDigitsTypedAndNotAssignedAsksFirst) {
     const Weg wege[] = {Weg::Bahnklick, Weg::Weiter, Weg::Zurueck, Weg::Laufbox, Weg::Wkbox, Weg::Ende, Weg::Esc};
     for (const bool aktiv : {false, true})
         for (const Weg weg : wege)
@@ -163,6 +163,8 @@ TEST_F(Auswege, DISABLED_EveryWayOutOfALaneWithDigitsTypedAndNotAssignedAsksFirs
                 SCOPED_TRACE(std::string(name(weg)) + (ja ? ", Ja" : ", Nein") + (aktiv ? ", active window" : ", window not active"));
                 ScriptedMessages msgs;
                 const bool zweite = weg == Weg::Ende;
+                // Each way starts on heat 1 of event 1, whatever the way before it left remembered.
+                b.meet().laufuebersicht = {};
                 {
                     TLaufUebersicht d(b.meet());
                     aufBahn1(d, zweite, aktiv);
@@ -196,7 +198,7 @@ TEST_F(Auswege, DISABLED_EveryWayOutOfALaneWithDigitsTypedAndNotAssignedAsksFirs
 // A final time its checks refused — one over the event's range ("Nein" to taking it),
 // four digits that are no time (the syntax message) — never holds the user: every way
 // out goes on at once, the lane keeps what it had, and no second refusal comes.
-TEST_F(Auswege, DISABLED_ARefusedTimeNeverHoldsTheUserOnAnyWayOut) {
+TEST_F(Auswege, ARefusedTimeNeverHoldsTheUserOnAnyWayOut) {
     struct Abweisung {
         const char* name;
         QString tasten;
@@ -212,6 +214,7 @@ TEST_F(Auswege, DISABLED_ARefusedTimeNeverHoldsTheUserOnAnyWayOut) {
             for (const Weg weg : wege) {
                 SCOPED_TRACE(std::string(a.name) + ", then " + name(weg) + (aktiv ? ", active window" : ", window not active"));
                 ScriptedMessages msgs;
+                b.meet().laufuebersicht = {};
                 {
                     TLaufUebersicht d(b.meet());
                     aufBahn1(d, true, aktiv);

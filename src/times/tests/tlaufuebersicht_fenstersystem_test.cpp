@@ -138,12 +138,12 @@ void vorgetipptNachAbweisung() {
 
 } // namespace
 
-TEST(LaufuebersichtUnterX, DISABLED_KeysTypedAheadOfARefusalAreNotTakenWithoutAWindowManager) {
+TEST(LaufuebersichtUnterX, KeysTypedAheadOfARefusalAreNotTakenWithoutAWindowManager) {
     aufEigenerAnzeige(Fenstermanager::Keiner);
     vorgetipptNachAbweisung();
 }
 
-TEST(LaufuebersichtUnterX, DISABLED_KeysTypedAheadOfARefusalAreNotTakenWithAWindowManager) {
+TEST(LaufuebersichtUnterX, KeysTypedAheadOfARefusalAreNotTakenWithAWindowManager) {
     aufEigenerAnzeige(Fenstermanager::Openbox);
     vorgetipptNachAbweisung();
 }

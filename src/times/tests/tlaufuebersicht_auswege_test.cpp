@@ -11,6 +11,7 @@
 #include "widgettest.h"
 
 #include <QApplication>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
@@ -87,9 +88,18 @@ void nimm(TLaufUebersicht& d, Weg w) {
     case Weg::Zurueck: klicke(d.letzterLauf); break;
     case Weg::Laufbox:
     case Weg::Wkbox: {
+        QComboBox* box = w == Weg::Laufbox ? d.LaufNr : d.WKNr;
+        if (hatFenstersystemtastatur() && !d.isActiveWindow()) {
+            // The window system hands its keys (Alt+L among them) only to the window it
+            // activated: here the box is clicked, its list opens and takes Down, Enter.
+            klicke(box);
+            ASSERT_TRUE(box->view()->isVisible());
+            QTest::keyClick(box->view(), Qt::Key_Down);
+            QTest::keyClick(box->view(), Qt::Key_Return);
+            break;
+        }
         QTest::keyClick(fokus, w == Weg::Laufbox ? Qt::Key_L : Qt::Key_W, Qt::AltModifier);
         QApplication::processEvents();
-        QComboBox* box = w == Weg::Laufbox ? d.LaufNr : d.WKNr;
         ASSERT_EQ(d.focusWidget(), box);
         QTest::keyClick(box, Qt::Key_Down);
         break;

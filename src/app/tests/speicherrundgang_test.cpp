@@ -14,7 +14,8 @@
 namespace wellar {
 namespace {
 
-constexpr int kSpeicherTeile = 3;
+// The number of parts, one test entry each (src/app/tests/CMakeLists.txt).
+constexpr int kSpeicherTeile = WELLAR_SPEICHER_TEILE;
 
 class Speicherrundgang : public test::Eingaberundgang, public ::testing::WithParamInterface<int> {
 protected:
@@ -33,6 +34,24 @@ protected:
         bericht(QStringLiteral("%1, Teil %2 von %3").arg(QString::fromUtf8(titel)).arg(GetParam() + 1).arg(kSpeicherTeile));
         wache.bericht(QStringLiteral("%1, Teil %2 von %3").arg(QString::fromUtf8(titel)).arg(GetParam() + 1).arg(kSpeicherTeile));
     }
+
+    void mitZeichenschwund(bool freiwasser, const char* art) {
+        std::set<QString> gekuerzt;
+        test::Zeichenschwund schwund([&](QLineEdit* z) {
+            if (const auto it = feldNamen_.find(z); it != feldNamen_.end()) gekuerzt.insert(it->second);
+        });
+        test::eigeneAnzeige();
+        starteMit(test::tagesmeet(QStringLiteral("SPEICHER"), freiwasser));
+        paare_ = {{{test::Weg::Tab, false}, {test::Weg::Klick, true}}};
+        jederBefehl(GetParam(), kSpeicherTeile);
+        std::printf("Speicherrundgang %s mit gekürztem letzten Zeichen, Teil %d von %d: %zu Felder gekürzt, %zu Felder "
+                    "als falsch erkannt\n",
+                    art, GetParam() + 1, kSpeicherTeile, gekuerzt.size(), fehlerhafteFelder_.size());
+        for (const QString& feld : gekuerzt)
+            if (!fehlerhafteFelder_.count(feld)) ADD_FAILURE() << feld.toStdString() << ": letztes Zeichen verloren, vom Rundgang nicht erkannt";
+        // Every part of the walk types into text fields.
+        EXPECT_FALSE(gekuerzt.empty());
+    }
 };
 
 TEST_P(Speicherrundgang, PoolMeetWhatIsTypedIsStored) { gehe(false, "Speicherrundgang Becken"); }
@@ -50,23 +69,9 @@ TEST_P(Speicherrundgang, OpenWaterMeetWhatIsTypedIsStored) { gehe(true, "Speiche
 // The same walk against a planted fault: every text field drops the last character typed
 // into it when it is left. Every field where the fault fired must fail the walk, whatever
 // the dialog said after OK and whatever its declaration says.
-TEST_P(Speicherrundgang, DroppedLastCharacterInAPoolMeetNoFieldPasses) {
-    std::set<QString> gekuerzt;
-    test::Zeichenschwund schwund([&](QLineEdit* z) {
-        if (const auto it = feldNamen_.find(z); it != feldNamen_.end()) gekuerzt.insert(it->second);
-    });
-    test::eigeneAnzeige();
-    starteMit(test::tagesmeet(QStringLiteral("SPEICHER"), false));
-    paare_ = {{{test::Weg::Tab, false}, {test::Weg::Klick, true}}};
-    jederBefehl(GetParam(), kSpeicherTeile);
-    std::printf("Speicherrundgang Becken mit gekürztem letzten Zeichen, Teil %d von %d: %zu Felder gekürzt, %zu Felder "
-                "als falsch erkannt\n",
-                GetParam() + 1, kSpeicherTeile, gekuerzt.size(), fehlerhafteFelder_.size());
-    for (const QString& feld : gekuerzt)
-        if (!fehlerhafteFelder_.count(feld)) ADD_FAILURE() << feld.toStdString() << ": letztes Zeichen verloren, vom Rundgang nicht erkannt";
-    // Every part of the walk types into text fields.
-    EXPECT_FALSE(gekuerzt.empty());
-}
+TEST_P(Speicherrundgang, DroppedLastCharacterInAPoolMeetNoFieldPasses) { mitZeichenschwund(false, "Becken"); }
+
+TEST_P(Speicherrundgang, DroppedLastCharacterInAnOpenWaterMeetNoFieldPasses) { mitZeichenschwund(true, "Freiwasser"); }
 
 INSTANTIATE_TEST_SUITE_P(Teile, Speicherrundgang, ::testing::Range(0, kSpeicherTeile));
 

@@ -11,6 +11,7 @@
 #include "widgettest.h"
 
 #include <QApplication>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
@@ -87,9 +88,18 @@ void nimm(TLaufUebersicht& d, Weg w) {
     case Weg::Zurueck: klicke(d.letzterLauf); break;
     case Weg::Laufbox:
     case Weg::Wkbox: {
+        QComboBox* box = w == Weg::Laufbox ? d.LaufNr : d.WKNr;
+        if (hatFenstersystemtastatur() && !d.isActiveWindow()) {
+            // The window system hands its keys (Alt+L among them) only to the window it
+            // activated: here the box is clicked, its list opens and takes Down, Enter.
+            klicke(box);
+            ASSERT_TRUE(box->view()->isVisible());
+            QTest::keyClick(box->view(), Qt::Key_Down);
+            QTest::keyClick(box->view(), Qt::Key_Return);
+            break;
+        }
         QTest::keyClick(fokus, w == Weg::Laufbox ? Qt::Key_L : Qt::Key_W, Qt::AltModifier);
         QApplication::processEvents();
-        QComboBox* box = w == Weg::Laufbox ? d.LaufNr : d.WKNr;
         ASSERT_EQ(d.focusWidget(), box);
         QTest::keyClick(box, Qt::Key_Down);
         break;
@@ -155,7 +165,7 @@ void aufBahn1(TLaufUebersicht& d, bool zweiteZugewiesen, bool aktiv) {
 // one question, whose "Ja" assigns them to their lane and whose "Nein" drops them; the
 // way goes on either way. Esc asks whether to drop the heat's changes, the digits
 // among them. In a window the window system activated and in one it did not.
-TEST_F(Auswege, DISABLED_EveryWayOutOfALaneWithDigitsTypedAndNotAssignedAsksFirst) {
+TEST_F(Auswege, EveryWayOutOfALaneWithDigitsTypedAndNotAssignedAsksFirst) {
     const Weg wege[] = {Weg::Bahnklick, Weg::Weiter, Weg::Zurueck, Weg::Laufbox, Weg::Wkbox, Weg::Ende, Weg::Esc};
     for (const bool aktiv : {false, true})
         for (const Weg weg : wege)
@@ -163,6 +173,8 @@ TEST_F(Auswege, DISABLED_EveryWayOutOfALaneWithDigitsTypedAndNotAssignedAsksFirs
                 SCOPED_TRACE(std::string(name(weg)) + (ja ? ", Ja" : ", Nein") + (aktiv ? ", active window" : ", window not active"));
                 ScriptedMessages msgs;
                 const bool zweite = weg == Weg::Ende;
+                // Each way starts on heat 1 of event 1, whatever the way before it left remembered.
+                b.meet().laufuebersicht = {};
                 {
                     TLaufUebersicht d(b.meet());
                     aufBahn1(d, zweite, aktiv);
@@ -196,7 +208,7 @@ TEST_F(Auswege, DISABLED_EveryWayOutOfALaneWithDigitsTypedAndNotAssignedAsksFirs
 // A final time its checks refused — one over the event's range ("Nein" to taking it),
 // four digits that are no time (the syntax message) — never holds the user: every way
 // out goes on at once, the lane keeps what it had, and no second refusal comes.
-TEST_F(Auswege, DISABLED_ARefusedTimeNeverHoldsTheUserOnAnyWayOut) {
+TEST_F(Auswege, ARefusedTimeNeverHoldsTheUserOnAnyWayOut) {
     struct Abweisung {
         const char* name;
         QString tasten;
@@ -212,6 +224,7 @@ TEST_F(Auswege, DISABLED_ARefusedTimeNeverHoldsTheUserOnAnyWayOut) {
             for (const Weg weg : wege) {
                 SCOPED_TRACE(std::string(a.name) + ", then " + name(weg) + (aktiv ? ", active window" : ", window not active"));
                 ScriptedMessages msgs;
+                b.meet().laufuebersicht = {};
                 {
                     TLaufUebersicht d(b.meet());
                     aufBahn1(d, true, aktiv);

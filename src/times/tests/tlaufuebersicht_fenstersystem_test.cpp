@@ -1,6 +1,7 @@
 // The heat overview under the X window system, with its mouse and keys: a display of
 // its own without a window manager and with one.
 #include "times/tlaufuebersicht.h"
+
 #include "entries/tkorrekturmeldung.h"
 
 #include "echtefragen.h"
@@ -11,11 +12,11 @@
 #include "widgettest.h"
 
 #include <QApplication>
-#include <QPushButton>
-#include <QTimer>
 #include <QMouseEvent>
 #include <QProcess>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 #include <gtest/gtest.h>
@@ -139,6 +140,60 @@ void vorgetipptNachAbweisung() {
     EXPECT_EQ(fragen.blockiert, 0);
 }
 
+// A lane's time and finish-judge mark typed on the keyboard of the window system: the
+// second digit typed into the one-digit mark finds it full and is refused with the
+// message every full field gives, on a real display as offscreen; the lane stores the
+// first.
+void zweiteZiffernDesZielrichterentscheids() {
+    MeetBuilder b;
+    ScriptedMessages msgs;
+    const int club = b.addClub(QStringLiteral("SV Nord"), QStringLiteral("NORD"));
+    EventSpec e;
+    e.bahnen = 4;
+    const int wk = b.addEvent(e);
+    std::vector<int> meldungen;
+    for (int l = 1; l <= 4; ++l) {
+        const int p = b.addSwimmer(club, QStringLiteral("Name%1").arg(l), QStringLiteral("Vor"), QStringLiteral("2010"), 'W');
+        meldungen.push_back(b.addEntry(wk, p));
+        b.setLane(wk, 1, l, meldungen.back());
+    }
+    b.changeEvent(wk, [](WkTitelSatz& w) {
+        w.minimalZeit.set(QStringLiteral(" 0:10,00"));
+        w.maximalZeit.set(QStringLiteral("59:59,98"));
+    });
+    b.meet().listeWkFolge = {QStringLiteral("   1")};
+    TLaufUebersicht d(b.meet());
+    d.Scalieren();
+    d.move(0, 0);
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d, 30000));
+    if (laufenderFenstermanager() != Fenstermanager::Keiner) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return d.isActiveWindow(); }, 30000)) << "the window manager never activated the window";
+    }
+    d.LaufUeberblick->setCurrentRow(1);
+    d.LaufUeberblickDblClick();
+    QApplication::processEvents();
+    ASSERT_EQ(d.focusWidget(), d.EZeit);
+    tippeAufDerTastatur(&d, QStringLiteral("10000"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return d.EZeit->angezeigt().contains(QStringLiteral("10000")); }, 30000))
+        << d.EZeit->angezeigt().toStdString();
+    QTest::mouseClick(d.ZE, Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_EQ(d.focusWidget(), d.ZE);
+    tippeAufDerTastatur(&d, QStringLiteral("72"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !msgs.shown.empty(); }, 30000)) << d.ZE->angezeigt().toStdString();
+    ASSERT_EQ(msgs.shown.size(), 1u);
+    EXPECT_EQ(msgs.shown[0].text, QStringLiteral("Dieses Feld nimmt nur ein Zeichen auf !"));
+    EXPECT_EQ(d.ZE->angezeigt(), QStringLiteral("7"));
+    d.SchalterZuweisenClick();
+    QApplication::processEvents();
+    EXPECT_TRUE(d.LaufUeberblick->item(1)->text().endsWith(QStringLiteral("\t 1:00,00 ZE 7"))) << d.LaufUeberblick->item(1)->text().toStdString();
+    d.SchalterOKClick();
+    const auto f = b.meet().eventFile<Meldesatz>(QStringLiteral("Meldung."), wk);
+    EXPECT_EQ(int(f.read(meldungen[1]).ZE), 7);
+    EXPECT_EQ(f.read(meldungen[1]).Endzeit.text(), QStringLiteral(" 1:00,00"));
+}
+
 // "Optionen" of a lane opens the entry correction from the results side: the final
 // time has the focus as it appears, so digits typed at once are the lane's new time.
 void optionenFokusAufDerEndzeit() {
@@ -212,12 +267,22 @@ TEST(LaufuebersichtUnterX, OptionsOpenTheCorrectionOnTheFinalTimeWithAWindowMana
     optionenFokusAufDerEndzeit();
 }
 
-TEST(LaufuebersichtUnterX, DISABLED_KeysTypedAheadOfARefusalAreNotTakenWithoutAWindowManager) {
+TEST(LaufuebersichtUnterX, ASecondDigitOfTheFinishJudgeMarkIsRefusedWithAMessageWithoutAWindowManager) {
+    aufEigenerAnzeige(Fenstermanager::Keiner);
+    zweiteZiffernDesZielrichterentscheids();
+}
+
+TEST(LaufuebersichtUnterX, ASecondDigitOfTheFinishJudgeMarkIsRefusedWithAMessageWithAWindowManager) {
+    aufEigenerAnzeige(Fenstermanager::Openbox);
+    zweiteZiffernDesZielrichterentscheids();
+}
+
+TEST(LaufuebersichtUnterX, KeysTypedAheadOfARefusalAreNotTakenWithoutAWindowManager) {
     aufEigenerAnzeige(Fenstermanager::Keiner);
     vorgetipptNachAbweisung();
 }
 
-TEST(LaufuebersichtUnterX, DISABLED_KeysTypedAheadOfARefusalAreNotTakenWithAWindowManager) {
+TEST(LaufuebersichtUnterX, KeysTypedAheadOfARefusalAreNotTakenWithAWindowManager) {
     aufEigenerAnzeige(Fenstermanager::Openbox);
     vorgetipptNachAbweisung();
 }

@@ -882,6 +882,38 @@ TEST_F(Dialog, ALetterTypedOverAFinishJudgeMarkIsRefusedAndNeverStoredAsZero) {
     EXPECT_EQ(int(meldung(meldungen[0]).ZE), 5);
 }
 
+// A finish-judge mark typed with the lane's time and assigned is the lane's: a second
+// digit finds the one-digit field full and is refused with the message every full field
+// gives, and the lane shows and stores the digit typed.
+TEST_F(Dialog, AFinishJudgeMarkTypedAndAssignedIsStoredInItsLane) {
+    TLaufUebersicht d(b.meet());
+    d.Scalieren();
+    d.show();
+    aktiviere(&d);
+    QListWidget* l = d.LaufUeberblick;
+    const QPoint bahn2 = l->visualItemRect(l->item(1)).center();
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, bahn2);
+    QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, bahn2);
+    QApplication::processEvents();
+    ASSERT_EQ(d.focusWidget(), d.EZeit);
+    QTest::keyClicks(d.EZeit, QStringLiteral("10000"));
+    QTest::mouseClick(d.ZE, Qt::LeftButton);
+    QTest::keyClicks(d.ZE, QStringLiteral("72"));
+    QApplication::processEvents();
+    ASSERT_EQ(msgs.shown.size(), 1u);
+    EXPECT_EQ(msgs.shown[0].text, QStringLiteral("Dieses Feld nimmt nur ein Zeichen auf !"));
+    EXPECT_EQ(d.ZE->angezeigt(), QStringLiteral("7"));
+    QTest::mouseClick(d.SchalterZuweisen, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(l->item(1)->text().endsWith(QStringLiteral("\t 1:00,00 ZE 7"))) << l->item(1)->text().toStdString();
+    for (int r : {0, 2, 3}) EXPECT_FALSE(l->item(r)->text().contains(QStringLiteral("ZE"))) << "row " << r;
+    QTest::mouseClick(d.SchalterOK, Qt::LeftButton);
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(int(meldung(meldungen[1]).ZE), 7);
+    EXPECT_EQ(meldung(meldungen[1]).Endzeit.text(), QStringLiteral(" 1:00,00"));
+    for (int r : {0, 2, 3}) EXPECT_EQ(int(meldung(meldungen[size_t(r)]).ZE), 0) << "lane " << r + 1;
+}
+
 // The finish-judge decision on two lanes with equal times: Enter after a mark keeps the
 // decision open (it cancels nothing), a letter over a mark is refused, and the marks
 // typed are what the heat stores.

@@ -10,6 +10,7 @@
 #include "recordfile.h"
 #include "scriptedmessages.h"
 #include "sonderwertung.h"
+#include "opening/meldepruefungen.h"
 #include "testdateien.h"
 #include "opening/tempdateien.h"
 #include "tippdestages.h"
@@ -336,10 +337,23 @@ TEST(Sonderwertung, DisqualifiedWithRankingTimeAreScoredAndSwitchedBack) {
         EXPECT_EQ(protokollSperre(b.meet(), andere), 0);
         EXPECT_EQ(ToggleSpecialScoring(b.meet(), true), 0);
 
+        // A disqualification taken back since: swum with a final time of her own and
+        // a ranking time left from before. Switching off leaves her as she is.
+        const int zurueck = b.addEntry(andere, anna);
+        const QString eigene = freiwasser ? FormatTimeForStorage(QStringLiteral(" 0:01:04,10"), form) : QStringLiteral(" 1:04,10");
+        b.changeEntry(andere, zurueck, [&](Meldesatz& m) {
+            m.Status = 'A';
+            m.RanglistenZeitReal = 65.3;
+            m.Endzeit.set(eigene);
+        });
         EXPECT_EQ(ToggleSpecialScoring(b.meet(), false), 1);
         EXPECT_EQ(char(meldung(mitZeit).Status), 'D');
         EXPECT_EQ(meldung(mitZeit).Endzeit.text(),
                   freiwasser ? FormatTimeForStorage(QStringLiteral(" 0:00:00,00"), form) : QStringLiteral(" 0:00,00"));
+        const Meldesatz z = b.meet().eventFile<Meldesatz>(wkdateien::Meldung, andere).read(zurueck);
+        EXPECT_EQ(char(z.Status), 'A');
+        EXPECT_EQ(z.Endzeit.text(), eigene);
+        EXPECT_FALSE(SonderwertungInKraft(b.meet()));
     }
 }
 

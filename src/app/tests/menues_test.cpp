@@ -996,13 +996,20 @@ TEST(Hauptfensterhelfer, UnusedWinnerTitlesAreEmptied) {
     w.Wertung[1].KonservenNr = -1;  // not in use: names title 1 in vain
     w.Wertung[1].SiegertitelNr = 1;
     wkDatei.write(wk, w);
-    ClearUnusedWinnerTitles(b.meet());
+    // Before the set-up category 2 named title 1 too; title 3 was typed into the list
+    // and given to no category yet.
+    std::vector<bool> vorher = benutzteSiegertitel(b.meet());
+    EXPECT_FALSE(vorher[1]);
+    vorher[1] = true;
+    titel[3].set(QStringLiteral("Landesmeister"));
+    sieger.replaceAll(titel);
+    ClearUnusedWinnerTitles(b.meet(), vorher);
     const auto nachher = sieger.readAll();
     EXPECT_EQ(nachher[0].text(), QStringLiteral("- ohne Siegertitel -"));
     EXPECT_EQ(nachher[1].text(), QString());
     EXPECT_EQ(nachher[1].c[0], uint8_t('B'));  // the bytes behind the text stay
     EXPECT_EQ(nachher[2].text(), QStringLiteral("Stadtmeister"));
-    EXPECT_EQ(nachher[3].text(), QStringLiteral(" "));
+    EXPECT_EQ(nachher[3].text(), QStringLiteral("Landesmeister"));
 }
 
 } // namespace

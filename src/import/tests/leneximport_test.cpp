@@ -610,6 +610,34 @@ TEST(LenexImport, PersonsWithoutYearAreNamedInTheClosingMessage) {
     EXPECT_TRUE(msgs.anyContains(QStringLiteral("1 Aktive wurden ohne Jahrgang übernommen:\n\nZeile 23: Jäger, Lena")));
 }
 
+// A long result remark goes on in lines 3 to 5 of the entry's text; what is longer
+// than those hold is named in the closing message, never cut without a word.
+TEST(LenexImport, ALongResultCommentIsKeptWholeOrNamed) {
+    for (const int laenge : {300, 400}) {
+        SCOPED_TRACE(laenge);
+        ScriptedMessages msgs;
+        ZielMeet z;
+        TestFrager f;
+        QString bemerkung;
+        for (int i = 0; bemerkung.size() < laenge; ++i) bemerkung += QStringLiteral("Wort%1 ").arg(i, 3, 10, QLatin1Char('0'));
+        bemerkung.truncate(laenge);
+        QByteArray text = testbytes(QStringLiteral("ergebnis.lef"));
+        ASSERT_TRUE(text.contains("comment=\"Bestzeit &amp; Vereinsrekord\""));
+        text.replace("comment=\"Bestzeit &amp; Vereinsrekord\"", "comment=\"" + bemerkung.toUtf8() + "\"");
+        ASSERT_TRUE(z.importiereText(text, 'E', f));
+        const auto m1 = z.meldungen(1);
+        ASSERT_EQ(m1.size(), 2u);
+        const Meldetextsatz t = z.meet().meldtextDatei().read(m1[1].TextAngaben);
+        QString gespeichert = t.Zeile[0].text() + t.Zeile[1].text();
+        for (size_t k = 2; k < 5; ++k) gespeichert += t.Zeile[k].text();
+        EXPECT_EQ(gespeichert, bemerkung.left(370));
+        EXPECT_EQ(msgs.anyContains(QStringLiteral("die Bemerkung hat 400 Zeichen")), laenge > 370);
+        if (laenge > 370) {
+            EXPECT_TRUE(msgs.anyContains(bemerkung.mid(370)));
+        }
+    }
+}
+
 // Another station writes the new entry while its result is being read (here while the
 // note on the "außer Konkurrenz" result is on screen): what it saved stays beside the
 // result; a status it gave is not overwritten, and the result is reported as not taken.

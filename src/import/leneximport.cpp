@@ -398,6 +398,16 @@ void LenexMeldeImport::liesVerein(const LenexElement& club) {
         for (const LenexElement& k : club.kinder) {
             if (k.tag != u"CONTACT") continue;
             const QString land = k.hat(QStringLiteral("nation")) ? k.wert(QStringLiteral("nation")) : k.wert(QStringLiteral("country"));
+            // A code the country table does not know would blank the stored country:
+            // that one stays, and the code is named.
+            const QString landtext = landAusLaendercode(land);
+            const bool landUnbekannt = !TrimBlanks(land).isEmpty() && landtext.isEmpty();
+            if (landUnbekannt)
+                nichtUebernommen_ << QStringLiteral("Zeile %1: <CONTACT> von %2: das Land \"%3\" ist unbekannt; "
+                                                    "das gespeicherte Land bleibt")
+                                         .arg(k.zeile)
+                                         .arg(TrimBlanks(v.langname))
+                                         .arg(land);
             const bool geschrieben = aendereImportSatz(
                 meet_.vereineDatei(), verein, aufbauVereinssatz(),
                 [&](Vereinssatz& r) {
@@ -405,7 +415,7 @@ void LenexMeldeImport::liesVerein(const LenexElement& club) {
                     r.Strasse = k.wert(QStringLiteral("street")).left(30);
                     r.PLZ = k.wert(QStringLiteral("zip")).left(30);
                     r.Ort = k.wert(QStringLiteral("city")).left(30);
-                    r.Land = landAusLaendercode(land).left(30);
+                    if (!landUnbekannt) r.Land = landtext.left(30);
                     r.Telefon = k.wert(QStringLiteral("phone")).left(30);
                     r.Fax = k.wert(QStringLiteral("fax")).left(30);
                     r.eMail = k.wert(QStringLiteral("email")).left(100);

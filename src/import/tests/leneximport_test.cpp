@@ -188,6 +188,29 @@ TEST(LenexImport, EntriesOfAClubArriveWithRelayLegsHandicapsAndLicences) {
               QStringLiteral("agetotalmin=\"????\"~agetotalmax=\"????\"\nagemin=\"10\"~agemax=\"-1\""));
 }
 
+// A contact's country code the table does not know ("GER" where a two-letter code
+// belongs, "XY") keeps the country stored for the club and is named; a known one is taken.
+TEST(LenexImport, AnUnknownContactCountryKeepsTheStoredCountryAndIsNamed) {
+    for (const char* code : {"GER", "XY", "DE"}) {
+        SCOPED_TRACE(code);
+        ScriptedMessages msgs;
+        ZielMeet z;
+        Vereinssatz v = z.meet().vereineDatei().read(z.verein);
+        v.Land.set(QStringLiteral("Schweiz   ( SUI )"));
+        z.meet().vereineDatei().write(z.verein, v);
+        QByteArray text = testbytes(QStringLiteral("meldung.lef"));
+        ASSERT_TRUE(text.contains("country=\"AT\""));
+        text.replace("country=\"AT\"", QByteArray("country=\"") + code + "\"");
+        TestFrager f;
+        ASSERT_TRUE(z.importiereText(text, 'M', f));
+        const Vereinssatz nachher = z.meet().vereineDatei().read(z.verein);
+        EXPECT_EQ(nachher.Partner.text(), QStringLiteral("Erika Muster"));
+        const bool bekannt = QByteArray(code) == "DE";
+        EXPECT_EQ(nachher.Land.text(), bekannt ? QStringLiteral("Deutschland   ( GER )") : QStringLiteral("Schweiz   ( SUI )"));
+        EXPECT_EQ(msgs.anyContains(QStringLiteral("das Land \"%1\" ist unbekannt").arg(QLatin1String(code))), !bekannt);
+    }
+}
+
 TEST(LenexImport, OneLineTwinsGiveByteIdenticalMeets) {
     for (auto [a, b, modus] : {std::tuple{"meldung.lef", "meldung_einzeilig.lef", 'M'},
                                std::tuple{"ergebnis.lef", "ergebnis_einzeilig.lef", 'E'}}) {

@@ -682,11 +682,16 @@ void TForm1::Wettkampf1Click() {
     FensterAus aus(*this);
     // The two checks that write the meet's files run while the set-up still holds
     // the meet lock; a refused lock skips them.
-    mitFehlermeldung([this] {
-        OpenEventSetup(meet_, this, [this](const Schreibrecht& recht) {
-            mitFehlermeldung([&] { TesteZwischenzeitenDatei(meet_, recht); });
-            mitFehlermeldung([this] { ClearUnusedWinnerTitles(meet_); });
-        });
+    // The winner titles named before the set-up: only those it frees are emptied after it.
+    std::vector<bool> siegertitel;
+    mitFehlermeldung([&] {
+        OpenEventSetup(
+            meet_, this,
+            [&](const Schreibrecht& recht) {
+                mitFehlermeldung([&] { TesteZwischenzeitenDatei(meet_, recht); });
+                mitFehlermeldung([&] { ClearUnusedWinnerTitles(meet_, siegertitel); });
+            },
+            [&] { mitFehlermeldung([&] { siegertitel = benutzteSiegertitel(meet_); }); });
     });
     // New events and changed event numbers belong into the event order.
     mitFehlermeldung([this] { SetzeListeWkFolge(); });

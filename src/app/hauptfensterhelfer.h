@@ -2,6 +2,8 @@
 // planned-job parameters and the clean-up of unused winner titles.
 #pragma once
 
+#include <vector>
+
 #include "print/druckauftrag.h"  // aktuellerDrucker(), druckerInstalliert()
 #include "zeiten.h"
 
@@ -25,8 +27,12 @@ struct FtpUebergabe {
     std::function<void(int position, int anzahl)> verlaufAnzeige;  // the caller's own gauge
 };
 
-// Empties the winner titles of Sieger.tit that no scoring category in use names
-// (record 0 is never touched; the bytes behind the text stay).
-void ClearUnusedWinnerTitles(Meet& meet);
+// Which winner titles the scoring categories in use name (index = title number).
+std::vector<bool> benutzteSiegertitel(const Meet& meet);
+// Empties the winner titles of Sieger.tit that a scoring category named before the
+// set-up (`vorher`, from benutzteSiegertitel) and none names now (record 0 is never
+// touched; the bytes behind the text stay). A title typed into the list and not yet
+// given to a category stays.
+void ClearUnusedWinnerTitles(Meet& meet, const std::vector<bool>& vorher);
 
 } // namespace wellar

@@ -99,16 +99,32 @@ void RestoreNameAdditions(const Meet& meet, const Schreibrecht& recht) {
     const std::vector<Namensatz> alle = namen.readAll();
     const std::vector<Namensatz> gesichert = sicherung.readAll();
     std::vector<std::pair<qint64, Namensatz>> geaendert;
+    QStringList ohnePerson;
     // Swimmers added after the removal have no saved record: they keep theirs.
     for (size_t i = 0; i < alle.size() && i < gesichert.size(); ++i) {
         const QString alt = gesichert[i].Namenzusatz.text();
         if (behalten && (alt.isEmpty() || alt == QStringLiteral(" "))) continue;
         if (alle[i].Namenzusatz.text() == alt) continue;
+        // A number freed since and given to another swimmer: the saved addition is not
+        // hers, and hers is not taken from the copy either.
+        if (alle[i].Familienname.text() != gesichert[i].Familienname.text() ||
+            alle[i].Vorname.text() != gesichert[i].Vorname.text()) {
+            if (!alt.trimmed().isEmpty()) ohnePerson << benennePerson(gesichert[i]) + QStringLiteral("  ( ") + alt.trimmed() + QStringLiteral(" )");
+            continue;
+        }
         Namensatz s = alle[i];
         s.Namenzusatz = gesichert[i].Namenzusatz;
         geaendert.emplace_back(qint64(i), s);
     }
     const QStringList abgewiesen = schreibeGeaenderte(namen, alle, geaendert);
+    if (!ohnePerson.isEmpty()) {
+        // The copy is the only place these additions are still kept.
+        zeigeFehler(QStringLiteral("Diese Namenzusätze wurden nicht wieder hergestellt,\n"
+                                   "weil die Schwimmer nicht mehr unter ihrer Nummer stehen:\n\n") +
+                    ohnePerson.join(u'\n') + QStringLiteral("\n\nDie Sicherung ( Namen.SAV ) bleibt erhalten."));
+        meldeAbgewiesene(abgewiesen);
+        return;
+    }
     entferneDateiMitRecht(recht, sicherung);
     if (abgewiesen.isEmpty()) zeigeHinweis(QStringLiteral("Die Namenzusätze wurden wieder hergestellt !"));
     meldeAbgewiesene(abgewiesen);

@@ -1,6 +1,7 @@
 #include "sonderwertung.h"
 #include "satzrueckschrieb.h"
 #include "satzbenennung.h"
+#include "opening/meldepruefungen.h"
 
 #include "hinweis.h"
 #include "recordfile.h"
@@ -25,9 +26,11 @@ int ToggleSpecialScoring(const Meet& meet, bool einschalten) {
             Meldesatz m = alle[j];
             const double rang = double(m.RanglistenZeitReal);
             if (rang <= 0.005 || char(m.Status) != (einschalten ? 'D' : 'A')) continue;
+            // Only what the special scoring made goes back: a swum entry with a final
+            // time of its own keeps it.
+            if (!einschalten && !durchSonderwertungGewertet(m, form)) continue;
             if (einschalten) {
-                const QString text = SecondsToTimeText(rang, form);
-                m.Endzeit.set(freiwasser ? FormatTimeForStorage(text.mid(2, 11), form) : text.mid(2, 8));
+                m.Endzeit.set(sonderwertungsEndzeit(rang, form));
                 m.Status = 'A';
             } else {
                 m.Endzeit.set(null);

@@ -201,6 +201,19 @@ QFileDevice::Permissions ftpDateiRechte(const QString& datei) {
 
 } // namespace
 
+namespace {
+
+// Line 1 of an existing file is longer than both forms: its access data cannot be read
+// (they read as four empty values).
+bool zugangszeileUnlesbar(const QString& datei) {
+    QFile f(datei);
+    if (!QFileInfo(datei).isFile() || !f.open(QIODevice::ReadOnly)) return false;
+    const QList<QByteArray> roh = dateiZeilen(f.readAll());
+    return !roh.isEmpty() && fromCp1252(roh.first()).size() > 320;
+}
+
+} // namespace
+
 std::optional<FtpZugang> leseFtpDatei(const QString& pfad, const FtpPasswortSpeicher& speicher) {
     std::optional<FtpZugang> z = leseFtpDateiOhneSpeicher(resolvePath(pfad));
     if (z && z->passwort.isEmpty() && !z->host.isEmpty()) z->passwort = speicher.passwort(z->host, z->benutzer);
@@ -226,6 +239,12 @@ bool schreibeFtpDatei(const QString& pfad, const FtpZugang& z, QString* fehler, 
             *fehler = QStringLiteral("Die Datei\n\"%1\"\nkonnte n i c h t geschrieben werden !\n\n( %2 )").arg(datei, grund);
         return false;
     };
+    // Empty access values are what an unreadable line 1 showed: written, they would
+    // take the stored access away for good.
+    if (neu.host.isEmpty() && neu.benutzer.isEmpty() && neu.passwort.isEmpty() && neu.verzeichnis.isEmpty() &&
+        zugangszeileUnlesbar(datei))
+        return scheitern(QStringLiteral("Die Zugangsdaten in Zeile 1 sind länger als 320 Zeichen und können nicht gelesen "
+                                        "werden; sie werden nicht durch leere Angaben ersetzt"));
     if (!f.open(QIODevice::WriteOnly)) return scheitern(dateifehler(f));
     // The rights are set before the password is written.
     f.setPermissions(ftpDateiRechte(datei));

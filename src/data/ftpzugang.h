@@ -96,7 +96,8 @@ std::optional<FtpZugang> leseFtpDatei(const QString& pfad, const FtpPasswortSpei
 // Replaces the file (atomically) with `z`. `geladen`: the password as this
 // workstation read it; while `z.passwort` equals it (without `geladen`: while
 // `z.passwort` is empty), the password the file holds now for the same host and
-// user stays. False with a German reason when the file cannot be written.
+// user stays. False with a German reason when the file cannot be written, and when
+// its line 1 cannot be read (longer than 320 characters) and `z` holds no access values.
 bool schreibeFtpDatei(const QString& pfad, const FtpZugang& z, QString* fehler = nullptr,
                       const std::optional<QString>& geladen = std::nullopt);
 

@@ -133,8 +133,16 @@ void leereSiegerehrungenDesWettkampfs(std::vector<SiegerehrungSatz>& saetze, int
         if (trifft(saetze[i])) saetze[i] = saetze[0];
 }
 
+namespace {
+// An event whose alphanumeric number holds a capital N has no ceremony. The rule is
+// the event's: a ranking or standing whose title holds an N ("Nachwuchs") has one.
+bool ohneSiegerehrung(const QString& schluessel1) {
+    return schluessel1.startsWith(QLatin1String("W#")) && schluessel1.contains(QLatin1Char('N'));
+}
+} // namespace
+
 void StoreCeremonyPlaces(const Meet& meet, const SiegerehrungEintrag& entry) {
-    if (entry.Schluessel1.contains(QLatin1Char('N'))) return;
+    if (ohneSiegerehrung(entry.Schluessel1)) return;
     if (entry.Platz < 1 || entry.Platz > 3) return;
     const QString k1 = schluessel(entry.Schluessel1), k2 = schluessel(entry.Schluessel2),
                   k3 = schluessel(entry.Schluessel3);
@@ -179,7 +187,7 @@ void StoreCeremonyPlaces(const Meet& meet, const SiegerehrungEintrag& entry) {
 }
 
 void ClearCeremonyEntry(const Meet& meet, const SiegerehrungEintrag& entry) {
-    if (entry.Schluessel1.contains(QLatin1Char('N'))) return;
+    if (ohneSiegerehrung(entry.Schluessel1)) return;
     const QString k1 = entry.Schluessel1.left(50);
     const QString k3 = schluessel(entry.Schluessel3);
     const auto f = siegerehrungDatei(meet);

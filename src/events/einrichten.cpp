@@ -19,9 +19,11 @@ void setzeEinstellungsAusdruck(std::function<void(Meet&, QWidget*)> ausdruck) {
     einstellungsAusdruck() = std::move(ausdruck);
 }
 
-bool OpenEventSetup(Meet& meet, QWidget* parent, const std::function<void(const Schreibrecht& recht)>& unterSperre) {
+bool OpenEventSetup(Meet& meet, QWidget* parent, const std::function<void(const Schreibrecht& recht)>& unterSperre,
+                    const std::function<void()>& vorDemEinrichten) {
     Meetsperre sperre(meet);
     if (!sperre.nimm()) return false;
+    if (vorDemEinrichten) vorDemEinrichten();
 
     TWettkampfEinrichten dialog(meet, parent);
     dialog.NurZwischenzeitenkontrolle = false;

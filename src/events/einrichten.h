@@ -17,7 +17,9 @@ namespace wellar {
 // meet's files). The
 // lock is released on every way out, errors included. Returns false when the lock
 // was refused: nothing ran. The main window runs its other checks afterwards.
-bool OpenEventSetup(Meet& meet, QWidget* parent, const std::function<void(const Schreibrecht& recht)>& unterSperre = {});
+// `vorDemEinrichten` runs under the lock before the set-up is shown.
+bool OpenEventSetup(Meet& meet, QWidget* parent, const std::function<void(const Schreibrecht& recht)>& unterSperre = {},
+                    const std::function<void()>& vorDemEinrichten = {});
 
 // The printout of the event settings (dialog "Ausdruck" with its variant 'W'),
 // installed by the printouts' subsystem; without it the question is not asked.

@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <set>
 
 namespace wellar {
 
@@ -93,6 +94,27 @@ QString laufNameMeldung(uint16_t modus, int h, int anzahl) {
 }
 
 bool istErgebnis(char s) { return s == 'A' || s == 'D' || s == 'F' || s == 'N' || s == 'U' || s == 'k'; }
+
+// The entries of heats that hold no result yet while an earlier heat does: those heats
+// are still to be swum, so their blank statuses stay blank (only sorted as "did not
+// start"). A heat before the first result is the question's to decide.
+std::set<uint16_t> nochZuSchwimmen(const Startliste& liste, int bahnen, const std::vector<Meldesatz>& alle) {
+    std::set<uint16_t> offen;
+    bool frueher = false;
+    for (int h = 1; h <= liste.anzahlLaeufe(); ++h) {
+        std::vector<uint16_t> lauf;
+        bool ergebnis = false;
+        for (int p = 1; p <= bahnen; ++p) {
+            const uint16_t n = liste.platz(h, p);
+            if (n == 0 || n >= alle.size()) continue;
+            lauf.push_back(n);
+            if (istErgebnis(char(alle[n].Status))) ergebnis = true;
+        }
+        if (!ergebnis && frueher) offen.insert(lauf.begin(), lauf.end());
+        frueher = frueher || ergebnis;
+    }
+    return offen;
+}
 
 } // namespace
 
@@ -417,6 +439,11 @@ void Protokollsortierung::normaleReihenfolge(int e, const WkTitelSatz& wk, bool 
         const auto& w = liste.werte();
         for (size_t i = 0; i < w.size() && int(i) < opt_.laufNr * bahnen; ++i) erlaubt.insert(w[i]);
     }
+    std::set<uint16_t> offen;
+    if (!test && !freiwasser_) {
+        const int bahnen = std::max(1, int(GetLaneCount(meet_)));
+        offen = nochZuSchwimmen(Startliste::lesen(meet_, e, bahnen), bahnen, alle);
+    }
     std::vector<Schluessel> schluessel;
     std::vector<std::pair<qint64, QByteArray>> geaendert;
     for (size_t r = 1; r < alle.size(); ++r) {
@@ -427,6 +454,7 @@ void Protokollsortierung::normaleReihenfolge(int e, const WkTitelSatz& wk, bool 
             if (!dabei) continue;
         }
         if (m.Status.code() <= 31) continue;
+        bool nochOffen = false;
         if (!test) {
             bool neu = false;
             if (opt_.Abmeldungen_E && char(m.Status) == 'Z' && !(n && n->Abmeldung)) {
@@ -434,12 +462,16 @@ void Protokollsortierung::normaleReihenfolge(int e, const WkTitelSatz& wk, bool 
                 neu = true;
             }
             if (char(m.Status) == ' ') {
-                m.Status = 'N';
-                neu = true;
+                if (offen.count(uint16_t(r)))
+                    nochOffen = true;
+                else {
+                    m.Status = 'N';
+                    neu = true;
+                }
             }
             if (neu) geaendert.emplace_back(qint64(r), recordBytes(m));
         }
-        uint8_t status = test ? uint8_t('N') : m.Status.code();
+        uint8_t status = test || nochOffen ? uint8_t('N') : m.Status.code();
         if (!test && dezimal) status = InvertiereStatus(status);
         const QByteArray wert = punkte ? PunkteSortierschluessel(m) : zeitFeld(m);
         schluessel.emplace_back(protokollSchluessel(status, wert, uint8_t(m.ZE), int(r)), uint16_t(r));
@@ -471,6 +503,7 @@ void Protokollsortierung::finalReihenfolge(int e, const WkTitelSatz& wk) {
     const QByteArray roh = meldungen.readRangeRaw(0, meldungen.count());
     gelesen(e, roh);
     std::vector<Meldesatz> alle = RecordFile<Meldesatz>::split(roh);
+    const std::set<uint16_t> offen = nochZuSchwimmen(liste, std::max(1, bahnen), alle);
     std::vector<std::pair<qint64, QByteArray>> neueStatus;
     std::vector<uint16_t> protokoll{0};
     std::vector<Schluessel> uebrige;
@@ -488,12 +521,13 @@ void Protokollsortierung::finalReihenfolge(int e, const WkTitelSatz& wk) {
                 m.Status = ' ';
                 geaendert = true;
             }
-            if (char(m.Status) == ' ') {
+            const bool nochOffen = char(m.Status) == ' ' && offen.count(r);
+            if (char(m.Status) == ' ' && !nochOffen) {
                 m.Status = 'N';
                 geaendert = true;
             }
             if (geaendert) neueStatus.emplace_back(qint64(r), recordBytes(m));
-            uint8_t status = abgemeldet ? uint8_t('Z') : m.Status.code();
+            uint8_t status = abgemeldet ? uint8_t('Z') : nochOffen ? uint8_t('N') : m.Status.code();
             if (dezimal) status = InvertiereStatus(status);
             Schluessel s{protokollSchluessel(status, zeitFeld(m), uint8_t(m.ZE), r), r};
             (char(m.Status) == 'A' ? lauf : uebrige).push_back(s);

@@ -398,6 +398,16 @@ void LenexMeldeImport::liesVerein(const LenexElement& club) {
         for (const LenexElement& k : club.kinder) {
             if (k.tag != u"CONTACT") continue;
             const QString land = k.hat(QStringLiteral("nation")) ? k.wert(QStringLiteral("nation")) : k.wert(QStringLiteral("country"));
+            // A code the country table does not know would blank the stored country:
+            // that one stays, and the code is named.
+            const QString landtext = landAusLaendercode(land);
+            const bool landUnbekannt = !TrimBlanks(land).isEmpty() && landtext.isEmpty();
+            if (landUnbekannt)
+                nichtUebernommen_ << QStringLiteral("Zeile %1: <CONTACT> von %2: das Land \"%3\" ist unbekannt; "
+                                                    "das gespeicherte Land bleibt")
+                                         .arg(k.zeile)
+                                         .arg(TrimBlanks(v.langname))
+                                         .arg(land);
             const bool geschrieben = aendereImportSatz(
                 meet_.vereineDatei(), verein, aufbauVereinssatz(),
                 [&](Vereinssatz& r) {
@@ -405,7 +415,7 @@ void LenexMeldeImport::liesVerein(const LenexElement& club) {
                     r.Strasse = k.wert(QStringLiteral("street")).left(30);
                     r.PLZ = k.wert(QStringLiteral("zip")).left(30);
                     r.Ort = k.wert(QStringLiteral("city")).left(30);
-                    r.Land = landAusLaendercode(land).left(30);
+                    if (!landUnbekannt) r.Land = landtext.left(30);
                     r.Telefon = k.wert(QStringLiteral("phone")).left(30);
                     r.Fax = k.wert(QStringLiteral("fax")).left(30);
                     r.eMail = k.wert(QStringLiteral("email")).left(100);
@@ -645,10 +655,15 @@ void LenexMeldeImport::liesMeldung(const LenexElement& e) {
     for (const LenexElement* pos : e.alle(QStringLiteral("RELAYPOSITION"))) liesStaffelposition(wk, nr, *pos);
 }
 
+namespace {
+// Lines 1 and 2 of an entry's text take 80 and 20 characters of a remark, lines 3 to 5 90 each.
+constexpr int kLaengsteBemerkung = 100 + 3 * 90;
+} // namespace
+
 void LenexMeldeImport::liesErgebnis(const LenexElement& r) {
     const bool freiwasser = meet_.puffer().titel.Freiwasser;
     const QString status = r.hat(QStringLiteral("status")) ? r.text(QStringLiteral("status")).left(4) : QString();
-    const QString bemerkung = r.hat(QStringLiteral("comment")) ? r.text(QStringLiteral("comment")).left(255) : QString();
+    const QString bemerkung = r.hat(QStringLiteral("comment")) ? r.text(QStringLiteral("comment")) : QString();
     if (!wkIds_.contains(r.ganzzahl(QStringLiteral("eventid")))) return ohneWettkampf(r);
     const int wk = wkVon(r);
     if (wk == 0) return;
@@ -699,11 +714,24 @@ void LenexMeldeImport::liesErgebnis(const LenexElement& r) {
             m.TextAngaben = uint16_t(texte.append(texte.read(0)));
         }
         const QString voll = bemerkung.leftJustified(100, u' ');
-        // The two lines over the text record as it is now, under the file's lock.
+        // The lines over the text record as it is now, under the file's lock. A long
+        // remark goes on in lines 3 to 5 (90 characters each), as the correction
+        // dialog keeps a remark; what does not fit even there is named.
         aendereSatz(texte, m.TextAngaben, [&](Satzaenderung<Meldetextsatz>& t) {
             t.feld(&Meldetextsatz::Zeile)[0] = voll.left(80);
             t.feld(&Meldetextsatz::Zeile)[1] = voll.mid(80, 20);
+            for (int z = 2; z < 5; ++z) {
+                const int ab = 100 + (z - 2) * 90;
+                if (bemerkung.size() > ab) t.feld(&Meldetextsatz::Zeile)[size_t(z)] = bemerkung.mid(ab, 90);
+            }
         });
+        if (bemerkung.size() > kLaengsteBemerkung)
+            nichtUebernommen_ << QStringLiteral("Zeile %1: die Bemerkung hat %2 Zeichen; übernommen wurden die ersten %3, "
+                                                "nicht übernommen: \"%4\"")
+                                     .arg(r.zeile)
+                                     .arg(bemerkung.size())
+                                     .arg(kLaengsteBemerkung)
+                                     .arg(bemerkung.mid(kLaengsteBemerkung));
     }
     liesZwischenzeiten(wk, m, neu.beine, r.alle(QStringLiteral("SPLIT")));
     // Another station may have given the new entry a status or a time, or its legs a

@@ -55,7 +55,8 @@ void BestimmePseudoJahrgaenge(Meet& meet, int verein, const StaffelwertungsFrage
                 if (ms.Name == 0) continue;
                 Namensatz such = meet.namenDatei().read(ms.Name);
                 if (such.Verein != verein) continue;
-                const QString jahr = fragen ? frage(int(w), int(m), such.Familienname.text()) : gruppen[0].jahrgang;
+                // A year of blanks is no year: the team imported without one is found again.
+                const QString jahr = TrimBlanks(fragen ? frage(int(w), int(m), such.Familienname.text()) : gruppen[0].jahrgang);
                 such.Jahrgang = jahr.left(4);
                 abgleich.suche(such, false, true);
                 if (such.SatzNr > 0 && such.SatzNr != ms.Name) {

@@ -291,7 +291,9 @@ void TBestimmeStaffelwertung::Vorbereiten(int prWK, int prSatzNr, const QString&
 void TBestimmeStaffelwertung::ComboWertungenChange() {
     const int i = ComboWertungen->currentIndex();
     if (i <= 0) {
-        gewaehlterJahrgang = QStringLiteral("    ");
+        // No group: no year, the same as leaving the choice alone, so the team is
+        // matched as it was imported (without a year) and not made a second time.
+        gewaehlterJahrgang.clear();
         return;
     }
     const WkTitelSatz wk = meet_.wkTitelDatei().read(StJ_WK);

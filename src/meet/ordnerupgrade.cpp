@@ -246,6 +246,13 @@ void UpgradeMeetFolder(const UpgradeUmgebung& u, const QString& pfad, const QStr
         QByteArray titel = leseDatei(resolvePath(joinPath(pfad, kTitel)));
         fuehreAus(u, pfad, ordner, schritte912(), titel);
     }
+    // No form of the title file has this length: it was cut. The meet cannot be listed;
+    // it is named, so that it is not taken for lost.
+    if (laenge != 614 && laenge < 912)
+        warnung(QStringLiteral("Die Datei VERANST.TIT im Ordner \"") + ordner +
+                QStringLiteral("\"\nist beschädigt ( %1 statt 912 Bytes ).\n\n"
+                               "Die Veranstaltung kann nicht angezeigt werden.")
+                    .arg(laenge));
     WarnNewerMeetVersion(pfad, ordner, laenge);
 }
 

@@ -1,4 +1,5 @@
 #include "standardmaske.h"
+#include "texte.h"
 
 #include "fields.h"
 #include "paths.h"
@@ -23,6 +24,21 @@ QString landText(int index) {
 }
 
 int zwischen(int wert, int von, int bis) { return std::clamp(wert, von, bis); }
+
+// A stored country the list lacks is kept as stored (index: the list's size), so OK
+// with no change does not write Germany over it.
+int landAus(const QString& gespeichert, QString& unbekannt) {
+    const QString t = TrimBlanks(gespeichert);
+    if (!t.isEmpty() && !laenderListe().contains(t)) {
+        unbekannt = gespeichert;
+        return int(laenderListe().size());
+    }
+    return landIndex(gespeichert);
+}
+
+QString landIn(int index, const QString& unbekannt) {
+    return index >= int(laenderListe().size()) && !TrimBlanks(unbekannt).isEmpty() ? unbekannt : landText(index);
+}
 
 } // namespace
 
@@ -92,7 +108,7 @@ StandardMaske maskeAus(const StandardDateien& d) {
     m.badStrasse = w.StdBadStrasse;
     m.badPLZ = w.StdBadPLZ;
     m.badOrt = w.StdBadOrt;
-    m.badLand = landIndex(w.StdBadLand);
+    m.badLand = landAus(w.StdBadLand, m.badLandUnbekannt);
     m.badTelefon = w.StdBadTelefon;
 
     m.veranstalter = w.StdVeranstalter;
@@ -101,7 +117,7 @@ StandardMaske maskeAus(const StandardDateien& d) {
     m.ausrStrasse = d.ausrStrasse;
     m.ausrPLZ = d.ausrPLZ;
     m.ausrOrt = d.ausrOrt;
-    m.ausrLand = landIndex(d.ausrLand);
+    m.ausrLand = landAus(d.ausrLand, m.ausrLandUnbekannt);
     m.ausrTelefon = d.ausrTelefon;
     m.ausrFax = d.ausrFax;
     m.ausrEMail = d.ausrEMail;
@@ -121,7 +137,7 @@ StandardMaske maskeAus(const StandardDateien& d) {
     m.strasse = v.strasse;
     m.plz = v.plz;
     m.ort = v.ort;
-    m.land = landIndex(v.land);
+    m.land = landAus(v.land, m.landUnbekannt);
     m.telefon = v.telefon;
     m.fax = v.fax;
     m.eMail = v.eMail;
@@ -196,7 +212,7 @@ void uebernimmMaske(const StandardMaske& m, StandardDateien& d) {
     w.StdBadStrasse = text40(m.badStrasse);
     w.StdBadPLZ = text40(m.badPLZ);
     w.StdBadOrt = text40(m.badOrt);
-    w.StdBadLand = landText(m.badLand);
+    w.StdBadLand = landIn(m.badLand, m.badLandUnbekannt);
     w.StdBadTelefon = text40(m.badTelefon);
 
     w.StdVeranstalter = text40(m.veranstalter);
@@ -205,7 +221,7 @@ void uebernimmMaske(const StandardMaske& m, StandardDateien& d) {
     d.ausrStrasse = m.ausrStrasse.trimmed();
     d.ausrPLZ = m.ausrPLZ.trimmed();
     d.ausrOrt = m.ausrOrt.trimmed();
-    d.ausrLand = landText(m.ausrLand);
+    d.ausrLand = landIn(m.ausrLand, m.ausrLandUnbekannt);
     d.ausrTelefon = m.ausrTelefon.trimmed();
     d.ausrFax = m.ausrFax.trimmed();
     d.ausrEMail = m.ausrEMail.trimmed();
@@ -225,7 +241,7 @@ void uebernimmMaske(const StandardMaske& m, StandardDateien& d) {
     v.strasse = m.strasse;
     v.plz = m.plz;
     v.ort = m.ort;
-    v.land = landText(m.land);
+    v.land = landIn(m.land, m.landUnbekannt);
     v.telefon = m.telefon;
     v.fax = m.fax;
     v.eMail = m.eMail;

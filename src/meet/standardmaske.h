@@ -32,11 +32,13 @@ struct StandardMaske {
     int zeitnahme = 0;
     int temperatur = 26;
     QString badName, badStrasse, badPLZ, badOrt, badTelefon;
-    int badLand = 8;            // index of the country list
+    int badLand = 8;            // index of the country list; its size: the country below
+    QString badLandUnbekannt;   // a stored country the list lacks, kept as stored
     // "Ausrichter"
     QString veranstalter, ausrichter;
     QString ausrPartner, ausrStrasse, ausrPLZ, ausrOrt, ausrTelefon, ausrFax, ausrEMail;
     int ausrLand = 8;
+    QString ausrLandUnbekannt;
     QString kontoinhaber, iban, bic;
     // "Verein"
     QString vBezeichnung, vLangname, vOrt, vSchluessel;
@@ -44,6 +46,7 @@ struct StandardMaske {
     QString kennziffer, archiv;
     QString partner, strasse, plz, ort, telefon, fax, eMail;
     int land = 8;
+    QString landUnbekannt;
     // "Ausdruck 1"
     int kopien = 1;
     bool sgSchluessel = false, vornamenNachVorne = true, altersklasse = false;

@@ -11,6 +11,7 @@
 #include "recordfile.h"
 #include "scaling.h"
 #include "telefonfeld.h"
+#include "texte.h"
 #include "veranstaltungsdaten.h"
 
 #include <QAbstractButton>
@@ -536,6 +537,7 @@ std::optional<StandardMaske> TStandardeinstellungen::maske() {
     m.badPLZ = EditBadPLZ->text();
     m.badOrt = EditBadOrt->text();
     m.badLand = ComboBadLand->currentIndex();
+    if (m.badLand >= int(laenderListe().size())) m.badLandUnbekannt = ComboBadLand->currentText();
     m.badTelefon = EditBadTelefon->text();
     m.veranstalter = EditVeranstalter->text();
     m.ausrichter = EditAusrichter->text();
@@ -544,6 +546,7 @@ std::optional<StandardMaske> TStandardeinstellungen::maske() {
     m.ausrPLZ = AusrPLZ->text();
     m.ausrOrt = AusrOrt->text();
     m.ausrLand = AusrLand->currentIndex();
+    if (m.ausrLand >= int(laenderListe().size())) m.ausrLandUnbekannt = AusrLand->currentText();
     m.ausrTelefon = AusrTelefon->text();
     m.ausrFax = AusrFax->text();
     m.ausrEMail = AusreMail->text();
@@ -562,6 +565,7 @@ std::optional<StandardMaske> TStandardeinstellungen::maske() {
     m.plz = PLZ->text();
     m.ort = Ort->text();
     m.land = Land->currentIndex();
+    if (m.land >= int(laenderListe().size())) m.landUnbekannt = Land->currentText();
     m.telefon = Telefon->text();
     m.fax = Fax->text();
     m.eMail = eMail->text();
@@ -612,6 +616,16 @@ void TStandardeinstellungen::setzeMaske(const StandardMaske& m) {
     const auto liste = [](QComboBox* c, int i) {
         if (i >= 0 && i < c->count()) c->setCurrentIndex(i);
     };
+    // A stored country the list lacks is offered after the list and chosen.
+    const auto land = [&liste](QComboBox* c, int i, const QString& unbekannt) {
+        while (c->count() > laenderListe().size()) c->removeItem(c->count() - 1);
+        if (i >= int(laenderListe().size()) && !TrimBlanks(unbekannt).isEmpty()) {
+            c->addItem(unbekannt);
+            c->setCurrentIndex(c->count() - 1);
+            return;
+        }
+        liste(c, i);
+    };
     liste(ComboMeldungen, m.meldungen);
     liste(ComboDatum, m.datum);
     liste(ComboMenue, m.menue);
@@ -631,7 +645,7 @@ void TStandardeinstellungen::setzeMaske(const StandardMaske& m) {
     EditBadStrasse->setText(m.badStrasse);
     EditBadPLZ->setText(m.badPLZ);
     EditBadOrt->setText(m.badOrt);
-    liste(ComboBadLand, m.badLand);
+    land(ComboBadLand, m.badLand, m.badLandUnbekannt);
     EditBadTelefon->setText(m.badTelefon);
 
     EditVeranstalter->setText(m.veranstalter);
@@ -640,7 +654,7 @@ void TStandardeinstellungen::setzeMaske(const StandardMaske& m) {
     AusrStrasse->setText(m.ausrStrasse);
     AusrPLZ->setText(m.ausrPLZ);
     AusrOrt->setText(m.ausrOrt);
-    liste(AusrLand, m.ausrLand);
+    land(AusrLand, m.ausrLand, m.ausrLandUnbekannt);
     AusrTelefon->setText(m.ausrTelefon);
     AusrFax->setText(m.ausrFax);
     AusreMail->setText(m.ausrEMail);
@@ -660,7 +674,7 @@ void TStandardeinstellungen::setzeMaske(const StandardMaske& m) {
     Strasse->setText(m.strasse);
     PLZ->setText(m.plz);
     Ort->setText(m.ort);
-    liste(Land, m.land);
+    land(Land, m.land, m.landUnbekannt);
     Telefon->setText(m.telefon);
     Fax->setText(m.fax);
     eMail->setText(m.eMail);
@@ -925,12 +939,19 @@ QComboBox* TStandardeinstellungen::landVon(QLineEdit* telefon) const {
     return Land;
 }
 
+// A stored country the list lacks has no code of its own here: its numbers are taken
+// as they were before it was kept, with Germany's.
+QString TStandardeinstellungen::vorwahlVon(const QComboBox* land) const {
+    if (land->currentIndex() >= int(laenderListe().size())) return landesVorwahl(laenderListe().at(kLandDeutschland));
+    return landesVorwahl(land->currentText());
+}
+
 // Every field with its kind. A phone number entered shows the country's code in place
 // of "???"; left, it is written internationally or refused with its message. Leaving
 // towards Abbruch checks nothing.
 void TStandardeinstellungen::deklariereFelder() {
     for (QLineEdit* f : {EditBadTelefon, AusrTelefon, AusrFax, Telefon, Fax})
-        ui::deklariereTelefonfeld(f, [this, f] { return landesVorwahl(landVon(f)->currentText()); },
+        ui::deklariereTelefonfeld(f, [this, f] { return vorwahlVon(landVon(f)); },
                                   [this] { return QApplication::focusWidget() != CancelBtn; });
     ui::mitFeldschritten(VSchluessel, {}, [this] {
         VSchluesselExit();

@@ -233,6 +233,7 @@ protected:
 
 private:
     QComboBox* landVon(QLineEdit* telefon) const;
+    QString vorwahlVon(const QComboBox* land) const;
     void setzeFarbe(QFrame* form, const QColor& farbe);
     void vonPlatzChange(QSpinBox* von, QSpinBox* bis);
     void bisPlatzChange(QSpinBox* von, QSpinBox* bis);

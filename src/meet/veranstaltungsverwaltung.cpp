@@ -389,7 +389,22 @@ void loescheTeildaten(const Schreibrecht& recht, const ProgramContext& ctx, cons
         std::vector<Namen2Satz> saetze = personenWeg ? std::vector<Namen2Satz>{} : sel.namen2Datei().readAll();
         const Namen2Satz vorlage = mitNationenplaetzen(saetze.empty() ? namen2Vorlage() : saetze.front());
         if (saetze.size() < size_t(kMaxPersonensaetze) + 1) saetze.resize(size_t(kMaxPersonensaetze) + 1);
-        std::fill(saetze.begin(), saetze.begin() + kMaxPersonensaetze + 1, vorlage);
+        // Swimmers who stay keep what belongs to them (nationality, coach, IDs,
+        // exceptions, anonymisation); only what belongs to their entries goes.
+        const size_t personen = personenWeg ? 0 : size_t(sel.namenDatei().count());
+        for (size_t i = 0; i <= size_t(kMaxPersonensaetze); ++i) {
+            Namen2Satz neu = vorlage;
+            if (i >= 1 && i < personen) {
+                const Namen2Satz& alt = saetze[i];
+                neu.TrainerNr = alt.TrainerNr;
+                neu.Anonym = alt.Anonym;
+                neu.WkPassDBS = alt.WkPassDBS;
+                neu.WkPassIPC = alt.WkPassIPC;
+                neu.Exceptions = alt.Exceptions;
+                neu.Nationen = alt.Nationen;
+            }
+            saetze[i] = neu;
+        }
         vorgang.schreibe(dateien::Namen2Dat, RecordFile<Namen2Satz>::join(saetze));
     }
     if (umfang != LoeschUmfang::Startnummern) {

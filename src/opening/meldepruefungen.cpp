@@ -10,6 +10,7 @@
 #include "sperren.h"
 #include "texte.h"
 #include "wktitel.h"
+#include "zeiten.h"
 #include "events/wettkampf.h"
 
 
@@ -171,14 +172,25 @@ void CheckStartRestrictionGroups(Meet& meet) {
     }
 }
 
+QString sonderwertungsEndzeit(double rang, Zeitform form) {
+    const QString text = SecondsToTimeText(rang, form);
+    return form == Zeitform::Stunden ? FormatTimeForStorage(text.mid(2, 11), form) : text.mid(2, 8);
+}
+
+bool durchSonderwertungGewertet(const Meldesatz& m, Zeitform form) {
+    const double rang = double(m.RanglistenZeitReal);
+    return char(m.Status) == 'A' && rang > 0.005 && m.Endzeit.text() == sonderwertungsEndzeit(rang, form);
+}
+
 bool SonderwertungInKraft(const Meet& meet) {
     const int n = meet.anzahlWettkaempfe();
+    const Zeitform form = meet.zeitform();
     for (int e = 1; e <= n; ++e) {
         const auto d = meet.eventFile<Meldesatz>(wkdateien::Meldung, e);
         if (!d.exists()) continue;
         const std::vector<Meldesatz> alle = d.readAll();
         for (size_t j = 1; j < alle.size(); ++j)
-            if (char(alle[j].Status) == 'A' && double(alle[j].RanglistenZeitReal) > 0.005) return true;
+            if (durchSonderwertungGewertet(alle[j], form)) return true;
     }
     return false;
 }

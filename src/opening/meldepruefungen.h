@@ -4,6 +4,11 @@
 // ("Sonderwertung") is in force.
 #pragma once
 
+#include "records.h"
+#include "zeiten.h"
+
+#include <QString>
+
 namespace wellar {
 
 class Meet;
@@ -16,7 +21,13 @@ void CheckPointsFactors(Meet& meet);
 // Team competitions whose sections repeat the same events: a swimmer entered in the
 // same kind of event in two sections is named per pair of entries.
 void CheckStartRestrictionGroups(Meet& meet);
-// True when a swum entry carries a ranking time.
+// The final time the special scoring gives an entry with the ranking time `rang`.
+QString sonderwertungsEndzeit(double rang, Zeitform form);
+// A swum entry whose final time is the ranking time it carries, as the special
+// scoring wrote it. A swum entry with a ranking time of its own and another final
+// time (a disqualification taken back) was not scored by it.
+bool durchSonderwertungGewertet(const Meldesatz& m, Zeitform form);
+// True when an entry of the meet is scored by the special scoring.
 bool SonderwertungInKraft(const Meet& meet);
 
 } // namespace wellar

@@ -94,9 +94,30 @@ bool offsetDurchfuehrbar(const std::vector<Meldesatz>& m) {
     return true;
 }
 
+namespace {
+
+// Seconds of a stored time, in the hour form ("A0512,34") or the minute form (" 5:12,34").
+double gespeicherteSekunden(const QString& t) {
+    if (!t.isEmpty() && t.at(0) >= u'@' && t.at(0) <= u'~')
+        return TimeTextToSeconds(FormatTimeForOutput(t, Zeitform::Stunden, true), Zeitform::Stunden);
+    return TimeTextToSeconds(t, Zeitform::Minuten);
+}
+
+// ZZeit1 holds the final time the correction saved, not a split of the swim: the
+// correction touched only entries of a heat and took an offset off a final time, so
+// the saved time is never shorter than the final time that stands now. A real split
+// is shorter; put back over the final time it would replace it for good.
+bool haeltGesicherteEndzeit(const Meldesatz& m) {
+    if (m.ZZeit[0].text() == kLeereZeit || m.FreiwasserLaufNr < 1 || m.FreiwasserLaufNr > 20) return false;
+    const double endzeit = gespeicherteSekunden(m.Endzeit.text());
+    return endzeit > 0 && gespeicherteSekunden(m.ZZeit[0].text()) >= endzeit;
+}
+
+} // namespace
+
 bool offsetStornierbar(const std::vector<Meldesatz>& m) {
     for (size_t r = 1; r < m.size(); ++r)
-        if (m[r].ZZeit[0].text() != kLeereZeit) return true;
+        if (haeltGesicherteEndzeit(m[r])) return true;
     return false;
 }
 
@@ -117,7 +138,9 @@ OffsetKorrektur korrigiereEndzeiten(Meet& meet, int wk, const std::array<QString
         const double endzeit =
             TimeTextToSeconds(FormatTimeForOutput(m.Endzeit.text(), Zeitform::Stunden, true), Zeitform::Stunden);
         const double neu = endzeit - offset;
-        if (neu < 0) {
+        // A final time of nothing could not be told from a swim without one when the
+        // correction is cancelled.
+        if (neu <= 0) {
             e.uebergangen << QStringLiteral("Lauf %1: Meldung Nr. %2").arg(k).arg(r);
             continue;
         }
@@ -151,7 +174,7 @@ OffsetStorno storniereEndzeiten(Meet& meet, int wk, const std::function<void(int
     bool markiert = false;
     for (size_t r = 1; r < alle.size(); ++r) {
         Meldesatz m = alle[r];
-        if (m.ZZeit[0].text() == kLeereZeit) continue;
+        if (!haeltGesicherteEndzeit(m)) continue;
         if (!markiert) {
             setzeProtokollSperre(meet, wk, 1);
             markiert = true;

@@ -64,7 +64,8 @@ struct OffsetStorno {
     // Entries another station changed between the read and the write: not put back.
     QStringList abgewiesen;
 };
-// Puts the saved times back (the status stays as it is).
+// Puts the saved times back (the status stays as it is). A split in ZZeit1 (shorter
+// than the final time, or of an entry without a heat) is no saved time and stays.
 OffsetStorno storniereEndzeiten(Meet& meet, int wk, const std::function<void(int)>& nachDemLesen = {});
 // The note after a correction or a storno: the success text only when every entry
 // was done; entries skipped for a too large offset and entries refused because another

@@ -273,7 +273,9 @@ QString Laufuebersicht::zeilenText(int r, bool neuLesen) {
     Namensatz n;
     Vereinssatz v;
     leseName(a.Name, n, v);
-    if (neuLesen && n.Abmeldung) a.Status = 'Z';
+    // Withdrawn from the whole meet: withdrawn where she has no result yet; a result
+    // she swam before the withdrawal stays.
+    if (neuLesen && n.Abmeldung && !QByteArrayLiteral("ABDFUk").contains(char(a.Status))) a.Status = 'Z';
     // A relay has no year of birth: its stored year only ties it to a category.
     const QString jahrgang = staffel_ > 0 ? QString() : n.Jahrgang.text();
     return kopf + QStringLiteral("\t") + n.Familienname.text() + QStringLiteral("\t") + n.Vorname.text() +

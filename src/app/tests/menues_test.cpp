@@ -765,11 +765,19 @@ TEST_F(Menues, DashboardSetupRegistersAndLaysTheDashboardOutAgain) {
 
 TEST_F(Menues, EventSetupRefusedByTheMeetLockWritesNothing) {
     // An open-water meet (the split check rewrites its files) with a winner title
-    // that no category uses (the clean-up would clear it).
+    // that a category of event 1 names; the set-up frees it, so the clean-up clears it.
     b.freiwasser(true);
     Siegertitelsatz titel;
     titel.set(QStringLiteral("Sieger"));
     b.meet().siegerDatei().write(1, titel);
+    const auto siegertitelVonWk1 = [&](int nr) {
+        auto wkDatei = b.meet().wkTitelDatei();
+        WkTitelSatz w = wkDatei.read(1);
+        w.Wertung[0].KonservenNr = 0;
+        w.Wertung[0].SiegertitelNr = uint8_t(nr);
+        wkDatei.write(1, w);
+    };
+    siegertitelVonWk1(1);
     oeffne();
     f.UpdateMenuState();
     QFile sperre(b.meetFolder() + QStringLiteral("TEMP/CLSPERRE"));
@@ -797,7 +805,12 @@ TEST_F(Menues, EventSetupRefusedByTheMeetLockWritesNothing) {
 
     // With the lock free both run.
     ASSERT_TRUE(QFile::remove(b.meetFolder() + QStringLiteral("TEMP/CLSPERRE")));
-    test::bedieneModal<TWettkampfEinrichten>([](TWettkampfEinrichten* d) { d->reject(); }, [&] { f.SpeedMenu(2)->click(); });
+    test::bedieneModal<TWettkampfEinrichten>(
+        [&](TWettkampfEinrichten* d) {
+            siegertitelVonWk1(0);
+            d->reject();
+        },
+        [&] { f.SpeedMenu(2)->click(); });
     EXPECT_EQ(idPruefungen, 2);
     EXPECT_EQ(b.meet().siegerDatei().read(1).text(), QString());
     EXPECT_EQ(b.meet().zZeitenDatei().read(1).Strecke[30], 100);
@@ -996,13 +1009,20 @@ TEST(Hauptfensterhelfer, UnusedWinnerTitlesAreEmptied) {
     w.Wertung[1].KonservenNr = -1;  // not in use: names title 1 in vain
     w.Wertung[1].SiegertitelNr = 1;
     wkDatei.write(wk, w);
-    ClearUnusedWinnerTitles(b.meet());
+    // Before the set-up category 2 named title 1 too; title 3 was typed into the list
+    // and given to no category yet.
+    std::vector<bool> vorher = benutzteSiegertitel(b.meet());
+    EXPECT_FALSE(vorher[1]);
+    vorher[1] = true;
+    titel[3].set(QStringLiteral("Landesmeister"));
+    sieger.replaceAll(titel);
+    ClearUnusedWinnerTitles(b.meet(), vorher);
     const auto nachher = sieger.readAll();
     EXPECT_EQ(nachher[0].text(), QStringLiteral("- ohne Siegertitel -"));
     EXPECT_EQ(nachher[1].text(), QString());
     EXPECT_EQ(nachher[1].c[0], uint8_t('B'));  // the bytes behind the text stay
     EXPECT_EQ(nachher[2].text(), QStringLiteral("Stadtmeister"));
-    EXPECT_EQ(nachher[3].text(), QStringLiteral(" "));
+    EXPECT_EQ(nachher[3].text(), QStringLiteral("Landesmeister"));
 }
 
 } // namespace

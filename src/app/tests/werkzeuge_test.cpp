@@ -10,6 +10,7 @@
 #include "recordfile.h"
 #include "scriptedmessages.h"
 #include "sonderwertung.h"
+#include "opening/meldepruefungen.h"
 #include "testdateien.h"
 #include "opening/tempdateien.h"
 #include "tippdestages.h"
@@ -184,6 +185,38 @@ TEST_F(Namenszusaetze, WithoutKeepEveryAdditionComesFromTheCopy) {
     EXPECT_EQ(zusatz(3), QString());
 }
 
+// A swimmer deleted after the removal and her number given to another: the saved
+// addition goes to nobody (named, the copy kept), and the new swimmer keeps hers, with
+// or without keeping the additions given since.
+TEST_F(Namenszusaetze, AnAdditionGoesBackOnlyToTheSwimmerItWasSavedFrom) {
+    for (const bool behalten : {true, false}) {
+        SCOPED_TRACE(behalten);
+        setzeZusatz(1, QStringLiteral("I"));
+        setzeZusatz(3, QString());
+        msgs.answer(mrJa);
+        ClearNameAdditions(b.meet(), Schreibrecht::fuerTests());
+        const QByteArray sicherung = lies(sav());
+        // Number 1 now holds another swimmer with an addition of her own.
+        Namensatz n = b.meet().namenDatei().read(1);
+        n.Vorname.set(QStringLiteral("Emma"));
+        n.Namenzusatz.set(QStringLiteral("E"));
+        b.meet().namenDatei().write(1, n);
+
+        msgs.shown.clear();
+        msgs.answer(mrJa);
+        msgs.answer(behalten ? mrJa : mrNein);
+        RestoreNameAdditions(b.meet(), Schreibrecht::fuerTests());
+        EXPECT_EQ(zusatz(1), QStringLiteral("E"));
+        EXPECT_EQ(zusatz(2), QStringLiteral("II"));
+        EXPECT_TRUE(msgs.shown.back().text.contains(QStringLiteral("Anna Maier  ( I )"))) << msgs.shown.back().text.toStdString();
+        EXPECT_NE(msgs.shown.back().text, QStringLiteral("Die Namenzusätze wurden wieder hergestellt !"));
+        EXPECT_EQ(lies(sav()), sicherung);
+        QFile::remove(sav());
+        n.Vorname.set(QStringLiteral("Anna"));
+        b.meet().namenDatei().write(1, n);
+    }
+}
+
 TEST_F(Namenszusaetze, ACopyThatCannotBeWrittenLeavesTheSwimmersAsTheyWere) {
     const QByteArray vorher = lies(b.meet().diskPath(dateien::NamenDat));
     QDir().mkpath(sav()); // a folder in the copy's place: the copy fails
@@ -304,10 +337,23 @@ TEST(Sonderwertung, DisqualifiedWithRankingTimeAreScoredAndSwitchedBack) {
         EXPECT_EQ(protokollSperre(b.meet(), andere), 0);
         EXPECT_EQ(ToggleSpecialScoring(b.meet(), true), 0);
 
+        // A disqualification taken back since: swum with a final time of her own and
+        // a ranking time left from before. Switching off leaves her as she is.
+        const int zurueck = b.addEntry(andere, anna);
+        const QString eigene = freiwasser ? FormatTimeForStorage(QStringLiteral(" 0:01:04,10"), form) : QStringLiteral(" 1:04,10");
+        b.changeEntry(andere, zurueck, [&](Meldesatz& m) {
+            m.Status = 'A';
+            m.RanglistenZeitReal = 65.3;
+            m.Endzeit.set(eigene);
+        });
         EXPECT_EQ(ToggleSpecialScoring(b.meet(), false), 1);
         EXPECT_EQ(char(meldung(mitZeit).Status), 'D');
         EXPECT_EQ(meldung(mitZeit).Endzeit.text(),
                   freiwasser ? FormatTimeForStorage(QStringLiteral(" 0:00:00,00"), form) : QStringLiteral(" 0:00,00"));
+        const Meldesatz z = b.meet().eventFile<Meldesatz>(wkdateien::Meldung, andere).read(zurueck);
+        EXPECT_EQ(char(z.Status), 'A');
+        EXPECT_EQ(z.Endzeit.text(), eigene);
+        EXPECT_FALSE(SonderwertungInKraft(b.meet()));
     }
 }
 

@@ -79,6 +79,22 @@ TEST(Siegerehrung, IgnoredEntriesCreateNoFile) {
     EXPECT_FALSE(siegerehrungDatei(b.meet()).exists());
 }
 
+// The capital-N rule is the events': a ranking or points standing whose title holds
+// an N is stored and cleared like any other.
+TEST(Siegerehrung, RankingsAndStandingsWithACapitalNAreListed) {
+    MeetBuilder b;
+    for (const QString k1 : {QStringLiteral("R#Nachwuchs"), QStringLiteral("P#Norddeutsche Wertung")})
+        StoreCeremonyPlaces(b.meet(), eintrag(k1, 1));
+    auto alle = siegerehrungDatei(b.meet()).readAll();
+    ASSERT_EQ(alle.size(), 3u);
+    EXPECT_EQ(alle[1].Schluessel1.trimmed(), QStringLiteral("R#Nachwuchs"));
+    EXPECT_EQ(alle[2].Schluessel1.trimmed(), QStringLiteral("P#Norddeutsche Wertung"));
+    ClearCeremonyEntry(b.meet(), eintrag(QStringLiteral("R#Nachwuchs"), 1));
+    alle = siegerehrungDatei(b.meet()).readAll();
+    EXPECT_TRUE(alle[1].Schluessel1.trimmed().isEmpty());
+    EXPECT_EQ(alle[2].Schluessel1.trimmed(), QStringLiteral("P#Norddeutsche Wertung"));
+}
+
 TEST(Siegerehrung, RecordsAreFoundReusedAndKeepGeehrt) {
     MeetBuilder b;
     Meet& m = b.meet();

@@ -266,9 +266,50 @@ TEST(Protokollsortierung, HeatsEndToEnd) {
     EXPECT_TRUE(s.msgs.shown.empty()) << s.msgs.shown.front().text.toStdString();
     EXPECT_EQ(s.protokoll(s.wk), (std::vector<int>{0, es[3], es[1], es[4], es[0], es[2], es[5], es[6]}));
     EXPECT_EQ(s.plaetze(s.wk, {es[3], es[1], es[4], es[0], es[2], es[5]}), (std::vector<int>{1, 2, 3, 4, 0, 0}));
-    EXPECT_EQ(char(s.meldung(s.wk, es[5]).Status), 'N');
+    // Heat 3 is still to be swum: sorted as not started, its statuses stay blank.
+    EXPECT_EQ(char(s.meldung(s.wk, es[5]).Status), ' ');
     EXPECT_EQ(protokollSperre(s.m(), s.wk), 0);
     EXPECT_FALSE(QFileInfo::exists(s.b.meetFolder() + kSortProtSperre)) << "lock released";
+}
+
+// The sort offered after heat 2 is saved: a heat without a result behind (or between)
+// heats with results is not swum yet and keeps its blank statuses, in normal heats and
+// in finals; a blank entry of a heat with results did not start.
+TEST(Protokollsortierung, AHeatNotSwumYetAfterResultsKeepsItsBlankStatus) {
+    {
+        Sortmeet s;
+        const int a = s.eintrag(s.wk, {'A', " 1:00,00"});
+        const int fehlt = s.eintrag(s.wk, {' ', " 0:00,00"});
+        const int x = s.eintrag(s.wk, {' ', " 0:00,00"});
+        const int y = s.eintrag(s.wk, {' ', " 0:00,00"});
+        const int c = s.eintrag(s.wk, {'A', " 0:59,00"});
+        s.b.setLane(s.wk, 1, 3, a);
+        s.b.setLane(s.wk, 1, 4, fehlt);
+        s.b.setLane(s.wk, 2, 3, x);
+        s.b.setLane(s.wk, 2, 4, y);
+        s.b.setLane(s.wk, 3, 3, c);
+        ASSERT_TRUE(s.lauf());
+        EXPECT_TRUE(s.msgs.shown.empty());
+        EXPECT_EQ(char(s.meldung(s.wk, fehlt).Status), 'N');
+        EXPECT_EQ(char(s.meldung(s.wk, x).Status), ' ');
+        EXPECT_EQ(char(s.meldung(s.wk, y).Status), ' ');
+        EXPECT_EQ(s.protokoll(s.wk), (std::vector<int>{0, c, a, fehlt, x, y}));
+    }
+    {
+        // Final B swum, final A still to come.
+        Sortmeet s({.alpha = "1", .bahnen = 8});
+        std::vector<uint16_t> b, a;
+        for (int i = 0; i < 8; ++i) b.push_back(uint16_t(s.eintrag(s.wk, {'A', "1:1" + QByteArray::number(i) + ",00"})));
+        for (int i = 0; i < 2; ++i) a.push_back(uint16_t(s.eintrag(s.wk, {' ', " 0:00,00"})));
+        Startliste liste(8, kModusABFinale);
+        liste.haengeLaufAn(b);
+        liste.haengeLaufAn(a);
+        liste.schreiben(Schreibrecht::fuerTests(), s.m(), s.wk);
+        s.msgs.answer(mrNein);  // fewer swimmers than lanes in final A: no places skipped
+        ASSERT_TRUE(s.lauf());
+        for (uint16_t e : a) EXPECT_EQ(char(s.meldung(s.wk, e).Status), ' ');
+        EXPECT_EQ(s.protokoll(s.wk).size(), 11u);
+    }
 }
 
 TEST(Protokollsortierung, HeatWithoutResultsBeforeResultsAsks) {

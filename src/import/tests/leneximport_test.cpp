@@ -188,6 +188,29 @@ TEST(LenexImport, EntriesOfAClubArriveWithRelayLegsHandicapsAndLicences) {
               QStringLiteral("agetotalmin=\"????\"~agetotalmax=\"????\"\nagemin=\"10\"~agemax=\"-1\""));
 }
 
+// A contact's country code the table does not know ("GER" where a two-letter code
+// belongs, "XY") keeps the country stored for the club and is named; a known one is taken.
+TEST(LenexImport, AnUnknownContactCountryKeepsTheStoredCountryAndIsNamed) {
+    for (const char* code : {"GER", "XY", "DE"}) {
+        SCOPED_TRACE(code);
+        ScriptedMessages msgs;
+        ZielMeet z;
+        Vereinssatz v = z.meet().vereineDatei().read(z.verein);
+        v.Land.set(QStringLiteral("Schweiz   ( SUI )"));
+        z.meet().vereineDatei().write(z.verein, v);
+        QByteArray text = testbytes(QStringLiteral("meldung.lef"));
+        ASSERT_TRUE(text.contains("country=\"AT\""));
+        text.replace("country=\"AT\"", QByteArray("country=\"") + code + "\"");
+        TestFrager f;
+        ASSERT_TRUE(z.importiereText(text, 'M', f));
+        const Vereinssatz nachher = z.meet().vereineDatei().read(z.verein);
+        EXPECT_EQ(nachher.Partner.text(), QStringLiteral("Erika Muster"));
+        const bool bekannt = QByteArray(code) == "DE";
+        EXPECT_EQ(nachher.Land.text(), bekannt ? QStringLiteral("Deutschland   ( GER )") : QStringLiteral("Schweiz   ( SUI )"));
+        EXPECT_EQ(msgs.anyContains(QStringLiteral("das Land \"%1\" ist unbekannt").arg(QLatin1String(code))), !bekannt);
+    }
+}
+
 TEST(LenexImport, OneLineTwinsGiveByteIdenticalMeets) {
     for (auto [a, b, modus] : {std::tuple{"meldung.lef", "meldung_einzeilig.lef", 'M'},
                                std::tuple{"ergebnis.lef", "ergebnis_einzeilig.lef", 'E'}}) {
@@ -608,6 +631,34 @@ TEST(LenexImport, PersonsWithoutYearAreNamedInTheClosingMessage) {
         if (n.Vorname.text() == u"Lena") gefunden = TrimBlanks(n.Jahrgang.text()).isEmpty();
     EXPECT_TRUE(gefunden);
     EXPECT_TRUE(msgs.anyContains(QStringLiteral("1 Aktive wurden ohne Jahrgang übernommen:\n\nZeile 23: Jäger, Lena")));
+}
+
+// A long result remark goes on in lines 3 to 5 of the entry's text; what is longer
+// than those hold is named in the closing message, never cut without a word.
+TEST(LenexImport, ALongResultCommentIsKeptWholeOrNamed) {
+    for (const int laenge : {300, 400}) {
+        SCOPED_TRACE(laenge);
+        ScriptedMessages msgs;
+        ZielMeet z;
+        TestFrager f;
+        QString bemerkung;
+        for (int i = 0; bemerkung.size() < laenge; ++i) bemerkung += QStringLiteral("Wort%1 ").arg(i, 3, 10, QLatin1Char('0'));
+        bemerkung.truncate(laenge);
+        QByteArray text = testbytes(QStringLiteral("ergebnis.lef"));
+        ASSERT_TRUE(text.contains("comment=\"Bestzeit &amp; Vereinsrekord\""));
+        text.replace("comment=\"Bestzeit &amp; Vereinsrekord\"", "comment=\"" + bemerkung.toUtf8() + "\"");
+        ASSERT_TRUE(z.importiereText(text, 'E', f));
+        const auto m1 = z.meldungen(1);
+        ASSERT_EQ(m1.size(), 2u);
+        const Meldetextsatz t = z.meet().meldtextDatei().read(m1[1].TextAngaben);
+        QString gespeichert = t.Zeile[0].text() + t.Zeile[1].text();
+        for (size_t k = 2; k < 5; ++k) gespeichert += t.Zeile[k].text();
+        EXPECT_EQ(gespeichert, bemerkung.left(370));
+        EXPECT_EQ(msgs.anyContains(QStringLiteral("die Bemerkung hat 400 Zeichen")), laenge > 370);
+        if (laenge > 370) {
+            EXPECT_TRUE(msgs.anyContains(bemerkung.mid(370)));
+        }
+    }
 }
 
 // Another station writes the new entry while its result is being read (here while the

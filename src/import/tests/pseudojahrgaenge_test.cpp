@@ -85,6 +85,27 @@ TEST(PseudoJahrgaenge, RelayTeamsTakeTheYearOfTheirGroupAndUnusedTeamsAreFreed) 
     EXPECT_EQ(frei.Verein, 0);
 }
 
+// " keine Angabe" chosen or the choice left alone: one year (none) either way, and the
+// team imported without a year keeps its record; no second team is made.
+TEST(PseudoJahrgaenge, NoGroupGivesOneYearHoweverItWasChosen) {
+    for (const QString antwort : {QString(), QStringLiteral("    ")}) {
+        SCOPED_TRACE(antwort.size());
+        test::ScriptedMessages msgs;
+        test::MeetBuilder b;
+        const int verein = b.addClub(QStringLiteral("SV Nord"), QStringLiteral("NORD"));
+        const int wk = staffelWk(b, {{QStringLiteral("2010"), QStringLiteral("2011"), false},
+                                     {QStringLiteral("2008"), QStringLiteral("2009"), false}});
+        const int team = b.addSwimmer(verein, QStringLiteral("1. Mannschaft"), QString(), QString(), 'S');
+        const int m = b.addEntry(wk, team);
+        merkeStaffelAltersangaben(b.meet(), 'L', wk, m, QStringLiteral("agemin=\"10\"~agemax=\"11\""));
+        const qint64 namenVorher = b.meet().namenDatei().count();
+        BestimmePseudoJahrgaenge(b.meet(), verein, [&](int, int, const QString&) { return antwort; });
+        EXPECT_EQ(int(b.meet().eventFile<Meldesatz>(QStringLiteral("Meldung."), wk).read(m).Name), team);
+        EXPECT_EQ(b.meet().namenDatei().count(), namenVorher);
+        EXPECT_EQ(b.meet().namenDatei().read(team).Geschlecht, 'S');
+    }
+}
+
 // A team that swims only in a swim-off (MeldungN.) is still in use.
 TEST(PseudoJahrgaenge, TeamOnlyInASwimOffIsKept) {
     test::ScriptedMessages msgs;

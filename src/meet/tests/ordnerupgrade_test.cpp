@@ -321,7 +321,12 @@ TEST(OrdnerUpgrade, LengthsAndVersions) {
     QStringList t = lauf(QByteArray(562, '\0'));
     ASSERT_EQ(t.size(), 1);
     EXPECT_TRUE(t[0].contains("ist zu alt."));
-    EXPECT_TRUE(lauf(QByteArray(563, '\0')).isEmpty());
+    // A length of no form (a cut file) is named: the meet is not listed.
+    for (int laenge : {563, 911}) {
+        t = lauf(QByteArray(laenge, '\0'));
+        ASSERT_EQ(t.size(), 1);
+        EXPECT_TRUE(t[0].contains(QStringLiteral("im Ordner \"M\"\nist beschädigt ( %1 statt 912 Bytes )").arg(laenge)));
+    }
     EXPECT_TRUE(lauf(Bytes(614).real(98, 5114).b).isEmpty());
     EXPECT_EQ(lies(pfad + "VERANST.TIT").size(), 614);
     t = lauf(QByteArray(1000, '\0'));

@@ -5,6 +5,7 @@
 #include "nationscode.h"
 #include "recordfile.h"
 #include "rufnummer.h"
+#include "fields.h"
 #include "laender.h"
 #include "telefonfeld.h"
 #include "veranstaltungsdaten.h"
@@ -145,6 +146,11 @@ TEST(Standardmaske, FileValuesToControls) {
         {"banner colour", [](StandardDateien& d) { d.werte.StdHTMLBannerHintergrund = QStringLiteral("$0000FFFF"); },
          [](const StandardMaske& m) { EXPECT_EQ(m.bannerHintergrund, QColor(Qt::yellow)); }},
         {"unknown country", [](StandardDateien& d) { d.werte.StdBadLand = QStringLiteral("Atlantis"); },
+         [](const StandardMaske& m) {
+             EXPECT_EQ(m.badLand, int(laenderListe().size()));
+             EXPECT_EQ(m.badLandUnbekannt, QStringLiteral("Atlantis"));
+         }},
+        {"no country", [](StandardDateien& d) { d.werte.StdBadLand.clear(); },
          [](const StandardMaske& m) { EXPECT_EQ(m.badLand, kLandDeutschland); }},
         {"first country kept", [](StandardDateien& d) { d.werte.StdBadLand = QStringLiteral("Albanien   ( ALB )"); },
          [](const StandardMaske& m) { EXPECT_EQ(m.badLand, 0); }},
@@ -525,4 +531,33 @@ TEST_F(Einstellungsdialog, PhoneFieldsFollowTheirPageCountry) {
     QApplication::processEvents();
     EXPECT_TRUE(meldungen.anyContains(QStringLiteral("internationaler Schreibweise")));
     EXPECT_TRUE(dlg->AusrFax->hasFocus());
+}
+
+// Stored countries the list lacks (venue, host and club) are shown after the list and
+// written back unchanged by OK; a phone number typed meanwhile takes Germany's prefix,
+// as it did before such a country was kept.
+TEST_F(Einstellungsdialog, AnUnknownStoredCountryIsKept) {
+    StandardDateien d = beispiel();
+    d.werte.StdBadLand = QStringLiteral("Atlantis");
+    d.ausrLand = QStringLiteral("Kanada   ( CAN )");
+    d.verein.land = QStringLiteral("Grönland");
+    richteEin(d);
+    zeige();
+    EXPECT_EQ(dlg->ComboBadLand->currentText(), QStringLiteral("Atlantis"));
+    EXPECT_EQ(dlg->Land->currentText(), QStringLiteral("Grönland"));
+    dlg->Notebook->setCurrentIndex(2);
+    dlg->AusrTelefon->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    dlg->AusrTelefon->setText(QStringLiteral("0221600000"));
+    dlg->AusrFax->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_FALSE(meldungen.anyContains(QStringLiteral("internationaler Schreibweise")));
+    EXPECT_EQ(dlg->AusrTelefon->text(), QStringLiteral("+49 221600000"));
+    dlg->OKBtnClick();
+    EXPECT_EQ(dlg->result(), QDialog::Accepted);
+    const QByteArray b = dat(), z = da3();
+    EXPECT_TRUE(z.contains("Atlantis"));
+    EXPECT_TRUE(b.contains(toCp1252(QStringLiteral("Grönland"))));
+    EXPECT_TRUE(z.contains("Kanada   ( CAN )"));
+    EXPECT_FALSE((b + z).contains("Deutschland   ( GER )"));
 }

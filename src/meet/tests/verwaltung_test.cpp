@@ -308,6 +308,14 @@ TEST(Veranstaltungsverwaltung, PartialDeletionScopes) {
         schreibe(meet.path(QStringLiteral("KARI.001")), "x");
         meet.kariDatei().replaceAll({Kampfrichtersatz{}, Kampfrichtersatz{}});
         PrepareExtraNameFiles(meet);
+        // The swimmer's own extra data (nationality, coach, licences) and a fee reference.
+        Namen2Satz zusatz = meet.namen2Datei().read(person);
+        zusatz.Nationen.set(QStringLiteral("AUT;;;"));
+        zusatz.TrainerNr = 3;
+        zusatz.WkPassDBS.set(QStringLiteral("D-77"));
+        zusatz.Anonym = true;
+        zusatz.Verwendungszweck.set(QStringLiteral("Meldegeld SV Test"));
+        meet.namen2Datei().write(person, zusatz);
 
         loescheTeildaten(Schreibrecht::fuerTests(), b.ctx(), meet.folder(), f.umfang, false);
         const auto startnummern = meet.startNrDatei().readAll();
@@ -326,6 +334,13 @@ TEST(Veranstaltungsverwaltung, PartialDeletionScopes) {
             const auto namen2 = meet.file<Namen2Satz>(dateien::Namen2Dat).readAll();
             ASSERT_GE(namen2.size(), 5001u);
             EXPECT_EQ(recordBytes(namen2[5000]), recordBytes(namen2[0]));
+            // A swimmer who stays keeps her own data; what belonged to her entries goes.
+            const Namen2Satz& z = namen2[size_t(person)];
+            EXPECT_EQ(z.Nationen.text(), f.namenWeg ? namen2[0].Nationen.text() : QStringLiteral("AUT;;;"));
+            EXPECT_EQ(int(z.TrainerNr), f.namenWeg ? int(namen2[0].TrainerNr) : 3);
+            EXPECT_EQ(z.WkPassDBS.text(), f.namenWeg ? namen2[0].WkPassDBS.text() : QStringLiteral("D-77"));
+            EXPECT_EQ(bool(z.Anonym), !f.namenWeg);
+            EXPECT_EQ(z.Verwendungszweck.text(), namen2[0].Verwendungszweck.text());
         } else {
             EXPECT_GT(QFileInfo(meldung).size(), 1493);
             EXPECT_TRUE(QFileInfo::exists(meet.diskPath(QStringLiteral("ABSCHNIT.END"))));

@@ -148,15 +148,20 @@ TEST(Meldepruefungen, SpecialScoringNeedsASwumEntryWithARankingTime) {
     const int club = b.addClub(QStringLiteral("SV Möwe"));
     const int wk = b.addEvent({});
     const int e = b.addEntry(wk, b.addSwimmer(club, QStringLiteral("Adler"), QStringLiteral("Eva"), QStringLiteral("2010"), 'W'));
+    // In force where a swum entry's final time is its ranking time, as the special
+    // scoring writes it; a swum entry with a final time of its own is not scored by it.
     const struct {
         char status;
         double zeit;
+        const char* endzeit;
         bool an;
-    } faelle[] = {{'A', 0.004, false}, {'A', 0.01, true}, {'D', 12.0, false}};
+    } faelle[] = {{'A', 0.004, " 0:00,00", false}, {'A', 0.01, " 0:00,01", true}, {'A', 12.0, " 0:12,00", true},
+                  {'A', 12.0, " 0:11,50", false}, {'D', 12.0, " 0:12,00", false}};
     for (const auto& f : faelle) {
         b.changeEntry(wk, e, [&](Meldesatz& m) {
             m.Status = f.status;
             m.RanglistenZeitReal = f.zeit;
+            m.Endzeit.set(QString::fromLatin1(f.endzeit));
         });
         EXPECT_EQ(SonderwertungInKraft(b.meet()), f.an) << f.status << f.zeit;
     }

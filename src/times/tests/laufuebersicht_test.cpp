@@ -246,6 +246,28 @@ TEST_F(Lauf, LoadingAHeatShowsItsLanesAndFinishOrder) {
     EXPECT_EQ(uint8_t(char(lu.angaben()[0].Status)), 31);
 }
 
+// A swimmer withdrawn from the whole meet after she swam: the row rebuilt for her lane
+// keeps her result; a lane of hers without a result becomes "withdrawn".
+TEST_F(Lauf, AWithdrawnSwimmersResultStaysWhenHerRowIsRebuilt) {
+    Meet& m = b.meet();
+    b.setResult(wk, meldungen[3], 'A', QStringLiteral(" 1:01,00"));
+    b.setResult(wk, meldungen[5], 'D', QStringLiteral(" 1:03,00"));
+    for (int i : {0, 3, 5}) {
+        Namensatz n = m.namenDatei().read(personen[size_t(i)]);
+        n.Abmeldung = true;
+        m.namenDatei().write(personen[size_t(i)], n);
+    }
+    Laufuebersicht lu(m, false);
+    lu.ladeWettkampf(wk);
+    ASSERT_TRUE(lu.ladeLauf(1));
+    EXPECT_EQ(lu.zeilenText(3, true), QStringLiteral("\t4:\tName3\tVor3\t2010\tSV Nord\t 1:01,00"));
+    EXPECT_EQ(char(lu.angaben()[3].Status), 'A');
+    lu.zeilenText(5, true);
+    EXPECT_EQ(char(lu.angaben()[5].Status), 'D');
+    lu.zeilenText(0, true);
+    EXPECT_EQ(char(lu.angaben()[0].Status), 'Z');
+}
+
 TEST_F(Lauf, LaneModeDoubleOccupancyLettersAndLanesFromZero) {
     Meet& m = b.meet();
     // Lane mode: one row per heat of lane 4; A/B finals name the last heats by letters.

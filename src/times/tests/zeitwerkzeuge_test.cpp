@@ -448,6 +448,40 @@ TEST(Laufoffset, CorrectionAndStornoRestoreTheTimeAndKeepALaterStatus) {
     EXPECT_EQ(protokollSperre(meet, t.wk), 1);
 }
 
+// A split time in the first split field is no final time saved by the correction:
+// "stornieren" puts back only what the correction saved, never a split over the final
+// time, and is not offered for splits alone.
+TEST(Laufoffset, ASplitTimeInTheFirstSplitFieldIsNoSavedFinalTime) {
+    OffsetMeet t;
+    Meet& meet = t.b.meet();
+    // Swum with splits: heat 2 in the hour form, no heat in the minute form.
+    t.b.changeEntry(t.wk, t.m[1], [](Meldesatz& s) {
+        s.Endzeit.set(QStringLiteral("A0400,00"));
+        s.ZZeit[0].set(QStringLiteral("@3000,00"));
+    });
+    t.b.changeEntry(t.wk, t.m[3], [](Meldesatz& s) {
+        s.Endzeit.set(QStringLiteral("20:00,00"));
+        s.ZZeit[0].set(QStringLiteral("10:00,00"));
+    });
+    const auto datei = meet.eventFile<Meldesatz>(QStringLiteral("Meldung."), t.wk);
+    EXPECT_FALSE(offsetStornierbar(datei.readAll()));
+    EXPECT_EQ(storniereEndzeiten(meet, t.wk).storniert, 0);
+    EXPECT_EQ(t.satz(1).Endzeit.text(), QStringLiteral("A0400,00"));
+    EXPECT_EQ(t.satz(3).Endzeit.text(), QStringLiteral("20:00,00"));
+
+    std::array<QString, 20> o;
+    o.fill(kKeinLaufOffset);
+    o[1] = QStringLiteral("00:03:00,00");
+    EXPECT_EQ(korrigiereEndzeiten(meet, t.wk, o).korrigiert, 1);
+    EXPECT_TRUE(offsetStornierbar(datei.readAll()));
+    EXPECT_EQ(storniereEndzeiten(meet, t.wk).storniert, 1);
+    EXPECT_EQ(t.satz(0).Endzeit.text(), QStringLiteral("A0512,34"));
+    for (int i : {1, 3}) {
+        EXPECT_EQ(t.satz(i).Endzeit.text(), i == 1 ? QStringLiteral("A0400,00") : QStringLiteral("20:00,00"));
+        EXPECT_NE(t.satz(i).ZZeit[0].text(), kLeereZeit);
+    }
+}
+
 // Another station saves into an entry between the read and the write: the entry is
 // refused and named as changed elsewhere, never under "offset larger than the final
 // time", and the note leaves out the success text; the other entries are done.

@@ -299,6 +299,56 @@ TEST(Punkteuebersicht, ColumnsAssignmentAndStoreOfMarkedRowsOnly) {
     EXPECT_EQ(int(me.Wertung[5].Nachweis), 0);
 }
 
+TEST(Punkteuebersicht, StoringAMarkedRowKeepsWhatItsUnchangedCellsCannotShow) {
+    ScriptedMessages msgs;
+    MeetBuilder b;
+    const int t1 = b.addTemplate([](Wertungskonservensatz& k) {
+        k.Serientitel = false;
+        k.Gruppentitel.set("Masters");
+        k.PunkteDruck = true;
+    });
+    const int t2 = b.addTemplate([](Wertungskonservensatz& k) {
+        k.Serientitel = false;
+        k.Gruppentitel.set("offen");
+        k.PunkteDruck = true;
+    });
+    const int wk = b.addEvent({.name = " 100 m Brust"});
+    // A masters table method has no text in the overview; a factor finer than its six
+    // decimals; the second time of a single-sex event, which the cell does not show.
+    b.setCategory(wk, 1, t1, [](WkWertung& w) {
+        w.Punktewertung = 'f';
+        w.PunkteFaktor = 1.2345678;
+        w.maxAltersbezPunkte = 1000;
+    });
+    b.setCategory(wk, 2, t2, [](WkWertung& w) {
+        w.Punktewertung = 'F';
+        w.PunkteM.set(" 1:05,00");
+        w.PunkteW.set(" 1:10,00");
+    });
+    Meet& m = b.meet();
+    const WkTitelSatz vorher = m.wkTitelDatei().read(wk);
+
+    Punkteuebersicht u(m);
+    u.lade();
+    ASSERT_EQ(u.raster.labels(), (QStringList{"Masters", "offen"}));
+    // Only the "offen" cap changes; the row is marked and stored.
+    u.zuweisen(Punkteuebersicht::GrenzeVerein, {0, 1, 0, 1}, vereinsGrenzeZelltext(2));
+    ASSERT_EQ(u.speichere(), 1);
+    WkTitelSatz erwartet = vorher;
+    erwartet.wertung(2).BegrenzungVerein = 2;
+    EXPECT_EQ(recordBytes(m.wkTitelDatei().read(wk)), recordBytes(erwartet));
+
+    // A changed cell is still read back as its text says.
+    Punkteuebersicht u2(m);
+    u2.lade();
+    u2.zuweisen(Punkteuebersicht::Methode, {0, 0, 0, 0}, " platzbezogen, Tabelle 1");
+    ASSERT_EQ(u2.speichere(), 1);
+    const WkTitelSatz nachher = m.wkTitelDatei().read(wk);
+    EXPECT_EQ(char(nachher.wertung(1).Punktewertung), '1');
+    EXPECT_DOUBLE_EQ(double(nachher.wertung(1).PunkteFaktor), double(vorher.wertung(1).PunkteFaktor));
+    EXPECT_EQ(recordBytes(nachher.wertung(2)), recordBytes(erwartet.wertung(2)));
+}
+
 TEST(Punkteuebersicht, OfficialTimesPerRowAndAgeMethodRule) {
     MeetBuilder b;
     schreibeTabelle(b.ctx(), '2', [](Pkt_1000_Satz& s) {

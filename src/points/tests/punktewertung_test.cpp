@@ -199,6 +199,20 @@ TEST(Punkterechner, PointsOfATime) {
         e.faktor = f.faktor;
         EXPECT_EQ(berechneRechnerPunkte(b.meet(), e), f.aus) << f.zeit;
     }
+    // A discipline the table holds no time for ("99:59,99", " 0:00,00") shows no points.
+    schreibeTabelle(b.ctx(), '5', [](Pkt_1000_Satz& s) {
+        s.FM100 = QStringLiteral(" 1:00,00");
+        s.FM200 = QStringLiteral(" 0:00,00");
+    });
+    for (const char* disziplin : {" 50 m Freistil", " 200 m Freistil"}) {
+        RechnerEingabe e;
+        e.tabelle = 2;
+        e.disziplin = disziplin;
+        e.zeit = " 1:06,00";
+        EXPECT_EQ(berechneRechnerPunkte(b.meet(), e), kKeineReferenzzeit) << disziplin;
+        e.disziplin = " 100 m Freistil";
+        EXPECT_EQ(berechneRechnerPunkte(b.meet(), e), "751 Punkte");
+    }
     EXPECT_EQ(rechnerWettkampf(b.meet(), RechnerEingabe{}).Datum.text(), "01.01.2023");
     EXPECT_EQ(b.meet().wkTitelDatei().count(), wkAnzahl);
 
@@ -222,6 +236,14 @@ TEST(Punkterechner, PointsOfATime) {
     e.zeit = " 0:40,00";
     EXPECT_EQ(berechneRechnerPunkte(b.meet(), e), "1250 Punkte");
     EXPECT_TRUE(msgs.anyContains("Punkte reduziert."));
+    // An age the table has no band for is said, not shown as 0 points.
+    for (const int alter : {5, 39, 45}) {
+        e.alter = alter;
+        EXPECT_EQ(berechneRechnerPunkte(b.meet(), e), kKeineAltersklasse) << alter;
+    }
+    e.alter = 44;
+    EXPECT_EQ(berechneRechnerPunkte(b.meet(), e), "1250 Punkte");
+    e.alter = 40;
     // A relay is no masters discipline.
     e.disziplin = " 4x100 m Freistil";
     EXPECT_EQ(berechneRechnerPunkte(b.meet(), e), "");

@@ -82,6 +82,22 @@ WkTitelSatz rechnerWettkampf(const Meet& meet, const RechnerEingabe& e) {
 QString berechneRechnerPunkte(const Meet& meet, const RechnerEingabe& e) {
     if (e.zeit == QStringLiteral(" 0:00,00") || !rechnerDisziplinen(e.tabelle).contains(e.disziplin)) return QString();
     const WkTitelSatz wk = rechnerWettkampf(meet, e);
+    if (!rechnerMitAlter(e.tabelle)) {
+        // The table holds no time for this discipline: "99:59,99" would give millions of points.
+        const QString referenz = TrimBlanks(wk.wertung(1).PunkteM.text());
+        if (referenz.isEmpty() || referenz == QStringLiteral("99:59,99") || referenz == QStringLiteral("0:00,00"))
+            return kKeineReferenzzeit;
+    } else {
+        // An age the table has no band for scores nothing: that is no result of 0 points.
+        const QString pfad = e.tabelle == 3   ? mastersTabellenPfad(meet.ctx(), false)
+                             : e.tabelle == 4 ? mastersTabellenPfad(meet.ctx(), true)
+                                              : altersTabellenPfad(meet, e.tabelle - 4);
+        const std::vector<Pkt_Alter_Satz> baender = leseAltersTabelle(pfad);
+        bool mitBand = false;
+        for (size_t i = 1; i < baender.size() && !mitBand; ++i)
+            mitBand = baender[i].Jung <= e.alter && baender[i].Alt >= e.alter;
+        if (!mitBand) return kKeineAltersklasse;
+    }
     const QString jahrgang = e.tabelle <= 2 ? QStringLiteral("2000") : QString::number(2023 - e.alter);
     const double p = ComputeAgePoints(meet, wk, 0, e.zeit, jahrgang, e.maennlich ? 'M' : 'W', QString(), 1);
     return QString::number(std::llround(p)) + QStringLiteral(" Punkte");

@@ -30,7 +30,12 @@ struct RechnerEingabe {
 // The transient event the points routine is handed (date 01.01.2023, category 1
 // with the table's method, factor and reference).
 WkTitelSatz rechnerWettkampf(const Meet& meet, const RechnerEingabe& e);
-// "751 Punkte"; empty for the time " 0:00,00" or a discipline the table lacks.
+// Shown in place of points for an age the masters or age-related table has no band for,
+// and for a discipline the 1000-point table holds no time for.
+inline const QString kKeineAltersklasse = QStringLiteral("keine Altersklasse");
+inline const QString kKeineReferenzzeit = QStringLiteral("keine Referenzzeit");
+// "751 Punkte"; empty for the time " 0:00,00" or a discipline the table lacks;
+// kKeineAltersklasse or kKeineReferenzzeit where the table has nothing to score by.
 // A missing table throws MeetIoError.
 QString berechneRechnerPunkte(const Meet& meet, const RechnerEingabe& e);
 

@@ -59,10 +59,17 @@ int Punkteuebersicht::speichere() {
     return speichereMarkierteWettkaempfe(
         meet_, raster, wettkaempfe, konserven_, [this](const WkWertung& w) { return zaehlt(w); },
         [this](WkTitelSatz& wk, WkWertung& w, int r, int c) {
-            liesMethodenZelltext(raster.zelle(Methode, r, c), wk, w);
-            liesFaktorZelltext(raster.zelle(Faktor, r, c), w);
-            w.BegrenzungWertung = uint8_t(liesGrenzeZelltext(raster.zelle(GrenzeWertung, r, c)));
-            w.BegrenzungVerein = uint8_t(liesGrenzeZelltext(raster.zelle(GrenzeVerein, r, c)));
+            // Only a cell that shows something else than the category holds is read back:
+            // a text cannot carry every stored value (a method code without a text, a
+            // factor finer than six decimals), and an unchanged cell must not lose it.
+            const WkWertung gelesen = w;
+            const auto geaendert = [&](int seite, const QString& wieGelesen) { return raster.zelle(seite, r, c) != wieGelesen; };
+            if (geaendert(Methode, methodenZelltext(wk, gelesen))) liesMethodenZelltext(raster.zelle(Methode, r, c), wk, w);
+            if (geaendert(Faktor, faktorZelltext(gelesen.PunkteFaktor))) liesFaktorZelltext(raster.zelle(Faktor, r, c), w);
+            if (geaendert(GrenzeWertung, wertungsGrenzeZelltext(gelesen.BegrenzungWertung)))
+                w.BegrenzungWertung = uint8_t(liesGrenzeZelltext(raster.zelle(GrenzeWertung, r, c)));
+            if (geaendert(GrenzeVerein, vereinsGrenzeZelltext(gelesen.BegrenzungVerein)))
+                w.BegrenzungVerein = uint8_t(liesGrenzeZelltext(raster.zelle(GrenzeVerein, r, c)));
         });
 }
 

@@ -175,6 +175,12 @@ public:
     void R(const QString& zeile) { d.schreibeRoh(zeile); }
 
     QString zeit(const QString& t) const { return FormatTimeForOutput(t, wellar::zeitform(md.freiwasser()), true); }
+    // A final time that is missing stays empty, as in the printed protocol: never " 0:00,00".
+    QString endzeit(const QString& t) const {
+        if (t == kNullzeit || t == kKeineZeit) return QString();
+        const QString z = zeit(t);
+        return z == kNullzeit || z == QStringLiteral(" 0:00:00,00") ? QString() : z;
+    }
 
     bool abbruch() {
         QCoreApplication::processEvents();
@@ -642,7 +648,7 @@ public:
         f << vereinText(nm);
         switch (s) {
         case 'A':
-        case 'k': f << zeit(m.Endzeit.text()); break;
+        case 'k': f << endzeit(m.Endzeit.text()); break;
         case 'B':
         case 'F':
         case 'N':
@@ -750,8 +756,9 @@ public:
         R(QStringLiteral(" <td id=\"L09T\">") + H(vereinText(nm)) + QStringLiteral("</td>"));
 
         auto zeitZelle = [&] {
-            QString t = zeit(m.Endzeit.text());
-            if (t.size() > 8) t = (QStringLiteral("&nbsp;&nbsp;") + t).left(30);
+            QString t = endzeit(m.Endzeit.text());
+            if (t.isEmpty()) t = QStringLiteral("&nbsp;");
+            else if (t.size() > 8) t = (QStringLiteral("&nbsp;&nbsp;") + t).left(30);
             R(QStringLiteral(" <td id=\"R09T\">") + t + QStringLiteral("</td>"));
         };
         auto rekordZelle = [&](bool farbe) {

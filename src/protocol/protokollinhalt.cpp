@@ -1,4 +1,5 @@
 #include "protokollinhalt.h"
+#include "jahrgangsueberschrift.h"
 #include "meetverweise.h"
 #include "satzzugriff.h"
 
@@ -363,7 +364,7 @@ Wertungstitel BestimmeWertungstitel(const Wertungskonservensatz& k, const Protok
     const QString alt = g.jgAlt;
     const QString jung = g.jgJung;
     if (k.Einzelwertung) {
-        t.text = term(QStringLiteral("Jahrgang")) + QLatin1Char(' ') + alt;
+        t.text = einzeljahrgangUeberschrift(alt, term);
     } else if (k.Serientitel) {
         const QString jahrgaenge = term(QStringLiteral("Jahrgänge"));
         if (alt == QStringLiteral("1890") && jung == QStringLiteral("2110")) t.gezeigt = false;

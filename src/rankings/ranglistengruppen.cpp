@@ -2,6 +2,7 @@
 
 #include "begriffe.h"
 #include "ergebnisgruppe.h"
+#include "jahrgangsueberschrift.h"
 #include "personen.h"
 #include "satzzugriff.h"
 #include "texte.h"
@@ -90,7 +91,7 @@ bool RanglistenGruppen::SchreibeWertungsUeberschrift() {
     auto term = [&](const char* x) { return TranslateTerm(QString::fromUtf8(x), englisch_); };
     const QString sp = QStringLiteral(" ");
     if (k_.Einzelwertung) {
-        ueberschrift_ = term("Jahrgang") + sp + aktJgAlt_;
+        ueberschrift_ = einzeljahrgangUeberschrift(aktJgAlt_, [&](const QString& x) { return TranslateTerm(x, englisch_); });
     } else if (k_.Serientitel) {
         const bool oa = aktJgAlt_ == QStringLiteral("1890"), oj = aktJgJung_ == QStringLiteral("2110");
         if (oa && oj) ueberschrift_ = term("alle Jahrgänge");

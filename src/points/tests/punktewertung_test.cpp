@@ -199,6 +199,20 @@ TEST(Punkterechner, PointsOfATime) {
         e.faktor = f.faktor;
         EXPECT_EQ(berechneRechnerPunkte(b.meet(), e), f.aus) << f.zeit;
     }
+    // A discipline the table holds no time for ("99:59,99", " 0:00,00") shows no points.
+    schreibeTabelle(b.ctx(), '5', [](Pkt_1000_Satz& s) {
+        s.FM100 = QStringLiteral(" 1:00,00");
+        s.FM200 = QStringLiteral(" 0:00,00");
+    });
+    for (const char* disziplin : {" 50 m Freistil", " 200 m Freistil"}) {
+        RechnerEingabe e;
+        e.tabelle = 2;
+        e.disziplin = disziplin;
+        e.zeit = " 1:06,00";
+        EXPECT_EQ(berechneRechnerPunkte(b.meet(), e), kKeineReferenzzeit) << disziplin;
+        e.disziplin = " 100 m Freistil";
+        EXPECT_EQ(berechneRechnerPunkte(b.meet(), e), "751 Punkte");
+    }
     EXPECT_EQ(rechnerWettkampf(b.meet(), RechnerEingabe{}).Datum.text(), "01.01.2023");
     EXPECT_EQ(b.meet().wkTitelDatei().count(), wkAnzahl);
 
@@ -222,6 +236,14 @@ TEST(Punkterechner, PointsOfATime) {
     e.zeit = " 0:40,00";
     EXPECT_EQ(berechneRechnerPunkte(b.meet(), e), "1250 Punkte");
     EXPECT_TRUE(msgs.anyContains("Punkte reduziert."));
+    // An age the table has no band for is said, not shown as 0 points.
+    for (const int alter : {5, 39, 45}) {
+        e.alter = alter;
+        EXPECT_EQ(berechneRechnerPunkte(b.meet(), e), kKeineAltersklasse) << alter;
+    }
+    e.alter = 44;
+    EXPECT_EQ(berechneRechnerPunkte(b.meet(), e), "1250 Punkte");
+    e.alter = 40;
     // A relay is no masters discipline.
     e.disziplin = " 4x100 m Freistil";
     EXPECT_EQ(berechneRechnerPunkte(b.meet(), e), "");
@@ -297,6 +319,56 @@ TEST(Punkteuebersicht, ColumnsAssignmentAndStoreOfMarkedRowsOnly) {
     EXPECT_EQ(int(me.Wertung[0].Platz), 0);
     EXPECT_EQ(double(me.Wertung[0].Punkte), 0.0);
     EXPECT_EQ(int(me.Wertung[5].Nachweis), 0);
+}
+
+TEST(Punkteuebersicht, StoringAMarkedRowKeepsWhatItsUnchangedCellsCannotShow) {
+    ScriptedMessages msgs;
+    MeetBuilder b;
+    const int t1 = b.addTemplate([](Wertungskonservensatz& k) {
+        k.Serientitel = false;
+        k.Gruppentitel.set("Masters");
+        k.PunkteDruck = true;
+    });
+    const int t2 = b.addTemplate([](Wertungskonservensatz& k) {
+        k.Serientitel = false;
+        k.Gruppentitel.set("offen");
+        k.PunkteDruck = true;
+    });
+    const int wk = b.addEvent({.name = " 100 m Brust"});
+    // A masters table method has no text in the overview; a factor finer than its six
+    // decimals; the second time of a single-sex event, which the cell does not show.
+    b.setCategory(wk, 1, t1, [](WkWertung& w) {
+        w.Punktewertung = 'f';
+        w.PunkteFaktor = 1.2345678;
+        w.maxAltersbezPunkte = 1000;
+    });
+    b.setCategory(wk, 2, t2, [](WkWertung& w) {
+        w.Punktewertung = 'F';
+        w.PunkteM.set(" 1:05,00");
+        w.PunkteW.set(" 1:10,00");
+    });
+    Meet& m = b.meet();
+    const WkTitelSatz vorher = m.wkTitelDatei().read(wk);
+
+    Punkteuebersicht u(m);
+    u.lade();
+    ASSERT_EQ(u.raster.labels(), (QStringList{"Masters", "offen"}));
+    // Only the "offen" cap changes; the row is marked and stored.
+    u.zuweisen(Punkteuebersicht::GrenzeVerein, {0, 1, 0, 1}, vereinsGrenzeZelltext(2));
+    ASSERT_EQ(u.speichere(), 1);
+    WkTitelSatz erwartet = vorher;
+    erwartet.wertung(2).BegrenzungVerein = 2;
+    EXPECT_EQ(recordBytes(m.wkTitelDatei().read(wk)), recordBytes(erwartet));
+
+    // A changed cell is still read back as its text says.
+    Punkteuebersicht u2(m);
+    u2.lade();
+    u2.zuweisen(Punkteuebersicht::Methode, {0, 0, 0, 0}, " platzbezogen, Tabelle 1");
+    ASSERT_EQ(u2.speichere(), 1);
+    const WkTitelSatz nachher = m.wkTitelDatei().read(wk);
+    EXPECT_EQ(char(nachher.wertung(1).Punktewertung), '1');
+    EXPECT_DOUBLE_EQ(double(nachher.wertung(1).PunkteFaktor), double(vorher.wertung(1).PunkteFaktor));
+    EXPECT_EQ(recordBytes(nachher.wertung(2)), recordBytes(erwartet.wertung(2)));
 }
 
 TEST(Punkteuebersicht, OfficialTimesPerRowAndAgeMethodRule) {

@@ -612,3 +612,26 @@ TEST(Protokolldruck, JahrgangOhneGeschwommeneMeldungBleibtOhneUeberschrift) {
     EXPECT_TRUE(u.alle(QStringLiteral("Jahrgang 2013")).empty());
     EXPECT_EQ(u.alle(QStringLiteral("Jahrgang 2011")).size(), 1u);
 }
+
+// Swimmers whose year is no number form the group of the year 2101: its heading says
+// that the year is unknown (the exports take the same heading).
+TEST(Protokolldruck, GruppeOhneJahrgangHeisstSo) {
+    Protokollumgebung u;
+    Meet& m = u.meet();
+    Wertungskonservensatz einzeln = m.wertungDatei().read(0);
+    einzeln.Einzelwertung = true;
+    einzeln.alt.set(QStringLiteral("u.ä."));
+    einzeln.jung.set(QStringLiteral("u.j."));
+    m.wertungDatei().append(einzeln);
+    const int wk = u.b.addEvent({.name = QStringLiteral("50 m Brust"), .geschlecht = 'W'});
+    WkTitelSatz t = m.wkTitelDatei().read(wk);
+    t.wertung(1).KonservenNr = 1;
+    m.wkTitelDatei().write(wk, t);
+    const int a = u.eintrag(wk, QStringLiteral("Adler"), QStringLiteral("2011"), 'A', QStringLiteral(" 0:40,00"), 1);
+    const int b = u.eintrag(wk, QStringLiteral("Bauer"), QString(), 'A', QStringLiteral(" 0:41,00"), 1);
+    u.protokoll(wk, {a, b});
+    ASSERT_TRUE(u.drucke(wk, wk));
+    EXPECT_EQ(u.alle(QStringLiteral("Jahrgang unbekannt")).size(), 1u);
+    EXPECT_TRUE(u.alle(QStringLiteral("Jahrgang 2101")).empty());
+    EXPECT_EQ(u.alle(QStringLiteral("Jahrgang 2011")).size(), 1u);
+}

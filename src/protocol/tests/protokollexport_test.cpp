@@ -259,6 +259,30 @@ TEST(Protokollexport, HtmlZeilen) {
     EXPECT_EQ(h.last(), QStringLiteral("</HTML>"));
 }
 
+TEST(Protokollexport, FehlendeEndzeitBleibtLeerWieImDruck) {
+    Exportumgebung u;
+    const int wk = u.b.addEvent({.name = QStringLiteral("100 m Freistil"), .geschlecht = 'W'});
+    const int a = u.eintrag(wk, QStringLiteral("Adler"), QStringLiteral("2009"), 'A', kNull, 1);
+    u.aendere(wk, a, [](Meldesatz& m) { m.Rekord.set(QStringLiteral("VR")); });
+    const int k = u.eintrag(wk, QStringLiteral("Kurz"), QStringLiteral("2009"), 'k', QStringLiteral("  :  ,  "), 0);
+    u.protokoll(wk, {a, k});
+    const QString club = QStringLiteral("Schwimmverein Nord 1920 e.V.");
+
+    ASSERT_EQ(u.text(wk, wk), Protokollexport::Ergebnis::Geschrieben);
+    const QStringList t = u.zeilen(QStringLiteral("Protokol.txt"));
+    // The time field stays in its place, empty; the record stays in its own field.
+    EXPECT_EQ(ab(t, QStringLiteral("\t1."), 1), QStringList{QStringLiteral("\t1.\tAdler, Eva\t( 2009 )\t") + club + QStringLiteral("\t\tVR")});
+    EXPECT_EQ(ab(t, QStringLiteral("\t\tKurz"), 1),
+              QStringList{QStringLiteral("\t\tKurz, Eva\t( 2009 )\t") + club + QStringLiteral("\t\t\t\t\taußer Konkurrenz")});
+    EXPECT_FALSE(t.join(QLatin1Char('\n')).contains(QStringLiteral("0:00,00"))) << t.join(QLatin1Char('\n')).toStdString();
+
+    ASSERT_EQ(u.html(wk, wk), Protokollexport::Ergebnis::Geschrieben);
+    const QStringList h = u.zeilen(QStringLiteral("Protokol.htm"));
+    EXPECT_EQ(ab(h, QStringLiteral(" <td id=\"L09T\">Adler"), 4).value(3), QStringLiteral(" <td id=\"R09T\">&nbsp;</td>"));
+    EXPECT_EQ(ab(h, QStringLiteral(" <td id=\"L09T\">Kurz"), 4).value(3), QStringLiteral(" <td id=\"R09T\">&nbsp;</td>"));
+    EXPECT_FALSE(h.join(QLatin1Char('\n')).contains(QStringLiteral("0:00,00")));
+}
+
 TEST(Protokollexport, HtmlStaffelreihen) {
     Exportumgebung u;
     const int wk1 = u.b.addEvent({.name = QStringLiteral("4x50 m"), .geschlecht = 'X', .staffelteilnehmer = 4, .zwischenzeiten = 1});

@@ -152,3 +152,18 @@ TEST(RanglistenGruppen, HandicapklassenUndSiegerehrung) {
     EXPECT_EQ(gereicht[1].Platz, 2);
     EXPECT_EQ(gereicht[1].Leistung, QStringLiteral("80 Punkte"));
 }
+
+// A year that is no number ranks in the group of the year 2101, whose heading says
+// that the year is unknown instead of naming that year.
+TEST(RanglistenGruppen, GruppeOhneJahrgangHeisstSo) {
+    ScriptedMessages msgs;
+    RangMeet m(1, 1, [](Wertungskonservensatz& k) {
+        k.alt.set(QStringLiteral("2009"));
+        k.jung.set(QStringLiteral("u.j."));
+        k.Einzelwertung = true;
+    });
+    const Rangliste r = liste({{100, "2010"}, {95, "????"}});
+    const Protokoll p = laufe(m, r);
+    EXPECT_EQ(p.kopf, (QStringList{"Jahrgang unbekannt", "Jahrgang 2010"}));
+    EXPECT_EQ(p.zeilen, (QStringList{"N2:1", "N1:1"}));
+}

@@ -112,6 +112,11 @@ TNamenDlgArchiv::TNamenDlgArchiv(const ProgramContext& ctx, QWidget* parent) : Q
     TWkPass = label("TWkPass", QStringLiteral(" &Schwimmer-ID"), 145);
     EWkPass = edit("EWkPass", 142, 144);
     TWkPass->setBuddy(EWkPass);
+    // The archive holds 20 characters of each name and of the ID: a field takes no more,
+    // so nothing typed is cut off unseen when the entry is saved.
+    EFamilienname->setMaxLength(decltype(Aktivenarchivsatz::Familienname)::capacity);
+    EVorname->setMaxLength(decltype(Aktivenarchivsatz::Vorname)::capacity);
+    EWkPass->setMaxLength(decltype(Aktivenarchivsatz::IdNr)::capacity);
 
     BevelLoeschen = benannt(new QGroupBox(this), "BevelLoeschen");
     BevelLoeschen->setGeometry(76, 200, 193, 33);

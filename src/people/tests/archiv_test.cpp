@@ -318,6 +318,35 @@ TEST(NamenDlgArchiv, RelayEntryOpensAsRelayAndARefusedYearKeepsTheDialogOpen) {
     EXPECT_EQ(a.lies(anna).Jahrgang.text(), "2010");
 }
 
+// Names and an ID typed to the end of their fields, key by key: the entry holds what
+// the fields show, nothing of it cut off unseen.
+TEST(NamenDlgArchiv, TextTypedToTheEndOfAFieldIsStoredAsShown) {
+    MeetBuilder b;
+    ScriptedMessages msgs;
+    const Aktivenarchiv a(b.ctx(), "NORD");
+    a.anlegen();
+    const int anna = a.fuegeHinzu(eintrag("Berg", "Anna", "2010", 'W'));
+    TNamenDlgArchiv d(b.ctx());
+    d.Scalieren();
+    d.Archivname = "NORD";
+    d.KorrigiereSatzNr = int16_t(anna);
+    d.show();
+    const QString lang = QStringLiteral("Abcdefghijklmnopqrstuvwxy");  // 25 characters
+    for (QLineEdit* f : {d.EFamilienname, d.EVorname, d.EWkPass}) {
+        f->clear();
+        QTest::keyClicks(f, lang);
+    }
+    const QString fam = d.EFamilienname->text(), vor = d.EVorname->text(), id = d.EWkPass->text();
+    d.OKBtnClick();
+    d.accept();
+    EXPECT_FALSE(d.isVisible());
+    const Aktivenarchivsatz jetzt = a.lies(anna);
+    EXPECT_EQ(jetzt.Familienname.text(), fam);
+    EXPECT_EQ(jetzt.Vorname.text(), vor);
+    EXPECT_EQ(jetzt.IdNr.text(), id);
+    EXPECT_EQ(fam, lang.left(20));
+}
+
 TEST(ArchivCsv, SwimmerArchiveRoundTripGivesNewNumbersAndClearsLinksInBothMeets) {
     MeetBuilder b;
     const ProgramContext& ctx = b.ctx();

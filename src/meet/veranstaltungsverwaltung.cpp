@@ -382,14 +382,18 @@ void loescheTeildaten(const Schreibrecht& recht, const ProgramContext& ctx, cons
         vorgang.schreibe(dateien::SchadenKla, RecordFile<Klassensatz>::join(neueHandicapKlassen()));
     }
     if (umfang != LoeschUmfang::Startnummern) {
-        // The extra person data: every record the template, of a new file where the
-        // persons go, else of the file's own record 0 (places completed first, as every
-        // opening does).
+        // The extra person data: where the persons go, every record the template of a
+        // new file. Where they stay, each person keeps its own (coach, nationalities,
+        // IDs); the records no person holds get the file's own record 0 (places
+        // completed first, as every opening does).
         if (!personenWeg) PrepareExtraNameFiles(sel);
         std::vector<Namen2Satz> saetze = personenWeg ? std::vector<Namen2Satz>{} : sel.namen2Datei().readAll();
         const Namen2Satz vorlage = mitNationenplaetzen(saetze.empty() ? namen2Vorlage() : saetze.front());
+        const qint64 personen = personenWeg ? 0 : sel.namenDatei().count();
         if (saetze.size() < size_t(kMaxPersonensaetze) + 1) saetze.resize(size_t(kMaxPersonensaetze) + 1);
-        std::fill(saetze.begin(), saetze.begin() + kMaxPersonensaetze + 1, vorlage);
+        const auto ab = saetze.begin() + std::clamp<qint64>(personen, 1, kMaxPersonensaetze + 1);
+        if (personenWeg) saetze.front() = vorlage;
+        std::fill(ab, saetze.begin() + kMaxPersonensaetze + 1, vorlage);
         vorgang.schreibe(dateien::Namen2Dat, RecordFile<Namen2Satz>::join(saetze));
     }
     if (umfang != LoeschUmfang::Startnummern) {

@@ -30,12 +30,14 @@ Namen2Satz mitNationenplaetzen(Namen2Satz r) {
 }
 
 std::vector<NamenzusatzVerlust> NamenzusatzVerluste(const Meet& meet) {
-    // A Namen2.dat once made holds 5000 records at once; one with fewer lost its last
-    // ones. A Trainer.dat missing while swimmers name their coach was lost.
+    // A Namen2.dat once filled holds 5000 records; one with fewer lost its last ones.
+    // A file of its record 0 alone is one just made (the data upgrade makes it so), which
+    // is filled from that record. A Trainer.dat missing while swimmers name their coach
+    // was lost.
     std::vector<NamenzusatzVerlust> v;
     const auto namen2 = meet.namen2Datei();
     qint64 saetze = 0;
-    if (namen2.exists() && (saetze = namen2.wholeRecordsOnDisk()) < 5000)
+    if (namen2.exists() && (saetze = namen2.wholeRecordsOnDisk()) < 5000 && saetze != 1)
         v.push_back({namen2.path(), QStringLiteral("Namen2.dat hält nur %1 von 5000 Sätzen; die fehlenden werden leer ergänzt.").arg(saetze),
                      QStringLiteral("Die Datei ist beschädigt: sie hält nur %1 von 5000 Sätzen").arg(saetze)});
     const auto trainer = meet.trainerDatei();

@@ -13,8 +13,9 @@ namespace wellar {
 
 class Meet;
 
-// What the extra person files lost: a Namen2.dat short of its 5000 records (it holds
-// them from its making on), a Trainer.dat missing while persons name their coach.
+// What the extra person files lost: a Namen2.dat short of its 5000 records (other than
+// one of its record 0 alone, just made), a Trainer.dat missing while persons name their
+// coach.
 struct NamenzusatzVerlust {
     QString pfad;    // the file
     QString frage;   // as the opening's question names it

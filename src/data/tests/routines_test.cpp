@@ -314,6 +314,9 @@ TEST(People, ALostPartOfTheExtraNameFilesIsTheFilesErrorNeverRefilled) {
          QStringLiteral("Trainer.dat")},
         {"Trainer.dat missing, no coach named", [](Meet& m) { m.trainerDatei().remove(); }, QString()},
         {"Namen2.dat missing", [](Meet& m) { m.namen2Datei().remove(); }, QString()},
+        // Record 0 alone: just made (as the data upgrade makes it), filled from it.
+        {"Namen2.dat of its record 0 alone", [](Meet& m) { QFile(m.namen2Datei().diskPath()).resize(qint64(sizeof(Namen2Satz))); },
+         QString()},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);

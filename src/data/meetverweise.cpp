@@ -115,9 +115,12 @@ std::vector<Satzdatei> satzdateiTabelle() {
     std::vector<Satzdatei> d{
         datei<VeranstaltungTitSatz>(dateien::VeranstTit, false, true, 0, Bedarf::Daten),
         datei<VeranstaltungOptSatz>(dateien::VeranstOpt, false, true, -1, Bedarf::Vorgabe),
-        datei<Wertungskonservensatz>(dateien::WertungDat, false, true, -1, Bedarf::Daten),
-        datei<WkTitelSatz>(dateien::WkTitelDat, false, true, -1, Bedarf::Daten),
-        datei<Abschnittsatz>(dateien::AbschnittDat, false, true, -1, Bedarf::Daten),
+        // A template, an event and a section always hold texts (names, ages, dates,
+        // times): a record of zero bytes lost them. Record 0 of the event and section
+        // files is no event or section.
+        datei<Wertungskonservensatz>(dateien::WertungDat, false, true, 0, Bedarf::Daten),
+        datei<WkTitelSatz>(dateien::WkTitelDat, false, true, 1, Bedarf::Daten),
+        datei<Abschnittsatz>(dateien::AbschnittDat, false, true, 1, Bedarf::Daten),
         datei<Vereinssatz>(dateien::VereineDat, false, true, 1, Bedarf::Daten),
         datei<Namensatz>(dateien::NamenDat, false, true, -1, Bedarf::Daten),
         datei<Namen2Satz>(dateien::Namen2Dat, false, true),
@@ -152,7 +155,8 @@ std::vector<Satzdatei> satzdateiTabelle() {
         // Per event. A blank entry has status 31: zeros are damage.
         datei<Meldesatz>(wkdateien::Meldung, true, true, 1, Bedarf::Daten),
         datei<Meldesatz>(wkdateien::MeldungN, true, true, 1),
-        datei<Staffelsatz>(wkdateien::Staffel, true, true, -1, Bedarf::Daten),
+        // A leg holds its own number and its times as texts; record 0 is the template.
+        datei<Staffelsatz>(wkdateien::Staffel, true, true, 1, Bedarf::Daten),
         datei<IndexSatz>(wkdateien::Meldlist, true, false, -1, Bedarf::Daten),
         datei<IndexSatz>(wkdateien::Meldeerg, true, false, -1, Bedarf::Daten),
         datei<IndexSatz>(wkdateien::Protokol, true, false, -1, Bedarf::Daten),

@@ -9,16 +9,20 @@ namespace wellar {
 
 void ErweitereMeldGeld(const Meet& meet) {
     const auto geld = meet.meldGeldDatei();
-    // Made with its record 0 in one step: no station sees it empty (the opening names an
-    // empty one as damage).
-    geld.createIfMissing(Real48(0.0));
+    // A missing file is no fee of 0: made here, it would hide a lost one from every
+    // output that reads the fees next. Only what sets fees makes it.
+    if (!geld.exists()) return;
     // The missing records in one write under the lock.
     fuelleAuf(geld, meet.wkTitelDatei().count(), [](qint64) { return Real48(0.0); });
 }
 
 std::vector<Real48> liesMeldegeldSaetze(const Meet& meet) {
+    const auto geld = meet.meldGeldDatei();
+    // Made with its record 0 in one step: no station sees it empty (the opening names an
+    // empty one as damage).
+    geld.createIfMissing(Real48(0.0));
     ErweitereMeldGeld(meet);
-    return meet.meldGeldDatei().readAll();
+    return geld.readAll();
 }
 
 bool setzeMeldegeld(const Meet& meet, std::vector<Real48>& gelesen, qint64 n, double betrag) {

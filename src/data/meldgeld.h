@@ -12,9 +12,10 @@ namespace wellar {
 
 class Meet;
 
-// Creates MeldGeld.DAT with its record 0 (0) when it is missing or empty and appends
-// records holding 0 until it has at least as many records as WkTitel.Dat. A longer file stays as it is.
-// Throws MeetIoError when the files cannot be read or written.
+// Appends records holding 0 to MeldGeld.DAT until it has at least as many records as
+// WkTitel.Dat. A longer file stays as it is; a missing one stays missing (an output
+// over it ends with the file's error, meldegeldPauschale). Throws MeetIoError when the
+// files cannot be read or written.
 void ErweitereMeldGeld(const Meet& meet);
 
 // The fees of MeldGeld.DAT, read whole: [0] the flat fee, [n] the fee of event n. A
@@ -22,8 +23,8 @@ void ErweitereMeldGeld(const Meet& meet);
 // bytes FF (a fee of -1.7e38) are the standard file error naming the file and the
 // record (MeetIoError), never an amount printed or summed.
 std::vector<double> LiesMeldegelder(const Meet& meet);
-// The fee records as they are now (after ErweitereMeldGeld), for a dialog that shows them
-// or a run that sets fees: the copy setzeMeldegeld writes over.
+// The fee records as they are now (after ErweitereMeldGeld), for a run that sets fees:
+// the copy setzeMeldegeld writes over. Makes the file with its record 0 where missing.
 std::vector<Real48> liesMeldegeldSaetze(const Meet& meet);
 // Sets fee `n` (0 the flat fee, else event n) to `betrag` over `gelesen`, the fees as
 // read (a fee beyond them was appended as 0): written while the file still holds the
@@ -42,8 +43,7 @@ double meldegeldSatz(const std::vector<double>& gebuehren, int n, const QString&
 // The flat fee per club (record 0) for an output that prints or sums it, from
 // `gebuehren` (LiesMeldegelder): a MeldGeld.DAT missing or emptied has lost it, which is
 // the standard file error naming the file and record 0, never a fee of 0. (A meet that
-// never had fees gets the file from ErweitereMeldGeld, run by every dialog that asks for
-// fees before it shows them.)
+// never had fees gets the file where fees are set: the fee dialog's OK, an import.)
 double meldegeldPauschale(const Meet& meet, const std::vector<double>& gebuehren);
 
 } // namespace wellar

@@ -144,46 +144,6 @@ Trainersatz trainerVorlage() {
     return t;
 }
 
-namespace {
-
-// Three nationality places in every record.
-void ergaenzeNationenplaetze(decltype(Namen2Satz::Nationen)& t) {
-    // Most records have their places: seen on the bytes, without making a text.
-    const int l = t.length();
-    if (l > 0 && t.c[0] != ' ' && t.c[l - 1] != ' ' && std::count(t.c, t.c + l, uint8_t(';')) >= 3) return;
-    QString n = t.trimmed();
-    const int semikolons = int(n.count(QLatin1Char(';')));
-    if (semikolons < 3) n += QString(3 - semikolons, QLatin1Char(';'));
-    if (t.text() != n) t.set(n);
-}
-
-} // namespace
-
-Namen2Satz mitNationenplaetzen(Namen2Satz r) {
-    ergaenzeNationenplaetze(r.Nationen);
-    return r;
-}
-
-void PrepareExtraNameFiles(const Meet& meet) {
-    const auto f = meet.namen2Datei();
-    f.createIfMissing(namen2Vorlage());
-    const auto ergaenzt = ergaenzeNationenplaetze;
-    // Up to 5000 records, copies of record 0, added under the file's lock.
-    Namen2Satz vorlage = f.read(0);
-    ergaenzt(vorlage.Nationen);
-    // Filled at an earlier opening, as a rule: then neither its lock nor a read of it.
-    if (f.wholeRecordsOnDisk() < 5000) fuelleAuf(f, 5000, [&](qint64) { return vorlage; });
-    // Only the records that lack places are written, each in its place: never the whole
-    // file over the persons other stations write meanwhile. A record of bytes FF is
-    // damage the opening names: made partly blank it would no longer show as such.
-    aendereSaetze(f, [&](Satzaenderung<Namen2Satz>& s, qint64) {
-        if (!nurBytesFF(s.jetzt())) ergaenzt(s.feld(&Namen2Satz::Nationen));
-    });
-
-    const auto trainer = meet.trainerDatei();
-    if (!trainer.exists()) trainer.createIfMissing(trainerVorlage());
-}
-
 bool NameRecordExists(const Meet& meet, const Namenarchivsatz& archiv, int club) {
     const auto alle = meet.namenDatei().readAll();
     for (size_t i = 1; i < alle.size(); ++i) {

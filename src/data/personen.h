@@ -3,6 +3,7 @@
 #pragma once
 
 #include "meet.h"
+#include "namenzusatz.h"
 
 namespace wellar {
 
@@ -26,11 +27,6 @@ QString GetJudgePositionCode(const Meet& meet, int position, bool english);
 Namen2Satz namen2Vorlage();
 Trainersatz trainerVorlage();
 
-// Namen2.dat with at least 5000 records and three nationality places each;
-// Trainer.dat created when missing.
-void PrepareExtraNameFiles(const Meet& meet);
-// A record of Namen2.dat with its three nationality places, as that makes them.
-Namen2Satz mitNationenplaetzen(Namen2Satz r);
 
 // Record of the coach `name` (compared trimmed, as stored) in `datei`: found from
 // record 1 on, or written into the first free record or at the end, in one step

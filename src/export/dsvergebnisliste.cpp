@@ -44,6 +44,16 @@ QString dsvId(const Namensatz& n) {
     return CleanDsvField(p.isEmpty() || !istGanzzahl(p) ? QStringLiteral("000000") : p);
 }
 
+// A swim the meet management stopped goes out as swum, with the time it was stopped
+// at: that time holds its place in the stopped field. One stopped without a time
+// (99:59:59,99, placed nowhere) goes out with the zero time. In memory only.
+void gestopptAlsGeschwommen(Meldesatz& m, const Meet& meet, bool fw) {
+    if (m.Status != 'B') return;
+    m.Status = 'A';
+    if (FormatTimeForOutput(m.Endzeit.text(), meet.zeitform(), false).trimmed() == QLatin1String("99:59:59,99"))
+        m.Endzeit = FormatTimeForStorage(fw ? QStringLiteral(" 0:00:00,00") : QStringLiteral(" 0:00,00"), meet.zeitform());
+}
+
 QString grund(char status) {
     switch (status) {
     case 'D': return QStringLiteral("DS");
@@ -546,10 +556,7 @@ DsvSchreibErgebnis SchreibeVereinsergebnisliste(Meet& meet, int version, int ver
                 if (m.Status == 'k' || m.Status == kStatusLeer) continue;
                 const QString id = staffel ? relayId(ev, m) : QString::number(r);
                 const QString art = DsvEventKind(wks, ev, m.Nachschwimmer);
-                if (m.Status == 'B') {
-                    m.Status = 'A';
-                    m.Endzeit = FormatTimeForStorage(fw ? QStringLiteral(" 0:00:00,00") : QStringLiteral(" 0:00,00"), meet.zeitform());
-                }
+                gestopptAlsGeschwommen(m, meet, fw);
                 QStringList ergebnisse;
                 int ersteWertung = 0;
                 for (int slot = 1; slot <= kMaxWertungen; ++slot) {
@@ -653,10 +660,7 @@ DsvSchreibErgebnis SchreibeWettkampfergebnisliste(Meet& meet, int version, DsvEr
             const QString art = DsvEventKind(wks, ev, m.Nachschwimmer);
             const QString nr = DsvEventNumber(wk, ev);
             const QString id = staffel ? relayId(ev, m) : QString::number(r);
-            if (m.Status == 'B') {
-                m.Status = 'A';
-                m.Endzeit = FormatTimeForStorage(fw ? QStringLiteral(" 0:00:00,00") : QStringLiteral(" 0:00,00"), meet.zeitform());
-            }
+            gestopptAlsGeschwommen(m, meet, fw);
             QString letzterSchluessel;
             for (int slot = 1; slot <= kMaxWertungen; ++slot) {
                 if (m.Pflichtteilnehmer || !w.inWertung(wk, slot, m, n)) continue;

@@ -398,7 +398,7 @@ void LenexSchreiber::OpenLenexMeet(bool withDeadlineAndFees) {
             true);
     if (withDeadlineAndFees) {
         xml_.writeStartElement(QStringLiteral("FEES"));
-        const double pauschale = meldegeldSatz(gebuehren_, 0, meet_.meldGeldDatei().path());
+        const double pauschale = meldegeldPauschale(meet_, gebuehren_);
         element(QStringLiteral("FEE"),
                 {{QStringLiteral("type"), QStringLiteral("CLUB")},
                  {QStringLiteral("value"), lenexCent(pauschale)},

@@ -159,6 +159,9 @@ MeldeprogrammPaketErgebnis MeldeprogrammErstellen(Meet& meet, MeldeprogrammAngab
 
     // Everything is gathered first, so that a question or a read error leaves the
     // target as it was.
+    // The clubs' entry program takes the fees as they are: a damaged or missing file is
+    // the file's error here, never a package whose fees read 0.
+    meldegeldPauschale(meet, LiesMeldegelder(meet));
     // The package carries the address as entered, also where another station's save
     // kept this one out of the data folder.
     TransferVereinssatz anschrift = angaben.anschriftGelesen;
@@ -174,9 +177,7 @@ MeldeprogrammPaketErgebnis MeldeprogrammErstellen(Meet& meet, MeldeprogrammAngab
     const auto konserven = meet.wertungDatei().exists() ? meet.wertungDatei().readAll() : std::vector<Wertungskonservensatz>{};
     dateien.append({QStringLiteral("WkTitel.Dat"), alsBytes(konvertiereWkTitel(wks, konserven, meet.wertungDatei().path(), angaben.auswahl, frager))});
     const auto geld = meet.meldGeldDatei();
-    // The clubs' entry program takes the fees as they are: a damaged one is the file's error here.
-    LiesMeldegelder(meet);
-    dateien.append({QStringLiteral("MeldGeld.Dat"), geld.exists() ? alsBytes(geld.readAll()) : QByteArray()});
+    dateien.append({QStringLiteral("MeldGeld.Dat"), alsBytes(geld.readAll())});
 
     QStringList programm;  // source paths of the program files found
     for (const QString& name : meldeprogrammDateien()) {

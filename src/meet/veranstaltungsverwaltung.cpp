@@ -382,9 +382,10 @@ void loescheTeildaten(const Schreibrecht& recht, const ProgramContext& ctx, cons
         vorgang.schreibe(dateien::SchadenKla, RecordFile<Klassensatz>::join(neueHandicapKlassen()));
     }
     if (umfang != LoeschUmfang::Startnummern) {
-        // The extra person data: every record the template, of a new file where the
-        // persons go, else of the file's own record 0 (places completed first, as every
-        // opening does).
+        // The extra person data: where the persons go, every record the template of a
+        // new file. Where they stay, the template is the file's own record 0 (places
+        // completed first, as every opening does) and each person keeps below what
+        // belongs to the person.
         if (!personenWeg) PrepareExtraNameFiles(sel);
         std::vector<Namen2Satz> saetze = personenWeg ? std::vector<Namen2Satz>{} : sel.namen2Datei().readAll();
         const Namen2Satz vorlage = mitNationenplaetzen(saetze.empty() ? namen2Vorlage() : saetze.front());

@@ -821,30 +821,16 @@ void DeleteEmptySwimOffFiles(Meet& meet) {
 }
 
 void BereiteNamenzusatzdateienVor(Meet& meet) {
-    // A Namen2.dat once made holds 5000 records at once; one with fewer lost its last
-    // ones. A Trainer.dat missing while swimmers name their coach was lost. Made or
-    // refilled, the loss would show nowhere: that only after a "Ja".
-    const auto namen2 = meet.namen2Datei();
+    // Made or refilled, a lost part would show nowhere: that only after a "Ja".
     QStringList verluste;
-    qint64 saetze = 0;
-    if (namen2.exists() && (saetze = namen2.wholeRecordsOnDisk()) < 5000)
-        verluste << QStringLiteral("Namen2.dat hält nur %1 von 5000 Sätzen; die fehlenden werden leer ergänzt.").arg(saetze);
-    if (!meet.trainerDatei().exists() && namen2.exists()) {
-        bool trainerGenannt = false;
-        try {
-            for (const Namen2Satz& n : namen2.readAll()) trainerGenannt = trainerGenannt || (int(n.TrainerNr) > 0 && !nurBytesFF(n));
-        } catch (const MeetIoError&) {
-            trainerGenannt = true; // a damaged Namen2.dat does not tell: asked
-        }
-        if (trainerGenannt) verluste << QStringLiteral("Trainer.dat fehlt, obwohl Schwimmer ihren Trainer nennen; sie wird leer angelegt.");
-    }
+    for (const NamenzusatzVerlust& v : NamenzusatzVerluste(meet)) verluste << v.frage;
     if (!verluste.isEmpty() &&
         ZeigeMeldung(QStringLiteral("Den Zusatzdaten der Schwimmer fehlt etwas:\n\n") + verluste.join(u'\n') +
                          QStringLiteral("\n\nSoll das jetzt geschehen?\n\n(Bei \"Nein\" bleibt alles, wie es ist. Bitte dann die "
                                         "Veranstaltung\naus einer Datensicherung zurückholen.)"),
                      2, 2, skJa, skNein, 0, 0, 'C', 3, mrNein, false) != mrJa)
         return;
-    PrepareExtraNameFiles(meet);
+    ErgaenzeNamenzusatzdateien(meet);
 }
 
 // ------------------------------------------------------------ the check as a whole

@@ -36,7 +36,8 @@ MeldegeldListe LiesMeldegeldListe(const Meet& meet) {
     const auto titel = meet.wkTitelDatei().readAll();
     const std::vector<double> geld = LiesMeldegelder(meet);
     MeldegeldListe l;
-    l.gelesen = meet.meldGeldDatei().readAll();
+    // A missing file shows no fee (0) and stays missing until OK writes what was shown.
+    if (meet.meldGeldDatei().exists()) l.gelesen = meet.meldGeldDatei().readAll();
     if (!geld.empty()) l.pauschale = Geldbetrag::ausReal(geld[0]);
     for (size_t n = 1; n < titel.size(); ++n) {
         const Geldbetrag betrag = n < geld.size() ? Geldbetrag::ausReal(geld[n]) : Geldbetrag();

@@ -273,9 +273,10 @@ QString Laufuebersicht::zeilenText(int r, bool neuLesen) {
     Namensatz n;
     Vereinssatz v;
     leseName(a.Name, n, v);
-    // Withdrawn from the whole meet: withdrawn where she has no result yet; a result
-    // she swam before the withdrawal stays.
-    if (neuLesen && n.Abmeldung && !QByteArrayLiteral("ABDFUk").contains(char(a.Status))) a.Status = 'Z';
+    // A swimmer withdrawn from the whole meet starts no more: a lane without a result
+    // becomes withdrawn. A result the lane holds (a time, a disqualification, a start
+    // missed) stays, as do its time and marks.
+    if (neuLesen && n.Abmeldung && char(a.Status) == ' ') a.Status = 'Z';
     // A relay has no year of birth: its stored year only ties it to a category.
     const QString jahrgang = staffel_ > 0 ? QString() : n.Jahrgang.text();
     return kopf + QStringLiteral("\t") + n.Familienname.text() + QStringLiteral("\t") + n.Vorname.text() +

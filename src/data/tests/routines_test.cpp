@@ -5,6 +5,9 @@
 #include "wktitel.h"
 
 #include <QFile>
+#include <QFileInfo>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -282,11 +285,68 @@ TEST(People, ExtraNameFilesGrowAndGetThreeNationPlaces) {
     alle[1].Nationen.set("GER");
     alle[2].Nationen.set("GER;AUT;");
     f.replaceAll(alle);
-    PrepareExtraNameFiles(m);
+    // Refilled only where the user said yes (the opening asks).
+    ErgaenzeNamenzusatzdateien(m);
     EXPECT_EQ(f.count(), 5000);
     EXPECT_EQ(f.read(1).Nationen.text(), "GER;;;");
     EXPECT_EQ(f.read(2).Nationen.text(), "GER;AUT;;");
     EXPECT_EQ(f.read(4500).Nationen.text(), f.read(0).Nationen.text());
+}
+
+// Outside the opening's question a lost part of the extra person files is the file's
+// error: nothing refilled or made that would hide it. Files merely missing are made.
+TEST(People, ALostPartOfTheExtraNameFilesIsTheFilesErrorNeverRefilled) {
+    struct Fall {
+        const char* name;
+        std::function<void(Meet&)> schaden;
+        QString fehlerDatei;  // empty: no loss, the files are made
+    };
+    const std::vector<Fall> faelle = {
+        {"Namen2.dat short of records", [](Meet& m) { QFile(m.namen2Datei().diskPath()).resize(4000 * qint64(sizeof(Namen2Satz))); },
+         QStringLiteral("Namen2.dat")},
+        {"Trainer.dat lost while a swimmer names a coach",
+         [](Meet& m) {
+             Namen2Satz z = m.namen2Datei().read(1);
+             z.TrainerNr = 1;
+             m.namen2Datei().write(1, z);
+             m.trainerDatei().remove();
+         },
+         QStringLiteral("Trainer.dat")},
+        {"Trainer.dat missing, no coach named", [](Meet& m) { m.trainerDatei().remove(); }, QString()},
+        {"Namen2.dat missing", [](Meet& m) { m.namen2Datei().remove(); }, QString()},
+        // Record 0 alone: just made (as the data upgrade makes it), filled from it.
+        {"Namen2.dat of its record 0 alone", [](Meet& m) { QFile(m.namen2Datei().diskPath()).resize(qint64(sizeof(Namen2Satz))); },
+         QString()},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        MeetBuilder b;
+        b.addSwimmer(b.addClub("SV Nord"), "Berg", "Anna", "2010", 'W');
+        Meet& m = b.meet();
+        ErgaenzeNamenzusatzdateien(m);
+        fall.schaden(m);
+        const auto groesse = [&](const QString& pfad) { return QFileInfo::exists(pfad) ? QFileInfo(pfad).size() : qint64(-1); };
+        const qint64 namen2 = groesse(m.namen2Datei().diskPath()), trainer = groesse(m.trainerDatei().diskPath());
+        if (fall.fehlerDatei.isEmpty()) {
+            PrepareExtraNameFiles(m);
+            EXPECT_EQ(m.namen2Datei().count(), 5000);
+            EXPECT_TRUE(m.trainerDatei().exists());
+            continue;
+        }
+        try {
+            PrepareExtraNameFiles(m);
+            ADD_FAILURE() << "kein Dateifehler";
+        } catch (const MeetIoError& e) {
+            EXPECT_TRUE(e.path().endsWith(fall.fehlerDatei)) << e.path().toStdString();
+        }
+        EXPECT_EQ(groesse(m.namen2Datei().diskPath()), namen2);
+        EXPECT_EQ(groesse(m.trainerDatei().diskPath()), trainer);
+        // After the user's yes the files are whole again.
+        ErgaenzeNamenzusatzdateien(m);
+        PrepareExtraNameFiles(m);
+        EXPECT_EQ(m.namen2Datei().count(), 5000);
+        EXPECT_TRUE(m.trainerDatei().exists());
+    }
 }
 
 TEST(People, JudgePositionCodes) {

@@ -919,6 +919,36 @@ TEST(DsvSchreiber, ResultListCases) {
     EXPECT_TRUE(SchreibeWettkampfergebnisliste(q.meet(), 7, a).pfad.endsWith(QStringLiteral("/2024-05-12-Koeln-Pr.DSV7")));
 }
 
+// A swim the meet management stopped goes out as swum with its place and the time it
+// was stopped at, in both result lists: never with the zero time.
+TEST(DsvSchreiber, AStoppedSwimKeepsItsTime) {
+    ScriptedMessages msgs;
+    ErgebnisMeet q;
+    q.meet().AssignEventFiles(1);
+    const auto meldungen = q.meet().meldungDatei();
+    const int clara = q.personen[QStringLiteral("Clara")];
+    for (qint64 e = 1; e < meldungen.count(); ++e) {
+        Meldesatz m = meldungen.read(e);
+        if (m.Name != clara) continue;
+        m.Status = 'B';
+        m.Endzeit = QStringLiteral(" 1:15,00");
+        meldungen.write(e, m);
+    }
+    DsvKontext k;
+    auto a = ergebnisAngaben(q.meet());
+    const QByteArray verein = lies(SchreibeVereinsergebnisliste(q.meet(), 7, q.verein, a, k).pfad);
+    const QByteArray wk = lies(SchreibeWettkampfergebnisliste(q.meet(), 7, a).pfad);
+    const QStringList vereinsZeilen = zeilenMit(verein, QStringLiteral("PERSONENERGEBNIS:") + QString::number(clara) + u';');
+    ASSERT_EQ(vereinsZeilen.size(), 1);
+    EXPECT_TRUE(vereinsZeilen[0].contains(QStringLiteral(";10;00:01:15,00;;"))) << vereinsZeilen[0].toStdString();
+    QStringList wkZeilen;
+    for (const QString& z : zeilenMit(wk, QStringLiteral("PNERGEBNIS:1;")))
+        if (z.contains(QStringLiteral(";") + QString::number(clara) + u';')) wkZeilen << z;
+    ASSERT_EQ(wkZeilen.size(), 1);
+    EXPECT_TRUE(wkZeilen[0].contains(QStringLiteral("00:01:15,00"))) << wkZeilen[0].toStdString();
+    EXPECT_FALSE(wkZeilen[0].contains(QStringLiteral("00:00:00,00"))) << wkZeilen[0].toStdString();
+}
+
 // A record beyond its file (a file cut short, a stale link) ends the result and entry
 // lists with that file's error: no blank swimmer, club or relay member goes into the
 // file for the federation (before: "PNERGEBNIS:1;E;1010000;1;;,;000000;4000; ;..."),

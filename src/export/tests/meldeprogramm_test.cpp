@@ -3,6 +3,7 @@
 #include "export/meldeanschrift.h"
 #include "export/meldeprogrammpaket.h"
 #include "export/wkdefinitionsliste.h"
+#include "meldgeld.h"
 
 #include "fremdaenderungen.h"
 #include "kindprozesse.h"
@@ -14,6 +15,7 @@
 #include "warten.h"
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
@@ -693,4 +695,29 @@ TEST(Meldeprogramm, PackageIntoAFolderAndAFailedArchive) {
     EXPECT_TRUE(msgs.shown.back().text.startsWith(QStringLiteral("Fehler beim Erstellen der Zip-Datei !")));
     EXPECT_FALSE(msgs.anyContains(QStringLiteral("erfolgreich")));
     EXPECT_TRUE(QDir(b.meet().path(QStringLiteral("TEMP"))).entryList({QStringLiteral("Paket-*")}, QDir::AllEntries).isEmpty());
+}
+
+// A fee file lost: the package is the file's error, never one whose fees read 0. The
+// steps before the package (the dialog's extension of the fees) make no file either.
+TEST(Meldeprogramm, AMissingFeeFileIsItsErrorNeverAPackageOfZeroFees) {
+    ScriptedMessages msgs;
+    MeetBuilder b;
+    b.addEvent({.name = "100 m Freistil"});
+    ASSERT_TRUE(QFile::remove(b.meet().meldGeldDatei().diskPath()));
+    ErweitereMeldGeld(b.meet());
+    EXPECT_FALSE(b.meet().meldGeldDatei().exists());
+    MeldeprogrammAngaben a;
+    a.anschrift = anschrift();
+    a.auswahl = {false, true};
+    ZaehlenderFrager f;
+    const QString ziel = joinPath(b.meetFolder(), QStringLiteral("Export/Ordner"));
+    try {
+        MeldeprogrammErstellen(b.meet(), a, ziel, false, f);
+        ADD_FAILURE() << "kein Dateifehler";
+    } catch (const MeetIoError& e) {
+        EXPECT_TRUE(e.path().endsWith(QStringLiteral("MeldGeld.DAT"), Qt::CaseInsensitive)) << e.meldung().toStdString();
+    }
+    EXPECT_TRUE(QDir(ziel).entryList(QDir::Files).isEmpty());
+    EXPECT_FALSE(b.meet().meldGeldDatei().exists());
+    EXPECT_FALSE(msgs.anyContains(QStringLiteral("erfolgreich")));
 }

@@ -259,6 +259,31 @@ TEST(Meldungen, ExportKoelnAlsZipUndNichtsSonst) {
     EXPECT_TRUE(QFile::exists(k.b.meetFolder() + QStringLiteral("Meld_Adr.Dat")));
 }
 
+// The fee file lost: the club's entries end with its error, never with a flat fee of 0
+// summed into the list; the export makes no fee file that would hide the loss.
+TEST(Meldungen, EineVerloreneMeldGeldDatEndetMitIhremFehler) {
+    KoelnMeet k;
+    ScriptedMessages msgs;
+    ASSERT_TRUE(QFile::remove(k.b.meet().meldGeldDatei().diskPath()));
+    Meldedateidaten d;
+    MeldungenExportAngaben a;
+    a.ordner = k.exportOrdner();
+    a.DSVFormat = 5;
+    a.verein = k.club;
+    a.vonWK = k.wk1;
+    a.bisWK = k.wk3;
+    Exportlauf lauf;
+    try {
+        ExportiereMeldungen(k.b.meet(), a, d, schritte(true), lauf);
+        ADD_FAILURE() << "kein Dateifehler";
+    } catch (const MeetIoError& e) {
+        EXPECT_TRUE(e.path().endsWith(QStringLiteral("MeldGeld.DAT"), Qt::CaseInsensitive)) << e.meldung().toStdString();
+    }
+    for (const QString& n : QDir(a.ordner).entryList(QDir::Files)) EXPECT_FALSE(n.endsWith(QStringLiteral(".ZIP"))) << n.toStdString();
+    EXPECT_FALSE(k.b.meet().meldGeldDatei().exists());
+    EXPECT_FALSE(msgs.anyContains(QStringLiteral("Die Vereinsmeldeliste wurde im Ordner")));
+}
+
 TEST(Meldungen, AbbruchUndSchreibgeschuetzterOrdner) {
     KoelnMeet k;
     ScriptedMessages msgs;

@@ -353,6 +353,46 @@ TEST(Veranstaltungsverwaltung, PartialDeletionScopes) {
     }
 }
 
+// The extra data of a person (coach, nationalities, IDs) go with the person: deleting
+// only the entries keeps every person's record; where the persons go, and in records no
+// person holds, the template stands.
+TEST(Veranstaltungsverwaltung, PartialDeletionKeepsTheExtraDataOfThePersonsItKeeps) {
+    for (const LoeschUmfang umfang : {LoeschUmfang::Meldungen, LoeschUmfang::Namen}) {
+        SCOPED_TRACE(int(umfang));
+        ScriptedMessages msgs;
+        MeetBuilder b;
+        const int verein = b.addClub("SV Test");
+        const int person = b.addSwimmer(verein, "Muster", "Eva", "2010", 'W');
+        const int e = b.addEvent({});
+        b.addEntry(e, person, QStringLiteral(" 1:00,00"));
+        Meet& meet = b.meet();
+        PrepareExtraNameFiles(meet);
+        const auto namen2 = meet.namen2Datei();
+        Namen2Satz z = namen2.read(person);
+        z.TrainerNr = 1;
+        z.Anonym = true;
+        z.Nationen.set(QStringLiteral("GER;AUT;;"));
+        z.WkPassDBS.set(QStringLiteral("DBS-4711"));
+        namen2.write(person, z);
+        // Left behind by a person deleted earlier: no person holds it.
+        Namen2Satz alt = z;
+        alt.WkPassDBS.set(QStringLiteral("alt"));
+        namen2.write(person + 1, alt);
+        const Namen2Satz vorlage = namen2.read(0);
+
+        loescheTeildaten(Schreibrecht::fuerTests(), b.ctx(), meet.folder(), umfang, false);
+        const auto nachher = namen2.readAll();
+        ASSERT_GE(nachher.size(), 5001u);
+        const bool behalten = umfang == LoeschUmfang::Meldungen;
+        // Where the persons go the file starts anew.
+        const Namen2Satz leer = behalten ? vorlage : mitNationenplaetzen(namen2Vorlage());
+        EXPECT_EQ(meet.namenDatei().count() > person, behalten);
+        EXPECT_EQ(recordBytes(nachher[size_t(person)]), recordBytes(behalten ? z : leer));
+        EXPECT_EQ(recordBytes(nachher[size_t(person) + 1]), recordBytes(leer));
+        EXPECT_EQ(recordBytes(nachher[5000]), recordBytes(leer));
+    }
+}
+
 // Section dates changed on one station while others change their events of another
 // section, as stations do (named fields under the record lock): each event keeps what
 // its station wrote last.

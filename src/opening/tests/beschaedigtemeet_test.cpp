@@ -212,6 +212,14 @@ void mitFF(const RawRecordFile& f, qint64 satz) {
     ASSERT_EQ(d.write(QByteArray(f.recordSize(), '\xFF')), f.recordSize());
 }
 
+// A record of zero bytes, as a lost write or a file system repair leaves it.
+void mitNullen(const RawRecordFile& f, qint64 satz) {
+    QFile d(f.diskPath());
+    ASSERT_TRUE(d.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(d.seek(satz * f.recordSize()));
+    ASSERT_EQ(d.write(QByteArray(f.recordSize(), '\0')), f.recordSize());
+}
+
 // ------------------------------------------------------------------ the outputs
 
 struct Ohnefragen : MeldeergebnisFragen {
@@ -844,6 +852,23 @@ std::vector<Schaden> schaeden() {
                          QStringLiteral("Zahl der Meldungen"), QStringLiteral("Meldegeld"), QStringLiteral("Startliste Text"),
                          QStringLiteral("DSV 7 Vereinsergebnisliste")},
          true},
+        // Records of zero bytes where every record holds texts: the event written as
+        // "WETTKAMPF:801;E;0;;0;F;GL;X", a section without a date, legs without their
+        // times, a template of no ages.
+        {"WkTitel.Dat mit einem Satz aus Nullbytes", QStringLiteral("WkTitel.Dat"),
+         [](Schadensmeet& s) { mitNullen(s.meet().wkTitelDatei(), s.wkEinzel); },
+         {QStringLiteral("DSV 7 Ergebnisliste"), QStringLiteral("LENEX Ergebnisse"), QStringLiteral("Protokoll Text"),
+          QStringLiteral("Startliste Text"), QStringLiteral("DSV 7 Vereinsmeldeliste")},
+         true},
+        {"Abschnitt.Dat mit einem Satz aus Nullbytes", QStringLiteral("Abschnitt.Dat"),
+         [](Schadensmeet& s) { mitNullen(s.meet().abschnittDatei(), 1); },
+         {QStringLiteral("DSV 7 Ergebnisliste"), QStringLiteral("DSV 7 Vereinsmeldeliste"), QStringLiteral("LENEX Ergebnisse")},
+         true},
+        {"Staffel.002 mit einem Satz aus Nullbytes", QStringLiteral("Staffel.002"),
+         [](Schadensmeet& s) { mitNullen(s.meet().eventFile<Staffelsatz>(wkdateien::Staffel, s.wkStaffel), 1); },
+         {QStringLiteral("DSV 7 Ergebnisliste"), QStringLiteral("LENEX Ergebnisse"), QStringLiteral("Protokoll Text")}, true},
+        {"Wertung.Dat mit einer Vorlage aus Nullbytes", QStringLiteral("Wertung.Dat"),
+         [](Schadensmeet& s) { mitNullen(s.meet().wertungDatei(), s.vorlage); }, {QStringLiteral("DSV 7 Ergebnisliste")}, true},
         {"MeldGeld.DAT mit einem Satz aus Bytes FF", QStringLiteral("MeldGeld.DAT"),
          [](Schadensmeet& s) { mitFF(s.meet().meldGeldDatei(), s.wkEinzel); }, gebuehrenAusgaben, true},
         {"MeldGeld.DAT um ein Byte gekürzt", QStringLiteral("MeldGeld.DAT"),
@@ -1148,15 +1173,19 @@ std::vector<Schaden> tabellenSchaeden() {
     };
 }
 
-// A category whose template holds no years (a record of zero bytes): the protocol says so
-// once per category and prints one group, not one message and one group per round.
+// A category whose template holds no years (every byte zero but its blank result mark; a
+// record of zero bytes alone is the file's damage): the protocol says so once per category
+// and prints one group, not one message and one group per round.
 TEST(BeschaedigteMeet, VorlageOhneJahrgaengeMeldetSichEinmalProKategorie) {
     for (const bool html : {false, true}) {
         SCOPED_TRACE(html ? "HTML" : "Text");
         ScriptedMessages msgs;
         Schadensmeet s;
-        // A template of zero bytes: no years at all.
-        const int kaputt = s.b.addTemplate([](Wertungskonservensatz& k) { k = Wertungskonservensatz{}; });
+        // A template of no years at all.
+        const int kaputt = s.b.addTemplate([](Wertungskonservensatz& k) {
+            k = Wertungskonservensatz{};
+            k.ErgebnisAusWK = ' ';
+        });
         s.b.setCategory(s.wkEinzel, 1, kaputt);
         QTemporaryDir ziel;
         protokollExport(s, ziel.path(), html);

@@ -155,9 +155,10 @@ TEST(MeldGeld, WaechstMitNullenUndBleibtSonstGleich) {
     m.meldGeldDatei().appendAll(std::vector<Real48>(3, Real48(1.0)));
     ErweitereMeldGeld(m);
     EXPECT_EQ(m.meldGeldDatei().count(), 7);
+    // A missing file stays missing: made here, its fees would read 0 where they were lost.
     m.meldGeldDatei().remove();
     ErweitereMeldGeld(m);
-    EXPECT_EQ(m.meldGeldDatei().count(), 4);
+    EXPECT_FALSE(m.meldGeldDatei().exists());
 }
 
 // The plan record of an event beyond the end of ME-Start.Dat (or without the file):

@@ -451,6 +451,30 @@ TEST(Zeiteingabe, EnteringAFieldChoosesMaskAndColour) {
     EXPECT_EQ(betreteLaufzeitfeld(dezimal, QStringLiteral(" 1:05,23")).ziffern, QStringLiteral("6523"));
 }
 
+// A swimmer withdrawn from the whole meet: rebuilding her row makes a lane without a
+// result withdrawn; a result the lane holds (a time, a disqualification, a start
+// missed) stays, and saving the heat keeps it in the entry.
+TEST_F(Lauf, AWithdrawalFromTheMeetKeepsEveryResultTheLaneHolds) {
+    b.setResult(wk, meldungen[0], 'A', QStringLiteral(" 1:01,00"));
+    b.setResult(wk, meldungen[1], 'D', QStringLiteral(" 1:03,00"));
+    b.setResult(wk, meldungen[2], 'N');
+    for (int i = 0; i < 4; ++i) {
+        const auto namen = b.meet().namenDatei();
+        Namensatz n = namen.read(personen[size_t(i)]);
+        n.Abmeldung = true;
+        namen.write(personen[size_t(i)], n);
+    }
+    Laufuebersicht lu(b.meet(), false);
+    lu.ladeWettkampf(wk);
+    ASSERT_TRUE(lu.ladeLauf(1));
+    for (int r = 0; r < 4; ++r) lu.zeilenText(r, true);
+    const char erwartet[] = {'A', 'D', 'N', 'Z'};
+    for (int r = 0; r < 4; ++r) EXPECT_EQ(char(lu.angaben()[size_t(r)].Status), erwartet[r]) << r;
+    lu.speichern();
+    for (int r = 0; r < 4; ++r) EXPECT_EQ(char(meldung(meldungen[size_t(r)]).Status), erwartet[r]) << r;
+    EXPECT_EQ(meldung(meldungen[0]).Endzeit.text(), QStringLiteral(" 1:01,00"));
+}
+
 // ---------------------------------------------------------------- lane actions
 
 TEST_F(Lauf, AssigningChecksFinalTimeRangeAndSplits) {

@@ -1,5 +1,5 @@
 #include "sprecherenmliste.h"
-#include "ergebnisgruppe.h"
+#include "gruppenjahrgang.h"
 #include "jahrgangsueberschrift.h"
 
 #include "sprecherdaten.h"

@@ -1,5 +1,5 @@
 #include "enmliste.h"
-#include "ergebnisgruppe.h"
+#include "gruppenjahrgang.h"
 #include "jahrgangsueberschrift.h"
 #include "laufdateinamen.h"
 

@@ -1,4 +1,6 @@
 #include "sprecherenmliste.h"
+#include "gruppenjahrgang.h"
+#include "jahrgangsueberschrift.h"
 
 #include "sprecherdaten.h"
 
@@ -137,7 +139,7 @@ void SprecherENMListe(Ansager& a) {
             if (alt == QStringLiteral("u.ä.")) alt = QStringLiteral("1890");
             if (jung == QStringLiteral("u.j.")) jung = QStringLiteral("2110");
             const QString jg = term(QStringLiteral("Jg.")) + QLatin1Char(' ');
-            if (k.Einzelwertung) label = term(QStringLiteral("Jahrgang")) + QLatin1Char(' ') + z.jahrgang;
+            if (k.Einzelwertung) label = einzeljahrgangUeberschrift(gruppenJahrgang(z.jahrgang), term);
             else if (!k.Serientitel) label = TrimBlanks(k.Gruppentitel.text());
             else if (alt == QStringLiteral("1890") && jung == QStringLiteral("2110")) label = term(QStringLiteral("alle Jahrgänge"));
             else if (alt == QStringLiteral("1890")) label = jg + jung + QLatin1Char(' ') + term(QStringLiteral("u.ä."));

@@ -1,4 +1,5 @@
 #include "sprecherwertungsueberschrift.h"
+#include "jahrgangsueberschrift.h"
 
 #include "pflichtzeiten.h"
 #include "texte.h"
@@ -81,7 +82,7 @@ bool SprecherWertungsUeberschrift(SprecherErgebnisZustand& s, bool echterAusdruc
     const bool offenAlt = s.YearFrom <= QStringLiteral("1890");
     const bool offenJung = s.YearTo >= QStringLiteral("2110");
     if (kon.Einzelwertung) {
-        titel = term(QStringLiteral("Jahrgang")) + QLatin1Char(' ') + s.YearFrom;
+        titel = einzeljahrgangUeberschrift(s.YearFrom, term);
     } else if (kon.Serientitel) {
         const QString jg = term(QStringLiteral("Jahrgänge")) + QLatin1Char(' ');
         if (offenAlt && offenJung) mitTitel = false;

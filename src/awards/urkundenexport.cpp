@@ -1,4 +1,5 @@
 #include "urkundenexport.h"
+#include "jahrgangsueberschrift.h"
 #include "meetverweise.h"
 
 #include "begriffe.h"
@@ -88,7 +89,7 @@ std::vector<Gruppe> gruppenVon(const Meet& meet, const WkTitelSatz& wk, int slot
         const QString& jung = r.jgJung;
         QString label;
         if (k.Einzelwertung) {
-            label = term(QStringLiteral("Jahrgang")) + QLatin1Char(' ') + alt;
+            label = einzeljahrgangUeberschrift(alt, term);
         } else if (k.Serientitel) {
             const QString p = medaillen ? QString() : (term(QStringLiteral("Jahrgänge")) + QLatin1Char(' ')).left(10);
             if (alt == kGruppeOffenAlt && jung == kGruppeOffenJung) label = term(QStringLiteral("alle Jahrgänge"));

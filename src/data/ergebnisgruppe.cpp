@@ -14,8 +14,11 @@ QString gruppenGrenze(const QString& jahr) {
 
 QString gruppenJahrgang(const QString& jahrgang) {
     bool ok = false;
-    jahrgang.trimmed().toInt(&ok);
-    return ok ? jahrgang : QStringLiteral("2101");
+    const int jahr = jahrgang.trimmed().toInt(&ok);
+    // A number beyond the open ends would fall between every group: such a person
+    // is one without a known year, like one whose year is no number at all.
+    if (!ok || jahr < kGruppeOffenAlt.toInt() || jahr > kGruppeOffenJung.toInt()) return QStringLiteral("2101");
+    return QString::number(jahr);
 }
 
 int handicapKlasse(const Namensatz& n, int trenneHandicaps) {

@@ -42,7 +42,8 @@ struct Ergebnisgruppe {
 
 // A category's year as the groups compare it: "u.ä." is "1890", "u.j." is "2110".
 QString gruppenGrenze(const QString& jahr);
-// A person's year as the groups compare it: one that is no whole number counts as "2101".
+// A person's year as the groups compare it: one that is no whole number, or a number
+// outside "1890".."2110", counts as "2101" (no year known).
 QString gruppenJahrgang(const QString& jahrgang);
 inline QString gruppenJahrgang(const Namensatz& n) { return gruppenJahrgang(n.Jahrgang.text()); }
 // The class of a person under the event's separation scheme `trenneHandicaps` (0..16).

@@ -1,4 +1,6 @@
 #include "enmliste.h"
+#include "gruppenjahrgang.h"
+#include "jahrgangsueberschrift.h"
 #include "laufdateinamen.h"
 
 #include "kastenliste.h"
@@ -62,7 +64,7 @@ QString EnmWertungsLabel(const Wertungskonservensatz& k, const QString& jahrgang
     const QString jung = jahrWert(TrimBlanks(k.jung.text()));
     const QString jg = datei ? T(QStringLiteral("Jahrgänge")) : T(QStringLiteral("Jg."));
     QString t;
-    if (k.Einzelwertung) t = T(QStringLiteral("Jahrgang")) + u' ' + jahrgang;
+    if (k.Einzelwertung) t = einzeljahrgangUeberschrift(gruppenJahrgang(jahrgang), T);
     else if (k.Serientitel) {
         const bool offenAlt = alt == QLatin1String("1890"), offenJung = jung == QLatin1String("2110");
         if (offenAlt && offenJung) t = T(QStringLiteral("alle Jahrgänge"));

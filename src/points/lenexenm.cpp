@@ -189,6 +189,7 @@ LenexENMErgebnis wendeLenexENMAn(Meet& meet, const LenexENMAntwort& antwort, con
     std::vector<Vereinssatz> vereine;
     QStringList abweisungen;
     QStringList ohneZeit;  // proofs not taken: no valid time
+    QStringList ohnePflichtzeit;  // categories whose qualifying-time file has no row for the swimmer
     int engsterPlatz = kRankingFehlerLaenge;  // room for an error text that does not fit, at `engste`
     QString engste;
     const int anzahl = int(antwort.nachweise.size());
@@ -223,6 +224,13 @@ LenexENMErgebnis wendeLenexENMAn(Meet& meet, const LenexENMAntwort& antwort, con
                     klasse = GetHandicapClassName(meet, p.Handicap[wk.trenneHandicaps], true);
                 FilterQualifyingTimesBySwimmer(meet, wk.WkNrAlpha.text(), enmDateiText(datei), p.Jahrgang.text(),
                                                QString(QChar::fromLatin1(char(p.Geschlecht))), klasse);
+                // A file without a row for this swimmer requires nothing it could name:
+                // the proof is not taken, and the closing message names it.
+                if (meet.listePflichtzeiten.isEmpty()) {
+                    const QString wer = name(p) + QStringLiteral(", WK ") + TrimBlanks(wk.WkNrAlpha.text());
+                    if (!ohnePflichtzeit.contains(wer)) ohnePflichtzeit << wer;
+                    continue;
+                }
                 soll = GetQualifyingTimeField(meet, 0, 4);
             }
             const bool erfuellt = w.ENMErreichen ? beweis <= soll : beweis < soll;
@@ -317,13 +325,20 @@ LenexENMErgebnis wendeLenexENMAn(Meet& meet, const LenexENMAntwort& antwort, con
         ZeigeMeldung(textSatzInzwischenGeaendert(QStringLiteral("Nicht gespeichert:\n") + ErsteZeilen(nichtGespeichert, 10)), 1,
                      1, skOK, 0, 0, 0, 'E', 3, mrOK, false);
     erg.ohneZeit = int(ohneZeit.size());
-    if (ohneZeit.isEmpty()) {
+    erg.ohnePflichtzeit = int(ohnePflichtzeit.size());
+    if (ohneZeit.isEmpty() && ohnePflichtzeit.isEmpty()) {
         ZeigeMeldung(QStringLiteral("Die Datei wurde erfolgreich eingelesen."), 1, 1, skOK, 0, 0, 0, 'I', 3, mrOK, false);
     } else {
-        ZeigeMeldung(QStringLiteral("Die Datei wurde eingelesen.\n\n%1 Nachweise ohne gültige Zeit wurden nicht übernommen:\n\n")
-                             .arg(ohneZeit.size()) +
-                         ErsteZeilen(ohneZeit, 10),
-                     1, 1, skOK, 0, 0, 0, 'W', 3, mrOK, false);
+        QString text = QStringLiteral("Die Datei wurde eingelesen.");
+        if (!ohneZeit.isEmpty())
+            text += QStringLiteral("\n\n%1 Nachweise ohne gültige Zeit wurden nicht übernommen:\n\n").arg(ohneZeit.size()) +
+                    ErsteZeilen(ohneZeit, 10);
+        if (!ohnePflichtzeit.isEmpty())
+            text += QStringLiteral("\n\nFür %1 Nachweise fand sich keine Pflichtzeit in der Pflichtzeiten-Datei; sie wurden "
+                                   "nicht übernommen:\n\n")
+                        .arg(ohnePflichtzeit.size()) +
+                    ErsteZeilen(ohnePflichtzeit, 10);
+        ZeigeMeldung(text, 1, 1, skOK, 0, 0, 0, 'W', 3, mrOK, false);
     }
     return erg;
 }

@@ -61,6 +61,7 @@ struct LenexENMErgebnis {
     int nachweiseGesetzt = 0;  // categories that received the proof mark
     int abweisungen = 0;       // texts appended to Ranking.Err
     int ohneZeit = 0;          // proofs without a valid time: nothing of them taken
+    int ohnePflichtzeit = 0;   // proofs for a category whose qualifying-time file has no row for the swimmer
 };
 
 // Applies the proofs. `fortschritt` is told each MEETINFO (position, count). A

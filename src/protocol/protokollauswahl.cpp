@@ -1,4 +1,5 @@
 #include "protokollauswahl.h"
+#include "gruppenjahrgang.h"
 #include "satzzugriff.h"
 
 #include "texte.h"
@@ -72,9 +73,7 @@ QStringList jahrgangsListe(const Meet& meet, int wk, int slot, bool& aktiv) {
         // The years offered for a choice: a swimmer beyond Namen.DAT offers none (the
         // protocol itself names the file).
         if (n == 0 || !namen.hat(n)) continue;
-        bool ok = false;
-        int jahr = namen.satz(n).Jahrgang.text().trimmed().toInt(&ok);
-        if (!ok) jahr = 2101;
+        const int jahr = gruppenJahrgang(namen.satz(n).Jahrgang.text()).toInt();
         if (jahr >= unten && jahr <= oben && jahr >= 1900 && jahr <= 2101) jahre.set(size_t(jahr - 1900));
     }
     for (int j = 2101; j >= 1900; --j)

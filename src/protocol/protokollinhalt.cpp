@@ -132,9 +132,8 @@ ProtokollWkDaten ProtokollWkDaten::lade(const Meet& meet, const ProtokollMeetDat
     d.textePfad = texteDatei.path();
     for (size_t i = 1; i < d.meldungen.size(); ++i) {
         if (d.meldungen[i].Name == 0) continue;
-        int jahr = 2101;
-        if (!istZahl(md.name(d.meldungen[i].Name).Jahrgang.text(), &jahr)) jahr = 2101;
-        if (jahr >= 1890 && jahr <= 2110) d.jahre.set(size_t(jahr - 1890));
+        const int jahr = gruppenJahrgang(md.name(d.meldungen[i].Name)).toInt();
+        d.jahre.set(size_t(jahr - 1890));
     }
     return d;
 }

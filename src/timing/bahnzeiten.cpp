@@ -243,6 +243,34 @@ void Bahnzeitenuebernahme::lies(const Arbeitskopie& kopie) {
         markiert = true;
     };
     const int dopp = opt_.doppelbelegung;
+    const auto& S = opt_.Strecke;
+    auto trifftStrecke = [&](int strecke) {
+        if (strecke == 0) return false;
+        for (int k = 1; k <= 31; ++k)
+            if (S[size_t(k)] == strecke) return true;
+        return false;
+    };
+
+    // The lanes the file gives a usable time for: only these are cleared, so a time
+    // typed in by hand in a lane the file has none for stays as it was.
+    std::set<int> mitZeit;
+    for (size_t i = 1; i < kopie.size(); ++i) {
+        QString text = kopie[i].text;
+        EntferneLeerzeichen(text);
+        if (!verwendbar(text)) continue;
+        const Ergebniszeile z = zerleger_({kopie[i].nr, text});
+        const int intern = w.abNull ? z.autoBahn + 1 : z.autoBahn;
+        if ((w.abNull ? z.autoStrecke : z.autoBahn) == 0 || intern < 1 || intern > w.L) continue;
+        if (z.autoLauf < 1 || z.autoLauf > w.H || z.autoStrecke > w.D) continue;
+        if (z.autoLauf < opt_.vonLauf || z.autoLauf > opt_.bisLauf || z.autoZeit == kLeereZeit) continue;
+        int strecke = z.autoStrecke;
+        if (w.teilnehmer != 0) {
+            if (strecke < 1) continue;
+            strecke -= (staffelAbschnitt(strecke, S[31]) - 1) * S[31];
+        }
+        if (!trifftStrecke(strecke)) continue;
+        mitZeit.insert(w.eintrag(z.autoLauf, intern));
+    }
 
     // Clearing of the chosen heats.
     for (int h = opt_.vonLauf; h <= opt_.bisLauf; ++h) {
@@ -251,8 +279,10 @@ void Bahnzeitenuebernahme::lies(const Arbeitskopie& kopie) {
             if (dopp == 1 && l % 2 == 0) continue;
             if (dopp == 2 && l % 2 == 1) continue;
             const int e = w.eintrag(h, l);
-            if (e == 0 || e >= w.meldungen) continue;
+            if (e == 0 || e >= w.meldungen || !mitZeit.contains(e)) continue;
             const Meldesatz gelesen = liesMeldung(meldung, e);
+            // A withdrawal takes no time from the file: what it holds stays.
+            if (gelesen.Status == 'Z') continue;
             Meldesatz m = gelesen;
             m.Endzeit.set(kLeereZeit);
             for (auto& zz : m.ZZeit) zz.set(kLeereZeit);
@@ -262,7 +292,6 @@ void Bahnzeitenuebernahme::lies(const Arbeitskopie& kopie) {
         }
     }
 
-    const auto& S = opt_.Strecke;
     for (size_t i = 1; i < kopie.size(); ++i) {
         QString text = kopie[i].text;
         EntferneLeerzeichen(text);

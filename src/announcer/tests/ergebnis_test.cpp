@@ -286,8 +286,9 @@ TEST(AnsagerErgebnis, UeberschriftTitelUndHoehe) {
     Ergebnis e({}, [](Wertungskonservensatz& k) { k.Gruppentitel.set(QStringLiteral("Offene Wertung")); });
     const int anna = e.schwimmer("Anna", "2011", 'A', " 1:01,00", 1);
     const int berta = e.schwimmer("Berta", "2005", 'A', " 1:02,00", 2);
+    const int cora = e.schwimmer("Cora", "", 'A', " 1:03,00", 3);  // no year known
     // Placed entries stand in the protocol, as the placing run leaves them.
-    e.protokoll({anna, berta});
+    e.protokoll({anna, berta, cora});
     Zustand st(e);
     SprecherErgebnisZustand& s = st.s;
     struct Fall {
@@ -299,6 +300,7 @@ TEST(AnsagerErgebnis, UeberschriftTitelUndHoehe) {
     };
     const Fall faelle[] = {
         {true, false, "2011", "2011", "Jahrgang 2011", 70},
+        {true, false, "2101", "2101", "Jahrgang unbekannt", 70},
         {false, true, "1890", "2005", "Jahrgänge 2005 u.ä.", 70},
         {false, true, "2005", "2110", "Jahrgänge 2005 u.j.", 70},
         {false, true, "2004", "2012", "Jahrgänge 2004-2012", 70},

@@ -123,6 +123,28 @@ TEST(UrkundenExport, SingleYearGroupsYoungestFirstAndTheYearList) {
     EXPECT_EQ(m.exportiere(o).count('\n'), 2);
 }
 
+// Swimmers without a year form the group of the year 2101; its label says the year is unknown.
+TEST(UrkundenExport, TheGroupWithoutAYearIsLabelledUnknown) {
+    ExportMeet m;
+    const int einzel = m.b.addTemplate([](Wertungskonservensatz& w) {
+        w.alt.set(QStringLiteral("2005"));
+        w.jung.set(QStringLiteral("u.j."));
+        w.Einzelwertung = true;
+    });
+    const int wk = m.event({.name = QStringLiteral(" 50 m Brust"), .geschlecht = 'W'}, einzel);
+    std::vector<int> e;
+    for (const QString& jahr : {QStringLiteral("2005"), QString()}) {
+        const int p = m.b.addSwimmer(m.nord, QStringLiteral("N") + jahr, QStringLiteral("V"), jahr, 'W');
+        e.push_back(m.b.addEntry(wk, p));
+        m.b.setPlacing(wk, e.back(), 1, ' ', QStringLiteral(" 0:40,00"), 1, 0);
+    }
+    m.protokoll(wk, e);
+    QStringList gruppen;
+    for (const QByteArray& z : m.exportiere(m.optionen({wk})).split('\n').mid(1))
+        if (!z.isEmpty()) gruppen << QString::fromLatin1(z).section(QLatin1Char(';'), 8, 8);
+    EXPECT_EQ(gruppen, (QStringList{QStringLiteral("Jahrgang unbekannt"), QStringLiteral("Jahrgang 2005")}));
+}
+
 TEST(UrkundenExport, ClubPassesWriteEachTestProtocolRowOnce) {
     ExportMeet m;
     const int dritter = m.b.addClub(QStringLiteral("Aaa Verein"), QStringLiteral("AAA"));

@@ -51,6 +51,8 @@ TEST(Ergebnisgruppe, YearsGenderTeamsAndClasses) {
         {"Divers 2005", person("2005", 'D'), false, false, true, true, false},
         {"gemischte Staffel", person("    ", 'S'), false, false, false, true, false},
         {"ohne Jahrgang: 2101", person("", 'W'), true, false, false, true, false},
+        {"Jahrgang 1850: 2101", person("1850", 'W'), true, false, false, true, false},
+        {"Jahrgang 2111: 2101", person("2111", 'W'), true, false, false, true, false},
         {"Klasse 7", person("2005", 'W', 7), true, false, true, true, true},
         {"Klasse 4 gefiltert", person("2005", 'W', 4), true, false, true, false, false},
         {"Klassenbyte über 75", person("2005", 'W', 200), true, false, true, true, false},
@@ -76,4 +78,13 @@ TEST(Ergebnisgruppe, YearsGenderTeamsAndClasses) {
     EXPECT_TRUE(gruppenUeberschneidenSich(frauen, offen));
     EXPECT_TRUE(gruppenUeberschneidenSich(maenner, offen));
     EXPECT_FALSE(gruppenUeberschneidenSich(ergebnisgruppe(wk, 4, vorlage("2010", "u.j.")), maenner));
+
+    // A year no group can hold counts as no year known: it lands in the group of 2101.
+    for (const char* jahr : {"", "abc", "1850", "1889", "2111", "9999", "95", "-2005"})
+        EXPECT_EQ(gruppenJahrgang(QString::fromLatin1(jahr)), QStringLiteral("2101")) << jahr;
+    for (const char* jahr : {"1890", "2005", "2110"})
+        EXPECT_EQ(gruppenJahrgang(QString::fromLatin1(jahr)), QString::fromLatin1(jahr)) << jahr;
+    const Ergebnisgruppe ohne = ergebnisgruppe(wk, 4, QStringLiteral("2101"), QStringLiteral("2101"));
+    EXPECT_TRUE(ohne.enthaelt(person("1850", 'W')));
+    EXPECT_TRUE(ohne.nimmtJahrgang(QStringLiteral("3000")));
 }

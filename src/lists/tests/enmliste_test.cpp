@@ -61,6 +61,13 @@ TEST(SonderlistenHelfer, CategoryLabels) {
         EXPECT_EQ(EnmWertungsLabel(k, "2011", false, false), QString::fromUtf8(f.druck));
         EXPECT_EQ(EnmWertungsLabel(k, "2011", true, false), QString::fromUtf8(f.datei));
     }
+    // A swimmer without a year (or with one no group can hold) is not shown a year.
+    Wertungskonservensatz k;
+    k.Einzelwertung = true;
+    for (const char* jahr : {"", "ab", "1850"}) {
+        EXPECT_EQ(EnmWertungsLabel(k, QString::fromLatin1(jahr), false, false), QStringLiteral("Jahrgang unbekannt")) << jahr;
+        EXPECT_EQ(EnmWertungsLabel(k, QString::fromLatin1(jahr), true, false), QStringLiteral("Jahrgang unbekannt")) << jahr;
+    }
 }
 
 namespace {

@@ -15,6 +15,8 @@
 #include "tlenexenmdatei.h"
 #include "widgettest.h"
 
+#include <QDir>
+#include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -360,6 +362,36 @@ TEST(LenexENM, OnlyAValidTimeProvesAndTheRestIsNamed) {
     ohne.replace("qualificationtime=\"x\" ", "");
     EXPECT_EQ(wendeLenexENMAn(m, liesLenexENMAntwort(ohne), o).ohneZeit, 1);
     EXPECT_EQ(int(m.file<Meldesatz>(Meet::eventFileName("Meldung.", t.wk1)).read(t.e1).Wertung[0].Nachweis), 0);
+}
+
+// A category that takes its required time from a file proves nothing where the file
+// has no row for the swimmer (or cannot be found): the proof is named, never taken.
+TEST(LenexENM, AFileWithoutAFittingRowProvesNothing) {
+    for (const bool mitDatei : {true, false}) {
+        SCOPED_TRACE(mitDatei);
+        EnmMeet t;
+        ScriptedMessages msgs;
+        Meet& m = t.m();
+        if (mitDatei) {
+            QDir().mkpath(t.b.meetFolder() + "Pflichtzeiten");
+            QFile f(t.b.meetFolder() + "Pflichtzeiten/Datei_2.csv");
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("ZZZ;X;0;0; 0:20,00;\r\n");
+            f.close();
+            Pfadsatz p;
+            p = QStringLiteral(":\\VERAN\\TESTMEET\\Pflichtzeiten\\Datei_2.csv");
+            m.enmZeitenDatei().write(1, p);
+        }
+        const int e = t.b.addEntry(t.wk3, t.anna, " 0:40,00");
+        const LenexENMErgebnis r =
+            wendeLenexENMAn(m, liesLenexENMAntwort(antwort(t.anna, t.wk3, e, "2024-03-01", "00:00:35.00")), zeitraum());
+        EXPECT_EQ(int(m.file<Meldesatz>(Meet::eventFileName("Meldung.", t.wk3)).read(e).Wertung[0].Nachweis), 0);
+        EXPECT_EQ(r.nachweiseGesetzt, 0);
+        EXPECT_EQ(r.ohnePflichtzeit, 1);
+        EXPECT_FALSE(msgs.anyContains("erfolgreich"));
+        EXPECT_TRUE(msgs.anyContains("keine Pflichtzeit in der Pflichtzeiten-Datei"));
+        EXPECT_TRUE(msgs.anyContains("Berg, Anna, WK"));
+    }
 }
 
 TEST(LenexENM, AMismatchWritesNothing) {

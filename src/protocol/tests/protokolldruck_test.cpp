@@ -635,3 +635,32 @@ TEST(Protokolldruck, GruppeOhneJahrgangHeisstSo) {
     EXPECT_TRUE(u.alle(QStringLiteral("Jahrgang 2101")).empty());
     EXPECT_EQ(u.alle(QStringLiteral("Jahrgang 2011")).size(), 1u);
 }
+
+// A year that is a number beyond 1890..2110 belongs to no year: the swimmer is listed
+// in the unknown-year group, not left out of every group.
+TEST(Protokolldruck, JahrgangAusserhalbDerGrenzenZaehltAlsOhne) {
+    Protokollumgebung u;
+    Meet& m = u.meet();
+    Wertungskonservensatz einzeln = m.wertungDatei().read(0);
+    einzeln.Einzelwertung = true;
+    einzeln.alt.set(QStringLiteral("u.ä."));
+    einzeln.jung.set(QStringLiteral("u.j."));
+    m.wertungDatei().append(einzeln);
+    const int wk = u.b.addEvent({.name = QStringLiteral("50 m Brust"), .geschlecht = 'W'});
+    WkTitelSatz t = m.wkTitelDatei().read(wk);
+    t.wertung(1).KonservenNr = 1;
+    m.wkTitelDatei().write(wk, t);
+    const int a = u.eintrag(wk, QStringLiteral("Adler"), QStringLiteral("2011"), 'A', QStringLiteral(" 0:40,00"), 1);
+    const int b = u.eintrag(wk, QStringLiteral("Bauer"), QStringLiteral("1850"), 'A', QStringLiteral(" 0:41,00"), 1);
+    const int c = u.eintrag(wk, QStringLiteral("Cramer"), QStringLiteral("9999"), 'A', QStringLiteral(" 0:42,00"), 2);
+    u.protokoll(wk, {a, b, c});
+    ASSERT_TRUE(u.drucke(wk, wk));
+    EXPECT_EQ(u.alle(QStringLiteral("Jahrgang unbekannt")).size(), 1u);
+    EXPECT_EQ(u.alle(QStringLiteral("Jahrgang 2011")).size(), 1u);
+    for (const QString& name : {QStringLiteral("Adler"), QStringLiteral("Bauer"), QStringLiteral("Cramer")}) {
+        bool gedruckt = false;
+        for (const auto& e : u.flaeche.elemente())
+            if (e.art == Aufzeichnungselement::Art::Text && e.text.contains(name) && !e.uebermalt) gedruckt = true;
+        EXPECT_TRUE(gedruckt) << name.toStdString();
+    }
+}

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <functional>
 
@@ -48,12 +49,12 @@ TEST(Uebernahme, OmegaFileIntoEightLanes) {
     EXPECT_EQ(a.Endzeit.text(), QStringLiteral(" 1:05,30"));
     EXPECT_EQ(a.Status, 'A');
     EXPECT_EQ(t.meldung(t.wkEinzel, t.einzel[1]).ZZeit[0].text(), QStringLiteral(" 0:32,01"));  // backup result
-    // A lane the file does not mention is cleared.
+    // A lane the file does not mention keeps its times (typed in by hand).
     const Meldesatz c = t.meldung(t.wkEinzel, t.einzel[2]);
-    EXPECT_EQ(c.Endzeit.text(), QStringLiteral(" 0:00,00"));
-    EXPECT_EQ(c.ZZeit[0].text(), QStringLiteral(" 0:00,00"));
-    EXPECT_EQ(int(c.ZE), 0);
-    EXPECT_EQ(c.Status, ' ');
+    EXPECT_EQ(c.Endzeit.text(), QStringLiteral(" 1:11,11"));
+    EXPECT_EQ(c.ZZeit[0].text(), QStringLiteral(" 0:33,00"));
+    EXPECT_EQ(int(c.ZE), 2);
+    EXPECT_EQ(c.Status, 'A');
     // 'D' with a final time from the file becomes 'A'; a withdrawal keeps its status.
     EXPECT_EQ(t.meldung(t.wkEinzel, t.einzel[3]).Status, 'A');
     EXPECT_EQ(t.meldung(t.wkEinzel, t.einzel[4]).Status, 'Z');
@@ -377,4 +378,41 @@ TEST(Uebernahme, ACutLastHeatIsTheFilesErrorBeforeAnyTimeIsTaken) {
         EXPECT_EQ(abfrage.aufrufe, 0);
         EXPECT_EQ(abbild(t.b.meetFolder()), vorher);
     }
+}
+
+// Only a lane the file gives a usable time for is cleared before the times are
+// written: a line without a time, one whose distance has no column, or no line at all
+// leaves the time typed in by hand where it was.
+TEST(Uebernahme, ALaneWithoutAUsableTimeKeepsItsStoredTime) {
+    Uebernahmemeet t;
+    ScriptedMessages msgs;
+    Abfrage abfrage;
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("lstrslt.txt"));
+    QFile datei(pfad);
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.write("EVENT; ROUND; HEAT; LAP; LANE; IDSTATUS; RANK; TIME; RESULT; MOD; BTIME; BRESULT; BMOD; DTIME; DRESULT; DMOD\r\n"
+                "1;0;0;100;1;0;1;65300;\"1:05.30\";\"\";0;\"\";\"\";0;\"\";\"\";\r\n"
+                "1;0;0;100;3;0;0;0;\"\";\"\";0;\"\";\"\";0;\"\";\"\";\r\n"
+                "1;0;0;75;4;0;0;50000;\"50.00\";\"\";0;\"\";\"\";0;\"\";\"\";\r\n");
+    datei.close();
+    // Lane 2 and 4 hold times typed in by hand, lane 3 the one of the fixture.
+    for (int i : {1, 3})
+        t.b.setResult(t.wkEinzel, t.einzel[size_t(i)], 'A', QStringLiteral(" 1:20,00"), 1);
+    t.lauf(t.optionen(t.wkEinzel, anlage::Omega, pfad, 1, 1), abfrage);
+
+    const Meldesatz a = t.meldung(t.wkEinzel, t.einzel[0]);
+    EXPECT_EQ(a.Endzeit.text(), QStringLiteral(" 1:05,30"));
+    EXPECT_EQ(a.ZZeit[0].text(), QStringLiteral(" 0:00,00"));  // cleared: the file gives this lane a time
+    for (int i : {1, 3}) {
+        SCOPED_TRACE(i);
+        const Meldesatz m = t.meldung(t.wkEinzel, t.einzel[size_t(i)]);
+        EXPECT_EQ(m.Endzeit.text(), QStringLiteral(" 1:20,00"));
+        EXPECT_EQ(m.Status, 'A');
+    }
+    const Meldesatz c = t.meldung(t.wkEinzel, t.einzel[2]);
+    EXPECT_EQ(c.Endzeit.text(), QStringLiteral(" 1:11,11"));
+    EXPECT_EQ(c.ZZeit[0].text(), QStringLiteral(" 0:33,00"));
+    EXPECT_EQ(int(c.ZE), 2);
+    EXPECT_EQ(msgs.shown.back().text, kUebernahmeBeendet);
 }

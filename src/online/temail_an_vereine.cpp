@@ -617,7 +617,6 @@ bool TeMail_an_Vereine::EditEinstellungenExit(int index) {
     const QString fehler = pruefeMuster(index, musterEdit[size_t(index)]->text());
     if (!fehler.isEmpty()) {
         ZeigeMeldung(fehler, 1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, true);
-        musterEdit[size_t(index)]->setFocus();
         return false;
     }
     SetzeHints();

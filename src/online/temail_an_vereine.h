@@ -105,6 +105,7 @@ public:
     void SetzeStandardHints();
     bool EditEinstellungenExit(int index);
     void alsAdressfeld(QLineEdit* feld, bool leerErlaubt);
+    void mitRuecknahme(QLineEdit* feld, std::function<bool()> pruefung);
     void SetzeComboFormatvorlagen();
     void ladenClick();
     void speichernClick();
@@ -162,6 +163,8 @@ public:
     QPushButton* Schalter_versandte_Mails = nullptr;
     // Settings page.
     std::array<QLineEdit*, kMuster> musterEdit{};
+    // What each checked field held when it was entered: a refused text is replaced by it.
+    std::map<const QLineEdit*, QString> wertBeimBetreten;
     QComboBox* ComboFormatvorlagen = nullptr;
     QLineEdit* EditFormatname = nullptr;
     QPushButton* laden = nullptr;

@@ -364,7 +364,7 @@ void TeMail_an_Vereine::baueEinstellungsSeite(QWidget* seite) {
         ui::deklariereFeld(musterEdit[size_t(i)], ui::Textart::Text);
         l->addWidget(new QLabel(QString::fromUtf8(anhangsarten()[size_t(m.art)].box).mid(5), innen), r, 0);
         l->addWidget(musterEdit[size_t(i)], r, 1);
-        ui::mitFeldschritten(musterEdit[size_t(i)], {}, [this, i] { return EditEinstellungenExit(i); });
+        mitRuecknahme(musterEdit[size_t(i)], [this, i] { return EditEinstellungenExit(i); });
         ++r;
     }
     auto* g = new QGroupBox(QStringLiteral(" Formatvorlage "), innen);
@@ -475,14 +475,25 @@ void TeMail_an_Vereine::baueServerSeite(QWidget* seite) {
 }
 
 void TeMail_an_Vereine::alsAdressfeld(QLineEdit* feld, bool leerErlaubt) {
-    // Left with a wrong address, the field keeps the focus with the message; nothing is taken over.
-    ui::mitFeldschritten(feld, {}, [feld, leerErlaubt] {
+    mitRuecknahme(feld, [feld, leerErlaubt] {
         feld->setText(TrimBlanks(feld->text()));
         if (leerErlaubt && feld->text().isEmpty()) return true;
-        if (!CheckEmailAddressList(feld->text())) return true;
-        feld->setFocus();
-        return false;
+        return !CheckEmailAddressList(feld->text());
     });
+}
+
+void TeMail_an_Vereine::mitRuecknahme(QLineEdit* feld, std::function<bool()> pruefung) {
+    // After the message the field gets back what it held when it was entered, and the
+    // user's step (a click elsewhere, a button, OK) goes on: a refused text never holds
+    // the user and is never taken over.
+    ui::mitFeldschritten(
+        feld, [this, feld] { wertBeimBetreten[feld] = feld->text(); },
+        [this, feld, pruefung] {
+            if (pruefung()) return true;
+            const auto w = wertBeimBetreten.find(feld);
+            feld->setText(w != wertBeimBetreten.end() ? w->second : QString());
+            return true;
+        });
 }
 
 } // namespace wellar

@@ -662,6 +662,10 @@ void mitFeldschritten(QLineEdit* feld, std::function<void()> betreten, std::func
 
 bool hatFeldschritte(const QWidget* feld) { return Feldschritte::von(feld) != nullptr; }
 
+QLineEdit* abgewiesenesFeld(const QWidget* fenster) {
+    return fenster ? qobject_cast<QLineEdit*>(imFenster(fenster->window(), kAbgewiesenesFeld)) : nullptr;
+}
+
 void mitTextschritten(QPlainTextEdit* feld, std::function<void(Qt::FocusReason)> betreten, std::function<void()> verlassen) {
     new Textschritte(feld, std::move(betreten), std::move(verlassen));
 }

@@ -133,6 +133,9 @@ void mitPlatzhalter(QLineEdit* feld, const QString& platzhalter, std::function<b
 void mitTextschritten(QPlainTextEdit* feld, std::function<void(Qt::FocusReason)> betreten, std::function<void()> verlassen);
 // Whether a field has been given its entering and leaving step.
 bool hatFeldschritte(const QWidget* feld);
+// The field of a window whose leaving step refused its text and that keeps the focus
+// until something is typed into it; none when no field of the window is refused.
+QLineEdit* abgewiesenesFeld(const QWidget* fenster);
 // Puts the focus into a field and runs its entering step at once, also in a
 // window the system has not activated (which gets no focus events); a line edit's
 // text is selected, with or without steps, so typing replaces it. A spin box or an

@@ -22,6 +22,7 @@
 #include "personen.h"
 #include "opening/veranstaltungoeffnen.h"
 
+#include "eingabefelder.h"
 #include "eingabewege.h"
 #include "feldart.h"
 #include "feldgrenzen.h"
@@ -874,6 +875,7 @@ protected:
         QString meldung;        // the message a refusal showed
         bool behalten = true;
         QString grund;          // why its value is not kept, as declared
+        QString vorher;         // what the field held before it was typed into
     };
 
     // A field typed in this dialog, to be typed again with another value.
@@ -914,6 +916,7 @@ protected:
     std::map<QString, int> probenwahl_;
     // Boxes typed back to their old value in this pair of runs: judged in neither.
     std::set<QString> ohneWert_;
+    std::set<QString> zurueckgenommen_;  // fields that put back their value after a refusal
     // The field typed last in a run by clicks, left only by the next click: whether it
     // refused its value shows then.
     struct Offen {
@@ -1262,6 +1265,13 @@ protected:
         const QString jetzt = z->text();
         const QString schluessel = g.dialog + u'.' + g.feld;
         nachVerlassen_[schluessel] = jetzt;
+        // Refused on leaving with a message and put back to what it held: the user was
+        // told, and the field takes no value of this kind here; judged in no run.
+        if (gesagt && jetzt == g.vorher && getippt.trimmed() != g.vorher.trimmed()) {
+            ohneWert_.insert(g.klasse + u'.' + g.feld);
+            zurueckgenommen_.insert(g.klasse + u'.' + g.feld);
+            hinweise_.insert(g.klasse + u'.' + g.feld + QStringLiteral(": \"%1\" mit Meldung abgewiesen, der alte Wert zurück").arg(getippt));
+        }
         if (jetzt.trimmed() == getippt.trimmed() || gesagt) return;
         // A field only checked (a password) empties a value it refuses.
         if (jetzt.isEmpty() && !g.behalten) return;
@@ -1336,6 +1346,15 @@ protected:
 
     static QString feldName(const QString& dialog, const Eingabe& e) { return dialog + u'.' + e.name; }
 
+    // A field left with a refused text must not hold the user: a field that cannot be
+    // entered because a refused one keeps the focus is a failure of the dialog.
+    void haeltFokusAbgewiesen(QDialog* d, const Eingabe& e, const QString& schluessel) {
+        QLineEdit* abgewiesen = ui::abgewiesenesFeld(d);
+        if (!abgewiesen || abgewiesen == e.feld.data() || (e.feld && abgewiesen->isAncestorOf(e.feld))) return;
+        fehler_.insert(schluessel + QStringLiteral(": nicht zu betreten, das abgewiesene Feld %1 hält den Fokus")
+                                        .arg(feldNamen_.count(abgewiesen) ? feldNamen_[abgewiesen] : abgewiesen->objectName()));
+    }
+
     // Types one value into a field and leaves it as the run leaves fields (Tab, Enter;
     // in a run by clicks the next click leaves it); what was typed, or none when the
     // field takes no value of its kind here. A value refused on leaving is replaced by
@@ -1355,10 +1374,12 @@ protected:
         Weg weg = nochDrin ? lauf.weg : betrete(e, d, erstes);
         if (!hatFokus(e, d)) {
             hinweise_.insert(schluessel + QStringLiteral(": nicht zu betreten (%1)").arg(QString::fromLatin1(wegName(weg))));
+            haeltFokusAbgewiesen(d, e, schluessel);
             if (qEnvironmentVariableIsSet("RUNDGANG_ZEIT")) std::fprintf(stderr, "NICHT BETRETEN %s fokus %s enabled %d visible %d\n", schluessel.toUtf8().constData(), d->focusWidget() ? d->focusWidget()->objectName().toUtf8().constData() : "-", int(e.feld->isEnabled()), int(e.feld->isVisible()));
             return std::nullopt;
         }
         const Feldlage lage{e.feld, zeileVon(e.feld), {}, zeileVon(e.feld) ? zeileVon(e.feld)->text() : QString()};
+        g.vorher = lage.vorher;
         // What a box held before it was first typed into, to be put back when OK
         // refuses every value of its kind (a first heat of the event itself).
         if (auto* sp = qobject_cast<QSpinBox*>(e.feld.data()); sp && !sp->property("rundgangVorher").isValid())

@@ -47,8 +47,10 @@ protected:
         std::printf("Speicherrundgang %s mit gekürztem letzten Zeichen, Teil %d von %d: %zu Felder gekürzt, %zu Felder "
                     "als falsch erkannt\n",
                     art, GetParam() + 1, kSpeicherTeile, gekuerzt.size(), fehlerhafteFelder_.size());
+        // A field that refuses every text the walk types and puts its value back stores
+        // nothing either way.
         for (const QString& feld : gekuerzt)
-            if (!fehlerhafteFelder_.count(feld)) ADD_FAILURE() << feld.toStdString() << ": letztes Zeichen verloren, vom Rundgang nicht erkannt";
+            if (!fehlerhafteFelder_.count(feld) && !zurueckgenommen_.count(feld)) ADD_FAILURE() << feld.toStdString() << ": letztes Zeichen verloren, vom Rundgang nicht erkannt";
         // Every part of the walk types into text fields.
         EXPECT_FALSE(gekuerzt.empty());
     }

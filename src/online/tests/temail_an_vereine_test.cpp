@@ -223,28 +223,98 @@ TEST(EMailDialog, VormerkungenPassendeAnhaengeUndAusrichter) {
     EXPECT_TRUE(f.d->WarnungFehlendeDateien->isHidden());
 }
 
-// A wrong sender address is refused when the field is left for "speichern": the
-// message shows, the focus stays in the field and nothing is saved.
+void zeigeSeiteMit(TeMail_an_Vereine& d, QWidget* w) {
+    for (int i = 0; i < d.Seiten->count(); ++i)
+        if (d.Seiten->widget(i)->isAncestorOf(w)) d.Seiten->setCurrentIndex(i);
+    ASSERT_TRUE(w->isVisible());
+}
+
+void tippe(QLineEdit* feld, const QString& text) {
+    QTest::mouseClick(feld, Qt::LeftButton, {}, QPoint(3, feld->height() / 2));
+    QTest::keyClick(feld, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(feld, text);
+}
+
+// A wrong sender address is refused when the field is left for "speichern": after the
+// message the field holds its address again, the click goes through, and "kaputt" is
+// stored nowhere.
 TEST(EMailDialog, FalscheAbsenderadresseWirdNichtGespeichert) {
     test::ScriptedMessages msg;
     Fixture f;
     f.oeffne();
     f.d->show();
-    for (int i = 0; i < f.d->Seiten->count(); ++i)
-        if (f.d->Seiten->widget(i)->isAncestorOf(f.d->SchalterSpeichern)) f.d->Seiten->setCurrentIndex(i);
-    ASSERT_TRUE(f.d->SchalterSpeichern->isVisible());
-    QTest::mouseClick(f.d->eFromMail, Qt::LeftButton, {}, QPoint(3, f.d->eFromMail->height() / 2));
-    QTest::keyClicks(f.d->eFromMail, QStringLiteral("kaputt"));
+    zeigeSeiteMit(*f.d, f.d->SchalterSpeichern);
+    const QString vorher = f.d->eFromMail->text();
+    tippe(f.d->eFromMail, QStringLiteral("kaputt"));
     msg.answer(mrOK);
     msg.answer(mrJa);
     QTest::mouseClick(f.d->SchalterSpeichern, Qt::LeftButton);
-    ASSERT_EQ(msg.shown.size(), 1u);
+    ASSERT_GE(msg.shown.size(), 1u);
     EXPECT_TRUE(msg.shown[0].text.contains(QStringLiteral("E-Mail-Adresse ist fehlerhaft")));
-    EXPECT_EQ(f.d->focusWidget(), f.d->eFromMail);
+    EXPECT_EQ(f.d->eFromMail->text(), vorher);
+    EXPECT_NE(f.d->focusWidget(), f.d->eFromMail);
     for (const QString& datei : QDir(f.b.dataFolder()).entryList({QStringLiteral("eMail.in*")})) {
         QFile g(f.b.dataFolder() + u'/' + datei);
         ASSERT_TRUE(g.open(QIODevice::ReadOnly));
         EXPECT_FALSE(g.readAll().contains("kaputt")) << datei.toStdString();
+    }
+}
+
+// A refused attachment-name pattern never holds the user: after its message the field
+// holds what it held before, and the step that left it (a click on another pattern, Tab,
+// "speichern" of the format template) goes through without taking the refused text.
+TEST(EMailDialog, AbgewiesenesMusterHaeltNichtFest) {
+    struct Fall {
+        int feld;
+        const char* getippt;
+        const char* meldung;
+        int weg;  // 0 click on the next field, 1 Tab, 2 "speichern"
+    };
+    const Fall faelle[] = {
+        {0, "ME_Verein.pdf", "Im Dateinamen muss \"<Vereinsname>\" angegeben sein !", 0},
+        {0, "ME_<Vereinsname>.htm", "Die Datei-Endung \".pdf\" muss angegeben sein !", 1},
+        {2, "Liste_<Vereinsname>.pdf", "Die Datei-Endung \".HTM\" muss angegeben sein !", 2},
+        {6, "Meldungsliste.txt", "Die Datei-Endung \".pdf\" muss angegeben sein !", 2},
+        {5, "Meldlist.pdf", "Die Datei-Endung \".HTM\" muss angegeben sein !", 0},
+    };
+    for (const Fall& c : faelle) {
+        SCOPED_TRACE(c.getippt);
+        test::ScriptedMessages msg;
+        Fixture f;
+        f.oeffne();
+        f.d->show();
+        QLineEdit* feld = f.d->musterEdit[size_t(c.feld)];
+        QLineEdit* naechstes = f.d->musterEdit[size_t(c.feld + 1)];
+        zeigeSeiteMit(*f.d, feld);
+        const QString vorher = feld->text();
+        tippe(feld, QString::fromUtf8(c.getippt));
+        msg.answer(mrOK);
+        if (c.weg == 0) QTest::mouseClick(naechstes, Qt::LeftButton, {}, QPoint(3, naechstes->height() / 2));
+        if (c.weg == 1) QTest::keyClick(feld, Qt::Key_Tab);
+        if (c.weg == 2) {
+            f.d->EditFormatname->setText(QStringLiteral("Probe"));
+            QTest::mouseClick(f.d->speichern, Qt::LeftButton);
+        }
+        ASSERT_GE(msg.shown.size(), 1u);
+        EXPECT_EQ(msg.shown[0].text, QString::fromUtf8(c.meldung));
+        EXPECT_EQ(feld->text(), vorher);
+        EXPECT_NE(f.d->focusWidget(), feld);
+        if (c.weg == 0) {
+            EXPECT_EQ(f.d->focusWidget(), naechstes);
+        }
+        if (c.weg == 2) {
+            EXPECT_EQ(f.d->ComboFormatvorlagen->findText(QStringLiteral("Probe")) >= 0, true);
+            for (const QString& datei : QDir(f.b.dataFolder()).entryList(QDir::Files)) {
+                QFile g(f.b.dataFolder() + u'/' + datei);
+                ASSERT_TRUE(g.open(QIODevice::ReadOnly));
+                EXPECT_FALSE(g.readAll().contains(c.getippt)) << datei.toStdString();
+            }
+        }
+        // Typed into the next field, the keys land there.
+        if (c.weg == 0) {
+            QTest::keyClicks(naechstes, QStringLiteral("x"));
+            EXPECT_TRUE(naechstes->text().contains(u'x'));
+        }
     }
 }
 

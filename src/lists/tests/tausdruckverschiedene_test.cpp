@@ -150,7 +150,8 @@ TEST(AusdruckVerschiedene, OkStoresPathsExtendsFeesAndRunsTheCountsPerCopy) {
     const int p = b.addSwimmer(c, "A", "B", "2000", 'M');
     for (int i = 0; i < 3; ++i) b.addEntry(b.addEvent({}), p);
     Meet& m = b.meet();
-    QFile::remove(m.folder() + "MeldGeld.DAT");
+    // Fees of the first event only: OK lengthens the file to every event.
+    ASSERT_TRUE(QFile::resize(m.folder() + "MeldGeld.DAT", qint64(sizeof(MeldegeldSatz))));
     registriereEigeneAusdruckSchreiber();
     Aufzeichnungsflaeche flaeche;
     Druckauftraege auftraege(m);

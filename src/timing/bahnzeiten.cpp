@@ -24,6 +24,13 @@ Zeilenfehler::Zeilenfehler(int zeile, const QString& spalte, const QString& text
                QStringLiteral(" der Datei ist fehlerhaft:\n\n") + text.left(80) + QStringLiteral("\n\nDie Spalte ") +
                spalte + QLatin1Char(' ') + grund + QStringLiteral("\nEs wurden keine Zeiten übernommen.")) {}
 
+void leereErgebniszeiten(Meldesatz& m) {
+    m.Endzeit.set(kLeereZeit);
+    for (auto& zz : m.ZZeit) zz.set(kLeereZeit);
+    m.ZE = 0;
+    if (m.Status == 'A') m.Status = ' ';
+}
+
 void EntferneLeerzeichen(QString& zeile) { zeile.remove(QLatin1Char(' ')); }
 
 QString backupWarnung(int lauf, int bahn, int strecke, int teilnehmer) {
@@ -284,10 +291,7 @@ void Bahnzeitenuebernahme::lies(const Arbeitskopie& kopie) {
             // A withdrawal takes no time from the file: what it holds stays.
             if (gelesen.Status == 'Z') continue;
             Meldesatz m = gelesen;
-            m.Endzeit.set(kLeereZeit);
-            for (auto& zz : m.ZZeit) zz.set(kLeereZeit);
-            m.ZE = 0;
-            if (m.Status == 'A') m.Status = ' ';
+            leereErgebniszeiten(m);
             schreibe(meldung, e, gelesen, m);
         }
     }

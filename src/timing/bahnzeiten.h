@@ -51,6 +51,11 @@ using Zeilenzerleger = std::function<Ergebniszeile(const Dateizeile& zeile)>;
 // Removes every blank (' ') in place.
 void EntferneLeerzeichen(QString& zeile);
 
+// Clears the final time, splits and decision of an entry before it takes a time
+// from a file; a swum entry goes back to no result. Only a lane the file gives a
+// usable time for is cleared, a withdrawal never.
+void leereErgebniszeiten(Meldesatz& m);
+
 // The heat locks of a range, held for the object's lifetime.
 class Laufsperren {
 public:

@@ -156,40 +156,39 @@ void Zielwettkampf::loescheLauf(int lauf, int dopp, bool mitStaffel) {
         if (dopp == 2 && p % 2 == 1) continue;
         const int e = eintrag(lauf, p);
         if (!vorhanden(e)) continue;
-        // The legs with the entry, cleared in one step; a relay without member records has none.
-        const Staffelmeldung gelesen = mitStaffel && teilnehmer > 0 ? staffelmeldung(e) : Staffelmeldung{meldung(e), {}};
-        Staffelmeldung neu = gelesen;
-        Meldesatz& m = neu.meldung;
-        m.Endzeit.set(kLeereZeit);
-        for (auto& z : m.ZZeit) z.set(kLeereZeit);
-        m.ZE = 0;
-        if (m.Status == 'A') m.Status = ' ';
+        // Cleared only with the first usable time the file gives the lane: a time
+        // typed in by hand where the file has none stays as it was.
+        zuLeeren_[e] = mitStaffel;
+    }
+}
+
+bool Zielwettkampf::leereVorDerZeit(int e, Staffelmeldung& neu) const {
+    const auto it = zuLeeren_.find(e);
+    if (it == zuLeeren_.end()) return false;
+    leereErgebniszeiten(neu.meldung);
+    if (it->second)
         for (Staffelsatz& s : neu.beine)
             for (auto& z : s.Zeiten) z.set(kLeereZeit);
-        if (neu.beine.empty()) schreibe(e, gelesen.meldung, neu.meldung);
-        else schreibe(e, gelesen, neu);
-    }
+    return true;
 }
 
 void Zielwettkampf::SchreibeEinzelZeit(int lauf, int pos, int t, const QString& zeit) {
     if (t < 1 || zeit == kLeereZeit || belegt(lauf)) return;
     const int e = eintrag(lauf, pos);
     if (!vorhanden(e)) return;
+    if (ZeitNichtZugeordnet(t)) return;
     const Meldesatz gelesen = meldung(e);
-    Meldesatz m = gelesen;
-    if (m.Status == 'Z') return;
-    bool geaendert = false;
+    if (gelesen.Status == 'Z') return;
+    Staffelmeldung neu{gelesen, {}};
+    const bool leeren = leereVorDerZeit(e, neu);
+    Meldesatz& m = neu.meldung;
     for (int k = 1; k <= 30; ++k)
-        if (opt_.Strecke[size_t(k)] == t) {
-            m.ZZeit[size_t(k - 1)].set(zeit.left(8));
-            geaendert = true;
-        }
+        if (opt_.Strecke[size_t(k)] == t) m.ZZeit[size_t(k - 1)].set(zeit.left(8));
     if (opt_.Strecke[31] == t) {
         m.Endzeit.set(zeit.left(8));
         m.Status = 'A';
-        geaendert = true;
     }
-    if (geaendert) schreibe(e, gelesen, m);
+    if (schreibe(e, gelesen, m) && leeren) zuLeeren_.erase(e);
 }
 
 void Zielwettkampf::SchreibeStaffelZeit(int lauf, int pos, int nr, int k, const QString& zeit) {
@@ -198,27 +197,36 @@ void Zielwettkampf::SchreibeStaffelZeit(int lauf, int pos, int nr, int k, const 
     if (!vorhanden(e)) return;
     const Staffelmeldung gelesen = staffelmeldung(e);
     if (gelesen.meldung.Status == 'Z') return;
-    Staffelmeldung neu = gelesen;
-    Meldesatz& m = neu.meldung;
     const bool endzeit = opt_.Strecke[31] == k && nr == teilnehmer;
+    const bool mitBein = nr >= 1 && nr <= int(gelesen.beine.size());
+    const int z = zwischenzeiten;
+    bool beinZeit = false;
+    if (mitBein && z <= 30) {
+        for (int i = 1; i <= z; ++i) beinZeit = beinZeit || opt_.Strecke[size_t(i)] == k;
+        beinZeit = beinZeit || opt_.Strecke[31] == k;
+    }
+    // A time with no place in the relay clears nothing.
+    if (!endzeit && !beinZeit) return;
+    Staffelmeldung neu = gelesen;
+    const bool leeren = leereVorDerZeit(e, neu);
+    Meldesatz& m = neu.meldung;
     if (endzeit) {
         m.Endzeit.set(zeit.left(8));
         m.Status = 'A';
     }
-    if (nr < 1 || nr > int(neu.beine.size())) {
+    if (!mitBein) {
         // A relay without member records still gets its final time, as the
         // cleared heat would otherwise lose it; its leg times have no place.
-        if (endzeit) schreibe(e, gelesen.meldung, m);
+        if (schreibe(e, gelesen.meldung, m) && leeren) zuLeeren_.erase(e);
         return;
     }
     Staffelsatz& s = neu.beine[size_t(nr - 1)];
-    const int z = zwischenzeiten;
     if (z <= 30) {
         for (int i = 1; i <= z; ++i)
             if (opt_.Strecke[size_t(i)] == k) s.Zeiten[size_t(i - 1)].set(zeit.left(8));
         if (opt_.Strecke[31] == k) s.Zeiten[size_t(z)].set(zeit.left(8));
     }
-    schreibe(e, gelesen, neu);
+    if (schreibe(e, gelesen, neu) && leeren) zuLeeren_.erase(e);
 }
 
 Platz platz(const Zielwettkampf& z, int b, bool zeitB, int dopp) {

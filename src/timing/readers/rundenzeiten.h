@@ -23,6 +23,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <stdexcept>
@@ -101,8 +102,9 @@ public:
     // Whether no column of the split assignment takes the time number.
     bool ZeitNichtZugeordnet(int t) const;
 
-    // Clears the times of a heat (odd places only for item 1, even ones for item 2
-    // of the double-occupancy choice), with the member records of relays.
+    // Marks the times of a heat to be cleared (odd places only for item 1, even ones
+    // for item 2 of the double-occupancy choice), with the member records of relays:
+    // a lane is cleared with the first usable time written to it, a withdrawal never.
     void loescheLauf(int lauf, int doppelbelegung, bool mitStaffel);
     // Time number t of the swimmer at position p of heat h.
     void SchreibeEinzelZeit(int lauf, int pos, int t, const QString& zeit);
@@ -127,6 +129,8 @@ private:
     void markiere();
     // Tells the user which entry was not written, once per entry of a run.
     void meldeAbgewiesen(const Meldesatz& gelesen);
+    // Clears `neu` where entry e waits to be cleared; whether it did.
+    bool leereVorDerZeit(int e, Staffelmeldung& neu) const;
 
     Meet& meet_;
     const Autozeitoptionen& opt_;
@@ -135,6 +139,7 @@ private:
     qint64 meldungen_ = 0;
     bool markiert_ = false;
     QStringList abgewiesen_;
+    std::map<int, bool> zuLeeren_;  // entry -> with its legs
 };
 
 // Member and time within the leg of time number t with n times per leg (n > 0).

@@ -90,6 +90,59 @@ TEST(Rundenleser, Dolphin4IndividualAndRelay) {
     EXPECT_EQ(r.Status, 'A');
 }
 
+// A lane the file gives no usable time for, and a withdrawal, keep what they hold;
+// a lane with a time in the file is cleared before it takes it.
+TEST(Rundenleser, ALaneWithoutAUsableTimeKeepsItsStoredTime) {
+    struct Erwartet {
+        int i;
+        const char* endzeit;
+        const char* zwischenzeit;
+        char status;
+    };
+    struct Fall {
+        const char* name;
+        QString anlage;
+        const char* daten;
+        std::function<void(Uebernahmemeet&)> vorher;
+        std::vector<Erwartet> danach;
+    };
+    auto vonHand = [](Uebernahmemeet& t, int i, char status, const char* endzeit, const char* zwischenzeit) {
+        t.b.setResult(t.wkEinzel, t.einzel[size_t(i)], status, QLatin1String(endzeit), 1);
+        t.b.changeEntry(t.wkEinzel, t.einzel[size_t(i)],
+                        [&](Meldesatz& m) { m.ZZeit[0].set(QLatin1String(zwischenzeit)); });
+    };
+    const std::vector<Fall> faelle = {
+        {"lane 2 without a time", anlage::Dolphin4, "dolphin4",
+         [&](Uebernahmemeet& t) { vonHand(t, 1, 'A', " 1:20,00", " 0:40,00"); },
+         {{1, " 1:20,00", " 0:40,00", 'A'}, {2, " 1:01,00", " 0:30,00", 'A'}}},
+        {"withdrawn lane 1 with a time in the file", anlage::Dolphin4, "dolphin4",
+         [&](Uebernahmemeet& t) { vonHand(t, 0, 'Z', " 1:15,00", " 0:35,00"); },
+         {{0, " 1:15,00", " 0:35,00", 'Z'}, {2, " 1:01,00", " 0:30,00", 'A'}}},
+        {"lane 3 without a time, lane 2 with a final time only", anlage::ZuvHalbautomatik, "halbautomatik",
+         [&](Uebernahmemeet& t) { vonHand(t, 1, 'A', " 1:20,00", " 0:40,00"); },
+         {{2, " 1:11,11", " 0:33,00", 'A'}, {1, " 1:06,00", " 0:00,00", 'A'}}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Uebernahmemeet t;
+        ScriptedMessages msgs;
+        Abfrage abfrage;
+        f.vorher(t);
+        t.b.reopen();
+        Autozeitoptionen o = t.optionen(t.wkEinzel, f.anlage, daten(f.daten), 1, 1);
+        runden(o, 1, 2);
+        t.lauf(o, abfrage);
+        for (const Erwartet& e : f.danach) {
+            SCOPED_TRACE(e.i);
+            const Meldesatz m = t.meldung(t.wkEinzel, t.einzel[size_t(e.i)]);
+            EXPECT_EQ(m.Endzeit.text(), QLatin1String(e.endzeit));
+            EXPECT_EQ(zz(m), QLatin1String(e.zwischenzeit));
+            EXPECT_EQ(m.Status, e.status);
+        }
+        EXPECT_EQ(msgs.shown.back().text, kUebernahmeBeendet);
+    }
+}
+
 TEST(Rundenleser, Dolphin4EventMissingAndNo) {
     Uebernahmemeet t;
     ScriptedMessages msgs;

@@ -177,6 +177,19 @@ bool Arbeitsvermerk::schreibe(const QByteArray& inhalt) {
     return ::fsync(fd_) == 0 || errno == EINVAL;
 }
 
+bool Arbeitsvermerk::haengeAn(const QByteArray& teil) {
+    if (fd_ < 0) return false;
+    struct stat st {};
+    if (::fstat(fd_, &st) != 0) return false;
+    qint64 fertig = 0;
+    while (fertig < teil.size()) {
+        const ssize_t w = ::pwrite(fd_, teil.constData() + fertig, size_t(teil.size() - fertig), off_t(st.st_size + fertig));
+        if (w <= 0) return false;
+        fertig += w;
+    }
+    return ::fsync(fd_) == 0 || errno == EINVAL;
+}
+
 QByteArray Arbeitsvermerk::inhalt() const {
     QByteArray b;
     if (fd_ < 0) return b;

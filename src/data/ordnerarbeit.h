@@ -52,6 +52,8 @@ public:
     // Takes over the note of an ended run; false while its run goes on.
     bool uebernimm(const QString& pfad);
     bool schreibe(const QByteArray& inhalt);
+    // Adds `teil` at the end; what the note held stays as it was, also after a kill.
+    bool haengeAn(const QByteArray& teil);
     QByteArray inhalt() const;
     void entferne();
     // The note stays when the object goes (its lock ends): the next clean-up

@@ -17,6 +17,7 @@
 #include "heats/protokollsortierung.h"
 #include "meet/ftpdaten.h"
 #include "meet/veranstaltungsliste.h"
+#include "print/meldeergebnisablauf.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -282,6 +283,28 @@ bool VollendeUnterbrochenenVorgang(const Oeffnung& o) {
     return false;
 }
 
+// A station killed while its time plan dialog was open left the dialog's rows in the
+// plan; they go back (the rows other stations saved since stay) and the user is told.
+void StelleVerlassenenZeitplanWiederHer(const Oeffnung& o) {
+    QStringList zurueck, geblieben;
+    try {
+        zurueck = NimmVerlasseneZeitplaeneZurueck(o.meet, &geblieben);
+    } catch (const MeetIoError& e) {
+        zeigeFehler(QStringLiteral("Der Zeitplan eines beendeten Arbeitsplatzes konnte nicht wiederhergestellt werden.\n\n") +
+                    e.meldung());
+        return;
+    }
+    if (zurueck.isEmpty() && geblieben.isEmpty()) return;
+    QString text = QStringLiteral("An einem Arbeitsplatz wurde das Programm beendet, während der Dialog \"Zeitplan "
+                                  "erstellen\" offen war.");
+    if (!zurueck.isEmpty())
+        text += QStringLiteral("\n\nDer vorherige Zeitplan wurde wiederhergestellt:\n") + zurueck.join(u'\n');
+    if (!geblieben.isEmpty())
+        text += QStringLiteral("\n\nInzwischen an einem anderen Arbeitsplatz geändert, nicht wiederhergestellt:\n") +
+                geblieben.join(u'\n');
+    zeigeHinweis(text);
+}
+
 // The title and the options the main window shows.
 void UebernimmTitel(const Oeffnung& o) {
     Meet& meet = o.meet;
@@ -407,6 +430,10 @@ void OeffneGewaehlteVeranstaltung(const Oeffnung& o) {
     // 0. Work over several files that a kill interrupted is made whole (the old or the
     // new state) before anything reads the meet: its half-done state looks like damage.
     if (!VollendeUnterbrochenenVorgang(o)) return LasseVeranstaltungGeschlossen(o);
+
+    // The rows a time plan dialog wrote into ME-Start.Dat while open go back to the plan
+    // that stood before it, when its station ended without closing it.
+    if (o.meet.isOpen()) StelleVerlassenenZeitplanWiederHer(o);
 
     // Copies that such work of an older version left without a note are named, and go
     // after a question that names them.

@@ -7,7 +7,10 @@
 
 #include <QByteArray>
 
+#include <QStringList>
+
 #include <map>
+#include <memory>
 #include <utility>
 
 namespace wellar {
@@ -27,6 +30,13 @@ int DruckeMeldeergebnisKopien(Druckauftraege& auftraege, Meet& meet, const Melde
 // end with "OK" (on every way out) each row it wrote goes back to what it held before,
 // only while it still holds what the dialog wrote there. A row another station saved
 // meanwhile stays as it is now, and the user is told which events kept it.
+//
+// Before a row is written, what it held and what goes there are noted in a work file of
+// the station in the meet's TEMP folder (locked while the dialog is open): a station
+// killed while the dialog is open leaves that note, and the next opening of the meet
+// puts the rows back (NimmVerlasseneZeitplaeneZurueck).
+class Arbeitsvermerk;
+
 class ZeitplanSicherung {
 public:
     explicit ZeitplanSicherung(const Meet& meet);
@@ -34,7 +44,7 @@ public:
     ZeitplanSicherung(const ZeitplanSicherung&) = delete;
     ZeitplanSicherung& operator=(const ZeitplanSicherung&) = delete;
     // The dialog ended with "OK": the plan stays.
-    void behalten() { behalten_ = true; }
+    void behalten();
 
     // A row the dialog wrote: `vorher` as it stood, `geschrieben` what was written.
     void vermerke(int wk, const ME_Start_Satz& vorher, const ME_Start_Satz& geschrieben);
@@ -45,10 +55,20 @@ private:
     RecordFile<ME_Start_Satz> datei_;
     std::map<int, std::pair<ME_Start_Satz, ME_Start_Satz>> zeilen_;
     bool behalten_ = false;
+    std::unique_ptr<Arbeitsvermerk> vermerk_;
 };
 
 // Every row of ME-Start.Dat written while a time plan dialog of that meet is open goes
 // through here, so that its cancel can undo it.
+// Called before the row is written: a note that cannot be written is the standard file
+// error, and the row stays as it is.
 void vermerkeZeitplansatz(const Meet& meet, int wk, const ME_Start_Satz& vorher, const ME_Start_Satz& geschrieben);
+
+// The notes of time plan dialogs whose station ended while they were open (a kill): each
+// row such a dialog wrote goes back to what it held before, only while it still holds
+// what the dialog wrote; then the note goes. Notes of dialogs still open stay. Returns
+// the events whose rows went back; rows changed since by another station stay and are
+// named in `geblieben`. A file error is the standard one (MeetIoError), the note stays.
+QStringList NimmVerlasseneZeitplaeneZurueck(const Meet& meet, QStringList* geblieben = nullptr);
 
 } // namespace wellar

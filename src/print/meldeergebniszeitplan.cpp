@@ -24,16 +24,15 @@ namespace {
 
 // One row's times (the run's own: a start list's computed plan, or none) written in
 // place under the row's lock (other workstations edit the plan too), what it held
-// noted for the time plan dialog's cancel.
+// noted for the time plan dialog's cancel before the row is written.
 void schreibeZeile(const Meet& meet, const RecordFile<ME_Start_Satz>& datei, int wk, const ME_Start_Satz& satz) {
-    ME_Start_Satz vorher;
     aendereSatz(datei, wk, [&](Satzaenderung<ME_Start_Satz>& s) {
-        vorher = s.jetzt();
+        const ME_Start_Satz vorher = s.jetzt();
         s.feld(&ME_Start_Satz::Startzeit) = satz.Startzeit;
         s.feld(&ME_Start_Satz::PauseLauf) = satz.PauseLauf;
         s.feld(&ME_Start_Satz::Endzeit) = satz.Endzeit;
+        vermerkeZeitplansatz(meet, wk, vorher, s.jetzt());
     });
-    vermerkeZeitplansatz(meet, wk, vorher, satz);
 }
 
 } // namespace

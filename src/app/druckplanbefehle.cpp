@@ -36,9 +36,9 @@ void fuehreDruckplanAus(TForm1& f, int satzNr) {
     mitFehlermeldung([&] { RunPrintPlan(f.meet(), satzNr, ausfuehrer); });
 }
 
-void fuehreDruckplanAus(TForm1& f, const DruckePlanenSatz& plan) {
+void fuehreDruckplanAus(TForm1& f, const DruckePlanenSatz& gelesen, const DruckePlanenSatz& gezeigt) {
     Befehlsplanausfuehrer ausfuehrer(f);
-    mitFehlermeldung([&] { RunPrintPlan(f.meet(), plan, ausfuehrer); });
+    mitFehlermeldung([&] { RunPrintPlan(f.meet(), gelesen, gezeigt, ausfuehrer); });
 }
 
 namespace {
@@ -114,6 +114,7 @@ void registriereDruckplanBefehle(TForm1& f) {
     f.registriereBefehl(QStringLiteral("Druckauftrgeplanen1Click"), [&f](QObject*) {
         bool starten = false;
         DruckePlanenSatz plan{};
+        DruckePlanenSatz gezeigt{};
         Befehlsart art;
         art.sperre = Sperrmodus::Registriert;
         f.fuehreAus(
@@ -123,12 +124,13 @@ void registriereDruckplanBefehle(TForm1& f) {
                 d.Scalieren();
                 starten = d.exec() == QDialog::Accepted && d.aktuellePlanung().SatzNr > 0;
                 plan = d.gelesenePlanung();
+                gezeigt = d.aktuellePlanung();
             },
             // The plan runs after the dialog has gone and the marker is released:
             // each job's command registers the workstation itself. It is the plan
             // shown, found again by its content: another station may renumber it.
             [&] {
-                if (starten) fuehreDruckplanAus(f, plan);
+                if (starten) fuehreDruckplanAus(f, plan, gezeigt);
             });
     });
     ranglistenSchreiber().profilgruppePlanen = [](TRanglistenDlg& d) {

@@ -25,9 +25,9 @@ private:
 // Runs record `satzNr` of Druckplanung.dat through the commands; a plan beyond the
 // file gives the standard error and runs nothing.
 void fuehreDruckplanAus(TForm1& f, int satzNr);
-// Runs the plan a dialog showed, found again by its content where it stands now; one
-// changed or deleted meanwhile is said and not run.
-void fuehreDruckplanAus(TForm1& f, const DruckePlanenSatz& plan);
+// Runs the plan a dialog showed (`gezeigt`), its stored copy `gelesen` found again by
+// its content where it stands now; one changed or deleted meanwhile is said and not run.
+void fuehreDruckplanAus(TForm1& f, const DruckePlanenSatz& gelesen, const DruckePlanenSatz& gezeigt);
 
 void registriereDruckplanBefehle(TForm1& fenster);
 

@@ -149,23 +149,23 @@ void RunPrintPlan(const Meet& meet, int satzNr, Planausfuehrer& ausfuehrer) {
     fuehrePlanAus(RecordFile<DruckePlanenSatz>(meet.path(kDruckplanungDat)).read(satzNr), ausfuehrer);
 }
 
-bool RunPrintPlan(const Meet& meet, const DruckePlanenSatz& gelesen, Planausfuehrer& ausfuehrer) {
+bool RunPrintPlan(const Meet& meet, const DruckePlanenSatz& gelesen, const DruckePlanenSatz& gezeigt,
+                  Planausfuehrer& ausfuehrer) {
     const RecordFile<DruckePlanenSatz> f(meet.path(kDruckplanungDat));
     const qint64 g = qint64(sizeof(DruckePlanenSatz));
-    QByteArray plan;
+    bool gefunden = false;
     // Found under the lock, run after it: the jobs write other files for a long while.
     unterSatzsperre(f, [&](const QByteArray& alle) {
-        const qint64 nr = findeGelesenenRaw(alle, g, gelesen.SatzNr, recordBytes(gelesen),
-                                            {WELLAR_FELD(DruckePlanenSatz, SatzNr)}, 1);
-        if (nr >= 0) plan = alle.mid(nr * g, g);
+        gefunden = findeGelesenenRaw(alle, g, gelesen.SatzNr, recordBytes(gelesen),
+                                     {WELLAR_FELD(DruckePlanenSatz, SatzNr)}, 1) >= 0;
     });
-    if (plan.isEmpty()) {
+    if (!gefunden) {
         zeigeFehler(QStringLiteral("Der Datensatz\n\n") + TrimBlanks(gelesen.Bezeichnung.text()) +
                     QStringLiteral("\n\nwurde inzwischen an einem anderen Arbeitsplatz geändert oder gelöscht.\n\n"
                                    "Die Druckaufträge werden nicht gestartet."));
         return false;
     }
-    fuehrePlanAus(recordFromBytes<DruckePlanenSatz>(plan), ausfuehrer);
+    fuehrePlanAus(gezeigt, ausfuehrer);
     return true;
 }
 

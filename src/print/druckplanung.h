@@ -83,10 +83,12 @@ public:
 // its parameters set before and cleared after. A record beyond the end throws
 // MeetIoError. Ends with "Die Liste der Druckaufträge ist abgearbeitet.".
 void RunPrintPlan(const Meet& meet, int satzNr, Planausfuehrer& ausfuehrer);
-// Runs the plan a dialog showed, `gelesen` as read from record `gelesen.SatzNr`, found
+// Runs the plan a dialog showed: `gelesen` as read from record `gelesen.SatzNr`, found
 // again by its content under the file's lock where it stands now (another station's
-// deletion renumbers the plans). A plan changed or deleted meanwhile is not run: false
-// after telling the user.
-bool RunPrintPlan(const Meet& meet, const DruckePlanenSatz& gelesen, Planausfuehrer& ausfuehrer);
+// deletion renumbers the plans); what runs is `gezeigt`, the jobs as the dialog showed
+// them (ranges beyond the meet lowered there, not written). A plan changed or deleted
+// meanwhile is not run: false after telling the user.
+bool RunPrintPlan(const Meet& meet, const DruckePlanenSatz& gelesen, const DruckePlanenSatz& gezeigt,
+                  Planausfuehrer& ausfuehrer);
 
 } // namespace wellar

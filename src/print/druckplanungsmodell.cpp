@@ -123,6 +123,7 @@ void Druckplanungsmodell::uebernimm(const DruckePlanenSatz& satz, int nr) {
     // The record's own number may be wrong in an old file; its place counts.
     aktuellePlanung.SatzNr = int16_t(nr);
     gelesen_ = aktuellePlanung;
+    unveraendert_ = aktuellePlanung;
 }
 
 QStringList Druckplanungsmodell::bezeichnungen() const {
@@ -133,28 +134,22 @@ QStringList Druckplanungsmodell::bezeichnungen() const {
 
 void Druckplanungsmodell::senkeWerte() {
     const QString name = aktuellePlanung.Bezeichnung.text();
-    if (name == kNeuePlanung || name == kNeueGruppe || !planmodus()) return;
-    bool gesenkt = false;
-    const auto senke = [&](I16& wert, int grenze) {
-        if (int(wert) <= grenze) return;
-        wert = int16_t(grenze);
-        gesenkt = true;
-    };
-    for (EinzelAuftragSatz& e : aktuellePlanung.EinzelAuftrag) {
-        const Auftragsart* a = auftragsart(e.Art);
-        if (!a) continue;
-        if (a->parameter == P::WkBereich) senke(e.Wert2, anzahlWk());
-        else if (a->parameter == P::AbschnittBereich) senke(e.Wert2, anzahlAbschnitte());
-        else if (a->parameter == P::BisWk) senke(e.Wert1, anzahlWk());
+    if (name != kNeuePlanung && name != kNeueGruppe && planmodus()) {
+        const auto senke = [](I16& wert, int grenze) {
+            if (int(wert) > grenze) wert = int16_t(grenze);
+        };
+        for (EinzelAuftragSatz& e : aktuellePlanung.EinzelAuftrag) {
+            const Auftragsart* a = auftragsart(e.Art);
+            if (!a) continue;
+            if (a->parameter == P::WkBereich) senke(e.Wert2, anzahlWk());
+            else if (a->parameter == P::AbschnittBereich) senke(e.Wert2, anzahlAbschnitte());
+            else if (a->parameter == P::BisWk) senke(e.Wert1, anzahlWk());
+        }
     }
-    if (!gesenkt) return;
-    // Written where the plan stands now and only while it is as read; otherwise it is
-    // lowered again when next chosen.
-    const qint64 n = schreibeUeberGelesenenAmOrt(dateiSatz(), aktuellePlanung.SatzNr, gelesen_, aktuellePlanung,
-                                                 planOhneSatzNr(), 1, nummerierePlan);
-    if (n < 0) return;
-    aktuellePlanung.SatzNr = int16_t(n);
-    gelesen_ = aktuellePlanung;
+    // Only shown: a plan made for the whole meet keeps its ranges in the file while the
+    // events are not all entered yet or the folder is a copy with fewer; they go into
+    // the file only when the user saves. The lowering alone is no change to ask about.
+    unveraendert_ = aktuellePlanung;
 }
 
 bool Druckplanungsmodell::waehle(int satzNr, const std::optional<QString>& name) {
@@ -370,9 +365,9 @@ void Druckplanungsmodell::AbfrageSpeichern() {
     SpeichernFehler = false;
     if (!planmodus()) return;
     const int nr = aktuellePlanung.SatzNr;
-    // Changed by the user: against the record as it was read, not the record that
-    // stands at its number now (another station may have renumbered or changed it).
-    const bool anders = nr < 0 || !gleichePlanung(aktuellePlanung, gelesen_);
+    // Changed by the user: against the record as it was read and shown, not the record
+    // that stands at its number now (another station may have renumbered or changed it).
+    const bool anders = nr < 0 || !gleichePlanung(aktuellePlanung, unveraendert_);
     if (!anders) return;
     const QString frage = nr == 0 ? QStringLiteral("Datensatz speichern ?")
                                   : QStringLiteral("Sollen die Änderungen gespeichert werden ?");

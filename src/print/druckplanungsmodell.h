@@ -46,14 +46,16 @@ public:
     // ---- records ----
     // The names of the file's records in record order.
     QStringList bezeichnungen() const;
-    // AbfrageSpeichern, then loads record `satzNr` (lowering values beyond the meet's
-    // counts and writing that back). False when the shown record stays.
+    // AbfrageSpeichern, then loads record `satzNr`, its values beyond the meet's counts
+    // lowered in the copy shown; the file gets them only when the user saves. False
+    // when the shown record stays.
     // `name`: the line chosen in a list read earlier; when record `satzNr` no longer
     // bears it (another station deleted a record before it), the record of that name
     // is loaded, and none when there is none (message; false).
     bool waehle(int satzNr, const std::optional<QString>& name = std::nullopt);
     DruckePlanenSatz aktuellePlanung;
-    // The shown record as the file held it when it was loaded or saved.
+    // The shown record as the file held it when it was loaded or saved (before any
+    // lowering): saves, deletes and the runner find it again by these bytes.
     const DruckePlanenSatz& gelesenePlanung() const { return gelesen_; }
     bool SpeichernFehler = false;
 
@@ -90,8 +92,9 @@ public:
     void protokollVorschlag();
 
     // ---- saving ----
-    // Asks when the shown record differs from the file (plan mode); "Nein" sets
-    // SatzNr 0 so that nothing runs.
+    // Asks when the user changed the shown record (plan mode); a lowering to the meet's
+    // counts alone asks nothing and leaves the file as it is. "Nein" sets SatzNr 0 so
+    // that nothing runs.
     void AbfrageSpeichern();
     // "speichern" (own name) or the second "speichern" with the typed name.
     void speichere(bool unterName = false, const QString& name = QString());
@@ -117,6 +120,9 @@ private:
     // The shown record as it was read: saves and deletes find it again by its content,
     // as another station's deletion renumbers the records.
     DruckePlanenSatz gelesen_;
+    // The shown record as it stood before the user's first change: the read one with
+    // its values lowered to the meet's counts. What differs from it asks to be saved.
+    DruckePlanenSatz unveraendert_;
     std::function<int(const QString&)> breite_;
     QStringList wkTexte_;
     QStringList abschnittTexte_;

@@ -13,6 +13,7 @@
 #include "widgettest.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -202,4 +203,38 @@ TEST(Druckplan, StartRunsThePlanShownWhereverAnotherStationMovedIt) {
     EXPECT_TRUE(u.gerufen.isEmpty());
     EXPECT_TRUE(u.msgs.anyContains(QStringLiteral("Gewählt\n\nwurde inzwischen an einem anderen Arbeitsplatz")));
     EXPECT_FALSE(u.msgs.anyContains(QStringLiteral("abgearbeitet")));
+}
+
+// A plan made for more events than the meet has: "starten" runs its range as the dialog
+// showed it, lowered to the meet, and the shared file keeps the plan's own range.
+TEST(Druckplan, StartRunsAPlanLoweredToTheMeetAsShownAndLeavesItsFileAsItWas) {
+    Planumgebung u;
+    u.b.addEvent({});
+    u.b.addEvent({});
+    DruckePlanenSatz plan = DruckePlanenSatz::leer(QStringLiteral("Ganzes Meeting"));
+    plan.SatzNr = 1;
+    plan.EinzelAuftrag[0] = neuerAuftrag(7, 9, 3);
+    const QString pfad = u.b.meet().path(kDruckplanungDat);
+    u.b.meet().file<DruckePlanenSatz>(kDruckplanungDat).replaceAll({planVorlage(), plan});
+    const auto bytes = [&] {
+        QFile f(pfad);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray vorher = bytes();
+    QStringList bereiche;
+    u.f->registriereBefehl(QStringLiteral("Protokoll2Click"), [&](QObject*) {
+        const PlannedJobParamsSatz& p = sitzungsschalter().PlannedJobParams;
+        bereiche << QStringLiteral("%1-%2").arg(int(p.Wert1)).arg(int(p.Wert2));
+    });
+    test::bedieneModal<TDruckauftragPlanen>(
+        [&](TDruckauftragPlanen* d) {
+            d->ComboBezeichnung->setCurrentIndex(1);
+            d->ComboBezeichnungClick();
+            d->SchalterOK->click();
+        },
+        [&] { u.f->befehl(QStringLiteral("Druckauftrgeplanen1Click"), nullptr); });
+    EXPECT_EQ(bereiche, QStringList{QStringLiteral("1-2")});
+    EXPECT_TRUE(bytes() == vorher);
+    EXPECT_TRUE(u.msgs.anyContains(QStringLiteral("abgearbeitet")));
+    EXPECT_FALSE(u.msgs.anyContains(QStringLiteral("gespeichert")));
 }

@@ -10,11 +10,14 @@
 #include "widgettest.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace wellar {
 namespace {
@@ -165,6 +168,52 @@ TEST(Druckplandialog, SavingUnderAnotherNameOverwritesThatRecordWhereItStandsNow
     EXPECT_EQ(int(dritter.EinzelAuftrag[1].Art), 14);
     EXPECT_EQ(recordBytes(datei.read(1)), recordBytes(erster));
     EXPECT_TRUE(msgs.anyContains(QStringLiteral("Der Datensatz wurde gespeichert.")));
+}
+
+// A plan made for more events than the meet has is shown lowered to the meet; leaving
+// it without saving, by every way the dialog is left, asks nothing and leaves the
+// shared file's bytes as they were.
+TEST(Druckplandialog, APlanLoweredToTheMeetIsLeftUnwrittenByEveryWayOut) {
+    struct Weg {
+        const char* name;
+        std::function<void(TDruckauftragPlanen&)> geh;
+    };
+    const std::vector<Weg> wege{
+        {"&Ende", [](TDruckauftragPlanen& d) { QTest::mouseClick(d.SchalterAbbruch, Qt::LeftButton); }},
+        {"Fenster schließen", [](TDruckauftragPlanen& d) { d.close(); }},
+        {"Esc", [](TDruckauftragPlanen& d) { QTest::keyClick(&d, Qt::Key_Escape); }},
+        {"anderen Datensatz wählen", [](TDruckauftragPlanen& d) { QTest::keyClick(d.ComboBezeichnung, Qt::Key_Up); }},
+    };
+    for (const Weg& weg : wege) {
+        SCOPED_TRACE(weg.name);
+        test::ScriptedMessages msgs;
+        test::MeetBuilder b;
+        b.addEvent({});
+        b.addEvent({});
+        Meet& meet = b.meet();
+        DruckePlanenSatz plan = planVorlage();
+        plan.Bezeichnung.set(QStringLiteral("Ganzes Meeting"));
+        plan.SatzNr = 1;
+        plan.EinzelAuftrag[0] = neuerAuftrag(5, 9, 3);
+        RecordFile<DruckePlanenSatz>(meet.path(kDruckplanungDat)).replaceAll({planVorlage(), plan});
+        const auto bytes = [&] {
+            QFile f(meet.path(kDruckplanungDat));
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        };
+        const QByteArray vorher = bytes();
+
+        TDruckauftragPlanen d(meet);
+        d.Scalieren();
+        test::zeigeOhneAktivierung(&d);
+        QTest::keyClick(d.ComboBezeichnung, Qt::Key_Down);
+        ASSERT_EQ(d.aktuellePlanung().Bezeichnung.text(), QStringLiteral("Ganzes Meeting"));
+        ASSERT_EQ(d.ListeGeplant->count(), 1);
+        EXPECT_EQ(d.ListeGeplant->item(0)->text(), QStringLiteral("Meldungsliste\t1-2"));
+        weg.geh(d);
+        EXPECT_TRUE(msgs.shown.empty());
+        EXPECT_TRUE(bytes() == vorher);
+        d.hide();
+    }
 }
 
 } // namespace wellar

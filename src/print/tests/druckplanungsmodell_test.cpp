@@ -285,11 +285,13 @@ TEST(Druckplanungsmodell, PlansSavedWhileAnotherIsDeletedStay) {
     for (size_t i = 1; i < alle.size(); ++i) EXPECT_FALSE(alle[i].Bezeichnung.text().startsWith(QStringLiteral("S0-"))) << i;
 }
 
-TEST(Druckplanungsmodell, ChoosingLowersValuesBeyondTheMeetAndFiftyJobsFillAPlan) {
+// A plan made for more events and sections than the meet has now (events not entered
+// yet, or a copied meet folder): the copy shown is lowered to the meet, the file keeps
+// the plan's ranges until the user saves.
+TEST(Druckplanungsmodell, ChoosingLowersValuesBeyondTheMeetInTheCopyShownAndFiftyJobsFillAPlan) {
     Planmeet pm;
     ScriptedMessages meldungen;
     pm.modell();
-    // A plan made when the meet had more events and sections.
     DruckePlanenSatz alt = planVorlage();
     alt.SatzNr = 1;
     alt.Bezeichnung.set(QStringLiteral("Alt"));
@@ -297,13 +299,35 @@ TEST(Druckplanungsmodell, ChoosingLowersValuesBeyondTheMeetAndFiftyJobsFillAPlan
     alt.EinzelAuftrag[1] = neuerAuftrag(11, 8, 4);
     alt.EinzelAuftrag[2] = neuerAuftrag(2, 9, 5);
     pm.datei().append(alt);
+    const auto bytes = [&] {
+        QFile f(pm.b.meet().path(kDruckplanungDat));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray vorher = bytes();
     Druckplanungsmodell p = pm.modell();
     ASSERT_TRUE(p.waehle(1));
+    EXPECT_EQ(int(p.aktuellePlanung.EinzelAuftrag[0].Wert2), 3);
+    EXPECT_EQ(int(p.aktuellePlanung.EinzelAuftrag[1].Wert1), 3);
+    EXPECT_EQ(int(p.aktuellePlanung.EinzelAuftrag[2].Wert2), 2);
+    EXPECT_EQ(p.geplant()[0], QStringLiteral("Protokoll\t1-3a"));
+    // Looking is no change: leaving it for another plan asks nothing and writes nothing.
+    p.AbfrageSpeichern();
+    EXPECT_FALSE(p.SpeichernFehler);
+    EXPECT_EQ(int(p.aktuellePlanung.SatzNr), 1);
+    ASSERT_TRUE(p.waehle(0));
+    EXPECT_TRUE(meldungen.shown.empty());
+    EXPECT_TRUE(bytes() == vorher);
+
+    // Saved by the user (over its own name): the lowered values are written.
+    ASSERT_TRUE(p.waehle(1));
+    meldungen.answer(mrJa);
+    p.speichere();
+    EXPECT_FALSE(p.SpeichernFehler);
     const DruckePlanenSatz neu = pm.datei().read(1);
     EXPECT_EQ(int(neu.EinzelAuftrag[0].Wert2), 3);
     EXPECT_EQ(int(neu.EinzelAuftrag[1].Wert1), 3);
     EXPECT_EQ(int(neu.EinzelAuftrag[2].Wert2), 2);
-    EXPECT_TRUE(meldungen.shown.empty());
+    EXPECT_EQ(int(neu.EinzelAuftrag[0].Wert1), 1);
 
     for (int i = 3; i < 50; ++i) EXPECT_GE(p.fuegeHinzu(17 - 1), 0) << i;
     EXPECT_FALSE(p.kannHinzufuegen());

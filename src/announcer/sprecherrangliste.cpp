@@ -202,9 +202,9 @@ SprecherRanglistenDaten SprecherRanglisteVorbereiten(Meet& meet, const Announcer
         if (name.endsWith(QLatin1Char(','))) name.chop(1);
         s.Anzeigename = name.left(40);
         s.Jahrgang = p.Jahrgang.text();
-        // Classes above 75 have no place among the classes: listed without one.
-        const int k = o.CheckHandicapsRL ? int(p.Handicap[size_t(hNr)]) : 0;
-        s.Klasse = k < kSprecherRangKlassen ? k : 0;
+        // Every class is ranked under its own heading, never among the swimmers without
+        // one; a class Schaden.Kla does not hold is that file's error at its heading.
+        s.Klasse = o.CheckHandicapsRL ? int(p.Handicap[size_t(hNr)]) : 0;
         s.Geschlecht = char(p.Geschlecht);
         s.Titel.fill(kVierzig);
         s.Wert.fill(kAcht);

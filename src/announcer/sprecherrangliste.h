@@ -19,7 +19,7 @@
 namespace wellar {
 
 constexpr int kSprecherRangSlots = 20;
-constexpr int kSprecherRangKlassen = 76;  // handicap classes 0..75
+constexpr int kSprecherRangKlassen = 256;  // every handicap class a Namen.DAT byte holds
 
 // One swimmer's line: the fields of the announcer's ranking record.
 struct SprecherRanglistenSatz {
@@ -28,7 +28,7 @@ struct SprecherRanglistenSatz {
     QString SGSchluessel;
     QString Anzeigename;       // family name first, trimmed, no trailing comma (40)
     QString Jahrgang;
-    int Klasse = 0;            // handicap class 0..75
+    int Klasse = 0;            // handicap class 0..255
     char Geschlecht = ' ';
     double Summe = 0;          // negative: out of the ranking; 0: not ranked
     // The single results: blank texts are 8 (Wert, Zusatz) or 40 (Titel) blanks; an

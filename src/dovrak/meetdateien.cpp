@@ -4,6 +4,7 @@
 #include "hilfen.h"
 #include "laufzahl.h"
 #include "paths.h"
+#include "protokoll.h"
 #include "staffelbeine.h"
 
 #include <QHash>
@@ -105,6 +106,7 @@ const Meldesatz* findeMeldung(const std::vector<Meldesatz>& alle, int n) {
 
 struct Lauf {
     EventTitleRecord wk;
+    int heat = 0;
     std::vector<IndexSatz> plaetze;  // entry numbers of the heat's plaetze
 };
 
@@ -115,6 +117,7 @@ std::optional<Lauf> leseLauf(const QString& meet, int event, int heat) {
     if (!erg.exists()) return std::nullopt;
     Lauf l;
     l.wk = ReadEventTitle(meet, event);
+    l.heat = heat;
     const int plaetze = l.wk.slotsProLauf();
     if (plaetze <= 0) return std::nullopt;
     const qint64 erster = qint64(heat - 1) * plaetze + 1;
@@ -139,21 +142,41 @@ HeatLanes bahnenAus(const QString& meet, const Lauf& l, const Personen& p) {
         // keeps her lane, without club data.
         if (m->Name == 0) continue;
         const Namensatz* n = p.name(m->Name);
-        if (!n) continue;
         HeatLaneRecord& b = bahnen[size_t(i)];
-        b.NamenNr = n->SatzNr;
-        b.VereinNr = n->Verein;
-        if (p.anonym(n->SatzNr)) {
-            b.Familienname = b.Vorname = QStringLiteral("anonymisiert");
+        if (n) {
+            b.NamenNr = n->SatzNr;
+            b.VereinNr = n->Verein;
+            if (p.anonym(n->SatzNr)) {
+                b.Familienname = b.Vorname = QStringLiteral("anonymisiert");
+            } else {
+                b.Familienname = n->Familienname.text();
+                b.Vorname = n->Vorname.text();
+            }
+            b.Jahrgang = n->Jahrgang.text();
         } else {
-            b.Familienname = n->Familienname.text();
-            b.Vorname = n->Vorname.text();
+            // A swimmer Namen.DAT does not hold keeps her lane with her entry's times and
+            // status, so places and the fastest lanes count her; only the name is missing,
+            // and the log says why.
+            b.NamenNr = m->Name;
+            AddLogLine(QStringLiteral("WK %1 Lauf %2 Bahn %3: Schwimmer Nr. %4 der Meldung fehlt in Namen.DAT; die Bahn "
+                                      "wird ohne Namen gelesen")
+                           .arg(StripBlanks(l.wk.WkNrAlpha))
+                           .arg(l.heat)
+                           .arg(i + 1)
+                           .arg(m->Name),
+                       ltWarning);
         }
-        b.Jahrgang = n->Jahrgang.text();
-        if (const Vereinssatz* v = n->Verein != 0 ? p.verein(n->Verein) : nullptr) {
+        if (const Vereinssatz* v = n && n->Verein != 0 ? p.verein(n->Verein) : nullptr) {
             b.Verein = v->Bezeichnung.text();
             b.VereinLangname = v->Langname.text();
             nationUndBezirk(v->Verband.text(), b);
+        } else if (n && n->Verein != 0) {
+            AddLogLine(QStringLiteral("WK %1 Lauf %2 Bahn %3: Verein Nr. %4 fehlt in Vereine.Dat; die Bahn wird ohne Verein gelesen")
+                           .arg(StripBlanks(l.wk.WkNrAlpha))
+                           .arg(l.heat)
+                           .arg(i + 1)
+                           .arg(n->Verein),
+                       ltWarning);
         }
         b.StaffelAbNr = m->StaffelAbNr;
         b.Meldezeit = m->Meldezeit.text();

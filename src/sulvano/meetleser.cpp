@@ -402,7 +402,10 @@ std::vector<StaffelMitglied> MeetLeser::staffelMitglieder(const TBahn& b, std::v
         const Staffelsatz* s = &b.beine[size_t(k)];
         if (s->Name == 0) continue;
         const Namensatz n = LeseName(s->Name);
-        if (n.SatzNr == 0) continue;
+        // A member the files do not hold is the file's error, as for a lane: the team
+        // would go out without that leg.
+        if (n.SatzNr != s->Name)
+            throw MeetIoError(pfad(dateien::NamenDat), QStringLiteral("Die Person %1 fehlt in der Datei.").arg(int(s->Name)));
         const QString fam = n.Familienname.text(), vor = n.Vorname.text();
         if (fam.startsWith(QLatin1Char('.')) || vor.startsWith(QLatin1Char('.'))) continue;
         out.push_back({int(n.SatzNr), int(n.Verein), fam, vor, n.Jahrgang.text()});

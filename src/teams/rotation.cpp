@@ -190,8 +190,12 @@ bool rotationSetzen(Meet& meet, const RotationsOptionen& o) {
         team[size_t(q)] = gefunden;
     }
 
-    QStringList nichtGespeichert;
+    QStringList nichtGespeichert, mitErgebnis;
     const auto meldeNichtGeleert = [&] {
+        if (!mitErgebnis.isEmpty())
+            ZeigeMeldung(QStringLiteral("Diese Meldungen haben schon ein Ergebnis und bleiben auf ihrer Bahn:\n") +
+                             mitErgebnis.join(u'\n'),
+                         1, 1, skOK, 0, 0, 0, 'W', 3, mrOK, true);
         if (nichtGespeichert.isEmpty()) return;
         ZeigeMeldung(textSatzInzwischenGeaendert(QStringLiteral("Nicht gespeichert:\n") + nichtGespeichert.join(u'\n')), 1, 1,
                      skOK, 0, 0, 0, 'E', 3, mrOK, true);
@@ -207,7 +211,7 @@ bool rotationSetzen(Meet& meet, const RotationsOptionen& o) {
         const Meldesatz leer = meldungen.read(0);
         // A lane whose old entry another station changed meanwhile stays as it is in
         // this event: its entry is emptied only as it was read.
-        std::vector<bool> bleibt(size_t(P) + 1, false);
+        std::vector<bool> bleibt(size_t(P) + 1, false), geschwommen(size_t(P) + 1, false);
         std::set<int> bleibendeTeams;
         for (int q = 1; q <= P; ++q) {
             const int alt = plaetze[size_t(q - 1)];
@@ -215,6 +219,15 @@ bool rotationSetzen(Meet& meet, const RotationsOptionen& o) {
             // Read and emptied in one step under the entries' lock.
             const Satzsperre sperre(meldungen);
             Meldesatz gelesen = meldungen.read(alt);
+            // An entry already swum (a time, a disqualification, a non-start) keeps its
+            // lane: seeding anew never empties a result.
+            if (QByteArrayLiteral("ABDFNUk").contains(char(gelesen.Status))) {
+                bleibt[size_t(q)] = geschwommen[size_t(q)] = true;
+                bleibendeTeams.insert(gelesen.Name);
+                mitErgebnis << QStringLiteral("WK ") + TrimBlanks(GetEventNumberText(meet, e)) + QStringLiteral(": ") +
+                                   mannschaftsName(meet, gelesen.Name);
+                continue;
+            }
             if (o.nachDemLesen) o.nachDemLesen(e, alt);
             Meldesatz neu = leer;
             const Meldesatz vorher = gelesen;
@@ -231,8 +244,9 @@ bool rotationSetzen(Meet& meet, const RotationsOptionen& o) {
         for (int q = 1; q <= P; ++q) {
             const int t = team[size_t(q)];
             if (!bleibt[size_t(q)] || t <= 0 || bleibendeTeams.count(t)) continue;
-            nichtGespeichert << QStringLiteral("WK ") + TrimBlanks(GetEventNumberText(meet, e)) + QStringLiteral(": ") +
-                                    mannschaftsName(meet, t) + QStringLiteral(" (kein Start)");
+            (geschwommen[size_t(q)] ? mitErgebnis : nichtGespeichert)
+                << QStringLiteral("WK ") + TrimBlanks(GetEventNumberText(meet, e)) + QStringLiteral(": ") + mannschaftsName(meet, t) +
+                       QStringLiteral(" (kein Start)");
         }
         for (int q = 1; q <= P; ++q) {
             if (keep[size_t(q)] || bleibt[size_t(q)]) continue;

@@ -275,7 +275,8 @@ TEST(AnsagerRangliste, LeereRanglisteUndHandicapklassen) {
     EXPECT_FALSE(leer.finde(QStringLiteral("alle Jahrgänge")));
     EXPECT_EQ(rundRechtecke(leer, 1), 1);
 
-    // A class number beyond the 76 classes is listed without a class.
+    // A class above 75 is ranked under its own heading, never among the swimmers without
+    // a class; one beyond Schaden.Kla (75 records as the binding makes it) is its error.
     const int anna = m.person(QStringLiteral("Anna")), berta = m.person(QStringLiteral("Berta"));
     for (auto [p, k] : {std::pair{anna, 80}, std::pair{berta, 0}}) {
         const auto f = m.b.meet().namenDatei();
@@ -289,11 +290,25 @@ TEST(AnsagerRangliste, LeereRanglisteUndHandicapklassen) {
     o.SpinHandicapsRL = 1;
     const SprecherRanglistenDaten d = SprecherRanglisteVorbereiten(m.b.meet(), o);
     ASSERT_EQ(d.zeilen.size(), 2u);
-    EXPECT_EQ(d.zeilen[0].Klasse, 0);
+    EXPECT_EQ(d.zeilen[0].Klasse, 80);
+    EXPECT_EQ(d.zeilen[1].Klasse, 0);
+    std::vector<Klassensatz> kl(75);
+    kl[0].set(QStringLiteral("ohne"));
+    m.b.meet().schadenDatei().replaceAll(kl);
+    try {
+        AnsagerLauf hinter(m.b.meet());
+        hinter.zeichne(m.b.meet(), o);
+        ADD_FAILURE() << "Klasse 80 hinter Schaden.Kla ohne Fehler: " << spalte(hinter, 150).join(QLatin1Char('|')).toStdString();
+    } catch (const MeetIoError& e) {
+        EXPECT_TRUE(e.path().endsWith(QStringLiteral("Schaden.Kla"), Qt::CaseInsensitive)) << e.meldung().toStdString();
+    }
+    kl.resize(81);
+    kl[80].set(QStringLiteral("S80"));
+    m.b.meet().schadenDatei().replaceAll(kl);
     AnsagerLauf lauf(m.b.meet());
     lauf.zeichne(m.b.meet(), o);
-    EXPECT_EQ(spalte(lauf, 300), (QStringList{"Anna, Ute", "Berta, Ute"}));
-    EXPECT_EQ(spalte(lauf, 150).last(), QStringLiteral("alle Jahrgänge"));
+    EXPECT_EQ(spalte(lauf, 150).filter(QStringLiteral("alle Jahrgänge")), (QStringList{"alle Jahrgänge", "alle Jahrgänge  S80"}));
+    EXPECT_EQ(spalte(lauf, 300), (QStringList{"Berta, Ute", "Anna, Ute"}));
 }
 
 // Two classes beyond Schaden.Kla would stand as two groups under one blank heading:

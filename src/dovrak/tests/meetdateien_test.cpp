@@ -1,6 +1,7 @@
 #include "dateizugriff.h"
 #include "dovrakmeet.h"
 #include "meetdateien.h"
+#include "protokoll.h"
 
 #include "paths.h"
 
@@ -78,16 +79,19 @@ TEST(DovrakMeetdateien, HeatLanesCarryPersonsClubsAndStatuses) {
     EXPECT_EQ(ReadClub(m, t.wien)->Bezeichnung.text(), QStringLiteral("WSC Wien"));
 }
 
-TEST(DovrakMeetdateien, UnknownPersonsAndShortFilesGiveEmptyLanes) {
+TEST(DovrakMeetdateien, UnknownPersonsKeepTheirLaneAndShortFilesGiveEmptyHeats) {
     DovrakMeet t;
     const QString m = t.meet();
-    // An entry that points to a name record that does not exist.
+    // An entry that points to a name record that does not exist keeps its lane, without
+    // a name.
     const auto mf = t.b.meet().eventFile<Meldesatz>(wkdateien::Meldung, t.wkEinzel);
     Meldesatz e = mf.read(t.eDoris);
     e.Name = 999;
     mf.write(t.eDoris, e);
     HeatLanes h = ReadHeatLanes(m, t.wkEinzel, 2);
-    EXPECT_TRUE(h[0].leer());
+    EXPECT_EQ(h[0].NamenNr, 999);
+    EXPECT_TRUE(h[0].Familienname.isEmpty());
+    EXPECT_EQ(h[0].Meldezeit, QStringLiteral(" 2:35,00"));
     EXPECT_EQ(h[1].Familienname, QStringLiteral("Roth"));
 
     // Meldeerg. ending inside heat 2: the heat reads empty, heat 1 stays.
@@ -119,6 +123,49 @@ TEST(DovrakMeetdateien, ASwimmerWithoutAClubIsReadWithoutTheClub) {
     EXPECT_FALSE(h[2].leer());
     EXPECT_TRUE(h[1].leer());
     EXPECT_EQ(h[0].Familienname, QStringLiteral("Berg"));
+}
+
+// An entry whose swimmer Namen.DAT does not hold keeps her lane with time and status:
+// she counts for the places and the fastest lanes, and the log names her number; a
+// club Vereine.Dat does not hold is named too.
+TEST(DovrakMeetdateien, ASwimmerMissingFromTheNamesFileKeepsHerTimeAndPlace) {
+    DovrakMeet t;
+    const auto mf = t.b.meet().eventFile<Meldesatz>(wkdateien::Meldung, t.wkEinzel);
+    for (auto [e, zeit] : {std::pair{t.eAnna, " 2:10,00"}, std::pair{t.eBerta, " 2:05,00"}, std::pair{t.eCarla, " 2:15,00"}}) {
+        Meldesatz m = mf.read(e);
+        m.Status = 'A';
+        m.Endzeit.set(QString::fromLatin1(zeit));
+        mf.write(e, m);
+    }
+    Namensatz n = t.b.meet().namenDatei().read(t.berta);
+    n.SatzNr = 900;  // no record carries her number any more
+    t.b.meet().namenDatei().write(t.berta, n);
+    Vereinssatz v = t.b.meet().vereineDatei().read(t.wien);
+    v.SatzNr = 901;  // nor Carla's club
+    t.b.meet().vereineDatei().write(t.wien, v);
+    logZuruecksetzen();
+
+    const HeatLanes h = ReadHeatLanes(t.meet(), t.wkEinzel, 1);
+    EXPECT_EQ(h[2].NamenNr, t.berta);
+    EXPECT_TRUE(h[2].Familienname.isEmpty());
+    EXPECT_EQ(h[2].Endzeit, QStringLiteral(" 2:05,00"));
+    EXPECT_EQ(h[2].StatusCode, 1);
+    EXPECT_FALSE(h[2].leer());
+    EXPECT_EQ(PlaceInHeat(h, 3), 1);
+    EXPECT_EQ(PlaceInHeat(h, 1), 2);
+    EXPECT_EQ(PlaceInHeat(h, 4), 3);
+    EXPECT_EQ(h[3].Familienname, QStringLiteral("Özdemir"));
+    EXPECT_TRUE(h[3].Verein.isEmpty());
+    const QStringList log = wartendeLogZeilen();
+    ASSERT_EQ(log.size(), 2);
+    EXPECT_TRUE(log[0].contains(QStringLiteral("WK 7 Lauf 1 Bahn 3: Schwimmer Nr. %1").arg(t.berta))) << log[0].toStdString();
+    EXPECT_TRUE(log[1].contains(QStringLiteral("WK 7 Lauf 1 Bahn 4: Verein Nr. %1").arg(t.wien))) << log[1].toStdString();
+
+    HeatLanes zehn;
+    ASSERT_TRUE(FastestTenOfEvent(t.meet(), t.wkEinzel, zehn));
+    EXPECT_EQ(zehn[0].NamenNr, t.berta);
+    EXPECT_EQ(zehn[1].Familienname, QStringLiteral("Berg"));
+    logZuruecksetzen();
 }
 
 TEST(DovrakMeetdateien, DoubleOccupancyCountsSlotsNotLanes) {

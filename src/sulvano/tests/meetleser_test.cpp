@@ -151,6 +151,26 @@ TEST(MeetLeser, ASwimmerWithoutAClubKeepsHerLane) {
     EXPECT_EQ(l1[1].endzeit, 65300);
 }
 
+// A relay member Namen.DAT does not hold is the file's error, never a team uploaded
+// without that leg.
+TEST(MeetLeser, ARelayMemberMissingFromTheNamesFileIsItsError) {
+    auto t = baueLiveMeet();
+    Namensatz n = t.b->meet().namenDatei().read(t.dora);
+    n.SatzNr = 900;  // no record carries her number any more
+    t.b->meet().namenDatei().write(t.dora, n);
+    MeetLeser leser(t.folder());
+    const Lauf st = leser.LeseLauf(t.wkStaffel, 1);
+    ASSERT_TRUE(st[1].belegt());
+    std::vector<int> pos;
+    try {
+        const auto m = leser.staffelMitglieder(st[1], &pos);
+        ADD_FAILURE() << m.size() << " Mitglieder ohne Fehler";
+    } catch (const MeetIoError& e) {
+        EXPECT_TRUE(e.path().endsWith(QStringLiteral("Namen.DAT"), Qt::CaseInsensitive)) << e.path().toStdString();
+        EXPECT_TRUE(e.detail().contains(QString::number(t.dora))) << e.detail().toStdString();
+    }
+}
+
 TEST(MeetLeser, ARelayTeamWithoutMemberRecordsGetsNoLegsOfAnotherTeam) {
     auto t = baueLiveMeet();
     const int zweite = t.b->addSwimmer(t.nord, QStringLiteral("SV Nord II"), QString(), QString(), 'X');

@@ -158,6 +158,37 @@ TEST(Rotation, OldEntryChangedElsewhereStaysOnItsLane) {
     }
 }
 
+// Seeding anew over a heat already swum: an entry with a result (a time, a
+// disqualification, a non-start) keeps its lane and its result, and is named with the
+// team that therefore gets no start; entries without a result are replaced.
+TEST(Rotation, AnEntryWithAResultKeepsItsLane) {
+    for (const char status : {'A', 'D', 'N'}) {
+        SCOPED_TRACE(status);
+        RotationsMeet m(6, 8);
+        wellar::test::ScriptedMessages msg;
+        RotationsOptionen erst = optionen(QStringLiteral("ABCDEFGH"), 1, 3);
+        erst.richtung = Richtung::Gleichbleibend;
+        ASSERT_TRUE(rotationSetzen(m.meet(), erst));
+        const auto meldungen = m.meet().eventFile<Meldesatz>(QStringLiteral("Meldung."), 3);
+        const int b = int(m.meet().eventFile<IndexSatz>(QStringLiteral("Meldeerg."), 3).read(2));
+        Meldesatz geschwommen = meldungen.read(b);
+        geschwommen.Status = status;
+        geschwommen.Endzeit.set(QStringLiteral(" 4:12,34"));
+        meldungen.write(b, geschwommen);
+
+        RotationsOptionen o = optionen(QStringLiteral("HGFEDCBA"), 1, 3);
+        o.richtung = Richtung::Gleichbleibend;
+        ASSERT_TRUE(rotationSetzen(m.meet(), o));
+        EXPECT_EQ(m.belegung(1), QStringLiteral("HGFEDCBA"));
+        EXPECT_EQ(m.belegung(3), QStringLiteral("HBFEDC-A"));
+        EXPECT_EQ(int(m.meet().eventFile<IndexSatz>(QStringLiteral("Meldeerg."), 3).read(2)), b);
+        EXPECT_EQ(recordBytes(meldungen.read(b)), recordBytes(geschwommen));
+        ASSERT_EQ(msg.shown.size(), 1u);
+        EXPECT_TRUE(msg.anyContains(QStringLiteral("schon ein Ergebnis und bleiben auf ihrer Bahn:\nWK 3: Club B\nWK 3: Club G (kein Start)")));
+        EXPECT_FALSE(msg.anyContains(QStringLiteral("Nicht gespeichert")));
+    }
+}
+
 TEST(Rotation, LaterHeatsAndExtraPositions) {
     RotationsMeet m(4, 4);
     wellar::test::ScriptedMessages msg;

@@ -175,7 +175,9 @@ QStringList speichereAufstellung(Meet& meet, const std::vector<AufstellungsZeile
         Meldesatz gelesen = z.gelesen, neu = z.gelesen;
         neu.Name = uint16_t(z.name);
         // An entry already swum (a time, a disqualification, a give-up ...) keeps the
-        // status its result stands on: 'Z' would take the result out of every list.
+        // status its result stands on: 'Z' would take the result out of every list. Not
+        // swum (' ') and did not start ('N') are no result: they become 'Z', as the
+        // swimmer's own withdrawal from the meet turns them.
         const bool mitErgebnis = QByteArrayLiteral("ABDFUk").contains(char(gelesen.Status));
         if (namen.read(z.name).Abmeldung && !mitErgebnis) neu.Status = 'Z';
         if (!z.zugewiesen && recordBytes(neu) == recordBytes(gelesen)) continue;

@@ -61,6 +61,32 @@ struct ExportMeet {
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
     QString titel(int wk) { return BuildEventTitle(b.meet(), b.meet().wkTitelDatei().read(wk), true).trimmed(); }
+    // A women's event scored by single years from `alt` to `jung`, with a swimmer of the
+    // club born in each of `jahre` (no year where empty), each first of her year, in
+    // its protocol.
+    int nachJahrgaengen(const QString& alt, const QString& jung, const QStringList& jahre) {
+        const int einzel = b.addTemplate([&](Wertungskonservensatz& w) {
+            w.alt.set(alt);
+            w.jung.set(jung);
+            w.Einzelwertung = true;
+        });
+        const int wk = event({.name = QStringLiteral(" 50 m Brust"), .geschlecht = 'W'}, einzel);
+        std::vector<int> e;
+        for (const QString& jahr : jahre) {
+            const int p = b.addSwimmer(nord, QStringLiteral("N") + jahr, QStringLiteral("V"), jahr, 'W');
+            e.push_back(b.addEntry(wk, p));
+            b.setPlacing(wk, e.back(), 1, ' ', QStringLiteral(" 0:40,00"), 1, 0);
+        }
+        protokoll(wk, e);
+        return wk;
+    }
+    // The group column of every row the export of `wk` writes, in order.
+    QStringList gruppen(int wk) {
+        QStringList g;
+        for (const QByteArray& z : exportiere(optionen({wk})).split('\n').mid(1))
+            if (!z.isEmpty()) g << QString::fromLatin1(z).section(QLatin1Char(';'), 8, 8);
+        return g;
+    }
 };
 
 TEST(UrkundenExport, WordLayoutTieQuotingAndClubFileName) {
@@ -97,23 +123,9 @@ TEST(UrkundenExport, WordLayoutTieQuotingAndClubFileName) {
 
 TEST(UrkundenExport, SingleYearGroupsYoungestFirstAndTheYearList) {
     ExportMeet m;
-    const int einzel = m.b.addTemplate([](Wertungskonservensatz& w) {
-        w.alt.set(QStringLiteral("2005"));
-        w.jung.set(QStringLiteral("2008"));
-        w.Einzelwertung = true;
-    });
-    const int wk = m.event({.name = QStringLiteral(" 50 m Brust"), .geschlecht = 'W'}, einzel);
-    std::vector<int> e;
-    for (int j = 2005; j <= 2008; ++j) {
-        const int p = m.b.addSwimmer(m.nord, QStringLiteral("N%1").arg(j), QStringLiteral("V"), QString::number(j), 'W');
-        e.push_back(m.b.addEntry(wk, p));
-        m.b.setPlacing(wk, e.back(), 1, ' ', QStringLiteral(" 0:40,00"), 1, 0);
-    }
-    m.protokoll(wk, e);
-    QStringList gruppen;
-    for (const QByteArray& z : m.exportiere(m.optionen({wk})).split('\n').mid(1))
-        if (!z.isEmpty()) gruppen << QString::fromLatin1(z).section(QLatin1Char(';'), 8, 8);
-    EXPECT_EQ(gruppen, (QStringList{QStringLiteral("Jahrgang 2008"), QStringLiteral("Jahrgang 2007"), QStringLiteral("Jahrgang 2006"),
+    const int wk = m.nachJahrgaengen(QStringLiteral("2005"), QStringLiteral("2008"),
+                                     {QStringLiteral("2005"), QStringLiteral("2006"), QStringLiteral("2007"), QStringLiteral("2008")});
+    EXPECT_EQ(m.gruppen(wk), (QStringList{QStringLiteral("Jahrgang 2008"), QStringLiteral("Jahrgang 2007"), QStringLiteral("Jahrgang 2006"),
                                     QStringLiteral("Jahrgang 2005")}));
     auto o = m.optionen({wk});
     o.alleMoeglichenWertungen = false;
@@ -126,23 +138,8 @@ TEST(UrkundenExport, SingleYearGroupsYoungestFirstAndTheYearList) {
 // Swimmers without a year form the group of the year 2101; its label says the year is unknown.
 TEST(UrkundenExport, TheGroupWithoutAYearIsLabelledUnknown) {
     ExportMeet m;
-    const int einzel = m.b.addTemplate([](Wertungskonservensatz& w) {
-        w.alt.set(QStringLiteral("2005"));
-        w.jung.set(QStringLiteral("u.j."));
-        w.Einzelwertung = true;
-    });
-    const int wk = m.event({.name = QStringLiteral(" 50 m Brust"), .geschlecht = 'W'}, einzel);
-    std::vector<int> e;
-    for (const QString& jahr : {QStringLiteral("2005"), QString()}) {
-        const int p = m.b.addSwimmer(m.nord, QStringLiteral("N") + jahr, QStringLiteral("V"), jahr, 'W');
-        e.push_back(m.b.addEntry(wk, p));
-        m.b.setPlacing(wk, e.back(), 1, ' ', QStringLiteral(" 0:40,00"), 1, 0);
-    }
-    m.protokoll(wk, e);
-    QStringList gruppen;
-    for (const QByteArray& z : m.exportiere(m.optionen({wk})).split('\n').mid(1))
-        if (!z.isEmpty()) gruppen << QString::fromLatin1(z).section(QLatin1Char(';'), 8, 8);
-    EXPECT_EQ(gruppen, (QStringList{QStringLiteral("Jahrgang unbekannt"), QStringLiteral("Jahrgang 2005")}));
+    const int wk = m.nachJahrgaengen(QStringLiteral("2005"), QStringLiteral("u.j."), {QStringLiteral("2005"), QString()});
+    EXPECT_EQ(m.gruppen(wk), (QStringList{QStringLiteral("Jahrgang unbekannt"), QStringLiteral("Jahrgang 2005")}));
 }
 
 TEST(UrkundenExport, ClubPassesWriteEachTestProtocolRowOnce) {

@@ -111,13 +111,7 @@ TEST_F(WebExportTest, HeatWithSplitsPlacesAndDisqualifiedLane) {
     EXPECT_EQ(spalte(QStringLiteral("SELECT vr_name FROM 17_vereine ORDER BY vr_id")).size(), 2);
 
     // A running time after the results writes nothing and warns.
-    LaufZeit z;
-    z.wettkampf = t.wkEinzel;
-    z.lauf = 1;
-    z.bahn = 1;
-    z.platz = 1;
-    z.strecke = 50;
-    z.ms = 1;
+    LaufZeit z{.wettkampf = t.wkEinzel, .lauf = 1, .bahn = 1, .platz = 1, .strecke = 50, .ms = 1};
     berichte.clear();
     EXPECT_FALSE(exportiereZeit(server, z, wk, t.meet(), sammler()));
     EXPECT_TRUE(berichte.contains(QStringLiteral("4 Für WK/Lauf 1/1 bereits Ergebnisse vorhanden")));
@@ -145,13 +139,7 @@ TEST_F(WebExportTest, ASwimmerWithoutAClubIsExportedAndATimeWithoutASwimmerIsNam
         << berichte.join('\n').toStdString();
 
     // A running time for that lane: named too.
-    LaufZeit z;
-    z.wettkampf = t.wkEinzel;
-    z.lauf = 2;
-    z.bahn = 3;
-    z.platz = 1;
-    z.strecke = 50;
-    z.ms = 30000;
+    LaufZeit z{.wettkampf = t.wkEinzel, .lauf = 2, .bahn = 3, .platz = 1, .strecke = 50, .ms = 30000};
     berichte.clear();
     EXPECT_FALSE(exportiereZeit(server, z, wk, t.meet(), sammler()));
     EXPECT_TRUE(berichte.contains(QStringLiteral("4 WK 7 Lauf 2 Bahn 3: Zeit ohne Schwimmer in den Meldedateien, nicht exportiert")))
@@ -162,13 +150,7 @@ TEST_F(WebExportTest, RunningTimesThreadsAndRefusedServer) {
     DovrakMeet t;
     dateizugriff(false);
     const EventTitleRecord wk = ReadEventTitle(t.meet(), t.wkEinzel);
-    LaufZeit z;
-    z.wettkampf = t.wkEinzel;
-    z.lauf = 2;
-    z.bahn = 3;
-    z.platz = 0;
-    z.strecke = 100;
-    z.ms = 61000;
+    LaufZeit z{.wettkampf = t.wkEinzel, .lauf = 2, .bahn = 3, .platz = 0, .strecke = 100, .ms = 61000};
     // Without the meet files a lane needs a row made before.
     EXPECT_FALSE(exportiereZeit(server, z, wk, t.meet(), sammler()));
     EXPECT_TRUE(berichte.contains(QStringLiteral("4 Bahn 3 in DB nicht gefunden")));

@@ -5,6 +5,7 @@
 #include "entries/meldungsliste.h"
 #include "entries/tkorrekturmeldung.h"
 
+#include "testsupport/aufdemschirm.h"
 #include "testsupport/meetbuilder.h"
 #include "testsupport/scriptedmessages.h"
 #include "testsupport/tastatur.h"
@@ -36,7 +37,6 @@ void fokusBeimOeffnen() {
         w.minimalZeit.set(QStringLiteral(" 0:10,00"));
         w.maximalZeit.set(QStringLiteral("59:59,98"));
     });
-    const bool wm = laufenderFenstermanager() != Fenstermanager::Keiner;
     // From the entry lists (data upkeep) OK has the focus: Enter saves. From the heat
     // overview's options the final time has it: digits typed at once are the new time.
     for (const bool stamm : {true, false}) {
@@ -55,18 +55,12 @@ void fokusBeimOeffnen() {
         liste.resize(700, 500);
         liste.move(0, 0);
         liste.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&liste, 30000));
-        if (wm) {
-            ASSERT_TRUE(QTest::qWaitFor([&] { return liste.isActiveWindow(); }, 30000));
-        }
+        ASSERT_TRUE(bereitFuerDieTastatur(&liste));
         TKorrekturMeldung k(b.meet(), &liste);
         k.Scalieren();
         bool getippt = false;
         QTimer::singleShot(0, &k, [&] {
-            EXPECT_TRUE(QTest::qWaitForWindowExposed(&k, 30000));
-            if (wm) {
-                EXPECT_TRUE(QTest::qWaitFor([&] { return k.isActiveWindow(); }, 30000)) << "never activated";
-            }
+            EXPECT_TRUE(bereitFuerDieTastatur(&k));
             // Typed as the dialog appears.
             if (stamm) {
                 tippeAufDerTastatur(&k, QStringLiteral("\n"));
@@ -74,12 +68,7 @@ void fokusBeimOeffnen() {
                 // runs out with the dialog still open.
                 static_cast<void>(QTest::qWaitFor([&] { return !k.isVisible(); }, 20000));
             } else {
-                tippeAufDerTastatur(&k, QStringLiteral("10532"));
-                static_cast<void>(QTest::qWaitFor([&] { return k.EZeit->angezeigt().contains(QStringLiteral("10532")); }, 20000));
-                if (k.isVisible()) {
-                    QTest::mouseClick(k.SchalterOK, Qt::LeftButton);
-                    QApplication::processEvents();
-                }
+                tippeUndBestaetige(&k, k.EZeit, k.SchalterOK, QStringLiteral("10532"));
             }
             getippt = true;
             if (k.isVisible()) k.done(QDialog::Rejected);

@@ -9,6 +9,7 @@
 #include "entries/tkorrekturmeldung.h"
 #include "heats/tnachschwimmeranlegen.h"
 
+#include "testsupport/aufdemschirm.h"
 #include "testsupport/meetbuilder.h"
 #include "testsupport/scriptedmessages.h"
 #include "testsupport/tastatur.h"
@@ -40,27 +41,15 @@ void ueberDieMeldungsliste() {
     const int wk = b.addEvent({.geschlecht = 'W', .zwischenzeiten = 2});
     const int nr = b.addEntry(wk, anna, QStringLiteral(" 1:05,30"));
     b.setLane(wk, 1, 3, nr);
-    const bool wm = laufenderFenstermanager() != Fenstermanager::Keiner;
     m.ctx().Datenstammpflege = true;
 
     TEingabeAbmeldungen hub(m, HubModus::Korrektur, true);
     hub.Scalieren();
     TKorrekturMeldung* k = hub.korrekturDialog();
-    bool gezeigt = false, getippt = false;
-    QWidget* fokusBeimOeffnen = nullptr;
+    bool getippt = false;
     int ergebnis = -1;
     // The keys go to the correction dialog as soon as it is on the screen.
-    QTimer wache;
-    wache.setInterval(20);
-    QObject::connect(&wache, &QTimer::timeout, k, [&] {
-        if (gezeigt || !k->isVisible()) return;
-        gezeigt = true;
-        wache.stop();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(k, 30000));
-        if (wm) {
-            EXPECT_TRUE(QTest::qWaitFor([&] { return k->isActiveWindow(); }, 30000)) << "never activated";
-        }
-        fokusBeimOeffnen = k->focusWidget();
+    Erscheinenswache wache(k, [&] {
         tippeAufDerTastatur(k, QStringLiteral("\n"));
         static_cast<void>(QTest::qWaitFor([&] { return !k->isVisible(); }, 20000));
         ergebnis = k->result();
@@ -68,10 +57,7 @@ void ueberDieMeldungsliste() {
         if (k->isVisible()) k->done(QDialog::Rejected);
     });
     QTimer::singleShot(0, &hub, [&] {
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&hub, 30000));
-        if (wm) {
-            EXPECT_TRUE(QTest::qWaitFor([&] { return hub.isActiveWindow(); }, 30000));
-        }
+        EXPECT_TRUE(bereitFuerDieTastatur(&hub));
         hub.Vereine->setCurrentIndex(0);
         hub.VereineChange();
         ASSERT_EQ(hub.Meldungen->count(), 1);
@@ -80,15 +66,15 @@ void ueberDieMeldungsliste() {
         hub.Meldungen->item(0)->setSelected(true);
         hub.MeldungenClick();
         ASSERT_TRUE(hub.SchalterOK->isDefault());
-        wache.start();
+        wache.starte();
         // Enter in the list presses the default OK: the correction opens.
         tippeAufDerTastatur(&hub, QStringLiteral("\n"));
         static_cast<void>(QTest::qWaitFor([&] { return getippt; }, 60000));
         hub.done(QDialog::Rejected);
     });
     hub.exec();
-    ASSERT_TRUE(gezeigt);
-    EXPECT_EQ(fokusBeimOeffnen, k->SchalterOK) << (fokusBeimOeffnen ? fokusBeimOeffnen->objectName().toStdString() : "none");
+    ASSERT_TRUE(wache.gezeigt);
+    EXPECT_EQ(wache.fokusBeimErscheinen, k->SchalterOK) << fokusName(wache.fokusBeimErscheinen);
     EXPECT_EQ(ergebnis, int(QDialog::Accepted));
     m.ctx().Datenstammpflege = false;
 }
@@ -107,7 +93,6 @@ void ueberNachschwimmerAnlegen() {
     const int nr = b.addEntry(wk, anna, QStringLiteral(" 1:05,30"));
     b.setResult(wk, nr, 'D');
     m.listeWkFolge = QStringList{QStringLiteral("   1")};
-    const bool wm = laufenderFenstermanager() != Fenstermanager::Keiner;
 
     // Both dialogs over the main window, as the command makes them.
     QWidget haupt;
@@ -118,41 +103,24 @@ void ueberNachschwimmerAnlegen() {
     k.Scalieren();
     TNachschwimmerAnlegen d(m, k, &haupt);
     d.Scalieren();
-    bool gezeigt = false, getippt = false;
-    QWidget* fokusBeimOeffnen = nullptr;
-    QTimer wache;
-    wache.setInterval(20);
-    QObject::connect(&wache, &QTimer::timeout, &k, [&] {
-        if (gezeigt || !k.isVisible()) return;
-        gezeigt = true;
-        wache.stop();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&k, 30000));
-        if (wm) {
-            EXPECT_TRUE(QTest::qWaitFor([&] { return k.isActiveWindow(); }, 30000)) << "never activated";
-        }
-        fokusBeimOeffnen = k.focusWidget();
-        tippeAufDerTastatur(&k, QStringLiteral("10532"));
-        static_cast<void>(QTest::qWaitFor([&] { return k.EZeit->angezeigt().contains(QStringLiteral("10532")); }, 20000));
-        if (k.isVisible()) {
-            QTest::mouseClick(k.SchalterOK, Qt::LeftButton);
-            QApplication::processEvents();
-        }
+    bool getippt = false;
+    Erscheinenswache wache(&k, [&] {
+        tippeUndBestaetige(&k, k.EZeit, k.SchalterOK, QStringLiteral("10532"));
         getippt = true;
-        if (k.isVisible()) k.done(QDialog::Rejected);
     });
     QTimer::singleShot(0, &d, [&] {
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&d, 30000));
         ASSERT_EQ(d.ListBoxDisqu->count(), 1);
         d.ListBoxDisqu->setCurrentRow(0);
         d.ListBoxDisqu->item(0)->setSelected(true);
-        wache.start();
+        wache.starte();
         d.ListBoxDisquDblClick();
         static_cast<void>(QTest::qWaitFor([&] { return getippt; }, 60000));
         d.done(QDialog::Rejected);
     });
     d.exec();
-    ASSERT_TRUE(gezeigt);
-    EXPECT_EQ(fokusBeimOeffnen, k.EZeit) << (fokusBeimOeffnen ? fokusBeimOeffnen->objectName().toStdString() : "none");
+    ASSERT_TRUE(wache.gezeigt);
+    EXPECT_EQ(wache.fokusBeimErscheinen, k.EZeit) << fokusName(wache.fokusBeimErscheinen);
     const auto nachschwimmer = m.eventFile<Meldesatz>(wkdateien::MeldungN, wk);
     ASSERT_EQ(nachschwimmer.count(), 2);
     EXPECT_EQ(nachschwimmer.read(1).Endzeit.text(), QStringLiteral(" 1:05,32"));

@@ -75,6 +75,16 @@ struct KoelnMeet {
         b.meet().meldGeldDatei().write(wk2, Real48(12.0));
     }
     QString exportOrdner() { return b.meetFolder() + QStringLiteral("Export/"); }
+    // The club's entries of every event, exported in the format `format` into exportOrdner().
+    MeldungenExportAngaben angaben(int format = 5) {
+        MeldungenExportAngaben a;
+        a.ordner = exportOrdner();
+        a.DSVFormat = format;
+        a.verein = club;
+        a.vonWK = wk1;
+        a.bisWK = wk3;
+        return a;
+    }
 };
 
 TEST(Meldungen, RtfTextUndHilfstexte) {
@@ -235,12 +245,7 @@ TEST(Meldungen, ExportKoelnAlsZipUndNichtsSonst) {
     KoelnMeet k;
     ScriptedMessages msgs;
     Meldedateidaten d;
-    MeldungenExportAngaben a;
-    a.ordner = k.exportOrdner();
-    a.DSVFormat = 5;
-    a.verein = k.club;
-    a.vonWK = k.wk1;
-    a.bisWK = k.wk3;
+    MeldungenExportAngaben a = k.angaben();
     Exportlauf lauf;
     const QString zip = ExportiereMeldungen(k.b.meet(), a, d, schritte(true), lauf);
     EXPECT_EQ(QFileInfo(zip).fileName(), QStringLiteral("240309-Koeln-Me-SVNord_West12.ZIP"));
@@ -266,12 +271,7 @@ TEST(Meldungen, EineVerloreneMeldGeldDatEndetMitIhremFehler) {
     ScriptedMessages msgs;
     ASSERT_TRUE(QFile::remove(k.b.meet().meldGeldDatei().diskPath()));
     Meldedateidaten d;
-    MeldungenExportAngaben a;
-    a.ordner = k.exportOrdner();
-    a.DSVFormat = 5;
-    a.verein = k.club;
-    a.vonWK = k.wk1;
-    a.bisWK = k.wk3;
+    MeldungenExportAngaben a = k.angaben();
     Exportlauf lauf;
     try {
         ExportiereMeldungen(k.b.meet(), a, d, schritte(true), lauf);
@@ -288,12 +288,7 @@ TEST(Meldungen, AbbruchUndSchreibgeschuetzterOrdner) {
     KoelnMeet k;
     ScriptedMessages msgs;
     Meldedateidaten d;
-    MeldungenExportAngaben a;
-    a.ordner = k.exportOrdner();
-    a.DSVFormat = 5;
-    a.verein = k.club;
-    a.vonWK = k.wk1;
-    a.bisWK = k.wk3;
+    MeldungenExportAngaben a = k.angaben();
     Exportlauf lauf;
     EXPECT_TRUE(ExportiereMeldungen(k.b.meet(), a, d, schritte(false), lauf).isEmpty());
     EXPECT_TRUE(msgs.anyContains(QStringLiteral("Export der Meldungen wurde abgebrochen !")));
@@ -402,12 +397,7 @@ TEST(Meldungen, AbbruchHinterlaesstKeineMeldedatei) {
         KoelnMeet k;
         ScriptedMessages msgs;
         Meldedateidaten d;
-        MeldungenExportAngaben a;
-        a.ordner = k.exportOrdner();
-        a.DSVFormat = format;
-        a.verein = k.club;
-        a.vonWK = k.wk1;
-        a.bisWK = k.wk3;
+        MeldungenExportAngaben a = k.angaben(format);
         Exportlauf lauf;
         MeldungenExportSchritte s = schritte(false);
         QString gezeigt;
@@ -522,12 +512,7 @@ TEST(Meldungen, DieMeldeanschriftEinesAnderenArbeitsplatzesBleibt) {
             return true;
         };
         Meldedateidaten d;
-        MeldungenExportAngaben a;
-        a.ordner = k.exportOrdner();
-        a.DSVFormat = 5;
-        a.verein = k.club;
-        a.vonWK = k.wk1;
-        a.bisWK = k.wk3;
+        MeldungenExportAngaben a = k.angaben();
         Exportlauf lauf;
         EXPECT_FALSE(ExportiereMeldungen(k.b.meet(), a, d, s, lauf).isEmpty());
         EXPECT_TRUE(msgs.anyContains(QStringLiteral("Die Vereinsmeldeliste wurde im Ordner")));

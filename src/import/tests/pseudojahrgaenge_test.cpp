@@ -38,6 +38,11 @@ int staffelWk(test::MeetBuilder& b, const std::vector<std::tuple<QString, QStrin
     return wk;
 }
 
+// Relay event scored in the two groups 2010 to 2011 and 2008 to 2009.
+int staffelWkZweierGruppen(test::MeetBuilder& b) {
+    return staffelWk(b, {{QStringLiteral("2010"), QStringLiteral("2011"), false}, {QStringLiteral("2008"), QStringLiteral("2009"), false}});
+}
+
 } // namespace
 
 TEST(PseudoJahrgaenge, RelayTeamsTakeTheYearOfTheirGroupAndUnusedTeamsAreFreed) {
@@ -93,8 +98,7 @@ TEST(PseudoJahrgaenge, NoGroupGivesOneYearHoweverItWasChosen) {
         test::ScriptedMessages msgs;
         test::MeetBuilder b;
         const int verein = b.addClub(QStringLiteral("SV Nord"), QStringLiteral("NORD"));
-        const int wk = staffelWk(b, {{QStringLiteral("2010"), QStringLiteral("2011"), false},
-                                     {QStringLiteral("2008"), QStringLiteral("2009"), false}});
+        const int wk = staffelWkZweierGruppen(b);
         const int team = b.addSwimmer(verein, QStringLiteral("1. Mannschaft"), QString(), QString(), 'S');
         const int m = b.addEntry(wk, team);
         merkeStaffelAltersangaben(b.meet(), 'L', wk, m, QStringLiteral("agemin=\"10\"~agemax=\"11\""));
@@ -111,8 +115,7 @@ TEST(PseudoJahrgaenge, TeamOnlyInASwimOffIsKept) {
     test::ScriptedMessages msgs;
     test::MeetBuilder b;
     const int verein = b.addClub(QStringLiteral("SV Nord"), QStringLiteral("NORD"));
-    const int wk = staffelWk(b, {{QStringLiteral("2010"), QStringLiteral("2011"), false},
-                                 {QStringLiteral("2008"), QStringLiteral("2009"), false}});
+    const int wk = staffelWkZweierGruppen(b);
     const int team = b.addSwimmer(verein, QStringLiteral("2. Mannschaft"), QString(), QString(), 'S');
     const int andere = b.addSwimmer(verein, QStringLiteral("1. Mannschaft"), QString(), QString(), 'S');
     const int m = b.addEntry(wk, andere);
@@ -133,8 +136,7 @@ TEST(PseudoJahrgaenge, EntryChangedWhileTheUserChoosesIsNotOverwritten) {
         test::ScriptedMessages msgs;
         test::MeetBuilder b;
         const int verein = b.addClub(QStringLiteral("SV Nord"), QStringLiteral("NORD"));
-        const int wk = staffelWk(b, {{QStringLiteral("2010"), QStringLiteral("2011"), false},
-                                     {QStringLiteral("2008"), QStringLiteral("2009"), false}});
+        const int wk = staffelWkZweierGruppen(b);
         const int team = b.addSwimmer(verein, QStringLiteral("1. Mannschaft"), QString(), QString(), 'S');
         const int zweite = b.addSwimmer(verein, QStringLiteral("2. Mannschaft"), QString(), QString(), 'S');
         const int m = b.addEntry(wk, team, QStringLiteral(" 2:00,00"));
@@ -232,8 +234,7 @@ TEST(PseudoJahrgaenge, ACategoryBeyondWertungDatIsTheFilesErrorBeforeAnyTeamChan
     test::ScriptedMessages msgs;
     test::MeetBuilder b;
     const int verein = b.addClub(QStringLiteral("SV Nord"), QStringLiteral("NORD"));
-    const int wk = staffelWk(b, {{QStringLiteral("2010"), QStringLiteral("2011"), false},
-                                 {QStringLiteral("2008"), QStringLiteral("2009"), false}});
+    const int wk = staffelWkZweierGruppen(b);
     WkTitelSatz t = b.meet().wkTitelDatei().read(wk);
     t.Wertung[1].KonservenNr = int16_t(b.meet().wertungDatei().count() + 2);
     b.meet().wkTitelDatei().write(wk, t);

@@ -131,15 +131,7 @@ TEST(KampfgerichtCsv, ExportUndReimport) {
     const qint64 karis = c.b.meet().kariDatei().count();
     d.seek(0);
     const QString text = QString::fromLatin1(d.readAll());
-    KariCsvSpalten s;
-    s.kopfzeile = 1;
-    s.abschnitt = 1;
-    s.position = 2;
-    s.bahn = 3;
-    s.nachname = 4;
-    s.vorname = 5;
-    s.verein = 6;
-    s.lizenz = 7;
+    const KariCsvSpalten s{.kopfzeile = 1, .position = 2, .verein = 6, .lizenz = 7, .abschnitt = 1, .nachname = 4, .vorname = 5, .bahn = 3};
     QStringList importListe;
     ImportiereKampfgericht(m, text, s, importListe, f);
     for (int n = 1; n <= 20; ++n) {
@@ -161,12 +153,7 @@ TEST(KampfgerichtCsv, ImportRegeln) {
                                         "1;SR;Max von Muster;GÄSTE;SCH;\r\n"   // both answers reused
                                         "1;ZR;Ohne Lizenz;SC Nord;;\r\n"        // empty licence: position only
                                         "1;SCH;Bert Berg;SC Nord;Gruppe 2;\r\n");
-    KariCsvSpalten s;
-    s.abschnitt = 1;
-    s.position = 2;
-    s.name = 3;
-    s.verein = 4;
-    s.lizenz = 5;
+    const KariCsvSpalten s{.position = 2, .name = 3, .verein = 4, .lizenz = 5, .abschnitt = 1};
     QStringList liste;
     ImportiereKampfgericht(*c.m, text, s, liste, f);
     auto& m = *c.m;
@@ -195,12 +182,7 @@ TEST(KampfgerichtCsv, RichterDieNichtInsKampfgerichtKommenWerdenGenannt) {
                                   "2;ST;Andere Sektion;SC Nord;WKR;\r\n");   // another section: by design
     for (int i = 4; i <= 20; ++i) text += QStringLiteral(";;;;;\r\n");
     text += QStringLiteral("1;SR;Spät Dran;SC Nord;WKR;\r\n");              // row 21 of a panel of 20
-    KariCsvSpalten s;
-    s.abschnitt = 1;
-    s.position = 2;
-    s.name = 3;
-    s.verein = 4;
-    s.lizenz = 5;
+    KariCsvSpalten s{.position = 2, .name = 3, .verein = 4, .lizenz = 5, .abschnitt = 1};
     QStringList liste;
     const QStringList nicht = ImportiereKampfgericht(*c.m, text, s, liste, f);
     ASSERT_EQ(nicht.size(), 3) << nicht.join(u'|').toStdString();

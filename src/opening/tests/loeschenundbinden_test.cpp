@@ -3,8 +3,7 @@
 // each of its changes, or held at each of its steps while the other station binds. No
 // save reported as success is lost, no write fails, and the next opening names no damage:
 // the deletion's own result is no lost file.
-#include "veranstaltungoeffnen.h"
-#include "oeffnungspruefungen.h"
+#include "oeffnenausderliste.h"
 
 #include "meet/veranstaltungsverwaltung.h"
 #include "people/vereindaten.h"
@@ -85,19 +84,7 @@ struct Loeschmeet {
         GibSperreFrei(meet);
     }
     // The opening after a choice, with the checks the main program installs.
-    bool oeffne() {
-        Hauptfensterwerte fenster;
-        OeffnenHooks hooks;
-        const QString o = ordner;
-        hooks.zeigeAuswahl = [o](Meet& m, bool) {
-            m.setFolder(o);
-            return MeetAuswahl{true, QString()};
-        };
-        hooks.pruefung = PruefungenDerOeffnung({});
-        meet.close();
-        OpenMeet(meet, fenster, hooks, false);
-        return meet.isOpen();
-    }
+    bool oeffne() { return test::oeffneAusDerListe(meet, ordner); }
     // A new club through the club dialog's save.
     bool speichereVerein(const QString& name) {
         VereinEingabe e;

@@ -1,8 +1,7 @@
 // A relay moved to another event by "Meldungen verschieben" is an ordinary change:
 // the next opening finds no leg that no entry names, and the team's swimmers are the
 // legs of its entry in the new event.
-#include "veranstaltungoeffnen.h"
-#include "oeffnungspruefungen.h"
+#include "oeffnenausderliste.h"
 
 #include "people/ttauschenvonmeldungen.h"
 #include "meetbuilder.h"
@@ -67,18 +66,8 @@ TEST(Staffelumzug, ARelayMovedByTheDialogLeavesNoLegForTheOpeningToAskAbout) {
         }
 
         // Opened as the meet list opens it, with the main program's checks.
-        const QString ordner = b.meetFolder();
-        Hauptfensterwerte fenster;
-        OeffnenHooks hooks;
-        hooks.zeigeAuswahl = [ordner](Meet& meet, bool) {
-            meet.setFolder(ordner);
-            return MeetAuswahl{true, QString()};
-        };
-        hooks.pruefung = PruefungenDerOeffnung({});
         msgs.shown.clear();
-        m.close();
-        OpenMeet(m, fenster, hooks, false);
-        ASSERT_TRUE(m.isOpen());
+        ASSERT_TRUE(test::oeffneAusDerListe(m, b.meetFolder()));
         EXPECT_FALSE(msgs.anyContains(QStringLiteral("gehören zu keiner Meldung")));
 
         // The team in the new event with its swimmers; the team left behind keeps its own.

@@ -3,8 +3,7 @@
 // back out of an event or deletes the meet's entries and swimmers, under the meet
 // lock as its command holds it, and is killed between two steps; the next opening, its questions answered "Ja",
 // leaves the meet in the old or the new state, whole, and says what it did.
-#include "veranstaltungoeffnen.h"
-#include "oeffnungspruefungen.h"
+#include "oeffnenausderliste.h"
 
 #include "entries/meldungsfeldkopieren.h"
 #include "entries/meldungsliste.h"
@@ -144,19 +143,7 @@ struct Vorgangsmeet {
 
     // The opening after a choice, as the meet list starts it, with the checks the main
     // program installs; true when it left the meet open.
-    bool oeffne() {
-        Hauptfensterwerte fenster;
-        OeffnenHooks hooks;
-        const QString o = ordner;
-        hooks.zeigeAuswahl = [o](Meet& m, bool) {
-            m.setFolder(o);
-            return MeetAuswahl{true, QString()};
-        };
-        hooks.pruefung = PruefungenDerOeffnung({});
-        meet.close();
-        OpenMeet(meet, fenster, hooks, false);
-        return meet.isOpen();
-    }
+    bool oeffne() { return test::oeffneAusDerListe(meet, ordner); }
 };
 
 struct Vorgang {
@@ -661,21 +648,6 @@ TEST(UnterbrochenerVorgang, LeftoversOfOlderVersionsAreNamedAndGoOnlyAfterYes) {
 namespace wellar {
 namespace {
 
-// The opening of the meet in `ordner` after a choice, as the meet list starts it, with the
-// checks the main program installs; true when it left the meet open.
-bool oeffneOrdner(Meet& meet, const QString& ordner) {
-    Hauptfensterwerte fenster;
-    OeffnenHooks hooks;
-    hooks.zeigeAuswahl = [ordner](Meet& m, bool) {
-        m.setFolder(ordner);
-        return MeetAuswahl{true, QString()};
-    };
-    hooks.pruefung = PruefungenDerOeffnung({});
-    meet.close();
-    OpenMeet(meet, fenster, hooks, false);
-    return meet.isOpen();
-}
-
 // The correction of another station: the final time of `team`'s entry in event `wk`, as
 // its entry list shows the entry now. 0 when saved; 6 when the event holds no entry of
 // the team; 4 when nothing was written. The station does not bind the meet first: the
@@ -722,7 +694,7 @@ TEST(UnterbrochenerVorgang, ATimeSavedAfterAKillIsNeverLostToTheCompletion) {
                 s, u, [&] { return weg.speichere(s.meet, u); },
                 [&] {
                     msgs.shown.clear();
-                    ASSERT_TRUE(oeffneOrdner(s.meet, s.ordner));
+                    ASSERT_TRUE(test::oeffneAusDerListe(s.meet, s.ordner));
                     EXPECT_EQ(s.mitZeit(u.team, zeit), 1) << "the time was lost";
                     EXPECT_EQ(int(s.meet.prSperreDatei().read(u.wk)), 1) << "the protocol is not marked out of date";
                     EXPECT_FALSE(msgs.anyContains(kSchadensmeldung));

@@ -1,8 +1,7 @@
 // A station killed while its time plan dialog is open: the rows the dialog wrote into
 // ME-Start.Dat go back to the plan that stood before at the next opening, rows another
 // station saved meanwhile stay, and a dialog still open at another station keeps its rows.
-#include "veranstaltungoeffnen.h"
-#include "oeffnungspruefungen.h"
+#include "oeffnenausderliste.h"
 
 #include "print/meldeergebnis.h"
 #include "print/meldeergebnisablauf.h"
@@ -49,19 +48,7 @@ struct Zeitplanmeet {
         for (int wk = 1; wk <= 3; ++wk) SchreibeZeitplansatz(meet, wk, zeile("09:00:00.00"));
     }
     // The opening after a choice, with the checks the main program installs.
-    bool oeffne() {
-        Hauptfensterwerte fenster;
-        OeffnenHooks hooks;
-        const QString o = ordner;
-        hooks.zeigeAuswahl = [o](Meet& m, bool) {
-            m.setFolder(o);
-            return MeetAuswahl{true, QString()};
-        };
-        hooks.pruefung = PruefungenDerOeffnung({});
-        meet.close();
-        OpenMeet(meet, fenster, hooks, false);
-        return meet.isOpen();
-    }
+    bool oeffne() { return test::oeffneAusDerListe(meet, ordner); }
     // Another station whose time plan dialog writes events 1 and 2 (event 1 twice) and
     // deletes the plan of event 3, then stays open until it is killed.
     pid_t offenerDialog() {

@@ -73,6 +73,14 @@ void schreibeKariArchiv(const ProgramContext& ctx, std::vector<Kampfrichtersatz>
     RecordFile<Kampfrichtersatz>(kampfrichterArchivDatei(ctx)).replaceAll(r);
 }
 
+// The archive dialog shown on entry `satz` of the archive NORD.
+void zeigeEintrag(TNamenDlgArchiv& d, int satz) {
+    d.Scalieren();
+    d.Archivname = "NORD";
+    d.KorrigiereSatzNr = int16_t(satz);
+    d.show();
+}
+
 } // namespace
 
 TEST(Archivverwaltung, UnusedArchivesGoSilentlyWhateverAMeetNamesInAnyCaseStays) {
@@ -195,10 +203,7 @@ TEST(NamenDlgArchiv, DeleteFreesTheEntryAndClearsOnlyItsOwnLinks) {
     const qint64 groesse = QFileInfo(nord.pfad()).size();
 
     TNamenDlgArchiv d(ctx);
-    d.Scalieren();
-    d.Archivname = "NORD";
-    d.KorrigiereSatzNr = int16_t(nr);
-    d.show();
+    zeigeEintrag(d, nr);
     EXPECT_EQ(d.EFamilienname->text(), "Kraus");
     EXPECT_EQ(d.ComboGeschlecht->currentIndex(), 1);
     d.CheckLoeschen->setChecked(true);
@@ -223,10 +228,7 @@ TEST(NamenDlgArchiv, DeleteLeavesASwimmerAnotherStationPutInTheEntry) {
     const int club = b.addClub("SV Nord", "NORD");
     const int clara = b.addSwimmer(club, "Neu", "Clara", "2012", 'W');
     TNamenDlgArchiv d(b.ctx());
-    d.Scalieren();
-    d.Archivname = "NORD";
-    d.KorrigiereSatzNr = int16_t(nr);
-    d.show();
+    zeigeEintrag(d, nr);
     ASSERT_EQ(d.EFamilienname->text(), "Kraus");
 
     const Aktivenarchiv andere(b.ctx(), "NORD");  // the other station
@@ -267,10 +269,7 @@ TEST(NamenDlgArchiv, SavesOnlyOverTheEntryTheDialogShowed) {
         a.anlegen();
         const int anna = a.fuegeHinzu(eintrag("Berg", "Anna", "2010", 'W'));
         TNamenDlgArchiv d(b.ctx());
-        d.Scalieren();
-        d.Archivname = "NORD";
-        d.KorrigiereSatzNr = int16_t(anna);
-        d.show();
+        zeigeEintrag(d, anna);
         Aktivenarchivsatz x = a.lies(anna);
         f.fremd(x);
         RecordFile<Aktivenarchivsatz>(a.pfad()).write(anna, x);
@@ -295,10 +294,7 @@ TEST(NamenDlgArchiv, RelayEntryOpensAsRelayAndARefusedYearKeepsTheDialogOpen) {
     const int staffel = a.fuegeHinzu(eintrag("SV Nord I", "x", "", 'S'));
     const int anna = a.fuegeHinzu(eintrag("Berg", "Anna", "2010", 'W'));
     TNamenDlgArchiv d(b.ctx());
-    d.Scalieren();
-    d.Archivname = "NORD";
-    d.KorrigiereSatzNr = int16_t(staffel);
-    d.show();
+    zeigeEintrag(d, staffel);
     EXPECT_EQ(d.ComboGeschlecht->currentIndex(), 3);
     EXPECT_EQ(d.TFamilienname->text(), " Staffelbezeichnung");
     EXPECT_FALSE(d.EVorname->isEnabled());
@@ -327,10 +323,7 @@ TEST(NamenDlgArchiv, TextTypedToTheEndOfAFieldIsStoredAsShown) {
     a.anlegen();
     const int anna = a.fuegeHinzu(eintrag("Berg", "Anna", "2010", 'W'));
     TNamenDlgArchiv d(b.ctx());
-    d.Scalieren();
-    d.Archivname = "NORD";
-    d.KorrigiereSatzNr = int16_t(anna);
-    d.show();
+    zeigeEintrag(d, anna);
     const QString lang = QStringLiteral("Abcdefghijklmnopqrstuvwxy");  // 25 characters
     for (QLineEdit* f : {d.EFamilienname, d.EVorname, d.EWkPass}) {
         f->clear();
@@ -628,10 +621,7 @@ TEST(NamenDlgArchiv, RefusedNameLosesItsHintColourWhenLeft) {
         a.anlegen();
         const int anna = a.fuegeHinzu(eintrag("Berg", "Anna", "2010", 'W'));
         TNamenDlgArchiv d(b.ctx());
-        d.Scalieren();
-        d.Archivname = "NORD";
-        d.KorrigiereSatzNr = int16_t(anna);
-        d.show();
+        zeigeEintrag(d, anna);
         aktiviere(&d);
         const QColor normal = d.EFamilienname->palette().color(QPalette::Base);
         ui::betreteFeld(d.EFamilienname);

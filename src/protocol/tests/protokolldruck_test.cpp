@@ -583,23 +583,36 @@ TEST(Protokolldruck, SeitenumbruchVorMarkiertemWettkampf) {
     EXPECT_EQ(protokollLaufwerte().AngabenSeitenstart.SeitenNr, 2);
 }
 
-// An event nobody has swum yet prints its heading but no empty year-group headings;
-// a year group with a line to print keeps its heading.
-TEST(Protokolldruck, JahrgangOhneGeschwommeneMeldungBleibtOhneUeberschrift) {
-    Protokollumgebung u;
+namespace {
+
+// Women's events of `u`, one for each name, whose first scoring groups the swimmers by
+// year over all years.
+std::vector<int> wettkaempfeNachJahrgang(Protokollumgebung& u, const QStringList& namen) {
     Meet& m = u.meet();
     Wertungskonservensatz einzeln = m.wertungDatei().read(0);
     einzeln.Einzelwertung = true;
     einzeln.alt.set(QStringLiteral("u.ä."));
     einzeln.jung.set(QStringLiteral("u.j."));
     m.wertungDatei().append(einzeln);
-    const int offen = u.b.addEvent({.name = QStringLiteral("100 m Freistil"), .geschlecht = 'W'});
-    const int geschwommen = u.b.addEvent({.name = QStringLiteral("50 m Brust"), .geschlecht = 'W'});
-    for (int wk : {offen, geschwommen}) {
+    std::vector<int> wks;
+    for (const QString& name : namen) {
+        const int wk = u.b.addEvent({.name = name, .geschlecht = 'W'});
         WkTitelSatz t = m.wkTitelDatei().read(wk);
         t.wertung(1).KonservenNr = 1;
         m.wkTitelDatei().write(wk, t);
+        wks.push_back(wk);
     }
+    return wks;
+}
+
+} // namespace
+
+// An event nobody has swum yet prints its heading but no empty year-group headings;
+// a year group with a line to print keeps its heading.
+TEST(Protokolldruck, JahrgangOhneGeschwommeneMeldungBleibtOhneUeberschrift) {
+    Protokollumgebung u;
+    const auto wks = wettkaempfeNachJahrgang(u, {QStringLiteral("100 m Freistil"), QStringLiteral("50 m Brust")});
+    const int offen = wks[0], geschwommen = wks[1];
     const int a = u.eintrag(offen, QStringLiteral("Adler"), QStringLiteral("2010"), ' ', kNull, 0);
     const int b = u.eintrag(offen, QStringLiteral("Bauer"), QStringLiteral("2012"), ' ', kNull, 0);
     u.protokoll(offen, {a, b});
@@ -617,16 +630,7 @@ TEST(Protokolldruck, JahrgangOhneGeschwommeneMeldungBleibtOhneUeberschrift) {
 // that the year is unknown (the exports take the same heading).
 TEST(Protokolldruck, GruppeOhneJahrgangHeisstSo) {
     Protokollumgebung u;
-    Meet& m = u.meet();
-    Wertungskonservensatz einzeln = m.wertungDatei().read(0);
-    einzeln.Einzelwertung = true;
-    einzeln.alt.set(QStringLiteral("u.ä."));
-    einzeln.jung.set(QStringLiteral("u.j."));
-    m.wertungDatei().append(einzeln);
-    const int wk = u.b.addEvent({.name = QStringLiteral("50 m Brust"), .geschlecht = 'W'});
-    WkTitelSatz t = m.wkTitelDatei().read(wk);
-    t.wertung(1).KonservenNr = 1;
-    m.wkTitelDatei().write(wk, t);
+    const int wk = wettkaempfeNachJahrgang(u, {QStringLiteral("50 m Brust")})[0];
     const int a = u.eintrag(wk, QStringLiteral("Adler"), QStringLiteral("2011"), 'A', QStringLiteral(" 0:40,00"), 1);
     const int b = u.eintrag(wk, QStringLiteral("Bauer"), QString(), 'A', QStringLiteral(" 0:41,00"), 1);
     u.protokoll(wk, {a, b});
@@ -640,16 +644,7 @@ TEST(Protokolldruck, GruppeOhneJahrgangHeisstSo) {
 // in the unknown-year group, not left out of every group.
 TEST(Protokolldruck, JahrgangAusserhalbDerGrenzenZaehltAlsOhne) {
     Protokollumgebung u;
-    Meet& m = u.meet();
-    Wertungskonservensatz einzeln = m.wertungDatei().read(0);
-    einzeln.Einzelwertung = true;
-    einzeln.alt.set(QStringLiteral("u.ä."));
-    einzeln.jung.set(QStringLiteral("u.j."));
-    m.wertungDatei().append(einzeln);
-    const int wk = u.b.addEvent({.name = QStringLiteral("50 m Brust"), .geschlecht = 'W'});
-    WkTitelSatz t = m.wkTitelDatei().read(wk);
-    t.wertung(1).KonservenNr = 1;
-    m.wkTitelDatei().write(wk, t);
+    const int wk = wettkaempfeNachJahrgang(u, {QStringLiteral("50 m Brust")})[0];
     const int a = u.eintrag(wk, QStringLiteral("Adler"), QStringLiteral("2011"), 'A', QStringLiteral(" 0:40,00"), 1);
     const int b = u.eintrag(wk, QStringLiteral("Bauer"), QStringLiteral("1850"), 'A', QStringLiteral(" 0:41,00"), 1);
     const int c = u.eintrag(wk, QStringLiteral("Cramer"), QStringLiteral("9999"), 'A', QStringLiteral(" 0:42,00"), 2);

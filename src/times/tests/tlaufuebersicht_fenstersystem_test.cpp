@@ -4,6 +4,7 @@
 
 #include "entries/tkorrekturmeldung.h"
 
+#include "aufdemschirm.h"
 #include "echtefragen.h"
 #include "meetbuilder.h"
 #include "scriptedmessages.h"
@@ -34,37 +35,55 @@ struct Pressen : QObject {
     }
 };
 
-// On a heat just loaded, a lane clicked and, about 150 ms later, double-clicked (three
-// presses to the window system: the second makes Qt's double-click) and a time typed at
-// once with Enter Enter: the time is the lane's, as after a double-click alone, and the
-// next lane is chosen.
-void klickUndDoppelklickAufFrischemLauf() {
-    MeetBuilder b;
-    ScriptedMessages msgs;
+// A heat of four lanes of the club, `belegt` of them with a swimmer (a time of 1:00,00
+// each where `mitZeiten`), in the heat overview; `zeige` puts it on the screen, ready for
+// the keyboard.
+int baueLauf(MeetBuilder& b, std::vector<int>& meldungen, int belegt, bool mitZeiten) {
     const int club = b.addClub(QStringLiteral("SV Nord"), QStringLiteral("NORD"));
     EventSpec e;
     e.bahnen = 4;
     const int wk = b.addEvent(e);
-    std::vector<int> meldungen;
-    for (int l = 1; l <= 4; ++l) {
+    for (int l = 1; l <= belegt; ++l) {
         const int p = b.addSwimmer(club, QStringLiteral("Name%1").arg(l), QStringLiteral("Vor"), QStringLiteral("2010"), 'W');
         meldungen.push_back(b.addEntry(wk, p));
         b.setLane(wk, 1, l, meldungen.back());
-        b.setResult(wk, meldungen.back(), 'A', QStringLiteral(" 1:00,00"));
+        if (mitZeiten) b.setResult(wk, meldungen.back(), 'A', QStringLiteral(" 1:00,00"));
     }
     b.changeEvent(wk, [](WkTitelSatz& w) {
         w.minimalZeit.set(QStringLiteral(" 0:10,00"));
         w.maximalZeit.set(QStringLiteral("59:59,98"));
     });
     b.meet().listeWkFolge = {QStringLiteral("   1")};
-    TLaufUebersicht d(b.meet());
-    d.Scalieren();
-    d.move(0, 0);
-    d.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d, 30000));
-    if (laufenderFenstermanager() != Fenstermanager::Keiner) {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return d.isActiveWindow(); }, 30000)) << "the window manager never activated the window";
+    return wk;
+}
+
+struct LaufAufDemSchirm {
+    MeetBuilder b;
+    std::vector<int> meldungen;
+    const int wk;
+    TLaufUebersicht d;
+
+    LaufAufDemSchirm(int belegt, bool mitZeiten) : wk(baueLauf(b, meldungen, belegt, mitZeiten)), d(b.meet()) {}
+    ::testing::AssertionResult zeige() {
+        d.Scalieren();
+        d.move(0, 0);
+        d.show();
+        return bereitFuerDieTastatur(&d);
     }
+    Meldesatz gespeichert(int bahn) {
+        return b.meet().eventFile<Meldesatz>(QStringLiteral("Meldung."), wk).read(meldungen[size_t(bahn - 1)]);
+    }
+};
+
+// On a heat just loaded, a lane clicked and, about 150 ms later, double-clicked (three
+// presses to the window system: the second makes Qt's double-click) and a time typed at
+// once with Enter Enter: the time is the lane's, as after a double-click alone, and the
+// next lane is chosen.
+void klickUndDoppelklickAufFrischemLauf() {
+    ScriptedMessages msgs;
+    LaufAufDemSchirm lauf(4, true);
+    TLaufUebersicht& d = lauf.d;
+    ASSERT_TRUE(lauf.zeige());
     QApplication::processEvents();
     Pressen pressen;
     // Counted as the window system hands them to the window.
@@ -86,7 +105,7 @@ void klickUndDoppelklickAufFrischemLauf() {
     EXPECT_EQ(d.LaufUeberblick->currentRow(), 2);
     for (int r : {0, 2, 3}) EXPECT_TRUE(d.LaufUeberblick->item(r)->text().endsWith(QStringLiteral("\t 1:00,00"))) << "row " << r;
     d.SchalterOKClick();
-    EXPECT_EQ(b.meet().eventFile<Meldesatz>(QStringLiteral("Meldung."), wk).read(meldungen[1]).Endzeit.text(), QStringLiteral(" 1:05,32"));
+    EXPECT_EQ(lauf.gespeichert(2).Endzeit.text(), QStringLiteral(" 1:05,32"));
 }
 
 // Typed at speed on the keyboard: four digits that are no time, Enter, and at once the
@@ -94,31 +113,10 @@ void klickUndDoppelklickAufFrischemLauf() {
 // typed before it neither answer it nor go on into the refused field, and no lane gets
 // a time nobody typed; the time typed anew is stored.
 void vorgetipptNachAbweisung() {
-    MeetBuilder b;
     EchteFragen fragen(300);
-    const int club = b.addClub(QStringLiteral("SV Nord"), QStringLiteral("NORD"));
-    EventSpec e;
-    e.bahnen = 4;
-    const int wk = b.addEvent(e);
-    std::vector<int> meldungen;
-    for (int l = 1; l <= 4; ++l) {
-        const int p = b.addSwimmer(club, QStringLiteral("Name%1").arg(l), QStringLiteral("Vor"), QStringLiteral("2010"), 'W');
-        meldungen.push_back(b.addEntry(wk, p));
-        b.setLane(wk, 1, l, meldungen.back());
-    }
-    b.changeEvent(wk, [](WkTitelSatz& w) {
-        w.minimalZeit.set(QStringLiteral(" 0:10,00"));
-        w.maximalZeit.set(QStringLiteral("59:59,98"));
-    });
-    b.meet().listeWkFolge = {QStringLiteral("   1")};
-    TLaufUebersicht d(b.meet());
-    d.Scalieren();
-    d.move(0, 0);
-    d.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d, 30000));
-    if (laufenderFenstermanager() != Fenstermanager::Keiner) {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return d.isActiveWindow(); }, 30000)) << "the window manager never activated the window";
-    }
+    LaufAufDemSchirm lauf(4, false);
+    TLaufUebersicht& d = lauf.d;
+    ASSERT_TRUE(lauf.zeige());
     d.LaufUeberblick->setCurrentRow(0);
     d.LaufUeberblickDblClick();
     QApplication::processEvents();
@@ -134,9 +132,8 @@ void vorgetipptNachAbweisung() {
         << d.LaufUeberblick->item(0)->text().toStdString();
     QApplication::processEvents();
     d.SchalterOKClick();
-    const auto f = b.meet().eventFile<Meldesatz>(QStringLiteral("Meldung."), wk);
-    EXPECT_EQ(f.read(meldungen[0]).Endzeit.text(), QStringLiteral(" 0:32,31"));
-    for (int l = 1; l < 4; ++l) EXPECT_EQ(f.read(meldungen[size_t(l)]).Endzeit.text(), kLeereZeit) << "lane " << l + 1;
+    EXPECT_EQ(lauf.gespeichert(1).Endzeit.text(), QStringLiteral(" 0:32,31"));
+    for (int l = 2; l <= 4; ++l) EXPECT_EQ(lauf.gespeichert(l).Endzeit.text(), kLeereZeit) << "lane " << l;
     EXPECT_EQ(fragen.blockiert, 0);
 }
 
@@ -145,31 +142,10 @@ void vorgetipptNachAbweisung() {
 // message every full field gives, on a real display as offscreen; the lane stores the
 // first.
 void zweiteZiffernDesZielrichterentscheids() {
-    MeetBuilder b;
     ScriptedMessages msgs;
-    const int club = b.addClub(QStringLiteral("SV Nord"), QStringLiteral("NORD"));
-    EventSpec e;
-    e.bahnen = 4;
-    const int wk = b.addEvent(e);
-    std::vector<int> meldungen;
-    for (int l = 1; l <= 4; ++l) {
-        const int p = b.addSwimmer(club, QStringLiteral("Name%1").arg(l), QStringLiteral("Vor"), QStringLiteral("2010"), 'W');
-        meldungen.push_back(b.addEntry(wk, p));
-        b.setLane(wk, 1, l, meldungen.back());
-    }
-    b.changeEvent(wk, [](WkTitelSatz& w) {
-        w.minimalZeit.set(QStringLiteral(" 0:10,00"));
-        w.maximalZeit.set(QStringLiteral("59:59,98"));
-    });
-    b.meet().listeWkFolge = {QStringLiteral("   1")};
-    TLaufUebersicht d(b.meet());
-    d.Scalieren();
-    d.move(0, 0);
-    d.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d, 30000));
-    if (laufenderFenstermanager() != Fenstermanager::Keiner) {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return d.isActiveWindow(); }, 30000)) << "the window manager never activated the window";
-    }
+    LaufAufDemSchirm lauf(4, false);
+    TLaufUebersicht& d = lauf.d;
+    ASSERT_TRUE(lauf.zeige());
     d.LaufUeberblick->setCurrentRow(1);
     d.LaufUeberblickDblClick();
     QApplication::processEvents();
@@ -189,68 +165,27 @@ void zweiteZiffernDesZielrichterentscheids() {
     QApplication::processEvents();
     EXPECT_TRUE(d.LaufUeberblick->item(1)->text().endsWith(QStringLiteral("\t 1:00,00 ZE 7"))) << d.LaufUeberblick->item(1)->text().toStdString();
     d.SchalterOKClick();
-    const auto f = b.meet().eventFile<Meldesatz>(QStringLiteral("Meldung."), wk);
-    EXPECT_EQ(int(f.read(meldungen[1]).ZE), 7);
-    EXPECT_EQ(f.read(meldungen[1]).Endzeit.text(), QStringLiteral(" 1:00,00"));
+    EXPECT_EQ(int(lauf.gespeichert(2).ZE), 7);
+    EXPECT_EQ(lauf.gespeichert(2).Endzeit.text(), QStringLiteral(" 1:00,00"));
 }
 
 // "Optionen" of a lane opens the entry correction from the results side: the final
 // time has the focus as it appears, so digits typed at once are the lane's new time.
 void optionenFokusAufDerEndzeit() {
-    MeetBuilder b;
     ScriptedMessages msgs;
-    const int club = b.addClub(QStringLiteral("SV Nord"), QStringLiteral("NORD"));
-    EventSpec e;
-    e.bahnen = 4;
-    const int wk = b.addEvent(e);
-    const int p = b.addSwimmer(club, QStringLiteral("Name1"), QStringLiteral("Vor"), QStringLiteral("2010"), 'W');
-    const int nr = b.addEntry(wk, p);
-    b.setLane(wk, 1, 1, nr);
-    b.setResult(wk, nr, 'A', QStringLiteral(" 1:00,00"));
-    b.changeEvent(wk, [](WkTitelSatz& w) {
-        w.minimalZeit.set(QStringLiteral(" 0:10,00"));
-        w.maximalZeit.set(QStringLiteral("59:59,98"));
-    });
-    b.meet().listeWkFolge = {QStringLiteral("   1")};
-    const bool wm = laufenderFenstermanager() != Fenstermanager::Keiner;
-    TLaufUebersicht d(b.meet());
-    TKorrekturMeldung k(b.meet(), &d);
+    LaufAufDemSchirm lauf(1, true);
+    TLaufUebersicht& d = lauf.d;
+    TKorrekturMeldung k(lauf.b.meet(), &d);
     d.korrektur = &k;
-    d.Scalieren();
     k.Scalieren();
-    d.move(0, 0);
-    d.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d, 30000));
-    if (wm) {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return d.isActiveWindow(); }, 30000)) << "the window manager never activated the window";
-    }
+    ASSERT_TRUE(lauf.zeige());
     d.LaufUeberblick->setCurrentRow(0);
     QApplication::processEvents();
-    bool gezeigt = false;
-    QWidget* fokusBeimOeffnen = nullptr;
-    QTimer wache;
-    wache.setInterval(20);
-    QObject::connect(&wache, &QTimer::timeout, &k, [&] {
-        if (gezeigt || !k.isVisible()) return;
-        gezeigt = true;
-        wache.stop();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&k, 30000));
-        if (wm) {
-            EXPECT_TRUE(QTest::qWaitFor([&] { return k.isActiveWindow(); }, 30000)) << "never activated";
-        }
-        fokusBeimOeffnen = k.focusWidget();
-        tippeAufDerTastatur(&k, QStringLiteral("10532"));
-        static_cast<void>(QTest::qWaitFor([&] { return k.EZeit->angezeigt().contains(QStringLiteral("10532")); }, 20000));
-        if (k.isVisible()) {
-            QTest::mouseClick(k.SchalterOK, Qt::LeftButton);
-            QApplication::processEvents();
-        }
-        if (k.isVisible()) k.done(QDialog::Rejected);
-    });
-    wache.start();
+    Erscheinenswache wache(&k, [&] { tippeUndBestaetige(&k, k.EZeit, k.SchalterOK, QStringLiteral("10532")); });
+    wache.starte();
     QTest::mouseClick(d.SchalterOptionen, Qt::LeftButton);
-    ASSERT_TRUE(gezeigt);
-    EXPECT_EQ(fokusBeimOeffnen, k.EZeit) << (fokusBeimOeffnen ? fokusBeimOeffnen->objectName().toStdString() : "none");
+    ASSERT_TRUE(wache.gezeigt);
+    EXPECT_EQ(wache.fokusBeimErscheinen, k.EZeit) << fokusName(wache.fokusBeimErscheinen);
     EXPECT_TRUE(d.LaufUeberblick->item(0)->text().endsWith(QStringLiteral("\t 1:05,32"))) << d.LaufUeberblick->item(0)->text().toStdString();
     d.SchalterOKClick();
 }

@@ -239,7 +239,14 @@ double handicapPunkte(const Meet& meet, const WkTitelSatz& wk, int nr, double T,
         const int jung = tabellenGanzzahl(feld(f, 3), pfad, i + 1);
         const int alt = tabellenGanzzahl(feld(f, 4), pfad, i + 1);
         if (alter < jung || (alt != 0 && alter > alt)) continue;
-        const double R = referenz(TrimBlanks(feld(f, 5)), Zeitform::Minuten);
+        // A row without a reference time (empty, zero or unreadable) has nothing to compare
+        // the swim with: "99:59,99" in its place would give millions of points.
+        const double R = sekunden(TrimBlanks(feld(f, 5)), Zeitform::Minuten);
+        if (!(R > 0))
+            throw Umwandlungsfehler(QStringLiteral("Punktetabelle\n%1\n\nZeile %2: \"%3\" ist keine Referenzzeit.")
+                                        .arg(pfad)
+                                        .arg(i + 1)
+                                        .arg(feld(f, 5)));
         double e = 0;
         // The row that applies to the swim gives its points by its exponent: one that is
         // no number is the table's error, never 0 points for the swim.

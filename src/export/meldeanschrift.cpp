@@ -308,8 +308,11 @@ bool meldeschlussVergangen(const QString& datum, const QDate& heute) {
 }
 
 int meldeLandIndex(const QString& gespeichert) {
-    const int i = int(meet::laenderListe().indexOf(TrimBlanks(gespeichert)));
-    return i <= 0 ? meet::kLandDeutschland : i;
+    const QString land = TrimBlanks(gespeichert);
+    if (land.isEmpty() || land == kFrage) return meet::kLandDeutschland;
+    // The first country of the list is a country like any other, and one the list
+    // lacks is no reason to send Germany: -1 keeps it as it stands.
+    return int(meet::laenderListe().indexOf(land));
 }
 
 std::vector<bool> anfangsAuswahl(const std::vector<WkTitelSatz>& wks) {

@@ -112,8 +112,9 @@ bool pruefeMeldeUhrzeit(const QString& text);
 QString ausschreibungVerlassen(const QString& text, bool* fehler);
 // The deadline "dd.mm.yyyy" lies before `heute` (a two-digit year counts as 20yy).
 bool meldeschlussVergangen(const QString& datum, const QDate& heute);
-// Country list entry shown for a stored text: itself, or Germany when it is not in
-// the list or is the first entry.
+// Country list entry shown for a stored text: itself; Germany for no country ("???" or
+// empty); -1 for a country the list lacks, which the dialog shows as it stands so that
+// OK without a change keeps it.
 int meldeLandIndex(const QString& gespeichert);
 // Starting choice of events: all, less those whose heats other events hold.
 std::vector<bool> anfangsAuswahl(const std::vector<WkTitelSatz>& wks);

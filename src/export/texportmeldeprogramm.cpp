@@ -219,7 +219,13 @@ void TExportMeldeprogramm::zeigeAnschrift(const Meldeanschrift& a) {
     Strasse->setText(a.Strasse);
     PLZ->setText(a.PLZ);
     Ort->setText(a.Ort);
-    Land->setCurrentIndex(meldeLandIndex(a.Land));
+    while (Land->count() > meet::laenderListe().size()) Land->removeItem(Land->count() - 1);
+    int land = meldeLandIndex(a.Land);
+    if (land < 0) {
+        Land->addItem(TrimBlanks(a.Land));
+        land = Land->count() - 1;
+    }
+    Land->setCurrentIndex(land);
     Telefon->setText(a.Telefon);
     Fax->setText(a.Fax);
     eMail->setText(a.eMail);

@@ -185,6 +185,11 @@ TEST(ComputeAgePoints, TablesAreReadAgainWhenTheyChange) {
     // 0 points for the swim.
     schreibe("100F;M;;0;0;2:00,00;drei\n");
     EXPECT_THROW(ComputeAgePoints(m, wk, 1, " 1:00,00", "2000", 'M', "", 1), Umwandlungsfehler);
+    // ... and one without a reference time: never the millions of points a default time gives.
+    for (const QByteArray& zeit : {QByteArray(""), QByteArray("0:00,00"), QByteArray(" 0:00,00"), QByteArray("xx")}) {
+        schreibe("100F;M;;0;0;" + zeit + ";3\n");
+        EXPECT_THROW(ComputeAgePoints(m, wk, 1, " 1:00,00", "2000", 'M', "", 1), Umwandlungsfehler) << zeit.constData();
+    }
     // A link that leads out of the data folder is not used.
     p = QStringLiteral(":\\VERAN\\..\\..\\h.csv");
     m.handicapPktDatei().write(1, p);

@@ -271,8 +271,11 @@ TEST(Meldeanschrift, DialogRules) {
     EXPECT_FALSE(meldeschlussVergangen(QStringLiteral("15.06.2025"), heute));
     EXPECT_FALSE(meldeschlussVergangen(QStringLiteral("01.01.2026"), heute));
 
-    EXPECT_EQ(meldeLandIndex(QStringLiteral("Albanien   ( ALB )")), 8);  // a stored first entry shows Germany
-    EXPECT_EQ(meldeLandIndex(QStringLiteral("Mars")), 8);
+    // Germany only for no country; the first entry and a country the list lacks stay.
+    EXPECT_EQ(meldeLandIndex(QStringLiteral("Albanien   ( ALB )")), 0);
+    EXPECT_EQ(meldeLandIndex(QStringLiteral("Kanada   ( CAN )")), -1);
+    EXPECT_EQ(meldeLandIndex(QStringLiteral("???")), 8);
+    EXPECT_EQ(meldeLandIndex(QString()), 8);
     EXPECT_EQ(meldeLandIndex(aut), 32);
 }
 

@@ -187,6 +187,32 @@ TEST(TExportMeldeprogramm, ConfirmedLenexAnnouncementEndToEnd) {
     EXPECT_TRUE(msgs.shown.back().text.endsWith(QStringLiteral("wurde erfolgreich angelegt.")));
 }
 
+// The stored country is shown and kept on OK as it stands, the first country of the
+// list and one the list lacks alike: only no country at all shows Germany.
+TEST(TExportMeldeprogramm, AStoredCountryIsKeptOnOk) {
+    for (const QString& land : {QStringLiteral("Albanien   ( ALB )"), QStringLiteral("Kanada   ( CAN )")}) {
+        SCOPED_TRACE(land.toStdString());
+        ScriptedMessages msgs;
+        DialogMeet m;
+        TransferVereinssatz gelesen = LiesMeldeanschrift(m.b.ctx());
+        Meldeanschrift a = meldeanschriftAus(gelesen);
+        a.Verein = QStringLiteral("SV Möwe");
+        a.eMail = QStringLiteral("a@example.org");
+        a.Land = land;
+        ASSERT_TRUE(SpeichereMeldeanschrift(m.b.ctx(), gelesen, a));
+
+        TExportMeldeprogramm d(m.b.meet(), 'W', MeldeschlussTexte{}, nullptr);
+        EXPECT_EQ(d.Land->currentText(), land);
+        EXPECT_TRUE(d.SchalterOK->isEnabled());
+        d.Meldeschluss->setText(QStringLiteral("01.05.2099"));
+        d.setzeDateiVersion(3);
+        test::bedieneModal<TWkAuswahlDialog>([&](TWkAuswahlDialog* w) { test::klicke(w, "SchalterOK"); },
+                                             [&] { d.SchalterOKClick(); });
+        EXPECT_EQ(d.result(), int(QDialog::Accepted));
+        EXPECT_EQ(LiesMeldeanschrift(m.b.ctx()).Land.text(), land);
+    }
+}
+
 // The address is typed with real keys, in a window the window system has activated
 // and in one it has not: "???" goes away as a field is entered and comes back when
 // it is left empty, a click into the phone field keeps the offered prefix in front of

@@ -363,9 +363,22 @@ GeleseneDatei leseLenex(const QString& pfad) {
     return d;
 }
 
-// Swim time of a LENEX record as the meet shows it: pool meets drop the hours.
+// Swim time of a LENEX record as the meet shows it. Pool meets write minutes and
+// seconds: an hour goes into the minutes (01:05:12.34 is 65:12,34); a time beyond
+// the 99 minutes the pool form holds keeps its hours, which the time reading takes as
+// the hour form. Dropping the hours made a record of an hour and more a record of a
+// few minutes, which no swim of the meet could break.
 QString lenexRekordzeit(QString s, bool freiwasser) {
-    if (!freiwasser && s.count(QLatin1Char(':')) >= 2) s = s.mid(s.indexOf(QLatin1Char(':')) + 1);
+    if (!freiwasser && s.count(QLatin1Char(':')) >= 2) {
+        const qsizetype i = s.indexOf(QLatin1Char(':'));
+        const qsizetype j = s.indexOf(QLatin1Char(':'), i + 1);
+        bool okH = false, okM = false;
+        const int stunden = s.left(i).trimmed().toInt(&okH);
+        const int minuten = s.mid(i + 1, j - i - 1).trimmed().toInt(&okM);
+        if (!okH || stunden == 0) s = s.mid(i + 1);
+        else if (okM && stunden * 60 + minuten <= 99)
+            s = QStringLiteral("%1").arg(stunden * 60 + minuten, 2, 10, QLatin1Char('0')) + s.mid(j);
+    }
     return s.replace(QLatin1Char('.'), QLatin1Char(','));
 }
 

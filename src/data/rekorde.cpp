@@ -572,4 +572,21 @@ bool entferneNeueRekordeDesWettkampfs(const Meet& meet, int wkNr) {
     return writeFileAtomically(pfad, neu);
 }
 
+QByteArray neueRekordeUmnummeriert(const QByteArray& alt, const std::function<int(int)>& neu) {
+    QByteArray out;
+    for (const QByteArray& b : dateiZeilen(alt)) {
+        const QString zeile = fromCp1252(b);
+        const int s = int(zeile.lastIndexOf(QLatin1Char(';')));
+        int nr = 0;
+        if (s < 0 || !ganzzahl(zeile.mid(s + 1), nr) || nr < 1) {
+            out += b + "\r\n";
+            continue;
+        }
+        const int r = neu(nr);
+        if (r < 1) continue;
+        out += (r == nr ? b : toCp1252(zeile.left(s + 1) + QLatin1Char(' ') + QString::number(r))) + "\r\n";
+    }
+    return out;
+}
+
 } // namespace wellar

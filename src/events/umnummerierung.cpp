@@ -1,6 +1,7 @@
 #include "umnummerierung.h"
 #include "eintraege.h"
 #include "mehrdateienvorgang.h"
+#include "rekorde.h"
 #include "sperren.h"
 
 #include "hinweis.h"
@@ -304,6 +305,15 @@ bool nummeriereWettkaempfeUm(Meet& meet, const Umnummerierung& u) {
             ersetze(dateien::VereineDat, alt,
                     RecordFile<Vereinssatz>::join(ordneVereineUm(RecordFile<Vereinssatz>::split(alt), p)));
         }
+        {
+            // The new records noted by the sort follow their events (those of a deleted
+            // event go with it).
+            const RawRecordFile f(meet.path(kNeueRekordeDat), 1);
+            if (f.exists()) {
+                const QByteArray alt = lies(f);
+                ersetze(kNeueRekordeDat, alt, neueRekordeUmnummeriert(alt, [&](int o) { return std::max(0, p.neu(o)); }));
+            }
+        }
         const struct {
             QString name;
             int groesse, wk, satzNr, ab;
@@ -449,6 +459,13 @@ void loescheMeldungenDesWettkampfs(Meet& meet, int n) {
                 geaendert = true;
             }
             if (geaendert) vorgang.schreibe(dateien::VereineDat, RecordFile<Vereinssatz>::join(vereine));
+        }
+        // The new records its deleted entries swam are no longer the ones to beat.
+        const RawRecordFile rekorde(meet.path(kNeueRekordeDat), 1);
+        if (rekorde.exists()) {
+            const QByteArray alt = vorgang.sperreUndLies(rekorde);
+            const QByteArray neu = neueRekordeUmnummeriert(alt, [n](int o) { return o == n ? 0 : o; });
+            if (neu != alt) vorgang.schreibe(kNeueRekordeDat, neu);
         }
         vorgang.fuehreAus();
     });

@@ -11,9 +11,12 @@
 #include "wktitel.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 namespace wellar {
 
@@ -26,6 +29,15 @@ MeetHook& sicherungHook() {
 MeetHook& wkFolgeHook() {
     static MeetHook h;
     return h;
+}
+
+// NeueRekorde.dat, a text file the protocol sort appends to (never while the meet
+// lock is taken): its name as on disk and its bytes; nothing when it is missing.
+std::optional<std::pair<QString, QByteArray>> neueRekordeDatei(const Meet& meet) {
+    QFile f(meet.diskPath(kNeueRekordeDat));
+    if (!f.exists()) return std::nullopt;
+    if (!f.open(QIODevice::ReadOnly)) throw MeetIoError(f.fileName(), f.errorString());
+    return std::make_pair(QFileInfo(f.fileName()).fileName(), f.readAll());
 }
 
 // The plan of one renumbering.
@@ -308,11 +320,9 @@ bool nummeriereWettkaempfeUm(Meet& meet, const Umnummerierung& u) {
         {
             // The new records noted by the sort follow their events (those of a deleted
             // event go with it).
-            const RawRecordFile f(meet.path(kNeueRekordeDat), 1);
-            if (f.exists()) {
-                const QByteArray alt = lies(f);
-                ersetze(kNeueRekordeDat, alt, neueRekordeUmnummeriert(alt, [&](int o) { return std::max(0, p.neu(o)); }));
-            }
+            if (const auto alt = neueRekordeDatei(meet))
+                ersetze(alt->first, alt->second,
+                        neueRekordeUmnummeriert(alt->second, [&](int o) { return std::max(0, p.neu(o)); }));
         }
         const struct {
             QString name;
@@ -461,11 +471,9 @@ void loescheMeldungenDesWettkampfs(Meet& meet, int n) {
             if (geaendert) vorgang.schreibe(dateien::VereineDat, RecordFile<Vereinssatz>::join(vereine));
         }
         // The new records its deleted entries swam are no longer the ones to beat.
-        const RawRecordFile rekorde(meet.path(kNeueRekordeDat), 1);
-        if (rekorde.exists()) {
-            const QByteArray alt = vorgang.sperreUndLies(rekorde);
-            const QByteArray neu = neueRekordeUmnummeriert(alt, [n](int o) { return o == n ? 0 : o; });
-            if (neu != alt) vorgang.schreibe(kNeueRekordeDat, neu);
+        if (const auto alt = neueRekordeDatei(meet)) {
+            const QByteArray neu = neueRekordeUmnummeriert(alt->second, [n](int o) { return o == n ? 0 : o; });
+            if (neu != alt->second) vorgang.schreibe(alt->first, neu);
         }
         vorgang.fuehreAus();
     });

@@ -363,9 +363,22 @@ GeleseneDatei leseLenex(const QString& pfad) {
     return d;
 }
 
-// Swim time of a LENEX record as the meet shows it: pool meets drop the hours.
+// Swim time of a LENEX record as the meet shows it. Pool meets write minutes and
+// seconds: an hour goes into the minutes (01:05:12.34 is 65:12,34); a time beyond
+// the 99 minutes the pool form holds keeps its hours, which the time reading takes as
+// the hour form. Dropping the hours made a record of an hour and more a record of a
+// few minutes, which no swim of the meet could break.
 QString lenexRekordzeit(QString s, bool freiwasser) {
-    if (!freiwasser && s.count(QLatin1Char(':')) >= 2) s = s.mid(s.indexOf(QLatin1Char(':')) + 1);
+    if (!freiwasser && s.count(QLatin1Char(':')) >= 2) {
+        const qsizetype i = s.indexOf(QLatin1Char(':'));
+        const qsizetype j = s.indexOf(QLatin1Char(':'), i + 1);
+        bool okH = false, okM = false;
+        const int stunden = s.left(i).trimmed().toInt(&okH);
+        const int minuten = s.mid(i + 1, j - i - 1).trimmed().toInt(&okM);
+        if (!okH || stunden == 0) s = s.mid(i + 1);
+        else if (okM && stunden * 60 + minuten <= 99)
+            s = QStringLiteral("%1").arg(stunden * 60 + minuten, 2, 10, QLatin1Char('0')) + s.mid(j);
+    }
     return s.replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
@@ -557,6 +570,23 @@ bool entferneNeueRekordeDesWettkampfs(const Meet& meet, int wkNr) {
     QFile alt(pfad);
     if (alt.open(QIODevice::ReadOnly) && alt.readAll() == neu) return true;
     return writeFileAtomically(pfad, neu);
+}
+
+QByteArray neueRekordeUmnummeriert(const QByteArray& alt, const std::function<int(int)>& neu) {
+    QByteArray out;
+    for (const QByteArray& b : dateiZeilen(alt)) {
+        const QString zeile = fromCp1252(b);
+        const int s = int(zeile.lastIndexOf(QLatin1Char(';')));
+        int nr = 0;
+        if (s < 0 || !ganzzahl(zeile.mid(s + 1), nr) || nr < 1) {
+            out += b + "\r\n";
+            continue;
+        }
+        const int r = neu(nr);
+        if (r < 1) continue;
+        out += (r == nr ? b : toCp1252(zeile.left(s + 1) + QLatin1Char(' ') + QString::number(r))) + "\r\n";
+    }
+    return out;
 }
 
 } // namespace wellar

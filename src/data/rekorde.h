@@ -14,6 +14,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -83,5 +84,13 @@ QString normalisiereRekordzeit(const QString& zeit);
 // event number), so a re-sorted event is not compared with its own earlier new
 // records. The file is replaced as a whole; false when that failed.
 bool entferneNeueRekordeDesWettkampfs(const Meet& meet, int wkNr);
+
+// The bytes of NeueRekorde.dat after the events were renumbered: each line takes the
+// new number `neu` gives its event's old number; the line of an event that is gone
+// (`neu` 0) goes with it. Lines that name no event stay as they are. A line keeping
+// its old number would count for the event now on that number: a record swum later
+// in the meet would stop an earlier event's record, and the sort of that event would
+// remove it.
+QByteArray neueRekordeUmnummeriert(const QByteArray& alt, const std::function<int(int)>& neu);
 
 } // namespace wellar

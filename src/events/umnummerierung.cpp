@@ -1,6 +1,7 @@
 #include "umnummerierung.h"
 #include "eintraege.h"
 #include "mehrdateienvorgang.h"
+#include "rekorde.h"
 #include "sperren.h"
 
 #include "hinweis.h"
@@ -10,9 +11,12 @@
 #include "wktitel.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 namespace wellar {
 
@@ -25,6 +29,15 @@ MeetHook& sicherungHook() {
 MeetHook& wkFolgeHook() {
     static MeetHook h;
     return h;
+}
+
+// NeueRekorde.dat, a text file the protocol sort appends to (never while the meet
+// lock is taken): its name as on disk and its bytes; nothing when it is missing.
+std::optional<std::pair<QString, QByteArray>> neueRekordeDatei(const Meet& meet) {
+    QFile f(meet.diskPath(kNeueRekordeDat));
+    if (!f.exists()) return std::nullopt;
+    if (!f.open(QIODevice::ReadOnly)) throw MeetIoError(f.fileName(), f.errorString());
+    return std::make_pair(QFileInfo(f.fileName()).fileName(), f.readAll());
 }
 
 // The plan of one renumbering.
@@ -304,6 +317,13 @@ bool nummeriereWettkaempfeUm(Meet& meet, const Umnummerierung& u) {
             ersetze(dateien::VereineDat, alt,
                     RecordFile<Vereinssatz>::join(ordneVereineUm(RecordFile<Vereinssatz>::split(alt), p)));
         }
+        {
+            // The new records noted by the sort follow their events (those of a deleted
+            // event go with it).
+            if (const auto alt = neueRekordeDatei(meet))
+                ersetze(alt->first, alt->second,
+                        neueRekordeUmnummeriert(alt->second, [&](int o) { return std::max(0, p.neu(o)); }));
+        }
         const struct {
             QString name;
             int groesse, wk, satzNr, ab;
@@ -449,6 +469,11 @@ void loescheMeldungenDesWettkampfs(Meet& meet, int n) {
                 geaendert = true;
             }
             if (geaendert) vorgang.schreibe(dateien::VereineDat, RecordFile<Vereinssatz>::join(vereine));
+        }
+        // The new records its deleted entries swam are no longer the ones to beat.
+        if (const auto alt = neueRekordeDatei(meet)) {
+            const QByteArray neu = neueRekordeUmnummeriert(alt->second, [n](int o) { return o == n ? 0 : o; });
+            if (neu != alt->second) vorgang.schreibe(alt->first, neu);
         }
         vorgang.fuehreAus();
     });

@@ -13,6 +13,7 @@
 #include "wktitel.h"
 
 #include <QHash>
+#include <QStringList>
 
 #include <cstring>
 #include <map>
@@ -112,8 +113,11 @@ bool ImportiereNamen(Meet& ziel, const std::vector<Namensatz>& quelle, const Kar
 // Each entry is written with its text and legs, texts and legs first: new records are
 // numbered where they land, under the file's lock, so records other workstations add
 // meanwhile keep theirs.
-void ImportiereWettkampf(Meet& ziel, const Meet& quelle, int k, int t, int staffelteilnehmer, const Karte& nameZiel,
-                         const std::function<void(int)>& nachDemLesen) {
+// Entries and legs whose swimmer was not copied (she has no club) stay behind; each is
+// noted in `ausgelassen` for the closing message, never left out without a word.
+void ImportiereWettkampf(Meet& ziel, const Meet& quelle, int k, const WkTitelSatz& quellWk, int t, const Karte& nameZiel,
+                         const std::function<void(int)>& nachDemLesen, QStringList& ausgelassen) {
+    const int staffelteilnehmer = quellWk.Staffelteilnehmer;
     const auto qMeldung = quelle.eventFile<Meldesatz>(wkdateien::Meldung, k);
     const auto qText = quelle.eventFile<Meldetextsatz>(wkdateien::Meldtext, k);
     const auto quellMeldungen = qMeldung.readAll();
@@ -145,7 +149,10 @@ void ImportiereWettkampf(Meet& ziel, const Meet& quelle, int k, int t, int staff
         if (q.Name == 0) continue;
         const int name = abbild(nameZiel, q.Name);
         // The swimmer was not copied (no club): the entry would have nobody.
-        if (name == 0) continue;
+        if (name == 0) {
+            ausgelassen << benennePerson(quelle, q.Name) + QStringLiteral(", ") + benenneWkNummer(k, quellWk);
+            continue;
+        }
         Meldesatz m = q;
         m.Name = uint16_t(name);
         // The source's places, points and proofs belong to the source's categories: the
@@ -167,7 +174,13 @@ void ImportiereWettkampf(Meet& ziel, const Meet& quelle, int k, int t, int staff
         }
         m.StaffelAbNr = alt ? alt->StaffelAbNr : U16(0);
         std::vector<Staffelsatz> beine = quellBeine.von(q);
-        for (Staffelsatz& s : beine) s.Name = uint16_t(abbild(nameZiel, s.Name));
+        for (Staffelsatz& s : beine) {
+            const int bein = abbild(nameZiel, s.Name);
+            if (s.Name != 0 && bein == 0)
+                ausgelassen << benennePerson(quelle, s.Name) + QStringLiteral(" (Staffel ") + benennePerson(quelle, q.Name) +
+                                   QStringLiteral("), ") + benenneWkNummer(k, quellWk);
+            s.Name = uint16_t(bein);
+        }
         // New legs are appended and numbered where they land; legs the target's entry has
         // are changed only over what the import read of them.
         if (uint16_t(m.StaffelAbNr) == 0) {
@@ -268,13 +281,27 @@ ImportAusgang ImportiereVeranstaltung(const Schreibrecht& recht, Meet& ziel, con
         return ImportAusgang::Abgebrochen;
     }
     const auto quellTitel = quelle.wkTitelDatei().readAll();
+    QStringList ausgelassen;
     for (int k = 1; k <= wk->quellAnzahl(); ++k) {
         const int t = wk->ziel(k);
         if (t == 0) continue;
-        ImportiereWettkampf(ziel, quelle, k, t, quellTitel[size_t(k)].Staffelteilnehmer, nameZiel, fragen.nachDemLesen);
+        ImportiereWettkampf(ziel, quelle, k, quellTitel[size_t(k)], t, nameZiel, fragen.nachDemLesen, ausgelassen);
     }
     SetzeWertungenZurueck(recht, ziel);
-    ZeigeMeldung(kErfolg, 1, 1, skOK, 0, 0, 0, 'I', 3, mrOK, false);
+    if (ausgelassen.isEmpty()) {
+        ZeigeMeldung(kErfolg, 1, 1, skOK, 0, 0, 0, 'I', 3, mrOK, false);
+    } else {
+        // Swimmers without a club are not copied, so neither are their entries and legs
+        // (a leg stays empty): the user is told which, to enter them by hand.
+        constexpr qsizetype kZeilen = 15;
+        QString liste = ausgelassen.mid(0, kZeilen).join(u'\n');
+        if (ausgelassen.size() > kZeilen)
+            liste += QStringLiteral("\n... und %1 weitere").arg(ausgelassen.size() - kZeilen);
+        ZeigeMeldung(kErfolg + QStringLiteral("\n\nNicht übernommen, weil die Aktiven keinem Verein angehören (%1):\n\n")
+                                   .arg(ausgelassen.size()) +
+                         liste,
+                     1, 1, skOK, 0, 0, 0, 'W', 3, mrOK, true);
+    }
     return ImportAusgang::Importiert;
 }
 

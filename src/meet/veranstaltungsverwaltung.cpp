@@ -7,6 +7,7 @@
 #include "meet.h"
 #include "paths.h"
 #include "personen.h"
+#include "rekorde.h"
 #include "satzvergabe.h"
 #include "siegerehrung.h"
 #include "ordnersperre.h"
@@ -417,6 +418,9 @@ void loescheTeildaten(const Schreibrecht& recht, const ProgramContext& ctx, cons
             for (const QString& art : {wkdateien::MeldungN, wkdateien::TestProt}) vorgang.entferne(Meet::eventFileName(art, e));
         }
         vorgang.entferne(kSiegerehrungDat);
+        // The new records noted for swims that are deleted now are no longer the ones
+        // to beat: kept, they would deny the next swims their records.
+        vorgang.entferne(kNeueRekordeDat);
     }
     vorgang.fuehreAus();
     if (umfang == LoeschUmfang::Startnummern) return;

@@ -38,7 +38,12 @@ bool staffelnameNormgerecht(const QString& name) {
 QString staffelnameRepariert(const QString& name) {
     const int p = name.indexOf(QStringLiteral(".Mannschaft"));
     if (p < 0) return name;
-    return (name.left(p + 1) + u' ' + name.mid(p + 1)).left(25);
+    QString repariert = name.left(p + 1) + u' ' + name.mid(p + 1);
+    while (repariert.endsWith(u' ')) repariert.chop(1);
+    // A name the blank would push beyond the 25 characters the record holds stays as
+    // it is: cut, it would lose its last letter in silence. It is then named as a name
+    // against the norm, for the office to shorten.
+    return repariert.size() <= 25 ? repariert : name;
 }
 
 void CheckRelayTeamNames(Meet& meet, Pruefzustand& z, bool printMode) {

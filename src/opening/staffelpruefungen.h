@@ -13,7 +13,8 @@ struct Pruefzustand;
 
 // A team name follows the norm: ". Mannschaft" after a team number of at least 1.
 bool staffelnameNormgerecht(const QString& name);
-// ".Mannschaft" gets its blank after the point (at most 25 characters kept).
+// ".Mannschaft" gets its blank after the point; a name that would no longer fit the
+// 25 characters of the record stays as it is.
 QString staffelnameRepariert(const QString& name);
 
 void CheckRelayTeamNames(Meet& meet, Pruefzustand& z, bool printMode);

@@ -171,7 +171,11 @@ void CheckLinkedTableFiles(Meet& meet, bool umleiten) {
             gesetzt[i] = true;
             QString pfad = RerootListPath(ctx, eintrag);
             const QString neu = umgeleitet(meet, pfad);
-            if (neu != pfad) {
+            // A link is turned to this meet only where this meet holds the file: turned
+            // to a file that is not there, the link the office chose (a table kept in
+            // another meet, which the readers still find) would be gone for good and
+            // every reader would miss its table. It stays and is named as it is.
+            if (neu != pfad && QFileInfo(neu).isFile()) {
                 pfad = neu;
                 const QString gespeichert = gespeicherterListenpfad(ctx, neu);
                 if (umleiten && !gespeichert.isEmpty()) {

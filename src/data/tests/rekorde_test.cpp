@@ -227,6 +227,32 @@ TEST(Records, RecordWithoutSwimstyleIsLeftOut) {
     EXPECT_TRUE(r.neueRekorde().isEmpty());
 }
 
+// A pool meet shows a LENEX record of an hour and more in minutes, never as the few
+// minutes left after its hours; beyond the 99 minutes of the pool form the hours stay.
+TEST(Records, ALenexRecordOfAnHourAndMoreKeepsItsHoursInAPoolMeet) {
+    Rekordmeet r;
+    r.slot(0, "--- nicht ausgewählt ---");
+    const auto rekord = [](const char* zeit, const char* strecke) {
+        return QByteArray("<RECORD swimtime=\"") + zeit + "\"><SWIMSTYLE distance=\"" + strecke +
+               "\" stroke=\"FREE\"/></RECORD>\n";
+    };
+    lenexDatei(r, 1, "lang.lef",
+               "<LENEX>\n" + rekordliste("course=\"SCM\" gender=\"F\"", "", rekord("01:05:12.34", "1500") + rekord("00:12:00.00", "800")) +
+                   "</LENEX>\n");
+    lenexDatei(r, 2, "sehrlang.lef",
+               "<LENEX>\n" + rekordliste("course=\"SCM\" gender=\"F\"", "", rekord("02:10:00.00", "1500")) + "</LENEX>\n",
+               "JR  ");
+    const int w1500 = r.b.addEvent({.alpha = "9", .name = " 1500 m Freistil", .geschlecht = 'W', .datum = "12.05.2024"});
+    const int w800 = r.b.addEvent({.alpha = "10", .name = " 800 m Freistil", .geschlecht = 'W', .datum = "12.05.2024"});
+    r.wk = r.b.meet().wkTitelDatei().read(w800);
+    EXPECT_EQ(r.liste(w800), QStringList{"LR  #0#99##12:00,00"});
+    r.wk = r.b.meet().wkTitelDatei().read(w1500);
+    EXPECT_EQ(r.liste(w1500), (QStringList{"LR  #0#99##65:12,34", "JR  #0#99##02:10:00,00"}));
+    EXPECT_EQ(r.pruefe(w1500, "66:00,00"), QStringList{"JR"});
+    EXPECT_EQ(r.pruefe(w1500, "64:00,00"), (QStringList{"LR", "JR"}));
+    EXPECT_TRUE(r.msgs.shown.empty());
+}
+
 // A record file cut off in the middle is read once per check and left out as a whole
 // with one German message, whatever the number of swims checked.
 TEST(Records, BrokenRecordFileIsReportedOnceAndLeftOut) {

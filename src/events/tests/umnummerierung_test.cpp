@@ -1,3 +1,4 @@
+#include "rekorde.h"
 #include "siegerehrung.h"
 #include "umnummerierung.h"
 #include "wettkampf.h"
@@ -22,6 +23,17 @@ const QStringList kArten{QStringLiteral("Meldung."), QStringLiteral("Staffel."),
                          QStringLiteral("Meldeerg."), QStringLiteral("Protokol."), QStringLiteral("Meldtext.")};
 
 QString name(const QString& art, int n) { return Meet::eventFileName(art, n); }
+
+// The new-record lines of the three events (the event number last) and a line that
+// names none.
+const char* const kRekord1 = "DR; 25; 0; 0; 50F; W; 0:30,00; ; ";
+const char* const kRekord2 = "DR; 25; 0; 0; 100B; M; 1:20,00; ; ";
+const char* const kRekord3 = "DR; 25; 0; 0; 200L; M; 2:50,00; ; ";
+QByteArray neueRekorde(std::initializer_list<std::pair<const char*, int>> zeilen) {
+    QByteArray b;
+    for (const auto& [zeile, wk] : zeilen) b += QByteArray(zeile) + (wk > 0 ? QByteArray::number(wk) : QByteArray()) + "\r\n";
+    return b;
+}
 
 // Three events whose files and per-event records all differ, so a move to the
 // wrong number shows.
@@ -59,6 +71,7 @@ struct DreiWettkaempfe {
                 for (int k = 1; k <= 99; ++k) profil[p * kRangProfSatz + rangProfWertung(e, k)] = char(e * 3 + k % 2);
             }
         schreibeBytes(m, kRangProfDat, profil);
+        schreibeBytes(m, kNeueRekordeDat, neueRekorde({{kRekord1, 1}, {kRekord2, 2}, {kRekord3, 3}, {"von Hand", 0}}));
         Vereinssatz v = m.vereineDatei().read(verein);
         for (int e = 1; e <= 3; ++e) v.Speicher[size_t(e - 1)] = Real48(e * 10.0);
         m.vereineDatei().write(verein, v);
@@ -168,6 +181,7 @@ TEST(Umnummerierung, DeleteSecondOfThreeMovesEverything) {
     EXPECT_EQ(dateiBytes(m, QStringLiteral("MeldGeld.DAT")).size(), 18);
     EXPECT_EQ(m.zZeitenDatei().read(2).Strecke[30], 300);
     EXPECT_EQ(dateiBytes(m, QStringLiteral("PRSPERRE")), QByteArray("\x00\x01\x01", 3));
+    EXPECT_EQ(dateiBytes(m, kNeueRekordeDat), neueRekorde({{kRekord1, 1}, {kRekord3, 2}, {"von Hand", 0}}));
 
     const QByteArray profil = dateiBytes(m, kRangProfDat);
     for (int p = 0; p < 2; ++p) {
@@ -228,6 +242,7 @@ TEST(Umnummerierung, InsertAtTwoMovesUp) {
     EXPECT_EQ(dateiBytes(m, QStringLiteral("MeldGeld.DAT")).mid(12, 6), QByteArray(6, '\0'));
     EXPECT_EQ(dateiBytes(m, QStringLiteral("PRSPERRE"))[2], 1);
     EXPECT_EQ(dateiBytes(m, QStringLiteral("PRSPERRE"))[3], 0); // old event 2's mark moved along
+    EXPECT_EQ(dateiBytes(m, kNeueRekordeDat), neueRekorde({{kRekord1, 1}, {kRekord2, 3}, {kRekord3, 4}, {"von Hand", 0}}));
 }
 
 TEST(Umnummerierung, TwoHundredOneIsRefusedAndChangesNothing) {
@@ -293,6 +308,7 @@ TEST(Umnummerierung, EntriesOnlyDelete) {
     }
     for (const auto& s : siegerehrungDatei(m).readAll())
         EXPECT_FALSE(s.Schluessel1.text().startsWith(QStringLiteral("W#0003#")));
+    EXPECT_EQ(dateiBytes(m, kNeueRekordeDat), neueRekorde({{kRekord1, 1}, {kRekord2, 2}, {"von Hand", 0}}));
     EXPECT_EQ(m.anzahlWettkaempfe(), 3);
 }
 

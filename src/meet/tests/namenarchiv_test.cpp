@@ -190,7 +190,13 @@ TEST(NamenArchiv, JudgesArchivedAndLoadedIntoOneRecord) {
     ArchiviereKampfrichter(m, a.nord, wieGezeigt(m.kariDatei(), {j}));
     EXPECT_EQ(a.kariArchiv().count(), 2);
 
-    // Loading into a meet: twice gives one record, first name in front.
+    // Loading into a meet: twice gives one record, first name in front. A judge the
+    // meet holds keeps the sections the office chose for her; one new to the meet gets
+    // every section.
+    k = m.kariDatei().read(j);
+    for (auto& s : k.Abschnitt) s = false;
+    k.Abschnitt[1] = true;
+    m.kariDatei().write(j, k);
     ASSERT_EQ(a.nummern(ArchivModus::KampfrichterLaden, a.nord), QList<int>{1});
     EXPECT_TRUE(a.nummern(ArchivModus::KampfrichterLaden, a.sued).isEmpty());
     const qint64 vorher = m.kariDatei().count();
@@ -201,7 +207,8 @@ TEST(NamenArchiv, JudgesArchivedAndLoadedIntoOneRecord) {
     ASSERT_EQ(qint64(kari.size()), vorher);
     EXPECT_EQ(kari[size_t(j)].Name.text(), "Anna Berg");
     EXPECT_EQ(int(kari[size_t(j)].Verein), a.nord);
-    EXPECT_TRUE(bool(kari[size_t(j)].Abschnitt[255]));
+    EXPECT_TRUE(bool(kari[size_t(j)].Abschnitt[1]));
+    EXPECT_FALSE(bool(kari[size_t(j)].Abschnitt[2]));
     EXPECT_EQ(int(kari[size_t(j)].SatzNrArchiv), 1);
 
     // Judges without club go under key 0 and come back under "-- ohne Verein --".
@@ -211,6 +218,7 @@ TEST(NamenArchiv, JudgesArchivedAndLoadedIntoOneRecord) {
     a.b.ctx().standard.StdVornamenNachVorne = false;
     LadeKampfrichter(m, a.sued, {2});
     EXPECT_EQ(m.kariDatei().readAll().back().Name.text(), "Lange, Emil");
+    EXPECT_TRUE(bool(m.kariDatei().readAll().back().Abschnitt[255]));
 }
 
 // While a pass archives, another station changes the swimmer or judge (the hook runs

@@ -183,9 +183,11 @@ TEST(VeranstaltungsImport, CopiesClubsNamesEntriesAndRelayLegs) {
         v.Kennzahl.set("1234");
         q.vereineDatei().write(m.quelle.clubNord, v);
     }
-    // A swimmer without club stays behind, and so does her entry.
+    // A swimmer without club stays behind, and so do her entry and her leg; the closing
+    // message names both.
     const int ohne = m.quelle.builder->addSwimmer(0, "Frei", "Olga", "2010", 'W');
     m.quelle.builder->addEntry(m.quelle.wkFreistil, ohne, " 1:20,00");
+    m.quelle.builder->relayMember(m.quelle.wkStaffel, 1, 3, ohne);
     // Scoring of the target is reset too; a compulsory time the user marked as proven
     // stays with the target's own entry.
     const int zVerein = m.ziel.addClub("SV Alt", "ALT");
@@ -201,7 +203,12 @@ TEST(VeranstaltungsImport, CopiesClubsNamesEntriesAndRelayLegs) {
     m.quelle.builder->changeEntry(m.quelle.wkFreistil, 1, [](Meldesatz& e) { e.Wertung[2].Nachweis = 1; });
 
     ASSERT_EQ(ImportiereVeranstaltung(Schreibrecht::fuerTests(), m.ziel.meet(), q, m.fragen()), ImportAusgang::Importiert);
-    EXPECT_TRUE(msgs.anyContains("erfolgreich abgeschlossen"));
+    ASSERT_EQ(msgs.shown.size(), 1u);
+    EXPECT_TRUE(msgs.shown[0].text.startsWith("Das Importieren der Veranstaltung wurde erfolgreich abgeschlossen"));
+    EXPECT_TRUE(msgs.shown[0].text.contains("Nicht übernommen, weil die Aktiven keinem Verein angehören (2):\n\n"
+                                            "Olga Frei, WK 1\nOlga Frei (Staffel "));
+    EXPECT_TRUE(msgs.shown[0].text.endsWith("), WK 3"));
+    EXPECT_EQ(msgs.shown[0].art, 'W');
     EXPECT_EQ(m.asked, 2);
     Meet& z = m.ziel.meet();
     const auto vereine = z.vereineDatei().readAll();
@@ -239,6 +246,7 @@ TEST(VeranstaltungsImport, CopiesClubsNamesEntriesAndRelayLegs) {
     EXPECT_EQ(int(legs[size_t(ab)].SatzNr), ab);
     EXPECT_EQ(namen[legs[size_t(ab)].Name].Vorname.text(), "Anna");
     EXPECT_EQ(namen[legs[size_t(ab + 1)].Name].Vorname.text(), "Emil");
+    EXPECT_EQ(int(legs[size_t(ab + 2)].Name), 0);
     EXPECT_EQ(namen[staffel[1].Name].Verein, 2);
 
     for (int e = 1; e <= 3; ++e) {

@@ -305,6 +305,7 @@ TEST(Veranstaltungsverwaltung, PartialDeletionScopes) {
         schreibe(meet.path(QStringLiteral("ABSCHNIT.END")), "x");
         schreibe(meet.path(QStringLiteral("Siegerehrung.dat")), QByteArray(910, 'x'));
         schreibe(meet.path(QStringLiteral("MeldungN.003")), QByteArray(1493, 'x'));
+        schreibe(meet.path(QStringLiteral("NeueRekorde.dat")), "DR; 25; 0; 0; 100F; W; 0:59,12; ; 3\r\n");
         schreibe(meet.path(QStringLiteral("KARI.001")), "x");
         meet.kariDatei().replaceAll({Kampfrichtersatz{}, Kampfrichtersatz{}});
         PrepareExtraNameFiles(meet);
@@ -331,6 +332,7 @@ TEST(Veranstaltungsverwaltung, PartialDeletionScopes) {
             EXPECT_FALSE(QFileInfo::exists(meet.diskPath(QStringLiteral("ABSCHNIT.END"))));
             EXPECT_FALSE(QFileInfo::exists(meet.diskPath(QStringLiteral("Siegerehrung.dat"))));
             EXPECT_FALSE(QFileInfo::exists(meet.diskPath(QStringLiteral("MeldungN.003"))));
+            EXPECT_FALSE(QFileInfo::exists(meet.diskPath(QStringLiteral("NeueRekorde.dat"))));
             const auto namen2 = meet.file<Namen2Satz>(dateien::Namen2Dat).readAll();
             ASSERT_GE(namen2.size(), 5001u);
             EXPECT_EQ(recordBytes(namen2[5000]), recordBytes(namen2[0]));
@@ -344,6 +346,7 @@ TEST(Veranstaltungsverwaltung, PartialDeletionScopes) {
         } else {
             EXPECT_GT(QFileInfo(meldung).size(), 1493);
             EXPECT_TRUE(QFileInfo::exists(meet.diskPath(QStringLiteral("ABSCHNIT.END"))));
+            EXPECT_TRUE(QFileInfo::exists(meet.diskPath(QStringLiteral("NeueRekorde.dat"))));
         }
         EXPECT_EQ(meet.namenDatei().count() == 1, f.namenWeg);
         EXPECT_EQ(meet.vereineDatei().count() == 1, f.vereineWeg);

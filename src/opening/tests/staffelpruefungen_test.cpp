@@ -61,7 +61,10 @@ TEST(Staffelpruefungen, TeamNamesFollowTheNorm) {
                   {"0. Mannschaft", false}, {"A. Mannschaft", false},       {". Mannschaft", false}};
     for (const auto& f : faelle) EXPECT_EQ(staffelnameNormgerecht(QString::fromUtf8(f.name)), f.norm) << f.name;
     EXPECT_EQ(staffelnameRepariert(QStringLiteral("1.Mannschaft")), QStringLiteral("1. Mannschaft"));
-    EXPECT_EQ(staffelnameRepariert(QStringLiteral("2.Mannschaft Masters Damen xx")).size(), 25);
+    // The blank never costs a letter: a name of 25 characters stays as it is.
+    EXPECT_EQ(staffelnameRepariert(QStringLiteral("2.Mannschaft Masters Dam")), QStringLiteral("2. Mannschaft Masters Dam"));
+    EXPECT_EQ(staffelnameRepariert(QStringLiteral("2.Mannschaft Masters Dame")), QStringLiteral("2.Mannschaft Masters Dame"));
+    EXPECT_FALSE(staffelnameNormgerecht(QStringLiteral("2.Mannschaft Masters Dame")));
 }
 
 // "Nein" asks again at the next faulty name; the missing blank is repaired silently;

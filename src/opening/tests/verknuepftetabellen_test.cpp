@@ -84,6 +84,26 @@ TEST(LinkedTables, CopiedMeetLinksAreRepointedUnderTheLock) {
     EXPECT_TRUE(QFile::exists(b.meetFolder() + "Werbung.Dat"));
 }
 
+// A link to another meet's file that this meet does not hold keeps its path: the
+// readers still find the table there, and the check names it where it lies.
+TEST(LinkedTables, ALinkToAFileThisMeetLacksKeepsItsPath) {
+    ScriptedMessages msgs;
+    MeetBuilder b;
+    Meet& m = b.meet();
+    schreibe(b.dataFolder() + "VERAN/ALTMEET/Pflichtzeiten/gemeinsam.csv", "1A;m;0;2010;1:05,30;\r\n");
+    link(m.enmZeitenDatei(), 1, ":\\VERAN\\ALTMEET\\Pflichtzeiten\\gemeinsam.csv");
+    link(m.enmZeitenDatei(), 2, ":\\VERAN\\ALTMEET\\Pflichtzeiten\\nirgends.csv");
+    CheckLinkedTableFiles(m, true);
+    EXPECT_EQ(m.enmZeitenDatei().read(0).text(), ":\\VERAN\\ALTMEET\\Pflichtzeiten\\gemeinsam.csv");
+    EXPECT_EQ(m.enmZeitenDatei().read(1).text(), ":\\VERAN\\ALTMEET\\Pflichtzeiten\\nirgends.csv");
+    QStringList texte;
+    for (const Meldung& x : msgs.shown) texte << x.text;
+    EXPECT_EQ(texte, (QStringList{"ENM-Pflichtzeiten-Datei   Nr. 1\n[  gemeinsam.csv  ]\n\nDatei liegt außerhalb der "
+                                  "Veranstaltung!\n\nKorrektur via\n\" ENM / Pflichtzeiten \"",
+                                  "ENM-Pflichtzeiten-Datei   Nr. 2\n[  nirgends.csv  ]\nnicht gefunden!\n\nKorrektur via\n\" "
+                                  "ENM / Pflichtzeiten \""}));
+}
+
 TEST(LinkedTables, MessagesForMissingOutsideFaultyAndUnsetLinks) {
     ScriptedMessages msgs;
     MeetBuilder b;

@@ -82,11 +82,12 @@ FloskelListen leseFloskeln(const QString& pfad) {
     return l;
 }
 
-void schreibeFloskeln(const QString& pfad, const FloskelListen& listen) {
+void schreibeFloskeln(const QString& pfad, const FloskelListen& listen, const QList<QByteArray>& uebrige) {
     QByteArray inhalt;
     for (int i = 0; i < kFloskelListen; ++i)
         for (const QString& p : listen[size_t(i)])
             inhalt += toCp1252(QString::number(i) + u'#' + TrimBlanks(p)) + "\r\n";
+    for (const QByteArray& z : uebrige) inhalt += z + "\r\n";
     QString fehler;
     if (!writeFileAtomically(pfad, inhalt, &fehler)) throw MeetIoError(pfad, fehler);
 }
@@ -107,7 +108,13 @@ void speichereFloskelAenderungen(const QString& pfad, const FloskelListen& geles
             if (!vorher.contains(p) && findeFloskel(liste, p) < 0) liste << p;
         sortiereFloskeln(liste);
     }
-    if (ergebnis != jetzt) schreibeFloskeln(pfad, ergebnis);
+    // A line of no list is not the dialog's: written again as it stands.
+    QList<QByteArray> uebrige;
+    QFile f(pfad);
+    if (!f.open(QIODevice::ReadOnly)) throw MeetIoError(pfad, f.errorString());
+    for (const QByteArray& z : dateiZeilen(f.readAll()))
+        if (!TrimBlanks(fromCp1252(z)).isEmpty() && (z.at(0) < '0' || z.at(0) > '7')) uebrige << z;
+    if (ergebnis != jetzt) schreibeFloskeln(pfad, ergebnis, uebrige);
 }
 
 bool floskelKlammernOk(const QString& phrase) {

@@ -32,13 +32,15 @@ QString floskelDatei(const ProgramContext& ctx);
 // digit; its first two characters are dropped. Each list sorted as the dialog shows it.
 FloskelListen leseFloskeln(const QString& pfad);
 // Writes the lists (0 to 7, each in its order, trimmed) as "d#phrase" lines,
-// Windows-1252 with CR LF, replacing the file as a whole. Throws MeetIoError.
-void schreibeFloskeln(const QString& pfad, const FloskelListen& listen);
+// Windows-1252 with CR LF, replacing the file as a whole; `uebrige` (lines of no
+// list) follow byte for byte. Throws MeetIoError.
+void schreibeFloskeln(const QString& pfad, const FloskelListen& listen, const QList<QByteArray>& uebrige = {});
 
 // The changes the dialog made from `gelesen` (the lists as it loaded them) to `neu`,
 // merged under the file's lock into the file as it is then: a phrase removed or
 // renamed here leaves it, one added or renamed here joins it, and a phrase another
-// station added meanwhile stays. Nothing is written when nothing was changed here.
+// station added meanwhile stays, and so does every line of no list (another digit, a
+// note) as it stands. Nothing is written when nothing was changed here.
 // Throws MeetIoError.
 void speichereFloskelAenderungen(const QString& pfad, const FloskelListen& gelesen, const FloskelListen& neu);
 

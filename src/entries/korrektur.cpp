@@ -446,7 +446,7 @@ bool Meldungskorrektur::ok() {
     if (getrimmt(werte) != getrimmt(geladen_) && !pruefeRekordfelder()) return false;
 
     if (!disquSchwimmerGewaehlt()) return false;
-    if (sichtbar(QStringLiteral("SpinDisquStaffelschwimmer"))) SetzeDisquStaffel();
+    if (disquSchwimmerNeuGewaehlt()) SetzeDisquStaffel();
 
     // Name.
     if (idx > ksNichtAngetreten && werte.fname == kPunkte20)
@@ -769,8 +769,16 @@ bool Meldungskorrektur::staffelVorbereiten() {
         return false;
     }
     if (!disquSchwimmerGewaehlt()) return false;
-    if (sichtbar(QStringLiteral("SpinDisquStaffelschwimmer"))) SetzeDisquStaffel();
+    if (disquSchwimmerNeuGewaehlt()) SetzeDisquStaffel();
     return true;
+}
+
+bool Meldungskorrektur::disquSchwimmerNeuGewaehlt() const {
+    // The leg times are cleared from the disqualified swimmer on when she is chosen in
+    // this showing. A relay opened disqualified as stored (by a results list with the
+    // times of every leg, or an earlier correction) keeps its legs on OK with no change.
+    if (!sichtbar(QStringLiteral("SpinDisquStaffelschwimmer"))) return false;
+    return werte.status != geladen_.status || werte.disquSchwimmer != geladen_.disquSchwimmer;
 }
 
 bool Meldungskorrektur::disquSchwimmerGewaehlt() {

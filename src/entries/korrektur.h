@@ -151,6 +151,7 @@ public:
     void SucheNeuenStaffelNamen(const QString& jahr);
     // Clears the leg times from the disqualified swimmer on in the working copy.
     void SetzeDisquStaffel();
+    bool disquSchwimmerNeuGewaehlt() const;
     // A disqualified relay names its disqualified swimmer: otherwise the message is
     // shown, the focus goes to the swimmer's number and the result is false.
     bool disquSchwimmerGewaehlt();

@@ -416,6 +416,16 @@ void DsvImport::LiesDSVPflichtzeiten() {
         const WkTitelSatz wkGelesen = wk;
         Wertungskonservensatz k = vorlage;
         if (!BestimmeWertungsgruppe(k, wk, 3, 4, 5)) return;
+        // A time that cannot be read, or does not fit the stored form, is no time of
+        // 0:00: the line is named and nothing of it is taken.
+        bool zuLang = false, ungueltig = false;
+        const QString zeit = DsvTimeToStored(k_.feld(6), fw, &zuLang, &ungueltig);
+        if (zuLang || ungueltig) {
+            const QString kopf = zuLang ? QStringLiteral("Pflichtzeit zu lang :     ") : QStringLiteral("Pflichtzeit-Fehler :     ");
+            ignoriere(kopf + k_.feld(6) + u'\n' + zeile_, QStringLiteral("Diese Pflichtzeit wird nicht übernommen."),
+                      k_.FehlerdialogeZeigen);
+            return;
+        }
 
         // The file of the qualifying times, kept inside the meet's data folder.
         auto liste = meet_.enmZeitenDatei();
@@ -464,7 +474,7 @@ void DsvImport::LiesDSVPflichtzeiten() {
         const QString g = k_.feld(7).toUpper();
         const QString geschlecht = g == u"M" || g == u"W" || g == u"D" ? g : QStringLiteral("X");
         const QString zeile = (TrimBlanks(wk.WkNrAlpha.text()) + u';' + geschlecht + u';' + alt + u';' + jung + u';' +
-                               DsvTimeToStored(k_.feld(6), fw) + QStringLiteral(";;"))
+                               zeit + QStringLiteral(";;"))
                                   .left(255);
         bool vorhanden = false;
         for (const QByteArray& z : dateiZeilen(inhalt))

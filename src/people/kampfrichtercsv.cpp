@@ -124,8 +124,12 @@ KariZeile LiesKariZeile(const QString& zeile, const KariSpalten& s, bool vorname
     }
     if (s.gruppe >= 0) {
         bool ok = false;
-        k.lizenz = LiesKariCsvFeld(zeile, s.gruppe).toInt(&ok);
+        const QString gruppe = LiesKariCsvFeld(zeile, s.gruppe);
+        k.lizenz = gruppe.toInt(&ok);
         if (!ok) k.lizenz = 1;
+        // A group the archive does not know becomes group 1: named, so that no judge
+        // holds a lower licence than the file gave without a word.
+        if (!gruppe.isEmpty() && (!ok || k.lizenz < 1 || k.lizenz > 3)) k.ungueltigeGruppe = gruppe;
     } else {
         k.lizenz = 1;
         if (!LiesKariCsvFeld(zeile, s.datumAW).isEmpty()) k.lizenz = 2;
@@ -198,6 +202,8 @@ KariImportErgebnis importiereKampfrichter(const ProgramContext& ctx, const QStri
                 verein = int16_t(id);
             else if (!k.vereinsID.isEmpty())
                 out.ungueltigeIDs << QStringLiteral("Zeile %1: \"%2\"").arg(ersteZeilennummer + i).arg(k.vereinsID);
+            if (!k.ungueltigeGruppe.isEmpty())
+                out.ungueltigeGruppen << QStringLiteral("Zeile %1: \"%2\"").arg(ersteZeilennummer + i).arg(k.ungueltigeGruppe);
             r.Name = k.name.left(30);
             r.Verein = verein;
             r.Gruppe = unsigned(k.lizenz);

@@ -55,6 +55,8 @@ struct KariZeile {
     QString vereinsID;
     QString name;
     int lizenz = 1;
+    // The licence group as the file wrote it, when it is no group 1 to 3 (stored as 1).
+    QString ungueltigeGruppe;
     std::array<QString, 5> bemerkung;
 };
 KariZeile LiesKariZeile(const QString& zeile, const KariSpalten& s, bool vornamenNachVorne,
@@ -68,6 +70,8 @@ struct KariImportErgebnis {
     int importiert = 0;
     // Club IDs stored as 0 (not a number, or beyond the 16-bit field), with the line.
     QStringList ungueltigeIDs;
+    // Licence groups that are no number from 1 to 3, stored as group 1, with the line.
+    QStringList ungueltigeGruppen;
 };
 // `zeilen`: the data lines (after the line of the field names). `frage` is asked
 // once per club ID with judges in the archive until it answers Alle; Abbruch

@@ -268,6 +268,10 @@ void Tcsv_KariDaten::SchalterOKClick() {
         ZeigeMeldung(QStringLiteral("Diese Vereins-IDs sind keine Zahl bis 32767\nund wurden als \"ohne Verein\" gespeichert:\n\n") +
                          e.ungueltigeIDs.mid(0, 30).join(QLatin1Char('\n')),
                      1, 1, skOK, 0, 0, 0, 'W', 3, mrOK, false);
+    if (!e.ungueltigeGruppen.isEmpty())
+        ZeigeMeldung(QStringLiteral("Diese Lizenz-Gruppen sind keine Zahl von 1 bis 3\nund wurden als Gruppe 1 gespeichert:\n\n") +
+                         e.ungueltigeGruppen.mid(0, 30).join(QLatin1Char('\n')),
+                     1, 1, skOK, 0, 0, 0, 'W', 3, mrOK, false);
     accept();
 }
 

@@ -64,6 +64,21 @@ TEST(Floskeln, FileRoundTripDropsForeignLinesAndRepairsTheSeparator) {
     EXPECT_THROW(schreibeFloskeln(b.dataFolder() + "keinOrdner/FLOSKELN.DAT", l), MeetIoError);
 }
 
+// The dialog saving a change keeps the lines of the file that belong to no list (a
+// digit it has no list for, a note) as they stand; its lists are written as always.
+TEST(Floskeln, ASavedChangeKeepsTheLinesOfNoList) {
+    ScriptedMessages msgs;
+    MeetBuilder b;
+    const QString pfad = floskelDatei(b.ctx());
+    schreibe(pfad, toCp1252(QStringLiteral("9#neun\r\n2#Wende\r\n #Notiz, nicht löschen\r\n\r\n8#acht\r\n")));
+    const FloskelListen gelesen = leseFloskeln(pfad);
+    FloskelListen neu = gelesen;
+    neu[1] << QStringLiteral("Start zu früh");
+    speichereFloskelAenderungen(pfad, gelesen, neu);
+    EXPECT_EQ(lies(pfad), toCp1252(QStringLiteral("1#Start zu früh\r\n2#Wende\r\n9#neun\r\n #Notiz, nicht löschen\r\n8#acht\r\n")));
+    EXPECT_EQ(leseFloskeln(pfad), neu);
+}
+
 TEST(Floskeln, BracketsMustAlternate) {
     const std::pair<const char*, bool> faelle[] = {
         {"ohne Klammern", true}, {"<a> b", true}, {"ab", true}, {"x <a> y <b> z", true},

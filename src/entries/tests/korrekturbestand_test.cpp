@@ -17,11 +17,13 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 
 using namespace wellar;
@@ -263,4 +265,45 @@ TEST(KorrekturBestand, ANotStartedEntryOpensWithItsTimesLocked) {
     }));
     EXPECT_EQ(char(g.oad().Status), 'A');
     EXPECT_EQ(g.oad().Endzeit.text(), QStringLiteral(" 1:04,10"));
+}
+
+// A disqualified relay as a results list stores it: every leg with its time. OK with no
+// change keeps all four legs; the disqualified swimmer chosen anew clears the legs from
+// her on, as before.
+TEST(KorrekturBestand, ADisqualifiedRelayKeepsItsLegTimesUnlessTheSwimmerIsChosenAnew) {
+    struct Zeile {
+        const char* name;
+        int neuerSchwimmer; // 0: nothing changed
+        std::array<bool, 4> behalten;
+    };
+    const Zeile zeilen[] = {
+        {"no change", 0, {true, true, true, true}},
+        {"swimmer 3 chosen", 3, {true, true, false, false}},
+    };
+    const QString zeiten[] = {QStringLiteral(" 0:30,00"), QStringLiteral(" 1:00,00"), QStringLiteral(" 1:30,00"),
+                              QStringLiteral(" 2:00,00")};
+    for (const Zeile& z : zeilen) {
+        SCOPED_TRACE(z.name);
+        ScriptedMessages msgs;
+        Fall f(false, 4, 'M');
+        f.b.setResult(f.wk, f.nr, 'D', QStringLiteral(" 2:00,00"));
+        f.b.changeEntry(f.wk, f.nr, [](Meldesatz& m) { m.DisquStaffelSchwimmer = 2; });
+        for (int bein = 1; bein <= 4; ++bein) {
+            const int satz = f.b.relayMember(f.wk, f.nr, bein);
+            Staffelsatz s = f.b.meet().staffelDatei().read(satz);
+            s.Zeiten[0].set(zeiten[bein - 1]);
+            f.b.meet().staffelDatei().write(satz, s);
+        }
+        EXPECT_TRUE(f.zeige(false, [&](TKorrekturMeldung& k) {
+            ASSERT_TRUE(k.SpinDisquStaffelschwimmer->isVisible());
+            EXPECT_EQ(k.SpinDisquStaffelschwimmer->value(), 2);
+            if (z.neuerSchwimmer) k.SpinDisquStaffelschwimmer->setValue(z.neuerSchwimmer);
+            klickeOK(k);
+        }));
+        const RecordFile<Staffelsatz> stf(f.v->sperre.pfad(QStringLiteral("STF")));
+        for (int bein = 1; bein <= 4; ++bein)
+            EXPECT_EQ(stf.read(bein).Zeiten[0].text(), z.behalten[size_t(bein - 1)] ? zeiten[bein - 1] : QStringLiteral(" 0:00,00"))
+                << "leg " << bein;
+        EXPECT_EQ(int(f.oad().DisquStaffelSchwimmer), z.neuerSchwimmer ? z.neuerSchwimmer : 2);
+    }
 }

@@ -951,6 +951,42 @@ TEST(DsvImport, EventListFeeOfAnUnknownKindIsNamed) {
     EXPECT_EQ(text.count(QStringLiteral("Meldegeld-Art")), 1);
 }
 
+// A qualifying time of the event list that cannot be read, or is longer than a pool
+// meet stores, is named with its line and not taken; never a time of 0:00 in the
+// qualifying-time file.
+TEST(DsvImport, EventListQualifyingTimeThatCannotBeReadIsNamedNotZero) {
+    Antworten antworten;
+    MeetBuilder b;
+    Meet& m = b.meet();
+    Meetsperre sperre(m);
+    ASSERT_TRUE(sperre.nimm(true));
+    DsvDatei d;
+    d.zeilen = dsvArbeitskopie(dsvText("FORMAT:Wettkampfdefinitionsliste;7;\r\nABSCHNITT:1;12.05.2024;08:00;08:30;09:00;;\r\n"
+                                       "WETTKAMPF:1;E;1;;1500;F;GL;W;SW;;;\r\n"
+                                       "PFLICHTZEIT:1;E;JG;2000;2005;00:20:00,00;;\r\n"
+                                       "PFLICHTZEIT:1;E;JG;2006;2007;20:00,00;;\r\n"
+                                       "PFLICHTZEIT:1;E;JG;2008;2009;02:10:00,00;;\r\nDATEIENDE\r\n"));
+    TestFrager f;
+    DsvKontext k;
+    DsvImport imp(m, f, d, k, 'W', {});
+    imp.LiesDSVAbschnitte();
+    imp.LiesDSVWettkaempfe();
+    imp.LiesDSVPflichtzeiten();
+    QFile zeiten(m.path(QStringLiteral("Pflichtzeiten/Datei_1.csv")));
+    ASSERT_TRUE(zeiten.open(QIODevice::ReadOnly));
+    const QString inhalt = fromCp1252(zeiten.readAll());
+    EXPECT_TRUE(inhalt.contains(QStringLiteral("1;X;2000;2005;20:00,00;;"))) << inhalt.toStdString();
+    EXPECT_FALSE(inhalt.contains(QStringLiteral("2006"))) << inhalt.toStdString();
+    EXPECT_FALSE(inhalt.contains(QStringLiteral("2008"))) << inhalt.toStdString();
+    EXPECT_FALSE(inhalt.contains(QStringLiteral(" 0:00,00"))) << inhalt.toStdString();
+    QFile liste(fehlerlistenPfad(m));
+    ASSERT_TRUE(liste.open(QIODevice::ReadOnly));
+    const QString text = fromCp1252(liste.readAll());
+    EXPECT_TRUE(text.contains(QStringLiteral("Pflichtzeit-Fehler :     20:00,00\nPFLICHTZEIT:1;E;JG;2006;2007;"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Pflichtzeit zu lang :     02:10:00,00\nPFLICHTZEIT:1;E;JG;2008;2009;"))) << text.toStdString();
+    EXPECT_EQ(text.count(QStringLiteral("Diese Pflichtzeit wird nicht übernommen.")), 2);
+}
+
 // A scoring category another workstation adds while an event list is read (here while
 // a note is on screen) keeps its record: the next new category of the list is looked
 // for and appended under the record lock, never written over it from a count taken before.

@@ -185,3 +185,22 @@ TEST(KampfrichterCsv, JudgesArchivedDuringAnImportStay) {
               3 * kJe);
     EXPECT_EQ(std::count_if(r.begin(), r.end(), [](const Kampfrichtersatz& k) { return k.Verein == 999; }), 2);
 }
+
+// A licence group the archive does not know (a text, 0, 4) is stored as group 1, as
+// before, and named with its line; an empty group field is group 1 without a note.
+TEST(KampfrichterCsv, ALicenceGroupOutsideOneToThreeIsNamed) {
+    MeetBuilder b;
+    const ProgramContext& ctx = b.ctx();
+    KariSpalten s;
+    s.vereinsID = 0;
+    s.name = 1;
+    s.gruppe = 2;
+    const QStringList zeilen = {"1234;Anna Alt;3", "1234;Berta Bau;SR", "1234;Carla Cey;4", "1234;Dora Dorn;", "1234;Emma Ems;0"};
+    const KariImportErgebnis e = importiereKampfrichter(ctx, zeilen, 3, s, false, {}, {});
+    EXPECT_EQ(e.importiert, 5);
+    EXPECT_EQ(e.ungueltigeGruppen, (QStringList{"Zeile 4: \"SR\"", "Zeile 5: \"4\"", "Zeile 7: \"0\""}));
+    const auto r = lies(ctx);
+    ASSERT_EQ(r.size(), 6u);
+    EXPECT_EQ(r[1].Gruppe, 3);
+    for (size_t i = 2; i < r.size(); ++i) EXPECT_EQ(r[i].Gruppe, 1) << i;
+}

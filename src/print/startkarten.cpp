@@ -84,7 +84,9 @@ public:
     Kartenlaufergebnis fuehreAus(const StartkartenFragen& fragen, const QString& programmOrdner, const QString& drucker);
 
 private:
-    std::vector<Kartenplatz> sammle(int bahnindex, const std::set<int>& vereine, const QStringList* namen);
+    // vereine: the clubs of a club-wise pass; none in a run for all clubs, which takes
+    // every swimmer, also one without a club.
+    std::vector<Kartenplatz> sammle(int bahnindex, const std::set<int>* vereine, const QStringList* namen);
     void drucke(const std::vector<Kartenplatz>& karten, const QString& titel, bool vereinsweise);
     Startkarte karteVon(const Kartenplatz& p);
     void neueSeite();
@@ -124,7 +126,7 @@ Startkarte Lauf::karteVon(const Kartenplatz& p) {
     return k;
 }
 
-std::vector<Kartenplatz> Lauf::sammle(int bahnindex, const std::set<int>& vereine, const QStringList* namen) {
+std::vector<Kartenplatz> Lauf::sammle(int bahnindex, const std::set<int>* vereine, const QStringList* namen) {
     std::vector<Kartenplatz> karten;
     for (int w = o_.vonWk; w <= o_.bisWk && w < int(daten_.wks.size()); ++w) {
         const WkTitelSatz& wk = daten_.wks[size_t(w)];
@@ -155,7 +157,9 @@ std::vector<Kartenplatz> Lauf::sammle(int bahnindex, const std::set<int>& verein
                 if (!leer) {
                     const Namensatz* n = daten_.person(ms.Name);
                     // A club beyond Vereine.Dat is the file's error, not a card left out.
-                    if (!n || !daten_.verein(int(n->Verein)) || !vereine.count(int(n->Verein))) continue;
+                    if (!n) continue;
+                    daten_.verein(int(n->Verein));
+                    if (vereine && !vereine->count(int(n->Verein))) continue;
                     if (namen && !namen->contains(FormatPersonName(meet_, *n, false))) continue;
                 }
                 Kartenplatz p{w, wkText, laufText(j, laeufe, buchstaben), bahnText, slot, eintrag};
@@ -261,7 +265,7 @@ Kartenlaufergebnis Lauf::fuehreAus(const StartkartenFragen& fragen, const QStrin
             if (keine) continue;
             // A club without an entry among the chosen heats is passed over unasked,
             // also after "Alle".
-            const std::vector<Kartenplatz> c = sammle(0, vereine, nullptr);
+            const std::vector<Kartenplatz> c = sammle(0, &vereine, nullptr);
             const bool hat = std::any_of(c.begin(), c.end(), [&](const Kartenplatz& p) {
                 return int(wkCache_[p.wk].meldung(p.eintrag).Name) != 0;
             });
@@ -287,9 +291,9 @@ Kartenlaufergebnis Lauf::fuehreAus(const StartkartenFragen& fragen, const QStrin
                 if (fragen.namenWaehlen) fragen.namenWaehlen(QStringLiteral(" ") + v.anzeige + QStringLiteral(" "), auswahl, namen);
             }
         } else {
-            for (const Verein& v : wartend) vereine.insert(v.nr);
             wartend.clear();
         }
+        const std::set<int>* vereinsauswahl = o_.vereinsweise ? &vereine : nullptr;
 
         kit.Druckabbruch = false;
         lauf_.Bahnindex = 0;
@@ -312,11 +316,11 @@ Kartenlaufergebnis Lauf::fuehreAus(const StartkartenFragen& fragen, const QStrin
                                      QStringLiteral("\n\nSollen diese Startkarten gedruckt werden ?"),
                                  1, 3))
                     continue;
-                drucke(sammle(i, vereine, mitNamen ? &namen : nullptr), titel + QStringLiteral(" Bahn") + lauf_.Bahnbezeichnung,
+                drucke(sammle(i, vereinsauswahl, mitNamen ? &namen : nullptr), titel + QStringLiteral(" Bahn") + lauf_.Bahnbezeichnung,
                        o_.vereinsweise);
             }
         } else {
-            drucke(sammle(0, vereine, mitNamen ? &namen : nullptr), titel, o_.vereinsweise);
+            drucke(sammle(0, vereinsauswahl, mitNamen ? &namen : nullptr), titel, o_.vereinsweise);
         }
     } while (!wartend.empty());
     kit.ResetPrintFont();

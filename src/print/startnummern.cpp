@@ -222,13 +222,21 @@ QString startnummernVereinText(const Vereinssatz& v) {
 
 QStringList Vereinszeilen(const Meet& meet) {
     QStringList z;
-    if (!meet.vereineDatei().exists()) return z;
-    const std::vector<Vereinssatz> v = meet.vereineDatei().readAll();
-    for (size_t i = 1; i < v.size(); ++i) {
-        if (v[i].Archiv.text().startsWith(QStringLiteral("........"))) continue;
-        z << startnummernVereinText(v[i]) + QLatin1Char('\t') + QString::number(i);
+    if (meet.vereineDatei().exists()) {
+        const std::vector<Vereinssatz> v = meet.vereineDatei().readAll();
+        for (size_t i = 1; i < v.size(); ++i) {
+            if (v[i].Archiv.text().startsWith(QStringLiteral("........"))) continue;
+            z << startnummernVereinText(v[i]) + QLatin1Char('\t') + QString::number(i);
+        }
+        z.sort(Qt::CaseInsensitive);
     }
-    z.sort(Qt::CaseInsensitive);
+    // Swimmers without a club (club 0) have a line of their own at the top, so that
+    // their entries are listed and numbered like every other.
+    if (meet.namenDatei().exists()) {
+        const std::vector<Namensatz> n = meet.namenDatei().readAll();
+        if (std::any_of(n.begin() + std::min<size_t>(1, n.size()), n.end(), [](const Namensatz& p) { return int(p.Verein) == 0; }))
+            z.prepend(QStringLiteral("-- ohne Verein --\t0"));
+    }
     return z;
 }
 

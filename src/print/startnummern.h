@@ -84,7 +84,8 @@ struct Startnummernauswahl {
     char sortiert = 'F';   // 'F' name, 'V' club, 'W' event, 'S' number; lower case descending
 };
 
-// The club list line: club text + tab + record number; deleted clubs left out.
+// The club list line: club text + tab + record number; deleted clubs left out, and
+// "-- ohne Verein --" (record 0) first when a person has no club.
 QStringList Vereinszeilen(const Meet& meet);
 // Club text of a list line: Bezeichnung and SG key, cut to 24, trimmed.
 QString startnummernVereinText(const Vereinssatz& v);

@@ -189,6 +189,30 @@ TEST(Startkarten, ClubWiseJobsAskPerClubAndSkipClubsWithoutEntries) {
     EXPECT_EQ(km.zeuge.karten[0].person, QStringLiteral("Name1"));
 }
 
+// A run for all clubs prints every lane's card: a swimmer without a club (club 0) is
+// in the heat like any other and gets her card, by lanes and stacked as well.
+TEST(Startkarten, ARunForAllClubsPrintsTheCardOfASwimmerWithoutAClub) {
+    Kartenmeet km;
+    const int a = km.b.addClub(QStringLiteral("SV Nord"), QStringLiteral("NORD"));
+    const int wk = km.wettkampf(4, {a, 0});
+    // (by lanes, stacked): stacking comes only with lanes or clubs.
+    for (const auto& [bahnen, stapeln] : {std::pair{false, false}, std::pair{true, false}, std::pair{true, true}}) {
+        SCOPED_TRACE(QStringLiteral("Bahnen %1 Stapel %2").arg(bahnen).arg(stapeln).toStdString());
+        km.zeuge.karten.clear();
+        StartkartenOptionen o;
+        o.vonWk = o.bisWk = wk;
+        o.sortBahnen = bahnen;
+        o.stapeln = stapeln;
+        for (int i = 0; i < 4; ++i) km.meldungen.answer(mrJa);
+        km.lauf(o);
+        std::vector<QString> personen;
+        for (const auto& k : km.zeuge.karten) personen.push_back(k.person);
+        std::sort(personen.begin(), personen.end());
+        EXPECT_EQ(personen, (std::vector<QString>{QStringLiteral("Name1"), QStringLiteral("Name2"), QStringLiteral("Name3"),
+                                                  QStringLiteral("Name4")}));
+    }
+}
+
 TEST(Startkarten, LanePassesOfferTheLabelsInUseAndEmptyLanesOnlyWhenAsked) {
     Kartenmeet km;
     const int a = km.b.addClub(QStringLiteral("SV Nord"), QStringLiteral("NORD"));

@@ -104,6 +104,28 @@ TEST(Startnummern, RelayPositionsGendersAndClubs) {
     EXPECT_TRUE(SetzeSchwimmerliste(nm.meet(), a).isEmpty());
 }
 
+// A swimmer without a club has the club line "-- ohne Verein --" (record 0) at the top
+// of the club list; chosen with every club line, her entry is listed and numbered.
+TEST(Startnummern, ASwimmerWithoutAClubHasHerOwnClubLineAndIsListed) {
+    Nummernmeet nm;
+    const int a = nm.schwimmer(QStringLiteral("Berg"));
+    EXPECT_FALSE(Vereinszeilen(nm.meet()).join(QLatin1Char('\n')).contains(QStringLiteral("ohne Verein")));
+    const int ohne = nm.b.addSwimmer(0, QStringLiteral("Ohne"), QStringLiteral("Olga"), QStringLiteral("2010"), 'W');
+    nm.einzel({a, ohne});
+    const QStringList vereine = Vereinszeilen(nm.meet());
+    EXPECT_EQ(vereine, (QStringList{QStringLiteral("-- ohne Verein --\t0"), QStringLiteral("SV Nord\t%1").arg(nm.verein)}));
+    Startnummernauswahl auswahl = nm.alle();
+    auswahl.vereine.clear();
+    for (const QString& z : vereine) auswahl.vereine.insert(z.section(QLatin1Char('\t'), -1).toInt());
+    QStringList zeilen = SetzeSchwimmerliste(nm.meet(), auswahl);
+    ASSERT_EQ(zeilen.size(), 2);
+    EXPECT_TRUE(zeilen[1].startsWith(QStringLiteral("Ohne\tOlga\t\t")));
+    std::vector<bool> gewaehlt(2, true);
+    Startnummernmaske m;
+    EXPECT_EQ(WeiseStartnummernZu(nm.meet(), zeilen, gewaehlt, m, {}), 2);
+    EXPECT_EQ(nm.nummern(SetzeSchwimmerliste(nm.meet(), auswahl)), (QStringList{"1", "2"}));
+}
+
 TEST(Startnummern, NumberOrderPutsLettersFirstAndDescendingReverses) {
     Nummernmeet nm;
     std::vector<int> p;

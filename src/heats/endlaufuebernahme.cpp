@@ -149,14 +149,21 @@ bool setzeProtokollZurueck(const Meet& meet, int event, const std::function<void
     const auto mdatei = meet.eventFile<Meldesatz>(wkdateien::Meldung, event);
     if (!mdatei.exists()) return true;
     const auto alle = mdatei.readAll();
-    const QByteArray null(int(sizeof(MeldeWertung) * kMaxWertungen), '\0');
+    // Place, points and ENM mark are rebuilt by the next protocol sort; the proof of the
+    // compulsory time was given by hand and stays, as the sort keeps it too.
+    const auto ohneSortierwerte = [](Meldesatz m) {
+        for (MeldeWertung& w : m.Wertung) {
+            MeldeWertung leer{};
+            leer.Nachweis = w.Nachweis;
+            w = leer;
+        }
+        return m;
+    };
     QStringList abgewiesen;
     for (size_t i = 1; i < alle.size(); ++i) {
         Meldesatz gelesen = alle[i];
-        QByteArray w(reinterpret_cast<const char*>(&gelesen.Wertung), int(sizeof(gelesen.Wertung)));
-        if (w == null) continue;
-        Meldesatz m = gelesen;
-        std::memset(static_cast<void*>(&m.Wertung), 0, sizeof(m.Wertung));
+        Meldesatz m = ohneSortierwerte(gelesen);
+        if (recordBytes(m) == recordBytes(gelesen)) continue;
         if (nachDemLesen) nachDemLesen(event, int(i));
         // A time or status another station saved since the read stays; a scoring it
         // set meanwhile is not cleared unseen.

@@ -247,10 +247,10 @@ void DruckLauf::DruckeMeldeergebnisZeile(int lauf, int bahn, const Meldesatz& m,
     if (bahn == 1) {
         zeilenzaehler_ = 1;
         k_.PrintText(100, y(), laufLabel(lauf));
-        if (uhrAn_) {
+        if (uhrZeigen()) {
             k_.SetTextAlign(Textausrichtung::Rechts);
             k_.PrintText(2300, y(), term(QStringLiteral("circa")));
-            k_.PrintText(2300, y() + 45, uhr.anzeige());
+            k_.PrintText(2300, y() + 45, uhrAnzeige());
             k_.SetTextAlign(Textausrichtung::Links);
         }
     }

@@ -48,7 +48,7 @@ private:
     void block(bool rekorde, const std::vector<BlockEintrag>& eintraege);
     void zeile(int lauf, int l, const Meldesatz& m, bool ohneAltersklasse);
     QString personName(const Namensatz& n, const QString& x) const;
-    QString uhrText() const { return uhr.anzeige(); }
+    QString uhrText() const { return uhrZeigen() ? uhr.anzeige() : QStringLiteral("&nbsp;"); }
     QString vonZelle() const {
         return QStringLiteral(" <td id=\"L07T\"><i>&nbsp;") + term(QStringLiteral("von")) + QLatin1Char(' ') +
                QString::number(laufzahl_) + QStringLiteral(":</i></td>");
@@ -270,7 +270,7 @@ void HtmlLauf::zeile(int lauf, int l, const Meldesatz& m, bool ohneAltersklasse)
     }
     QString U = QStringLiteral("&nbsp;");
     if (uhrAn_) {
-        if (zeilenzaehler_ == 1) U = term(QStringLiteral("circa"));
+        if (zeilenzaehler_ == 1 && uhrZeigen()) U = term(QStringLiteral("circa"));
         else if (zeilenzaehler_ == 2) U = uhrText();
     }
     if (opt_.CheckNamenzusatz) R(QStringLiteral(" <td id=\"C09T\">") + h(TrimBlanks(n.Namenzusatz.text())) + QStringLiteral("</td>"));

@@ -1,4 +1,5 @@
 #include "meldeergebnislauf.h"
+#include "wettkampffolge.h"
 #include "meetverweise.h"
 #include "laufzahl.h"
 #include "satzzugriff.h"
@@ -311,6 +312,7 @@ void MeldeergebnisLauf::uhrWkBeginn() {
         const ME_Start_Satz r = meet_.meStartDatei().read(wkNr_);
         uhr = Startuhr::ausText(r.Startzeit.text());
         pauseLauf_ = r.PauseLauf;
+        ohnePlan_ = OhneZeitplan(r.Startzeit.text(), r.Endzeit.text());
     }
     plan_ = planSatz(wkNr_);
     plan_.Startzeit.set(uhr.text());

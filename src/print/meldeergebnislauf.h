@@ -109,6 +109,11 @@ protected:
     int laufzahl_ = 0;
     bool buchstaben_ = false;
     bool uhrAn_ = false;
+    // "Uhrzeit wie zuletzt" over an event the time plan holds no times for: the clock
+    // goes on, but no start time is shown, never " 0:00" from an empty plan row.
+    bool ohnePlan_ = false;
+    bool uhrZeigen() const { return uhrAn_ && !ohnePlan_; }
+    QString uhrAnzeige() const { return uhrZeigen() ? uhr.anzeige() : QString(); }
     double pauseLauf_ = 0;
     double pauseWk_ = 0;
     double langsamste_ = 0;

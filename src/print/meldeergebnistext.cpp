@@ -110,8 +110,9 @@ void TextLauf::block(const QString& kopf, const std::vector<BlockEintrag>& eintr
 
 QString TextLauf::uhrFeld() const {
     if (!uhrAn_) return QString();
-    if (zeilenzaehler_ == 1) return QLatin1Char('\t') + term(QStringLiteral("circa"));
-    if (zeilenzaehler_ == 2) return QLatin1Char('\t') + uhr.anzeige();
+    // Without a plan for the event the field stays, empty.
+    if (zeilenzaehler_ == 1) return QLatin1Char('\t') + (uhrZeigen() ? term(QStringLiteral("circa")) : QString());
+    if (zeilenzaehler_ == 2) return QLatin1Char('\t') + uhrAnzeige();
     return QString();
 }
 
@@ -211,7 +212,7 @@ void TextLauf::zeile(int lauf, int bahn, bool jahrgang, const Meldesatz& m) {
                 s += QStringLiteral("\t(") + p.Jahrgang.text() + QLatin1Char(')');
         }
         if (opt_.CheckNamenzusatz) s += QStringLiteral("\t\t\t") + TrimBlanks(p.Namenzusatz.text());
-        if (uhrAn_ && zeilenzaehler_ == 2) s += QStringLiteral("\t\t\t") + uhr.anzeige();
+        if (uhrAn_ && zeilenzaehler_ == 2) s += QStringLiteral("\t\t\t") + uhrAnzeige();
         schreibe(s);
         ++zeilenzaehler_;
     }

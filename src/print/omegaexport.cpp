@@ -2,6 +2,7 @@
 
 #include "meetverweise.h"
 #include "startlistendateien.h"
+#include "wettkampffolge.h"
 
 #include "hinweis.h"
 #include "laufzahl.h"
@@ -380,7 +381,9 @@ bool SchreibeAresListen(Meet& meet, const MeldeergebnisOptionen& opt, int Ziel) 
                       QLatin1Char(';') + InAnfuehrung(QStringLiteral("Lauf")) + QLatin1Char(';') + InAnfuehrung(folge);
 
         const QString datum = wk.Datum.text();
-        QString zeit = satzAus(plaene, qint64(e), meStart.path()).Startzeit.text().left(5);
+        // An event the time plan holds no times for has no start time, never "00:00".
+        const ME_Start_Satz& plan = satzAus(plaene, qint64(e), meStart.path());
+        QString zeit = OhneZeitplan(plan.Startzeit.text(), plan.Endzeit.text()) ? QString() : plan.Startzeit.text().left(5);
         if (zeit.size() >= 1 && zeit[0] == QLatin1Char(' ')) zeit[0] = QLatin1Char('0');
         if (zeit.size() >= 4 && zeit[3] == QLatin1Char(' ')) zeit[3] = QLatin1Char('0');
         QChar g = QChar::fromLatin1(char(wk.Geschlecht));

@@ -83,6 +83,16 @@ int ZeEntscheidung::anzahlGewaehlt() const {
 bool ZeEntscheidung::mitteln() {
     int kleinste = 599999, groesste = 0, n = 0;
     long long summe = 0;
+    // A lane without a final time has nothing to average: counted as 0 it would put
+    // half a time into the other lanes, whatever the referee consents to.
+    QStringList ohneZeit;
+    for (const ZeZeile& z : zeilen_)
+        if (z.zustand == ZeZeile::Zustand::Gewaehlt && zeitInHundertstel(z.endzeit) <= 0) ohneZeit << z.name;
+    if (!ohneZeit.isEmpty()) {
+        ZeigeMeldung(ohneZeit.join(u'\n') + QStringLiteral(" ohne Endzeit\n\nEine Bahn ohne Endzeit\nkann nicht gemittelt werden !"), 1,
+                     1, skOK, 0, 0, 0, 'E', 3, mrOK, false);
+        return false;
+    }
     for (const ZeZeile& z : zeilen_) {
         if (z.zustand != ZeZeile::Zustand::Gewaehlt) continue;
         const int h = zeitInHundertstel(z.endzeit);

@@ -175,6 +175,9 @@ bool Bahnzeitenuebernahme::pruefe(const Arbeitskopie& kopie, Fehlerabfrage& abfr
         } else {
             const int e = w.eintrag(z.autoLauf, intern);
             const QString ort = lauf(z.autoLauf) + QLatin1Char('\t') + bahn(z.autoBahn) + QLatin1Char('\t');
+            // A time the meet files cannot hold is no time: the lane keeps what it has.
+            if (!z.zuLangeZeit.isEmpty())
+                melde(ort + QStringLiteral("Zeit ") + z.zuLangeZeit + QStringLiteral(" ist länger als 99:59,99"));
             if (e == 0) {
                 melde(ort + QStringLiteral("Bahn ist leer"));
             } else if (e >= w.meldungen) {

@@ -31,6 +31,9 @@ struct Ergebniszeile {
     int autoBahn = 0;      // lane as shown, after the a/b mapping
     QString autoZeit = QStringLiteral(" 0:00,00");
     int BackupAbweichung = 0;  // hundredths between main and backup time
+    // A time of the file longer than 99:59,99, as the file writes it: the line gives
+    // no time, and the pre-check names it.
+    QString zuLangeZeit;
 };
 
 // A column of a line that is not what it must be (by default: a whole number);

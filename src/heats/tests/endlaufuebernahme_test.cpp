@@ -62,9 +62,14 @@ TEST(Endlaufuebernahme, ProtokollzeilenUndModi) {
     EXPECT_FALSE(msgs.anyContains(QStringLiteral("muss komplett neu sortiert")));
 
     // Keep-times mode: status, final time and splits stay; the target's protocol is
-    // reset with its message and its scoring slots are cleared.
+    // reset with its message and its scoring slots are cleared, all but the proof of
+    // the compulsory time, which was given by hand and no sort gives back.
     v.meet().eventFile<IndexSatz>(wkdateien::Protokol, v.end).replaceAll({U16(0), U16(1)});
-    v.b.changeEntry(v.end, 1, [](Meldesatz& m) { m.Wertung[0].Platz = 4; });
+    v.b.changeEntry(v.end, 1, [](Meldesatz& m) {
+        m.Wertung[0].Platz = 4;
+        m.Wertung[0].ENM = 1;
+        m.Wertung[2].Nachweis = 1;
+    });
     u.endzeitenBehalten = true;
     msgs.answer(mrJa);  // the duplicate question of S0
     ASSERT_TRUE(UebernehmeAusgewaehlteEintraege(v.meet(), {alle[0], alle[2]}, u));
@@ -76,6 +81,8 @@ TEST(Endlaufuebernahme, ProtokollzeilenUndModi) {
     EXPECT_EQ(z[3].Meldezeit.text(), QStringLiteral(" 1:30,00"));
     EXPECT_EQ(char(z[4].Status), 'D');
     EXPECT_EQ(int(z[1].Wertung[0].Platz), 0);
+    EXPECT_EQ(int(z[1].Wertung[0].ENM), 0);
+    EXPECT_EQ(int(z[1].Wertung[2].Nachweis), 1);
     EXPECT_TRUE(msgs.anyContains(QStringLiteral("Das Protokoll für WK ")));
     EXPECT_EQ(v.meet().eventFile<IndexSatz>(wkdateien::Protokol, v.end).count(), 1);
 

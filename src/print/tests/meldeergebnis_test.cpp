@@ -703,3 +703,45 @@ TEST(Zeitplan, DeletedOnStationsTogetherGrowsThePlanOnce) {
     EXPECT_EQ(codes, std::vector<int>(4, 0));
     EXPECT_EQ(m.meStartDatei().count(), kBis + 1);
 }
+
+// "Uhrzeit wie zuletzt" over an event the time plan holds no times for (its plan row
+// empty): its heats show no start time in the printout, the text export and the HTML
+// page, never "circa 0:00" from midnight; a planned event keeps its clock.
+TEST(MeldeergebnisText, WieZuletztOhneZeitplanKeineUhrzeit) {
+    ScriptedMessages msgs;
+    Startliste s;
+    const int wk1 = s.event(2, 1);
+    const int wk2 = s.event(2, 1);
+    Meet& m = s.b.meet();
+    std::vector<ME_Start_Satz> saetze(size_t(wk2) + 1, LeererZeitplansatz());
+    saetze[size_t(wk1)] = plan("10:00: 0.00", 30, "10:05: 0.00");
+    m.meStartDatei().replaceAll(saetze);
+    MeldeergebnisOptionen o = optionenAus(wk1, wk2);
+    o.CheckUhrzeit = true;
+    o.CheckUhrzeitWieZuletzt = true;
+    o.EditAnfang = QStringLiteral(" 800");
+    Fragen fragen;
+
+    Druck d(m);
+    ASSERT_TRUE(DruckeMeldeergebnis(d.auftraege, m, o, fragen, 1, 1));
+    EXPECT_EQ(d.finde(QStringLiteral("10:00")).size(), 1u);
+    EXPECT_EQ(d.finde(QStringLiteral("circa")).size(), 1u);
+    for (const auto& e : d.flaeche.elemente())
+        EXPECT_FALSE(e.text.startsWith(QStringLiteral(" 0:"))) << e.text.toStdString();
+
+    const QString text = s.b.dataFolder() + QStringLiteral("wz.txt");
+    ASSERT_TRUE(ExportMeldeergebnis_TXT(m, o, fragen, text));
+    const QByteArray t = lies(text);
+    EXPECT_TRUE(t.contains("\t10:00\r\n")) << t.toStdString();
+    EXPECT_EQ(t.count("circa"), 1) << t.toStdString();
+    EXPECT_FALSE(t.contains(" 0:0")) << t.toStdString();
+
+    Startuhr uhr;
+    QStringList ftp;
+    const QString seite = s.b.dataFolder() + QStringLiteral("Me_wz.htm");
+    ASSERT_TRUE(ExportMeldeergebnisHTML(m, o, uhr, seite, ftp));
+    const QByteArray h = lies(seite);
+    EXPECT_TRUE(h.contains(">10:00<")) << h.toStdString();
+    EXPECT_EQ(h.count("circa"), 1);
+    EXPECT_FALSE(h.contains(" 0:0")) << h.toStdString();
+}

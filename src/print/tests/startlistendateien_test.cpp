@@ -234,6 +234,13 @@ TEST(AresListen, EintraegeUndDateien) {
         s.meet().zZeitenDatei().write(wk, zz);
         s.meet().meStartDatei().write(wk, start);
     }
+    // ... but event 5, which the plan holds no times for.
+    {
+        ME_Start_Satz ohne;
+        ohne.Startzeit.set(QStringLiteral("00:00:00.00"));
+        ohne.Endzeit.set(QStringLiteral("00:00:00.00"));
+        s.meet().meStartDatei().write(5, ohne);
+    }
     // A name in a quoted field keeps its quote doubled; a person without club is left out.
     const int zitat = s.b.addSwimmer(s.club, QStringLiteral("O\"Neil"), QStringLiteral("Tom"), QStringLiteral("u.ä."), 'M');
     s.b.addSwimmer(s.club, QStringLiteral("Ohne"), QStringLiteral("Verein"), QStringLiteral("2000"), 'M');
@@ -262,6 +269,7 @@ TEST(AresListen, EintraegeUndDateien) {
     ASSERT_EQ(rennen.size(), 7);
     EXPECT_EQ(rennen[4], QStringLiteral("4;3;3;0;5;\"M\";\"2024/05/12\";\"09:05\""));
     EXPECT_TRUE(rennen[5].startsWith(QStringLiteral("5;4;0;2;0;")));  // Brust-Freistil is freestyle
+    EXPECT_TRUE(rennen[5].endsWith(QStringLiteral(";\"\""))) << rennen[5].toStdString();  // no start time, never 00:00
     const QStringList runden = zeilen(d.filePath(QStringLiteral("LSTROUND.TXT")));
     EXPECT_EQ(runden[4], QStringLiteral("3;\"Entscheidung\";\"E\";\"Lauf\";\"1  2  3  \""));
     EXPECT_EQ(runden[5], QStringLiteral("4;\"Finale\";\"F\";\"Lauf\";\"\""));

@@ -71,11 +71,13 @@ TEST(ZeEntscheidung, ConsentIsAskedAboveTwentyHundredthsOnly) {
         {QStringLiteral(" 1:00,00"), QStringLiteral(" 1:00,21"), true, mrIgnorieren, true, QStringLiteral(" 1:00,10")},
         {QStringLiteral(" 1:00,00"), QStringLiteral(" 1:00,21"), true, mrNein, false, QString()},
         {QStringLiteral(" 1:00,01"), QStringLiteral(" 1:00,02"), false, 0, true, QStringLiteral(" 1:00,01")},
-        {QStringLiteral(" 0:00,00"), QStringLiteral(" 1:00,00"), true, mrNein, false, QString()},
+        // A chosen lane without a final time is refused before any question: a "Ja"
+        // would have put 0:30,00 into both lanes.
+        {QStringLiteral(" 0:00,00"), QStringLiteral(" 1:00,00"), false, mrJa, false, QString()},
     };
     for (const Fall& f : faelle) {
         ScriptedMessages msgs;
-        if (f.frage) msgs.answer(f.antwort);
+        if (f.antwort) msgs.answer(f.antwort);
         ZeEntscheidung m;
         std::vector<Angabensatz> a{bahn('A', f.a), bahn('A', f.b), bahn(' ', kLeereZeit)};
         m.fuelle(a, labels(3), 8);
@@ -87,6 +89,7 @@ TEST(ZeEntscheidung, ConsentIsAskedAboveTwentyHundredthsOnly) {
         EXPECT_EQ(msgs.anyContains(QStringLiteral("Liegt die Zustimmung")), f.frage);
         EXPECT_EQ(msgs.anyContains(QStringLiteral("Bitte drucken Sie einen Beleg")), f.antwort == mrIgnorieren);
         EXPECT_EQ(msgs.anyContains(QStringLiteral("nicht möglich")), f.frage && !f.gemittelt);
+        EXPECT_EQ(msgs.anyContains(QStringLiteral("Bahn 1: ohne Endzeit")), f.a == kLeereZeit);
         if (f.gemittelt) {
             EXPECT_EQ(m.zeilen()[0].endzeit, f.mittel);
             EXPECT_EQ(m.zeilen()[1].zustand, ZeZeile::Zustand::Gemittelt);

@@ -28,10 +28,14 @@ QString omegaKopfFehler(const QString& a) {
                           "( Dateityp:  WK???.txt ) !");
 }
 
-std::optional<QString> omegaZeit(const QString& result) {
+namespace {
+
+// RESULT read: the time in hundredths, -1 for a text that holds no time (empty, a
+// status such as DSQ), nothing when it ends in a digit but is no time.
+std::optional<long long> omegaHundertstel(const QString& result) {
     QString r = result.size() >= 2 ? result.mid(1, result.size() - 2) : QString();
     r = r.trimmed();
-    if (r.isEmpty() || !r.back().isDigit() || r.back().unicode() > 127) return kLeereZeit;
+    if (r.isEmpty() || !r.back().isDigit() || r.back().unicode() > 127) return -1;
     // [[hours:]minutes:]seconds, then one to three decimals (thousandths are cut off).
     static const QRegularExpression muster(
         QStringLiteral("^(?:(?:([0-9]{1,2}):)?([0-9]{1,3}):)?([0-9]{1,5})[.,]([0-9]{1,3})$"));
@@ -46,12 +50,28 @@ std::optional<QString> omegaZeit(const QString& result) {
     if (mitMinuten && (m.capturedLength(3) != 2 || sekunden > 59)) return std::nullopt;
     if (mitStunden && (m.capturedLength(2) != 2 || minuten > 59)) return std::nullopt;
     const int hundertstel = (m.captured(4) + QStringLiteral("0")).left(2).toInt();
-    const int gesamt = (stunden * 60 + minuten) * 60 + sekunden;
-    // Longer than 99:59,99 does not fit the 8-character time: no time.
-    if (gesamt / 60 > 99) return kLeereZeit;
+    return ((stunden * 60LL + minuten) * 60 + sekunden) * 100 + hundertstel;
+}
+
+constexpr long long kLaengsteZeit = 99LL * 6000 + 5999;  // 99:59,99
+
+} // namespace
+
+std::optional<QString> omegaZeit(const QString& result) {
+    const std::optional<long long> h = omegaHundertstel(result);
+    if (!h) return std::nullopt;
+    // Longer than 99:59,99 does not fit the 8-character time: no time (the
+    // pre-check names it, omegaZeitZuLang).
+    if (*h < 0 || *h > kLaengsteZeit) return kLeereZeit;
+    const long long gesamt = *h / 100;
     return QString::number(gesamt / 60).rightJustified(2, QLatin1Char(' ')) + QLatin1Char(':') +
            QString::number(gesamt % 60).rightJustified(2, QLatin1Char('0')) + QLatin1Char(',') +
-           QString::number(hundertstel).rightJustified(2, QLatin1Char('0'));
+           QString::number(*h % 100).rightJustified(2, QLatin1Char('0'));
+}
+
+bool omegaZeitZuLang(const QString& result) {
+    const std::optional<long long> h = omegaHundertstel(result);
+    return h && *h > kLaengsteZeit;
 }
 
 namespace {
@@ -137,6 +157,7 @@ Ergebniszeile ZerlegeOmegaZeile(const Dateizeile& zeile, int doppelbelegung) {
     const std::optional<QString> zeit = omegaZeit(r);
     if (!zeit) throw Zeilenfehler(zeile.nr, QStringLiteral("RESULT"), zeile.text, QStringLiteral("enthält keine gültige Zeit."));
     z.autoZeit = *zeit;
+    if (omegaZeitZuLang(r)) z.zuLangeZeit = r.mid(1, r.size() - 2).trimmed();
     return z;
 }
 

@@ -30,12 +30,17 @@ QString omegaKopfFehler(const QString& anlage);
 // it ends in a digit but is no time ("1:75.00").
 std::optional<QString> omegaZeit(const QString& result);
 
+// Whether RESULT is a time longer than 99:59,99 ("1:45:00.00"), which no time of
+// the meet files holds.
+bool omegaZeitZuLang(const QString& result);
+
 // Bound of the number columns (HEAT, LAP, LANE), either sign.
 constexpr int kOmegaHoechsteZahl = 32767;
 
 // The line splitter (blanks already removed). `doppelbelegung` is the item of the
 // double-occupancy choice while it is shown, else -1. Throws Zeilenfehler when HEAT,
-// LAP or LANE is not a whole number in its range or RESULT is no time.
+// LAP or LANE is not a whole number in its range or RESULT is no time. A time longer
+// than 99:59,99 gives no time and stands in `zuLangeZeit`.
 Ergebniszeile ZerlegeOmegaZeile(const Dateizeile& zeile, int doppelbelegung);
 
 // The lines of one event: the header and the lines of the chosen event value.

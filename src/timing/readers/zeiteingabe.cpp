@@ -212,6 +212,17 @@ namespace {
 
 QString blank(const QString& t) { return TrimBlanks(t); }
 
+// Whether a row of the module's file carries nothing: blank mark, every split and
+// the final time empty.
+bool satzOhneAngaben(const ZeiteingabeSatz& s) {
+    const uint16_t k = uint16_t(s.Kennung);
+    if (k != uint16_t(' ') && k != 0) return false;
+    if (s.Endzeit.text() != kLeereZeit) return false;
+    for (const auto& z : s.ZZeit)
+        if (z.text() != kLeereZeit) return false;
+    return true;
+}
+
 void meldeFehler(const QString& text) { ZeigeMeldung(text, 1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, false); }
 
 // One event as the reader needs it, read once per file.
@@ -449,6 +460,10 @@ bool LiesZeiteingabeDatei(Autozeitlauf& lauf, const QString& datei) {
                             QStringLiteral("          Bahn:   ") + bahnT + QStringLiteral("\n\nEintrag wird übersprungen !"));
                 continue;
             }
+            // A row that holds nothing (no mark, no split, no final time: a swimmer the
+            // module's user typed nothing for) brings nothing: the entry keeps what it
+            // has, never its result blanked after an "Alle" given for another row.
+            if (satzOhneAngaben(s)) continue;
             // A relay without member records (StaffelAbNr 0) takes only its last
             // member's row, the final time; the other rows pass without a question.
             const bool ohneBeine = mitBeinen && beineGelesen.empty();

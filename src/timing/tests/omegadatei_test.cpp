@@ -44,6 +44,16 @@ TEST(OmegaZeile, SplitterFields) {
         ZerlegeOmegaZeile({3, QStringLiteral("1;0;0;50;3;0;1;0;\"\";\"\";0;\"1:02.34\";\"\";0;\"\";\"\";")}, -1);
     EXPECT_EQ(b.autoZeit, QStringLiteral(" 1:02,34"));
     EXPECT_EQ(b.BackupAbweichung, 0);
+    EXPECT_TRUE(b.zuLangeZeit.isEmpty());
+
+    // A time beyond 99:59,99 gives no time but keeps what the file wrote, main or backup.
+    for (const char* lang : {"1;0;0;1500;3;0;1;0;\"1:45:00.00\";\"\";0;\"\";",
+                             "1;0;0;1500;3;0;1;0;\"\";\"\";0;\"6000.00\";"}) {
+        const Ergebniszeile l = ZerlegeOmegaZeile({4, QString::fromLatin1(lang)}, -1);
+        EXPECT_EQ(l.autoZeit, QStringLiteral(" 0:00,00")) << lang;
+        EXPECT_FALSE(l.zuLangeZeit.isEmpty()) << lang;
+    }
+    EXPECT_TRUE(ZerlegeOmegaZeile({4, QStringLiteral("1;0;0;50;3;0;1;0;\"DSQ\";")}, -1).zuLangeZeit.isEmpty());
 
     // Double occupancy: a swimmers on odd, b swimmers on even lanes; lane 0 stays 0.
     const QString zeile = QStringLiteral("1;0;0;50;3;0;1;0;\"30.00\";\"\";0;\"\";\"\";0;\"\";\"\";");

@@ -416,3 +416,32 @@ TEST(Uebernahme, ALaneWithoutAUsableTimeKeepsItsStoredTime) {
     EXPECT_EQ(int(c.ZE), 2);
     EXPECT_EQ(msgs.shown.back().text, kUebernahmeBeendet);
 }
+
+// A time longer than 99:59,99 has no place in the meet files: the pre-check names its
+// lane, and reading the other times leaves that lane as it was.
+TEST(Uebernahme, ATimeTooLongForTheMeetFilesIsNamedAndTheLaneKeepsItsTime) {
+    Uebernahmemeet t;
+    ScriptedMessages msgs;
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("lstrslt.txt"));
+    QFile datei(pfad);
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.write("EVENT;ROUND;HEAT;LAP;LANE;IDSTATUS;RANK;TIME;RESULT;MOD;BTIME;BRESULT;BMOD;DTIME;DRESULT;DMOD\r\n"
+                "1;0;0;100;1;0;1;65300;\"1:05.30\";\"\";0;\"\";\"\";0;\"\";\"\";\r\n"
+                "1;0;0;100;2;0;2;6300000;\"1:45:00.00\";\"\";0;\"\";\"\";0;\"\";\"\";\r\n");
+    datei.close();
+    t.b.setResult(t.wkEinzel, t.einzel[1], 'A', QStringLiteral(" 1:20,00"), 1);
+    for (bool weiter : {false, true}) {
+        SCOPED_TRACE(weiter);
+        Abfrage abfrage;
+        abfrage.antwort = weiter;
+        t.lauf(t.optionen(t.wkEinzel, anlage::Omega, pfad, 1, 1), abfrage);
+        EXPECT_EQ(abfrage.gezeigt,
+                  QStringList{QStringLiteral(" Lauf 1\tBahn 2\tZeit 1:45:00.00 ist länger als 99:59,99")});
+        EXPECT_EQ(t.meldung(t.wkEinzel, t.einzel[0]).Endzeit.text(),
+                  weiter ? QStringLiteral(" 1:05,30") : QStringLiteral(" 0:00,00"));
+        const Meldesatz b = t.meldung(t.wkEinzel, t.einzel[1]);
+        EXPECT_EQ(b.Endzeit.text(), QStringLiteral(" 1:20,00"));
+        EXPECT_EQ(b.Status, 'A');
+    }
+}

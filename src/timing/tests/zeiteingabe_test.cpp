@@ -457,3 +457,37 @@ TEST(Zeiteingabe, ACutLastHeatIsTheFilesErrorNeverTheHeatBefore) {
     EXPECT_TRUE(meldungen.anyContains(QStringLiteral("Meldeerg.003")));
     EXPECT_FALSE(meldungen.anyContains(QStringLiteral("erfolgreich")));
 }
+
+// A row the module's user typed nothing into brings nothing: after "Alle" for a row
+// with a time, a swum swimmer without one keeps her result, and a swimmer not swum yet
+// keeps the split typed in the heat overview.
+TEST(Zeiteingabe, ARowWithoutAnyTimeLeavesTheEntryAsItIs) {
+    Zuvmeet z;
+    ScriptedMessages meldungen;
+    z.b.setResult(z.wkEinzel, z.einzel[0], 'A', QStringLiteral(" 1:20,00"));
+    z.b.setResult(z.wkEinzel, z.einzel[5], 'A', QStringLiteral(" 1:30,00"));
+    z.b.changeEntry(z.wkEinzel, z.einzel[1], [](Meldesatz& m) { m.ZZeit[0].set(QStringLiteral(" 0:35,00")); });
+    ASSERT_TRUE(z.exportiere({QStringLiteral(" Bahn 1"), QStringLiteral(" Bahn 2")}));
+    const QString pfad1 = QDir(z.ordner()).filePath(QStringLiteral("Bahn 1.zuv"));
+    auto s = lies(pfad1);
+    bool gesetzt = false;
+    for (ZeiteingabeSatz& r : s)
+        if (r.Teilnehmer.text().trimmed() == QStringLiteral("Schwimmerin0, A")) {
+            r.Endzeit.set(QStringLiteral(" 1:05,00"));
+            gesetzt = true;
+        }
+    ASSERT_TRUE(gesetzt);
+    schreibe(pfad1, s);
+
+    meldungen.shown.clear();
+    meldungen.answer(mrAlle);
+    z.lies(z.leseOptionen(z.wkEinzel, z.ordner()));
+    EXPECT_EQ(z.meldung(z.wkEinzel, z.einzel[0]).Endzeit.text(), QStringLiteral(" 1:05,00"));
+    const Meldesatz geschwommen = z.meldung(z.wkEinzel, z.einzel[5]);
+    EXPECT_EQ(geschwommen.Endzeit.text(), QStringLiteral(" 1:30,00"));
+    EXPECT_EQ(char(geschwommen.Status), 'A');
+    const Meldesatz offen = z.meldung(z.wkEinzel, z.einzel[1]);
+    EXPECT_EQ(offen.ZZeit[0].text(), QStringLiteral(" 0:35,00"));
+    EXPECT_EQ(char(offen.Status), ' ');
+    EXPECT_EQ(meldungen.shown.back().text, kUebernahmeBeendet);
+}

@@ -146,9 +146,11 @@ void schreibeDatumAenderung(const Schreibrecht& recht, const Meet& meet, const D
         throw MeetIoError(wkDatei.path(), QStringLiteral("Die Wettkämpfe oder ihre Daten wurden inzwischen geändert; "
                                                          "das Datum wird nicht geändert. Bitte den Dialog neu öffnen."));
 
-    // 1. The sections' dates; sections without events get the blank date.
+    // 1. The sections' dates. A section without events keeps its date: the dialog
+    // neither showed it nor gave it a new one, and a blank date would leave the meet
+    // without the date its first section stands for (age classes, announcements).
     plane(vorgang, meet.abschnittDatei(), dateien::AbschnittDat, [&](Abschnittsatz& a, qint64 s) {
-        if (s >= 1 && s <= 99) a.Datum.set(d.zeile(int(s)).neuesDatum);
+        if (s >= 1 && s <= 99 && d.zeile(int(s)).abschnitt != 0) a.Datum.set(d.zeile(int(s)).neuesDatum);
     });
     // 2. The events.
     if (titel.size() >= 2) {

@@ -192,6 +192,22 @@ TEST(Datumsvorgang, AFileErrorLeavesEveryFileAsItWasAndEndsTheDialog) {
     EXPECT_EQ(standVon(m.ordner), kaputt);
 }
 
+// A section the office has dated but not yet given events (here 3) is not in the
+// dialog: OK keeps its date, while the sections with events take their new ones.
+TEST(Datumsvorgang, ASectionWithoutEventsKeepsItsDate) {
+    test::ScriptedMessages msgs;
+    Datumsmeet m;
+    const auto abschnitte = m.meet.abschnittDatei();
+    ASSERT_EQ(abschnitte.count(), 3);
+    Abschnittsatz a3 = abschnitte.read(2);
+    a3.Datum.set(QStringLiteral("12.06.2023"));
+    abschnitte.write(3, a3);
+    m.schreibe(m.naechstesJahr());
+    EXPECT_EQ(abschnitte.read(1).Datum.text(), QStringLiteral("08.06.2024"));
+    EXPECT_EQ(abschnitte.read(2).Datum.text(), QStringLiteral("09.06.2024"));
+    EXPECT_EQ(abschnitte.read(3).Datum.text(), QStringLiteral("12.06.2023"));
+}
+
 } // namespace datumvorgang
 } // namespace wellar::meet
 

@@ -7,11 +7,20 @@
 #include "startlimits.h"
 #include "texte.h"
 
+#include <QDate>
+
+#include <optional>
+
 namespace wellar::meet {
 
 namespace {
 
-int jahrAus(const QString& datum) { return datum.mid(6, 4).toInt(); }
+// The year of a stored date "dd.mm.yyyy"; none for a blank or unreadable one.
+std::optional<int> jahrAus(const QString& datum) {
+    const QDate d = QDate::fromString(datum, QStringLiteral("dd.MM.yyyy"));
+    if (!d.isValid()) return std::nullopt;
+    return d.year();
+}
 
 const QString kMeldlistAk = QStringLiteral("Meldlist.AK");
 
@@ -60,13 +69,20 @@ std::vector<AbschnittsZeile> DatumAenderung::benutzteZeilen() const {
 }
 
 int DatumAenderung::vorgeschlagenesJahr(int abschnitt) const {
-    const int alt = jahrAus(zeilen_[size_t(abschnitt)].altesDatum);
-    return DeltaJahr != 0 ? alt + DeltaJahr : alt;
+    const auto alt = jahrAus(zeilen_[size_t(abschnitt)].altesDatum);
+    if (!alt) return QDate::currentDate().year();
+    return DeltaJahr != 0 ? *alt + DeltaJahr : *alt;
+}
+
+bool DatumAenderung::jahrFest(int abschnitt) const {
+    return DeltaJahr != 0 && jahrAus(zeilen_[size_t(abschnitt)].altesDatum).has_value();
 }
 
 void DatumAenderung::zuweisen(int abschnitt, int tag, int monat, int jahr, bool gleicherTag) {
     AbschnittsZeile& z = zeilen_[size_t(abschnitt)];
-    DeltaJahr = jahr - jahrAus(z.altesDatum);
+    // Only a section with a year to move from fixes the difference: from a blank or
+    // unreadable date every year of birth would move by the whole new year.
+    if (const auto alt = jahrAus(z.altesDatum)) DeltaJahr = jahr - *alt;
     const QString neu = QStringLiteral("%1.%2.%3")
                             .arg(tag, 2, 10, QLatin1Char('0'))
                             .arg(monat, 2, 10, QLatin1Char('0'))

@@ -208,6 +208,49 @@ TEST(Datumsvorgang, ASectionWithoutEventsKeepsItsDate) {
     EXPECT_EQ(abschnitte.read(3).Datum.text(), QStringLiteral("12.06.2023"));
 }
 
+// A section whose events hold no date has no year to move from: assigning it a date
+// leaves the difference open (never "2024 - 0", which would move every year of birth
+// by 2024 years) and its year stays free. The next section with a date fixes it.
+TEST(Datumsvorgang, ASectionWithoutADateFixesNoYearDifference) {
+    test::ScriptedMessages msgs;
+    Datumsmeet m;
+    const auto wk = m.meet.wkTitelDatei();
+    WkTitelSatz w1 = wk.read(m.e1);
+    w1.Datum.set(kLeeresDatum);
+    wk.write(m.e1, w1);
+
+    DatumAenderung d;
+    d.lade(wk.readAll());
+    d.zuweisen(1, 8, 6, 2024, false);
+    EXPECT_EQ(d.DeltaJahr, 0);
+    EXPECT_FALSE(d.jahrFest(2));
+    EXPECT_EQ(d.vorgeschlagenesJahr(2), 2023);
+    d.zuweisen(2, 9, 6, 2024, false);
+    EXPECT_EQ(d.DeltaJahr, 1);
+    EXPECT_TRUE(d.jahrFest(2));
+    EXPECT_FALSE(d.jahrFest(1));
+    m.schreibe(d);
+    EXPECT_EQ(wk.read(m.e1).AeltesterJg.text(), QStringLiteral("2011"));
+    EXPECT_EQ(wk.read(m.e1).Datum.text(), QStringLiteral("08.06.2024"));
+
+    // Only sections without a date: the dates change, no year moves.
+    m.zurueck();
+    w1 = wk.read(m.e1);
+    w1.Datum.set(kLeeresDatum);
+    wk.write(m.e1, w1);
+    WkTitelSatz w2 = wk.read(m.e2);
+    w2.Datum.set(QStringLiteral("kein Datum"));
+    wk.write(m.e2, w2);
+    d.lade(wk.readAll());
+    d.zuweisen(1, 8, 6, 2024, false);
+    d.zuweisen(2, 9, 6, 2024, false);
+    EXPECT_EQ(d.DeltaJahr, 0);
+    m.schreibe(d);
+    EXPECT_EQ(wk.read(m.e1).AeltesterJg.text(), QStringLiteral("2010"));
+    EXPECT_EQ(wk.read(m.e2).JuengsterJg.text(), QStringLiteral("2012"));
+    EXPECT_EQ(wk.read(m.e2).Datum.text(), QStringLiteral("09.06.2024"));
+}
+
 } // namespace datumvorgang
 } // namespace wellar::meet
 

@@ -6,6 +6,7 @@
 #include "paths.h"
 #include "recordfile.h"
 #include "records.h"
+#include "texte.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -70,9 +71,27 @@ QString korrigierterArchivname(const QString& name, const std::function<bool(con
 
 namespace {
 
-// One pass over each meet's clubs for all renames together.
-void folgeUmbenennungen(const ProgramContext& ctx, const std::map<QString, QString>& umbenannt) {
+// One pass over each meet's clubs for all renames together. `umbenannt` maps a file's
+// name before the repair to its new one; `vorher` holds every file name of the folder
+// before it. A club reaches its archive the way the file is opened: its name trimmed of
+// blanks, in any letter case (a name stored as "Müller " or "mÜLLER" reaches the file
+// MÜLLER); where two files of the folder differed only in case, the exact name decides.
+void folgeUmbenennungen(const ProgramContext& ctx, const std::map<QString, QString>& umbenannt, const QStringList& vorher) {
     if (umbenannt.empty()) return;
+    const auto neuerName = [&](const QString& archiv) -> const QString* {
+        const QString name = TrimBlanks(archiv);
+        if (name.isEmpty()) return nullptr;
+        QString datei;
+        if (vorher.contains(name)) datei = name;
+        else
+            for (const QString& n : vorher) {
+                if (n.compare(name, Qt::CaseInsensitive) != 0) continue;
+                if (!datei.isEmpty()) return nullptr;
+                datei = n;
+            }
+        const auto it = umbenannt.find(datei);
+        return it == umbenannt.end() || it->second == archiv ? nullptr : &it->second;
+    };
     const QDir veran(resolvePath(ctx.veranFolder()));
     for (const QString& ordner : veran.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         const QString datei = resolvePath(joinPath(veran.filePath(ordner), dateien::VereineDat));
@@ -80,11 +99,12 @@ void folgeUmbenennungen(const ProgramContext& ctx, const std::map<QString, QStri
         const RecordFile<Vereinssatz> f(datei);
         const auto alle = f.readAll();
         for (size_t i = 0; i < alle.size(); ++i) {
-            const auto it = umbenannt.find(alle[i].Archiv.text());
-            if (it == umbenannt.end() || it->first == it->second) continue;
+            const QString alt = alle[i].Archiv.text();
+            const QString* neu = neuerName(alt);
+            if (!neu) continue;
             // Renamed where it still names the old archive, under the file's lock.
             aendereSatz(f, qint64(i), [&](Satzaenderung<Vereinssatz>& v) {
-                if (v.jetzt().Archiv.text() == it->first) v.feld(&Vereinssatz::Archiv).set(it->second.left(20));
+                if (v.jetzt().Archiv.text() == alt) v.feld(&Vereinssatz::Archiv).set(neu->left(20));
             });
         }
     }
@@ -93,7 +113,7 @@ void folgeUmbenennungen(const ProgramContext& ctx, const std::map<QString, QStri
 } // namespace
 
 void RenameClubArchiveEntries(const ProgramContext& ctx, const QString& alt, const QString& neu) {
-    folgeUmbenennungen(ctx, {{alt, neu}});
+    folgeUmbenennungen(ctx, {{alt, neu}}, {alt});
 }
 
 void CheckArchiveFolders(const ProgramContext& ctx, const std::function<void(const QString&)>& anzeige) {
@@ -133,7 +153,6 @@ void CheckArchiveFolders(const ProgramContext& ctx, const std::function<void(con
     }
     for (const QString& n : std::as_const(zweiterGang)) {
         zeige(anzeige, QStringLiteral("Archiv umbenennen: ") + n);
-        const QString gross = grossAZ(n);
         // The file's own name does not block its correction.
         namen.erase(n);
         const QString neu = korrigierterArchivname(n, vergeben);
@@ -147,13 +166,13 @@ void CheckArchiveFolders(const ProgramContext& ctx, const std::function<void(con
             behalten << n;
             continue;
         }
-        umbenannt[gross] = neu;
+        umbenannt[n] = neu;
     }
     if (!behalten.isEmpty())
         ZeigeMeldung(QStringLiteral("Diese Archivdateien behalten ihren Namen,\nweil der neue Name schon vergeben ist:\n\n") +
                          behalten.join(QLatin1Char('\n')),
                      1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, true);
-    folgeUmbenennungen(ctx, umbenannt);
+    folgeUmbenennungen(ctx, umbenannt, dateien);
 }
 
 } // namespace wellar::meet

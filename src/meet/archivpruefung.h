@@ -23,7 +23,8 @@ QString korrigierterArchivname(const QString& name, const std::function<bool(con
 // files are named in one message. File errors of a Vereine.dat throw MeetIoError.
 void CheckArchiveFolders(const ProgramContext& ctx, const std::function<void(const QString&)>& anzeige = {});
 
-// The archive name `alt` becomes `neu` in the club records of every meet folder.
+// The archive name `alt` becomes `neu` in the club records of every meet folder (in
+// every club that names it, trimmed of blanks and in any letter case).
 void RenameClubArchiveEntries(const ProgramContext& ctx, const QString& alt, const QString& neu);
 
 } // namespace wellar::meet

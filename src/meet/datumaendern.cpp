@@ -7,11 +7,20 @@
 #include "startlimits.h"
 #include "texte.h"
 
+#include <QDate>
+
+#include <optional>
+
 namespace wellar::meet {
 
 namespace {
 
-int jahrAus(const QString& datum) { return datum.mid(6, 4).toInt(); }
+// The year of a stored date "dd.mm.yyyy"; none for a blank or unreadable one.
+std::optional<int> jahrAus(const QString& datum) {
+    const QDate d = QDate::fromString(datum, QStringLiteral("dd.MM.yyyy"));
+    if (!d.isValid()) return std::nullopt;
+    return d.year();
+}
 
 const QString kMeldlistAk = QStringLiteral("Meldlist.AK");
 
@@ -60,13 +69,20 @@ std::vector<AbschnittsZeile> DatumAenderung::benutzteZeilen() const {
 }
 
 int DatumAenderung::vorgeschlagenesJahr(int abschnitt) const {
-    const int alt = jahrAus(zeilen_[size_t(abschnitt)].altesDatum);
-    return DeltaJahr != 0 ? alt + DeltaJahr : alt;
+    const auto alt = jahrAus(zeilen_[size_t(abschnitt)].altesDatum);
+    if (!alt) return QDate::currentDate().year();
+    return DeltaJahr != 0 ? *alt + DeltaJahr : *alt;
+}
+
+bool DatumAenderung::jahrFest(int abschnitt) const {
+    return DeltaJahr != 0 && jahrAus(zeilen_[size_t(abschnitt)].altesDatum).has_value();
 }
 
 void DatumAenderung::zuweisen(int abschnitt, int tag, int monat, int jahr, bool gleicherTag) {
     AbschnittsZeile& z = zeilen_[size_t(abschnitt)];
-    DeltaJahr = jahr - jahrAus(z.altesDatum);
+    // Only a section with a year to move from fixes the difference: from a blank or
+    // unreadable date every year of birth would move by the whole new year.
+    if (const auto alt = jahrAus(z.altesDatum)) DeltaJahr = jahr - *alt;
     const QString neu = QStringLiteral("%1.%2.%3")
                             .arg(tag, 2, 10, QLatin1Char('0'))
                             .arg(monat, 2, 10, QLatin1Char('0'))
@@ -146,9 +162,11 @@ void schreibeDatumAenderung(const Schreibrecht& recht, const Meet& meet, const D
         throw MeetIoError(wkDatei.path(), QStringLiteral("Die Wettkämpfe oder ihre Daten wurden inzwischen geändert; "
                                                          "das Datum wird nicht geändert. Bitte den Dialog neu öffnen."));
 
-    // 1. The sections' dates; sections without events get the blank date.
+    // 1. The sections' dates. A section without events keeps its date: the dialog
+    // neither showed it nor gave it a new one, and a blank date would leave the meet
+    // without the date its first section stands for (age classes, announcements).
     plane(vorgang, meet.abschnittDatei(), dateien::AbschnittDat, [&](Abschnittsatz& a, qint64 s) {
-        if (s >= 1 && s <= 99) a.Datum.set(d.zeile(int(s)).neuesDatum);
+        if (s >= 1 && s <= 99 && d.zeile(int(s)).abschnitt != 0) a.Datum.set(d.zeile(int(s)).neuesDatum);
     });
     // 2. The events.
     if (titel.size() >= 2) {

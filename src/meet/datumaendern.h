@@ -39,12 +39,16 @@ public:
     const AbschnittsZeile& zeile(int abschnitt) const { return zeilen_[size_t(abschnitt)]; }
 
     // The year offered for a section: the old one, or old year + DeltaJahr once an
-    // assignment fixed the difference (the dialog greys the year out then).
+    // assignment fixed the difference (the dialog greys the year out then). A section
+    // whose old date is blank or unreadable has no year to move from: it is offered the
+    // current year, its year stays free, and assigning it leaves DeltaJahr as it is.
     int vorgeschlagenesJahr(int abschnitt) const;
     bool jahrFest() const { return DeltaJahr != 0; }
+    bool jahrFest(int abschnitt) const;
 
     // Gives the section the date `tag`.`monat`.`jahr`; with `gleicherTag` every section
-    // of the same old date gets it too. The first assignment fixes DeltaJahr.
+    // of the same old date gets it too. An assignment to a section with an old year
+    // fixes DeltaJahr.
     void zuweisen(int abschnitt, int tag, int monat, int jahr, bool gleicherTag);
     void rueckgaengig();
     // OK needs a new date for every section with events.

@@ -63,11 +63,16 @@ StartLimitZeilen zeilenAus(const QByteArray& bytes) {
     return zeilen;
 }
 
-std::vector<StartLimitSatz> saetzeAus(const StartLimitZeilen& zeilen) {
+// The rows with a limit from record 1 on; after them the rules the file holds beyond
+// the page's rows (`datei`, as it is now), which the page cannot show but must not drop.
+std::vector<StartLimitSatz> saetzeAus(const StartLimitZeilen& zeilen, const QByteArray& datei = {}) {
     std::vector<StartLimitSatz> saetze(kStartLimitSaetze, standardStartLimit());
     size_t n = 1;
     for (const auto& z : zeilen)
         if (z.istRegel()) saetze[n++] = satzAusZeile(z);
+    const auto alt = RecordFile<StartLimitSatz>::split(datei);
+    for (size_t i = kStartLimitZeilen + 1; i < alt.size() && n < saetze.size(); ++i)
+        if (zeileAusSatz(alt[i]).istRegel()) saetze[n++] = alt[i];
     return saetze;
 }
 
@@ -81,12 +86,12 @@ StartLimitZeilen SetzeStartBeschraenkungen(const QString& meetFolder) {
 
 bool SpeichereStartBeschraenkungen(const QString& meetFolder, const StartLimitZeilen& gelesen, const StartLimitZeilen& zeilen) {
     const auto f = datei(meetFolder);
-    const std::vector<StartLimitSatz> neu = saetzeAus(zeilen);
     // A new meet's file (or one missing) is written whole in one step under the lock.
-    f.createIfMissing(neu);
+    f.createIfMissing(saetzeAus(zeilen));
     bool geschrieben = true;
     // The table as a whole, only over the rules as the dialog showed them.
     baueDateiNeuRaw(f, [&](const QByteArray& jetzt) -> std::optional<QByteArray> {
+        const std::vector<StartLimitSatz> neu = saetzeAus(zeilen, jetzt);
         // Created just now, or holding these rules already.
         if (jetzt == RecordFile<StartLimitSatz>::join(neu)) return std::nullopt;
         if (zeilenAus(jetzt) != gelesen) {

@@ -4,6 +4,7 @@
 // The meet data dialog shows 30 rows. The file it writes holds 100 records of 15
 // bytes: record 0 and every record after the rules are default records, the rules
 // follow from record 1 on without gaps. A rule whose three maxima are 0 is none.
+// Rules the file holds beyond the 30 rows stay, after the rows' rules.
 #pragma once
 
 #include "fields.h"

@@ -161,7 +161,7 @@ void TDatumAendern::LBoxClick() {
     const QString datum = z.neuesDatum != kLeeresDatum ? z.neuesDatum : z.altesDatum;
     EingabeTagMonat->setText(europa_ ? QStringLiteral("-%1-%2").arg(datum.mid(3, 2), datum.left(2)) : datum.left(6));
     EingabeJahr->setValue(modell_.vorgeschlagenesJahr(s));
-    EingabeJahr->setEnabled(!modell_.jahrFest());
+    EingabeJahr->setEnabled(!modell_.jahrFest(s));
     EingabeTagMonat->setFocus();
 }
 

@@ -587,9 +587,15 @@ const std::vector<Schritt>& schritteZweiteStufe() {
         {50904, false, false, [](Schrittarbeit&, QByteArray&) {}},
         {50905, false, false,
          [](Schrittarbeit& a, QByteArray&) {
+             // The meet's copy goes only where Export holds the sample now; without a
+             // template its own copy is the sample and moves there (or stays, when the
+             // meet has no Export folder).
+             const bool exportOrdner = QFileInfo(resolvePath(joinPath(a.pfad(), QStringLiteral("Export")))).isDir();
              for (const QString& n : kTestdateien) {
-                 a.kopiereVorlage(n, QStringLiteral("Export/") + n);
-                 a.loesche(n);
+                 const QString imExport = QStringLiteral("Export/") + n;
+                 a.kopiereVorlage(n, imExport);
+                 if (!a.gibt(imExport) && exportOrdner && a.gibt(n)) a.schreibe(imExport, a.lies(n));
+                 if (a.gibt(imExport)) a.loesche(n);
              }
              konvertiere(a, QStringLiteral("Abschnit.End"), kAbschnEnde248, kAbschnEnde703, [](const QByteArray& x) {
                  Satz s(kAbschnEnde703);

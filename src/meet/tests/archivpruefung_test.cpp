@@ -84,6 +84,38 @@ TEST(Archivpruefung, RepairsInPlaceNeverReplacesAndClubsFollow) {
         EXPECT_EQ(RecordFile<Vereinssatz>(ordner + "Vereine.Dat").read(club).Archiv.text(), "M_LLER") << ordner.toStdString();
 }
 
+// A club reaches its archive file in any letter case and with blanks after the name:
+// such a club follows the repair too, never left naming a file that is gone. Where two
+// files differed only in case, the exact name decides.
+TEST(Archivpruefung, ClubsNamingTheFileInAnotherCaseOrWithBlanksFollow) {
+    ScriptedMessages msgs;
+    Archiv a;
+    for (const char* n : {"GROß", "mÜller", "KÖNIG", "köNIG"}) a.datei(QString::fromUtf8(n));
+    const struct {
+        const char* archiv;
+        const char* neu;
+    } faelle[] = {
+        {"Groß", "GROS"},          // another case
+        {"GROß  ", "GROS"},        // blanks after the name
+        {"MÜLLER", "MULLER"},      // the file is named mÜller
+        {"mÜller", "MULLER"},      // exactly the file's name
+        {"KÖNIG", "KONIG"},        // exact, though köNIG differs only in case
+        {"König", "König"},        // both files match: left as it is
+        {"SGWEST", "SGWEST"},      // no file renamed
+    };
+    std::vector<int> clubs;
+    for (const auto& f : faelle) clubs.push_back(a.b.addClub("SV", QString::fromUtf8(f.archiv)));
+
+    CheckArchiveFolders(a.b.ctx());
+
+    QStringList soll = {"GROS", "KONIG", "KöNIG", "MULLER", "SGWEST"};
+    soll.sort();
+    EXPECT_EQ(a.namen(), soll);
+    const RecordFile<Vereinssatz> vereine(a.b.meetFolder() + "Vereine.Dat");
+    for (size_t i = 0; i < clubs.size(); ++i)
+        EXPECT_EQ(vereine.read(clubs[i]).Archiv.text(), QString::fromUtf8(faelle[i].neu)) << faelle[i].archiv;
+}
+
 TEST(Archivpruefung, NothingToRepairLeavesTheFolderAlone) {
     ScriptedMessages msgs;
     Archiv a;

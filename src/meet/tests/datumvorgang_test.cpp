@@ -192,6 +192,65 @@ TEST(Datumsvorgang, AFileErrorLeavesEveryFileAsItWasAndEndsTheDialog) {
     EXPECT_EQ(standVon(m.ordner), kaputt);
 }
 
+// A section the office has dated but not yet given events (here 3) is not in the
+// dialog: OK keeps its date, while the sections with events take their new ones.
+TEST(Datumsvorgang, ASectionWithoutEventsKeepsItsDate) {
+    test::ScriptedMessages msgs;
+    Datumsmeet m;
+    const auto abschnitte = m.meet.abschnittDatei();
+    ASSERT_EQ(abschnitte.count(), 3);
+    Abschnittsatz a3 = abschnitte.read(2);
+    a3.Datum.set(QStringLiteral("12.06.2023"));
+    abschnitte.write(3, a3);
+    m.schreibe(m.naechstesJahr());
+    EXPECT_EQ(abschnitte.read(1).Datum.text(), QStringLiteral("08.06.2024"));
+    EXPECT_EQ(abschnitte.read(2).Datum.text(), QStringLiteral("09.06.2024"));
+    EXPECT_EQ(abschnitte.read(3).Datum.text(), QStringLiteral("12.06.2023"));
+}
+
+// A section whose events hold no date has no year to move from: assigning it a date
+// leaves the difference open (never "2024 - 0", which would move every year of birth
+// by 2024 years) and its year stays free. The next section with a date fixes it.
+TEST(Datumsvorgang, ASectionWithoutADateFixesNoYearDifference) {
+    test::ScriptedMessages msgs;
+    Datumsmeet m;
+    const auto wk = m.meet.wkTitelDatei();
+    WkTitelSatz w1 = wk.read(m.e1);
+    w1.Datum.set(kLeeresDatum);
+    wk.write(m.e1, w1);
+
+    DatumAenderung d;
+    d.lade(wk.readAll());
+    d.zuweisen(1, 8, 6, 2024, false);
+    EXPECT_EQ(d.DeltaJahr, 0);
+    EXPECT_FALSE(d.jahrFest(2));
+    EXPECT_EQ(d.vorgeschlagenesJahr(2), 2023);
+    d.zuweisen(2, 9, 6, 2024, false);
+    EXPECT_EQ(d.DeltaJahr, 1);
+    EXPECT_TRUE(d.jahrFest(2));
+    EXPECT_FALSE(d.jahrFest(1));
+    m.schreibe(d);
+    EXPECT_EQ(wk.read(m.e1).AeltesterJg.text(), QStringLiteral("2011"));
+    EXPECT_EQ(wk.read(m.e1).Datum.text(), QStringLiteral("08.06.2024"));
+
+    // Only sections without a date: the dates change, no year moves.
+    m.zurueck();
+    w1 = wk.read(m.e1);
+    w1.Datum.set(kLeeresDatum);
+    wk.write(m.e1, w1);
+    WkTitelSatz w2 = wk.read(m.e2);
+    w2.Datum.set(QStringLiteral("kein Datum"));
+    wk.write(m.e2, w2);
+    d.lade(wk.readAll());
+    d.zuweisen(1, 8, 6, 2024, false);
+    d.zuweisen(2, 9, 6, 2024, false);
+    EXPECT_EQ(d.DeltaJahr, 0);
+    m.schreibe(d);
+    EXPECT_EQ(wk.read(m.e1).AeltesterJg.text(), QStringLiteral("2010"));
+    EXPECT_EQ(wk.read(m.e2).JuengsterJg.text(), QStringLiteral("2012"));
+    EXPECT_EQ(wk.read(m.e2).Datum.text(), QStringLiteral("09.06.2024"));
+}
+
 } // namespace datumvorgang
 } // namespace wellar::meet
 

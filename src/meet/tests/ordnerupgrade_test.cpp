@@ -283,6 +283,27 @@ TEST(OrdnerUpgrade, OldFolderReachesTheCurrentLayoutsInOneListBuild) {
     EXPECT_EQ(ordnerInhalt(p), vorher);
 }
 
+// The certificate sample files move into Export. Where the data folder has no template
+// of one, the meet's own copy is that sample: it goes to Export, and stays where it is
+// when the meet has no Export folder, never deleted with nothing in its place.
+TEST(OrdnerUpgrade, ASampleFileWithoutATemplateMovesToExportOrStays) {
+    for (const bool mitExport : {true, false}) {
+        SCOPED_TRACE(mitExport);
+        AlterOrdner o;
+        QFile::remove(o.veran + "URK_RL_E.TST");
+        schreibe(o.pfad + "URK_RL_E.TST", "eigene Musterdatei");
+        if (!mitExport) QDir(o.pfad + "Export").removeRecursively();
+        o.upgrade();
+        if (mitExport) {
+            EXPECT_FALSE(QFile::exists(o.pfad + "URK_RL_E.TST"));
+            EXPECT_EQ(lies(o.pfad + "Export/URK_RL_E.TST"), "eigene Musterdatei");
+            EXPECT_EQ(lies(o.pfad + "Export/URK_WK_E.TST"), "Vorlage URK_WK_E.TST");
+        } else {
+            EXPECT_EQ(lies(o.pfad + "URK_RL_E.TST"), "eigene Musterdatei");
+        }
+    }
+}
+
 TEST(OrdnerUpgrade, ACrashInAnyCommitEndsLikeACleanRun) {
     ScriptedMessages msgs;
     AlterOrdner sauber;

@@ -124,6 +124,38 @@ TEST(StartLimits, SaveKeepsRulesAnotherStationSavedMeanwhile) {
     EXPECT_EQ(SetzeStartBeschraenkungen(dir.path()), hier);
 }
 
+// Rules beyond the page's 30 rows (the file holds 99) are not the page's to drop:
+// OK with the rows unchanged, and with a row changed, keeps them after the rows' rules.
+TEST(StartLimits, RulesBeyondThePagesRowsStay) {
+    QTemporaryDir dir;
+    RecordFile<StartLimitSatz> f(dir.filePath(kStartLimitsDat));
+    std::vector<StartLimitSatz> saetze(kStartLimitSaetze, standardStartLimit());
+    const StartLimitZeile erste{QStringLiteral("2014"), QStringLiteral("u.j."), 1, 2, 6, 0, 0};
+    const StartLimitZeile weit{QStringLiteral("2000"), QStringLiteral("2005"), 1, 3, 0, 0, 4};
+    saetze[1] = satzAusZeile(erste);
+    saetze[40] = satzAusZeile(weit);
+    f.replaceAll(saetze);
+
+    const StartLimitZeilen gezeigt = SetzeStartBeschraenkungen(dir.path());
+    EXPECT_TRUE(SpeichereStartBeschraenkungen(dir.path(), gezeigt, gezeigt));
+    auto jetzt = f.readAll();
+    ASSERT_EQ(jetzt.size(), size_t(kStartLimitSaetze));
+    EXPECT_EQ(zeileAusSatz(jetzt[1]), erste);
+    EXPECT_EQ(zeileAusSatz(jetzt[2]), weit);
+
+    // Again beyond the rows (record 31), and a row changed.
+    f.replaceAll(saetze);
+    f.write(40, standardStartLimit());
+    f.write(31, satzAusZeile(weit));
+    const StartLimitZeilen vorher = SetzeStartBeschraenkungen(dir.path());
+    StartLimitZeilen hier = vorher;
+    hier[0].einzel = 3;
+    EXPECT_TRUE(SpeichereStartBeschraenkungen(dir.path(), vorher, hier));
+    jetzt = f.readAll();
+    EXPECT_EQ(jetzt[1].MaxEinzel, 3u);
+    EXPECT_EQ(zeileAusSatz(jetzt[2]), weit);
+}
+
 TEST(StartLimits, YearChecks) {
     struct Fall {
         const char* alt;

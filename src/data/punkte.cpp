@@ -119,6 +119,13 @@ double referenz(const QString& text, Zeitform form) {
     return r == 0 ? TimeTextToSeconds(QStringLiteral("99:59,99"), Zeitform::Minuten) : r;
 }
 
+// The base time of a 1000-point category: the women's of a mixed individual event
+// for a woman, else the men's field.
+QString basiszeitText(const WkTitelSatz& wk, const WkWertung& w, char geschlecht) {
+    const bool frauen = wk.Geschlecht == 'X' && wk.Staffelteilnehmer == 0 && geschlecht == 'W';
+    return (frauen ? w.PunkteW : w.PunkteM).text();
+}
+
 // A decimal number with ',' or '.' as decimal mark.
 bool dezimal(const QString& text, double& wert) {
     QString t = TrimBlanks(text);
@@ -419,6 +426,16 @@ PunkteTabellenSatz lesePunkteTabelle(const Meet& meet, int n) {
 
 void vergissPunktetabellen() { tabellenCache().clear(); }
 
+bool basiszeitFehlt(const Meet& meet, const WkTitelSatz& wk, int wertung, char geschlecht) {
+    if (wertung < 1 || wertung > kMaxWertungen) return false;
+    const WkWertung& w = wk.wertung(wertung);
+    if (w.Punktewertung != 'D' && w.Punktewertung != 'F') return false;
+    const QString text = basiszeitText(wk, w, geschlecht);
+    const double r = sekunden(text, meet.zeitform());
+    return !(r > 0) || TrimBlanks(text) == QStringLiteral("99:59,99") ||
+           r >= TimeTextToSeconds(QStringLiteral("99:59,99"), Zeitform::Minuten);
+}
+
 double ComputeAgePoints(const Meet& meet, const WkTitelSatz& wk, int platz, const QString& zeit,
                         const QString& jahrgang, char geschlecht, const QString& klasse, int wertung) {
     if (wertung < 1 || wertung > kMaxWertungen) return 0;
@@ -434,8 +451,8 @@ double ComputeAgePoints(const Meet& meet, const WkTitelSatz& wk, int platz, cons
         p = platzPunkte(meet, art - '0', platz);
     } else if (art == 'D' || art == 'F') {
         if (T > 0) {
-            const bool frauenReferenz = wk.Geschlecht == 'X' && wk.Staffelteilnehmer == 0 && geschlecht == 'W';
-            const double R = 10 * referenz((frauenReferenz ? w.PunkteW : w.PunkteM).text(), form);
+            if (basiszeitFehlt(meet, wk, wertung, geschlecht)) return 0;
+            const double R = 10 * sekunden(basiszeitText(wk, w, geschlecht), form);
             const QString jahr = jahrText(wk);
             if (art == 'D') p = jahr < QStringLiteral("2005") ? punkteNaechsterPunkt(R, T) : punkteAbgeschnitten(R, T);
             else p = jahr < QStringLiteral("2010") ? punkteGerundet(R, T) : punkteAbgeschnitten(R, T);

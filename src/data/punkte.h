@@ -44,8 +44,15 @@ QString punkteWkSchluessel(const QString& titel);
 //   klasse     handicap class name of the swimmer for the event (empty for none)
 // A table file that cannot be read throws MeetIoError; a year of birth, an event
 // date or a table age that is not a whole number throws Umwandlungsfehler.
+// A DSV/LEN or World Aquatics category without a base time scores nothing (0).
 double ComputeAgePoints(const Meet& meet, const WkTitelSatz& wk, int platz, const QString& zeit,
                         const QString& jahrgang, char geschlecht, const QString& klasse, int wertung);
+
+// True when category `wertung` of `wk` scores by the 1000-point formula ('D' or 'F')
+// and holds no base time for a swimmer of sex `geschlecht`: the time reads as zero
+// (empty, " 0:00,00", unreadable) or is "99:59,99", which the official lookup gives
+// for an event the table has no row for. Any swim would score hundreds of millions.
+bool basiszeitFehlt(const Meet& meet, const WkTitelSatz& wk, int wertung, char geschlecht);
 
 // The three variants of the 1000-point formula, R = 10 x reference time in seconds,
 // T the swim's time in seconds (above 0).

@@ -429,6 +429,8 @@ bool Protokollsortierung::DruckeProtokollzeile(EventDaten& d, Pass& pass, int p,
                     }
                     platz = pass.wertenderPlatz;
                 }
+                // Without a base time the category scores nothing; the run names the event.
+                if (basiszeitFehlt(meet_, d.wk, s, g)) ohneBasiszeit_.insert(d.e);
                 mw.Punkte = ComputeAgePoints(meet_, d.wk, platz, zeit, sw.Jahrgang.text(), g, klasse, s);
             }
         } else if (art == 'Z' && status != 'A') {

@@ -341,6 +341,7 @@ bool Protokollsortierung::lauf() {
             if (ok) {
                 LegePlatzierungenFest(true);
                 Loesche_ProPixelDatei(meet_, von_, bis_);
+                meldeOhneBasiszeit();
                 const auto& rekorde = protokollSortierHaken().rekordvermerkeBearbeiten;
                 if (rekorde && !opt_.unbeaufsichtigt) rekorde(meet_, von_, bis_);
                 if (!opt_.automatisch) ZeigeMeldung(kErfolgreich, 1, 1, skOK, 0, 0, 0, 'I', 2, mrOK, false);
@@ -355,6 +356,18 @@ bool Protokollsortierung::lauf() {
         zeigeFehler(QString::fromUtf8(f.what()));
     }
     return false;
+}
+
+void Protokollsortierung::meldeOhneBasiszeit() {
+    if (ohneBasiszeit_.empty()) return;
+    QStringList liste;
+    for (int e : ohneBasiszeit_) liste << GetEventNumberText(meet_, e).trimmed();
+    ohneBasiszeit_.clear();
+    const QString text = (liste.size() == 1 ? QStringLiteral("In der WK-Nummer\n") : QStringLiteral("In den WK-Nummern\n")) +
+                         liste.join(QStringLiteral(", ")) +
+                         QStringLiteral("\nfehlt der Punktewertung (DSV/LEN bzw. WA) die 1000-Punkte-Basiszeit !\n\n"
+                                        "Diese Ergebnisse erhalten keine Punkte.");
+    ZeigeMeldung(text, 1, 1, skOK, 0, 0, 0, 'W', 3, mrOK, true);
 }
 
 bool Protokollsortierung::SortiereProtokoll(bool prSortiertNachPunkten) {

@@ -184,6 +184,9 @@ private:
     // entries another writer changed during the run: their protocol stays out of date.
     std::map<int, QByteArray> stand_;
     std::set<int> veraltet_;
+    // Events whose 1000-point category lacks the base time for a swim it would score.
+    std::set<int> ohneBasiszeit_;
+    void meldeOhneBasiszeit();
 };
 
 // The whole protocol run for one event, as the swim-off merge calls it.

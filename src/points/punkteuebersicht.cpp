@@ -47,10 +47,16 @@ QString Punkteuebersicht::tausenderText(char methode, const WkTitelSatz& wk, con
 int Punkteuebersicht::zuweisenOffiziell(const Zellbereich& b, char methode) {
     // Every row's own times, fetched before any cell changes.
     std::vector<QString> texte(size_t(raster.zeilen()));
+    ohneBasiszeit.clear();
     for (int r = std::max(0, b.oben); r <= b.unten && r < raster.zeilen(); ++r) {
         QString z1 = QStringLiteral(" 0:00,00"), z2 = QStringLiteral(" 0:00,00");
         SucheOffizielle1000PktZeit(meet_, methode, wk(r), z1, z2);
         texte[size_t(r)] = tausenderText(methode, wk(r), z1, z2);
+        const auto fehlt = [](const QString& z) {
+            const QString t = z.trimmed();
+            return t.isEmpty() || t == QStringLiteral("0:00,00") || t == QStringLiteral("99:59,99");
+        };
+        if (fehlt(z1) || (istMixedEinzel(wk(r)) && fehlt(z2))) ohneBasiszeit << wkBezeichnung(r);
     }
     return raster.zuweisen(Methode, b, [&texte](int r, int) { return texte[size_t(r)]; });
 }
@@ -71,6 +77,19 @@ int Punkteuebersicht::speichere() {
             if (geaendert(GrenzeVerein, vereinsGrenzeZelltext(gelesen.BegrenzungVerein)))
                 w.BegrenzungVerein = uint8_t(liesGrenzeZelltext(raster.zelle(GrenzeVerein, r, c)));
         });
+}
+
+QString Punkteuebersicht::wkBezeichnung(int zeile) const {
+    return QStringLiteral("WK ") + wk(zeile).WkNrAlpha.text().trimmed() + QStringLiteral("  ") + wk(zeile).Name.text().trimmed();
+}
+
+void meldeOhneBasiszeit(const QStringList& wettkaempfe) {
+    if (wettkaempfe.isEmpty()) return;
+    const QString text = QStringLiteral("Die 1000-Punkte-Tabelle enthält keine Basiszeit für\n") +
+                         wettkaempfe.join(QLatin1Char('\n')) +
+                         QStringLiteral("\n\nOhne Basiszeit vergibt diese Punktewertung keine Punkte.\n"
+                                        "Bitte tragen Sie die Basiszeit von Hand ein.");
+    ZeigeMeldung(text, 1, 1, skOK, 0, 0, 0, 'W', 3, mrOK, true);
 }
 
 void meldePunkteGespeichert() {

@@ -6,6 +6,8 @@
 #include "meet.h"
 #include "uebersichtsraster.h"
 
+#include <QStringList>
+
 #include <vector>
 
 namespace wellar {
@@ -34,7 +36,12 @@ public:
     int zuweisen(int seite, const Zellbereich& b, const QString& text);
     // " alle WK offizielle 1.000-Punkte-Zeit": each cell gets the official time(s)
     // of its own event ('D' or 'F'). A missing table throws MeetIoError.
+    // Events the table holds no time for are named in `ohneBasiszeit`.
     int zuweisenOffiziell(const Zellbereich& b, char methode);
+    // Number and title of the events of the last zuweisenOffiziell without a base time.
+    QStringList ohneBasiszeit;
+    // "WK 7  25 m Freistil" for a message.
+    QString wkBezeichnung(int zeile) const;
 
     // Method cell text of a 1000-point method with the given times; the second
     // only for a mixed individual event.
@@ -54,5 +61,9 @@ private:
 
 // The store's closing message.
 void meldePunkteGespeichert();
+
+// Names events (wkBezeichnung) whose 1000-point category got no base time from the
+// table: such a category scores nothing. Nothing is shown for an empty list.
+void meldeOhneBasiszeit(const QStringList& wettkaempfe);
 
 } // namespace wellar

@@ -370,11 +370,16 @@ void TPunkteUebersicht::AuswahlPunktewertungChange() {
         Feld1000PktZeit2->setVisible(zwei);
         if (wk.Staffelteilnehmer == 0) {
             QString z1 = Feld1000PktZeit->angezeigt(), z2 = Feld1000PktZeit2->angezeigt();
+            bool gesucht = false;
             try {
                 SucheOffizielle1000PktZeit(meet_, punktewertungsCode(pos), wk, z1, z2);
+                gesucht = true;
             } catch (const MeetIoError& f) {
                 zeigeFehler(f.meldung());
             }
+            // The lookup gives "99:59,99" for an event the table has no row for.
+            if (gesucht && (z1 == QStringLiteral("99:59,99") || (zwei && z2 == QStringLiteral("99:59,99"))))
+                meldeOhneBasiszeit({daten_.wkBezeichnung(z)});
             Feld1000PktZeit->setText(z1);
             Feld1000PktZeit2->setText(z2);
             faerbe(Feld1000PktZeit, true);
@@ -481,6 +486,7 @@ void TPunkteUebersicht::SchalterPunktewertungZuweisenClick() {
             zeigeFehler(f.meldung());
             return;
         }
+        meldeOhneBasiszeit(daten_.ohneBasiszeit);
     } else {
         QString text;
         if (istTausenderMethode(pos)) {

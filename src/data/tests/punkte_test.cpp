@@ -133,6 +133,32 @@ TEST(ComputeAgePoints, GoldenTable) {
     EXPECT_DOUBLE_EQ(ComputeAgePoints(m, wettkampf(" 100 m Freistil", "2024", 'K', ref, ref), 1, "40,00", "2000", 'M', "", 1), 0);
 }
 
+TEST(ComputeAgePoints, AThousandPointCategoryWithoutBaseTimeScoresNothing) {
+    ScriptedMessages msgs;
+    MeetBuilder b;
+    Meet& m = b.meet();
+    const QString ref = QStringLiteral(" 1:00,00");
+    // Empty, zero, unreadable, or the official lookup's time for an event without a row:
+    // the old default reference gave 1000 x (5999,99 / 62)^3 = 906 million points.
+    for (const char methode : {'D', 'F'})
+        for (const char* basis : {"", " 0:00,00", "0:00,00", "xx", "99:59,99"}) {
+            SCOPED_TRACE(std::string(1, methode) + " \"" + basis + "\"");
+            const WkTitelSatz wk = wettkampf(" 100 m Freistil", "2024", methode, QString::fromLatin1(basis), ref);
+            EXPECT_TRUE(basiszeitFehlt(m, wk, 1, 'M'));
+            EXPECT_DOUBLE_EQ(ComputeAgePoints(m, wk, 1, " 1:02,00", "2000", 'M', "", 1), 0);
+        }
+    // In a mixed individual event each sex has its own base time.
+    WkTitelSatz mixed = wettkampf(" 100 m Freistil", "2024", 'F', ref, " 0:00,00");
+    mixed.Geschlecht = 'X';
+    EXPECT_FALSE(basiszeitFehlt(m, mixed, 1, 'M'));
+    EXPECT_TRUE(basiszeitFehlt(m, mixed, 1, 'W'));
+    EXPECT_DOUBLE_EQ(ComputeAgePoints(m, mixed, 1, " 1:02,00", "2000", 'M', "", 1), 906);
+    EXPECT_DOUBLE_EQ(ComputeAgePoints(m, mixed, 1, " 1:02,00", "2000", 'W', "", 1), 0);
+    // Other methods never lack a base time.
+    EXPECT_FALSE(basiszeitFehlt(m, wettkampf(" 100 m Freistil", "2024", 'L', "", ""), 1, 'M'));
+    EXPECT_TRUE(msgs.shown.empty());
+}
+
 TEST(ComputeAgePoints, AgePointsCapFromTwoThousandFiveAndUnknownTitle) {
     ScriptedMessages msgs;
     MeetBuilder b;

@@ -185,6 +185,40 @@ TEST(Protokollsortierung, PointsLimitsAndClubValues) {
     EXPECT_EQ(protokollSperre(s.m(), s.wk), 0);
 }
 
+TEST(Protokollsortierung, AThousandPointCategoryWithoutBaseTimeStoresNoPointsAndNamesTheEvent) {
+    // An empty base time, and the one the official lookup gives a 25 m event: either once
+    // stored some 900 million points for a swim of 1:02,00, without a word.
+    for (const char methode : {'D', 'F'})
+        for (const char* basis : {"", "99:59,99"}) {
+            SCOPED_TRACE(std::string(1, methode) + " \"" + basis + "\"");
+            Sortmeet s(EventSpec{.alpha = "7"});
+            const int k = s.b.addTemplate([](Wertungskonservensatz& k) {
+                k.PunkteDruck = true;
+                k.PunkteSpeichern = true;
+            });
+            s.b.setCategory(s.wk, 1, k, [&](WkWertung& w) {
+                w.Punktewertung = methode;
+                w.PunkteM.set(QString::fromLatin1(basis));
+            });
+            const int n1 = s.eintrag(s.wk, {'A', " 1:02,00"}, s.nord);
+            const int s1 = s.eintrag(s.wk, {'A', " 1:03,00"}, s.sued);
+            ASSERT_TRUE(s.lauf());
+            EXPECT_EQ(double(s.meldung(s.wk, n1).Wertung[0].Punkte), 0.0);
+            EXPECT_EQ(double(s.meldung(s.wk, s1).Wertung[0].Punkte), 0.0);
+            EXPECT_EQ(s.plaetze(s.wk, {n1, s1}), (std::vector<int>{1, 2})) << "the places stay";
+            const auto vereine = s.m().vereineDatei().readAll();
+            EXPECT_EQ(double(vereine[size_t(s.nord)].Speicher[size_t(s.wk - 1)]), 0.0);
+            // Named once for the run, with the event's number.
+            int genannt = 0;
+            for (const auto& m : s.msgs.shown)
+                if (m.text.contains(QStringLiteral("Basiszeit"))) {
+                    ++genannt;
+                    EXPECT_TRUE(m.text.contains(QStringLiteral("WK-Nummer\n7\n"))) << m.text.toStdString();
+                }
+            EXPECT_EQ(genannt, 1);
+        }
+}
+
 TEST(Protokollsortierung, KindZVoidsTheClubValueOfAClubWithoutValidSwim) {
     Sortmeet s;
     const int k = s.b.addTemplate([](Wertungskonservensatz& k) {

@@ -381,12 +381,21 @@ TEST(Punkteuebersicht, OfficialTimesPerRowAndAgeMethodRule) {
     const int wk1 = b.addEvent({.name = " 100 m Brust"});
     const int wk2 = b.addEvent({.name = " 200 m Brust"});
     const int wk3 = b.addEvent({.name = " 100 m Brust Vorlauf"});
-    for (int wk : {wk1, wk2, wk3}) b.setCategory(wk, 1, t);
+    const int wk4 = b.addEvent({.alpha = "4a", .name = " 25 m Brust", .geschlecht = 'W'});
+    for (int wk : {wk1, wk2, wk3, wk4}) b.setCategory(wk, 1, t);
     Punkteuebersicht u(b.meet());
     u.lade();
     u.zuweisenOffiziell({0, 0, 1, 0}, 'F');
     EXPECT_EQ(u.raster.zelle(0, 0, 0), " WA       (  1:05,00 )");
     EXPECT_EQ(u.raster.zelle(0, 1, 0), " WA       (  2:20,00 )");
+    EXPECT_TRUE(u.ohneBasiszeit.isEmpty());
+    // The table has no 25 m row: the event is named, as it will score nothing.
+    u.zuweisenOffiziell({1, 0, 3, 0}, 'F');
+    EXPECT_EQ(u.ohneBasiszeit, QStringList{QStringLiteral("WK 4a  25 m Brust")});
+    ScriptedMessages msgs;
+    meldeOhneBasiszeit(u.ohneBasiszeit);
+    ASSERT_EQ(msgs.shown.size(), 1u);
+    EXPECT_TRUE(msgs.shown[0].text.contains(QStringLiteral("keine Basiszeit für\nWK 4a  25 m Brust\n")));
     EXPECT_TRUE(u.altersMethodeErlaubt(0));
     EXPECT_FALSE(u.altersMethodeErlaubt(2));
 }

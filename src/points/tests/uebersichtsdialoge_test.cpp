@@ -9,6 +9,8 @@
 
 #include "eingabefelder.h"
 #include "meetbuilder.h"
+#include "punkte.h"
+#include "wktitel.h"
 #include "scriptedmessages.h"
 #include "widgettest.h"
 #include "tablistbox.h"
@@ -18,6 +20,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -110,6 +114,34 @@ TEST(Uebersichtsdialoge, PointsOverviewAssignsThe1000PointTimeAsTyped) {
         QTest::mouseClick(zuweisen, Qt::LeftButton);
         EXPECT_EQ(d.daten().raster.zelle(0, 0, 0), " WA       (  1:27,50 )");
     }
+}
+
+// The table has no row for a 25 m event: choosing its 1000-point method names the event
+// (the category would score nothing), an event with a row is not named.
+TEST(Uebersichtsdialoge, PointsOverviewNamesAnEventWithoutBaseTime) {
+    ScriptedMessages msgs;
+    MeetBuilder b;
+    Pkt_1000_Satz satz;
+    for (int i = 0; i < Pkt_1000_Satz::kFelder; ++i) satz.zeit(i) = QStringLiteral("99:59,99");
+    satz.BW100 = QStringLiteral(" 1:05,00");
+    const QString pfad = AssignPointsTableFile(b.ctx(), '2', QString());
+    QDir().mkpath(QFileInfo(pfad).path());
+    RecordFile<Pkt_1000_Satz>(pfad).createWith(satz);
+    vergissPunktetabellen();
+    const int t = b.addTemplate([](Wertungskonservensatz& k) { k.PunkteDruck = true; });
+    b.setCategory(b.addEvent({.alpha = "3", .name = " 100 m Brust", .geschlecht = 'W'}), 1, t);
+    b.setCategory(b.addEvent({.alpha = "4", .name = " 25 m Brust", .geschlecht = 'W'}), 1, t);
+    TPunkteUebersicht d(b.meet());
+    d.show();
+    QApplication::processEvents();
+    auto* auswahl = d.findChild<QComboBox*>("AuswahlPunktewertung");
+    d.seiten()->waehle({0, 0, 0, 0});
+    auswahl->setCurrentIndex(2);  // WorldAquatics
+    d.AuswahlPunktewertungChange();
+    EXPECT_FALSE(msgs.anyContains(QStringLiteral("keine Basiszeit")));
+    d.seiten()->waehle({1, 0, 1, 0});
+    d.AuswahlPunktewertungChange();
+    EXPECT_TRUE(msgs.anyContains(QStringLiteral("keine Basiszeit für\nWK 4  25 m Brust\n")));
 }
 
 TEST(Uebersichtsdialoge, CalculatorHandicapDisquAndProofDialogsOpen) {

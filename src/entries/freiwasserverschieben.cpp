@@ -6,6 +6,7 @@
 #include "print/startnummern.h"
 #include "wktitel.h"
 #include "hinweis.h"
+#include "mehrdateienvorgang.h"
 #include "meldungsbestand.h"
 #include "satzrueckschrieb.h"
 #include "satzvergabe.h"
@@ -13,6 +14,7 @@
 #include "staffelbeine.h"
 #include "wettkampftitel.h"
 
+#include <QDir>
 #include <QStringList>
 
 #include <algorithm>
@@ -37,12 +39,6 @@ std::map<Nummernschluessel, qint64> nummernIndex(const std::vector<Startnummerns
 RecordFile<Startnummernsatz> startnummernDatei(const Meet& meet) {
     legeStartnummernDateiAn(meet);
     return meet.startNrDatei();
-}
-
-// The target file gets the source's record 0 as its template when it has none yet.
-template <typename R>
-void mitVorlage(const RecordFile<R>& ziel, const RecordFile<R>& quelle) {
-    ziel.createIfMissing(quelle.exists() && quelle.count() > 0 ? quelle.read(0) : R{});
 }
 
 // "Family, first" of a name record, for the message about entries left where they
@@ -131,111 +127,146 @@ std::vector<int> verschiebeFreiwasserMeldungen(const Meet& meet, int quelle, int
                                                const std::function<void(int)>& nachDemLesen) {
     std::vector<int> neu;
     if (quelle == ziel) return neu;
-    const WkTitelSatz wkQ = meet.wkTitelDatei().read(quelle);
-    const int beine = wkQ.Staffelteilnehmer;
+    const int beine = meet.wkTitelDatei().read(quelle).Staffelteilnehmer;
     const auto mQ = meet.eventFile<Meldesatz>(wkdateien::Meldung, quelle);
     const auto mZ = meet.eventFile<Meldesatz>(wkdateien::Meldung, ziel);
     const auto sQ = meet.eventFile<Staffelsatz>(wkdateien::Staffel, quelle);
     const auto sZ = meet.eventFile<Staffelsatz>(wkdateien::Staffel, ziel);
     const auto tQ = meet.eventFile<Meldetextsatz>(wkdateien::Meldtext, quelle);
     const auto tZ = meet.eventFile<Meldetextsatz>(wkdateien::Meldtext, ziel);
-    const Meldesatz leereMeldung = mQ.read(0);
-    const qint64 anzahlQ = mQ.count();
-    // Everything a move needs is read and checked before the first write: a remark
-    // beyond Meldtext.NNN or legs beyond Staffel.NNN end the move with the file's
-    // error while every file is still as it was.
-    struct Umzug {
-        int n = 0;
-        Meldesatz gelesen{};
-        std::optional<Meldetextsatz> text;
-        std::vector<Staffelsatz> mitglieder;
-    };
-    std::vector<Umzug> umzuege;
-    for (const FwListenEintrag& zeile : gezeigt) {
-        const int n = zeile.satz;
-        if (n <= 0 || n >= anzahlQ) continue;
-        Umzug u;
-        u.n = n;
-        // The entry as the list showed it: the write below goes only over that, so a
-        // record another station has given to someone else since is never moved.
-        u.gelesen = zeile.gelesen;
-        if (u.gelesen.Name == 0) continue;
-        if (u.gelesen.TextAngaben != 0) u.text = satzNachgelesen<Meldetextsatz>(u.gelesen.TextAngaben, tQ.path());
-        u.mitglieder = liesStaffelbeine(sQ, u.gelesen, beine);
-        umzuege.push_back(std::move(u));
-    }
-    mitVorlage(mZ, mQ);
-    const auto nummern = startnummernDatei(meet);
-    const std::vector<Startnummernsatz> alleNummern = nummern.readAll();
-    std::vector<std::pair<int, int>> umgezogen;  // old, new record
+    // The entries as the list showed them: the move goes only over those, so a record
+    // another station has given to someone else since is never moved.
+    std::vector<const FwListenEintrag*> zeilen;
+    for (const FwListenEintrag& zeile : gezeigt)
+        if (zeile.satz > 0 && zeile.gelesen.Name != 0) zeilen.push_back(&zeile);
+    if (zeilen.empty()) return neu;
+    if (nachDemLesen)
+        for (const FwListenEintrag* z : zeilen) nachDemLesen(z->satz);
+    const QDir ordner(meet.folder());
+    const auto name = [&](const RawRecordFile& d) { return ordner.relativeFilePath(d.path()); };
     QStringList nichtVerschoben;
-    for (const Umzug& u : umzuege) {
-        const int n = u.n;
-        Meldesatz m = u.gelesen;
-        if (nachDemLesen) nachDemLesen(n);
-        // The source is emptied first, and only as it was read: an entry another
-        // station changed meanwhile stays where it is, and nothing of it moves.
-        {
-            Meldesatz gelesen = m;
+    // One operation over every file the move changes: a kill at any moment leaves each
+    // entry in the source or in the target, whole, with its text, legs and start number;
+    // a file error leaves the meet as it was. The files are read under their record
+    // locks, held to the end: the entry files first (the lower event first), as every
+    // writer of several files of an event takes them.
+    fuehreUnterSatzsperrenAus(meet, QStringLiteral("Meldungen verschieben"), [&](Mehrdateienvorgang& vorgang) {
+        const bool quelleZuerst = quelle < ziel;
+        QByteArray bytesMQ, bytesMZ;
+        (quelleZuerst ? bytesMQ : bytesMZ) = vorgang.sperreUndLies(quelleZuerst ? mQ : mZ);
+        (quelleZuerst ? bytesMZ : bytesMQ) = vorgang.sperreUndLies(quelleZuerst ? mZ : mQ);
+        std::vector<Meldesatz> meldQ = RecordFile<Meldesatz>::split(bytesMQ);
+        std::vector<Meldesatz> meldZ = RecordFile<Meldesatz>::split(bytesMZ);
+        std::vector<Staffelsatz> stafQ = RecordFile<Staffelsatz>::split(vorgang.sperreUndLies(sQ));
+        std::vector<Staffelsatz> stafZ = RecordFile<Staffelsatz>::split(vorgang.sperreUndLies(sZ));
+        const std::vector<Meldetextsatz> textQ = RecordFile<Meldetextsatz>::split(vorgang.sperreUndLies(tQ));
+        std::vector<Meldetextsatz> textZ = RecordFile<Meldetextsatz>::split(vorgang.sperreUndLies(tZ));
+        if (meldQ.empty()) throw MeetIoError(mQ.path(), QStringLiteral("Die Datei fehlt"));
+        const auto nummernDatei = meet.startNrDatei();
+        std::vector<Startnummernsatz> nummern = RecordFile<Startnummernsatz>::split(vorgang.sperreUndLies(nummernDatei));
+        struct Liste {
+            RecordFile<IndexSatz> datei;
+            std::vector<IndexSatz> werte;
+            bool geaendert = false;
+        };
+        std::vector<Liste> listen;
+        for (const QString& art : {wkdateien::Meldlist, wkdateien::Meldeerg, wkdateien::Protokol}) {
+            Liste l{meet.eventFile<IndexSatz>(art, quelle), {}, false};
+            l.werte = RecordFile<IndexSatz>::split(vorgang.sperreUndLies(l.datei));
+            listen.push_back(std::move(l));
+        }
+        const auto marken = meet.prSperreDatei();
+        QByteArray neueMarken = vorgang.sperreUndLies(marken);
+
+        // The target files get the source's record 0 as their template when they have none yet.
+        if (meldZ.empty()) meldZ.push_back(meldQ[0]);
+        const Meldesatz leereMeldung = meldQ[0];
+        const Staffelbeine legsQ(stafQ, sQ.path(), beine);
+        bool textGeaendert = false, beineGeaendert = false, nummernGeaendert = false;
+        std::vector<std::pair<int, int>> umgezogen;  // old, new record
+        for (const FwListenEintrag* zeile : zeilen) {
+            const int n = zeile->satz;
+            if (size_t(n) >= meldQ.size()) continue;
+            Meldesatz m = zeile->gelesen;
+            // The source is emptied only as it was read: an entry another station changed
+            // meanwhile stays where it is, and nothing of it moves.
             Meldesatz leer = leereMeldung;
             leer.SatzNr = uint16_t(n);
-            if (schreibeUeberGelesenes(mQ, n, gelesen, leer, aufbauGeleerteMeldung()) == Rueckschrieb::Abgewiesen) {
+            const RueckschriebRoh r =
+                fuehreUeberGelesenesZusammen(recordBytes(meldQ[size_t(n)]), recordBytes(m), recordBytes(leer), aufbauGeleerteMeldung());
+            if (r.art == Rueckschrieb::Abgewiesen) {
                 nichtVerschoben << schwimmerText(meet, m.Name);
                 continue;
             }
-        }
-        if (u.text) {
-            mitVorlage(tZ, tQ);
-            m.TextAngaben = uint16_t(tZ.append(*u.text));
-        }
-        // The legs move along: appended to the target in one step, emptied in the
-        // source. A relay without member records has none to move.
-        if (!u.mitglieder.empty()) {
-            mitVorlage(sZ, sQ);
-            const Meldesatz alt = m;
-            m.StaffelAbNr = 0;
-            legeStaffelbeineAn(sZ, m, u.mitglieder);
-            gibStaffelbeineFrei(sQ, alt, beine, true);
-        }
-        // Places belong to the source's protocol: the target's protocol has none for
-        // the moved entry until its next sort gives it one.
-        for (MeldeWertung& w : m.Wertung) w.Platz = U16(0);
-        const qint64 neuNr = haengeSatzAn(mZ, [&](qint64 satz) {
-            m.SatzNr = uint16_t(satz);
-            return m;
-        });
-        for (size_t i = 1; i < alleNummern.size(); ++i) {
-            if (alleNummern[i].WK != quelle || alleNummern[i].Satz != n) continue;
-            // Moved where it still names the entry, under the file's lock.
-            aendereSatz(nummern, qint64(i), [&](Satzaenderung<Startnummernsatz>& s) {
-                if (s.jetzt().WK != quelle || s.jetzt().Satz != n) return;
-                s.feld(&Startnummernsatz::WK) = int16_t(ziel);
-                s.feld(&Startnummernsatz::Satz) = int16_t(neuNr);
-            });
-        }
-        umgezogen.emplace_back(n, int(neuNr));
-        neu.push_back(int(neuNr));
-    }
-    // The emptied record must not stay in the source's lists: the next new entry would
-    // take its free slot and appear at the old position.
-    for (const QString& art : {wkdateien::Meldlist, wkdateien::Meldeerg, wkdateien::Protokol}) {
-        const auto f = meet.eventFile<IndexSatz>(art, quelle);
-        if (!f.exists()) continue;
-        const std::vector<IndexSatz> liste = f.readAll();
-        for (size_t i = 0; i < liste.size(); ++i) {
-            const int v = int(liste[i]);
-            if (v == 0) continue;
-            for (const auto& [alt, _] : umgezogen)
-                if (v == alt) {
-                    schreibeWertUeberGelesenen(f, qint64(i), liste[i], IndexSatz(0));
-                    break;
+            // A remark beyond Meldtext.NNN or legs beyond Staffel.NNN end the move with
+            // the file's error, before anything is written.
+            if (m.TextAngaben != 0) {
+                const Meldetextsatz text = satzNachgelesen<Meldetextsatz>(m.TextAngaben, tQ.path());
+                if (textZ.empty()) textZ.push_back(textQ.empty() ? Meldetextsatz{} : textQ[0]);
+                textZ.push_back(text);
+                m.TextAngaben = uint16_t(textZ.size() - 1);
+                textGeaendert = true;
+            }
+            // The legs move along: appended to the target, emptied in the source. A relay
+            // without member records has none to move.
+            const std::vector<Staffelsatz> mitglieder = legsQ.von(m);
+            if (!mitglieder.empty()) {
+                if (stafZ.empty()) stafZ.push_back(stafQ[0]);
+                m.StaffelAbNr = uint16_t(stafZ.size());
+                for (Staffelsatz s : mitglieder) {
+                    s.SatzNr = uint16_t(stafZ.size());
+                    stafZ.push_back(s);
                 }
+                const std::vector<Staffelsatz> frei = leereStaffelbeine(beine, 0, true);
+                const size_t ab = size_t(uint16_t(zeile->gelesen.StaffelAbNr));
+                for (size_t k = 0; k < frei.size() && ab + k < stafQ.size(); ++k) {
+                    stafQ[ab + k] = frei[k];
+                    stafQ[ab + k].SatzNr = uint16_t(ab + k);
+                }
+                beineGeaendert = true;
+            }
+            meldQ[size_t(n)] = recordFromBytes<Meldesatz>(r.jetzt);
+            // Places belong to the source's protocol: the target's protocol has none for
+            // the moved entry until its next sort gives it one.
+            for (MeldeWertung& w : m.Wertung) w.Platz = U16(0);
+            const int neuNr = int(meldZ.size());
+            m.SatzNr = uint16_t(neuNr);
+            meldZ.push_back(m);
+            for (size_t i = 1; i < nummern.size(); ++i) {
+                if (nummern[i].WK != quelle || nummern[i].Satz != n) continue;
+                nummern[i].WK = int16_t(ziel);
+                nummern[i].Satz = int16_t(neuNr);
+                nummernGeaendert = true;
+            }
+            umgezogen.emplace_back(n, neuNr);
+            neu.push_back(neuNr);
         }
-    }
-    if (!umgezogen.empty()) {
-        setzeProtokollSperre(meet, quelle, 1);
-        setzeProtokollSperre(meet, ziel, 1);
-    }
+        if (umgezogen.empty()) return;
+        // The emptied record must not stay in the source's lists: the next new entry would
+        // take its free slot and appear at the old position.
+        for (Liste& l : listen)
+            for (IndexSatz& v : l.werte)
+                for (const auto& [alt, _] : umgezogen)
+                    if (int(v) != 0 && int(v) == alt) {
+                        v = IndexSatz(0);
+                        l.geaendert = true;
+                    }
+        neueMarken = mitProtokollSperre(mitProtokollSperre(neueMarken, quelle, 1), ziel, 1);
+        // Out of date first: a protocol marked so and sorted again is never wrong. Texts
+        // and legs take their names before the entries naming them, the entries before
+        // the start numbers and lists naming them.
+        vorgang.schreibe(name(marken), neueMarken);
+        if (textGeaendert) vorgang.schreibe(name(tZ), RecordFile<Meldetextsatz>::join(textZ));
+        if (beineGeaendert) {
+            vorgang.schreibe(name(sZ), RecordFile<Staffelsatz>::join(stafZ));
+            vorgang.schreibe(name(sQ), RecordFile<Staffelsatz>::join(stafQ));
+        }
+        vorgang.schreibe(name(mZ), RecordFile<Meldesatz>::join(meldZ));
+        vorgang.schreibe(name(mQ), RecordFile<Meldesatz>::join(meldQ));
+        if (nummernGeaendert) vorgang.schreibe(name(nummernDatei), RecordFile<Startnummernsatz>::join(nummern));
+        for (const Liste& l : listen)
+            if (l.geaendert) vorgang.schreibe(name(l.datei), RecordFile<IndexSatz>::join(l.werte));
+    });
     if (!nichtVerschoben.isEmpty())
         zeigeFehler(textSatzInzwischenGeaendert(QStringLiteral("Nicht verschoben:\n") + nichtVerschoben.join(u'\n')));
     return neu;

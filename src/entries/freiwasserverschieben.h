@@ -35,10 +35,12 @@ bool ohneFehler(const Meet& meet, int quelle, int ziel, const std::vector<int>& 
 // and the entry are appended to the target and emptied at the source, the source's
 // list, heat and protocol positions of a moved entry become 0, and every start-number
 // record of the entry names the target and its new record. Both events are marked for
-// a new protocol sort. Returns the new record numbers in `ziel`. An entry another
-// station changed since the list read it, or that holds another entry now, is not moved
-// (`nachDemLesen(n)` runs just before its write: where tests put another station's
-// write); the user is told once.
+// a new protocol sort. Returns the new record numbers in `ziel`. All of it is one
+// operation over several files (mehrdateienvorgang.h): a kill leaves every entry in
+// the source or in the target, and a file error changes nothing (MeetIoError). An entry
+// another station changed since the list read it, or that holds another entry now, is
+// not moved (`nachDemLesen(n)` runs for each line before the files are locked and read:
+// where tests put another station's write); the user is told once, after the move.
 std::vector<int> verschiebeFreiwasserMeldungen(const Meet& meet, int quelle, int ziel,
                                                const std::vector<FwListenEintrag>& gezeigt,
                                                const std::function<void(int)>& nachDemLesen = {});

@@ -6,9 +6,13 @@
 #include "fremdaenderungen.h"
 #include "kindprozesse.h"
 #include "meetverweise.h"
+#include "aenderungsschritte.h"
 #include "meetbuilder.h"
+#include "ordnerstand.h"
 #include "print/startnummern.h"
 #include "scriptedmessages.h"
+#include "sperren.h"
+#include "staffelbeine.h"
 #include "tablistbox.h"
 #include "wktitel.h"
 
@@ -22,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iostream>
 #include <map>
 
 using namespace wellar;
@@ -397,4 +402,84 @@ TEST(FreiwasserVerschieben, PlacedEntryArrivesWithoutItsPlaces) {
     EXPECT_EQ(char(e.Status), 'A');
     for (const MeldeWertung& w : e.Wertung) EXPECT_EQ(int(w.Platz), 0);
     EXPECT_NO_THROW(Verweispruefung(m).pruefeDatei(wkdateien::Protokol, f.ziel));
+}
+
+// A station killed before any change of the disk the move makes: once the next station
+// has taken the meet lock, the meet holds the state before the move or after it, whole,
+// and each moved team exists exactly once (with its legs, remark and start numbers).
+TEST(FreiwasserVerschieben, KilledAtAnyStepEachEntryIsInExactlyOneEvent) {
+    test::ScriptedMessages msgs;
+    test::MeetBuilder b;
+    b.freiwasser(true);
+    b.reopen();
+    Meet& m = b.meet();
+    const QString ordner = b.meetFolder();
+    const int club = b.addClub(QStringLiteral("SV Nord"));
+    const int q = b.addEvent({.alpha = "1", .name = " 4x1 km Staffel", .geschlecht = 'X', .staffelteilnehmer = 2});
+    const int z = b.addEvent({.alpha = "2", .name = " 4x1 km Staffel", .geschlecht = 'X', .staffelteilnehmer = 2});
+    std::vector<int> teams, namen;
+    for (int t = 1; t <= 3; ++t) {
+        namen.push_back(b.addSwimmer(club, QStringLiteral("Nord %1").arg(t), QString(), QStringLiteral("1980"), '.'));
+        teams.push_back(b.addEntry(q, namen.back(), QStringLiteral("@0100,00")));
+        for (int k = 1; k <= 2; ++k)
+            b.relayMember(q, teams.back(), k, b.addSwimmer(club, QStringLiteral("P%1-%2").arg(t).arg(k), QStringLiteral("V"), QStringLiteral("2000"), 'M'));
+        startnummer(m, q, teams.back(), 0, QStringLiteral("%1").arg(t));
+    }
+    const auto texte = m.eventFile<Meldetextsatz>(wkdateien::Meldtext, q);
+    texte.createWith(Meldetextsatz{});
+    Meldetextsatz t;
+    t.Zeile[0].set(QStringLiteral("Bemerkung"));
+    const qint64 tnr = texte.append(t);
+    b.changeEntry(q, teams[0], [&](Meldesatz& e) { e.TextAngaben = uint16_t(tnr); });
+    b.setLane(q, 1, 2, teams[0]);
+    const std::vector<int> bewegt = {teams[0], teams[1]};
+    const test::Stand anfang = test::standVon(ordner);
+    const auto zurueck = [&] {
+        test::setzeStand(ordner, anfang);
+        m.setFolder(ordner);
+        m.OeffneVeranstaltungsdateien();
+    };
+    const auto verschiebe = [&] { verschiebeFreiwasserMeldungen(m, q, z, zeilen(m, q, bewegt)); };
+    // Each moved team once over both events, with both legs in the event naming it.
+    const auto pruefe = [&] {
+        for (int name : {namen[0], namen[1]}) {
+            int gefunden = 0;
+            for (int wk : {q, z})
+                for (const Meldesatz& e : m.eventFile<Meldesatz>(wkdateien::Meldung, wk).readAll())
+                    if (int(e.Name) == name && e.SatzNr != 0) {
+                        ++gefunden;
+                        const auto beine = liesStaffelbeine(m.eventFile<Staffelsatz>(wkdateien::Staffel, wk), e, 2);
+                        ASSERT_EQ(beine.size(), 2u);
+                        EXPECT_NE(int(beine[0].Name), 0);
+                    }
+            EXPECT_EQ(gefunden, 1) << name;
+        }
+    };
+    zurueck();
+    const int aenderungen = test::aenderungenVon(verschiebe);
+    const test::Stand neu = test::standVon(ordner);
+    ASSERT_NE(neu, anfang);
+    pruefe();
+    std::cout << "Meldungen verschieben: " << aenderungen << " Änderungen" << std::endl;
+    int alte = 0, neue = 0;
+    for (int k = 1; k <= aenderungen; ++k) {
+        SCOPED_TRACE(k);
+        zurueck();
+        ASSERT_EQ(test::killeVorAenderung(k, verschiebe), 0) << "the station was not killed";
+        // The next station to take the meet lock makes it whole.
+        ASSERT_TRUE(SperreAnwendung(m));
+        GibSperreFrei(m);
+        const test::Stand s = test::standVon(ordner);
+        if (s == anfang) ++alte;
+        else if (s == neu) ++neue;
+        else {
+            QStringList anders;
+            for (const auto& [n, bytes] : neu)
+                if (!s.count(n) || s.at(n) != bytes) anders << n;
+            ADD_FAILURE() << "neither before nor after the move; against after: " << anders.join(", ").toStdString();
+        }
+        pruefe();
+    }
+    EXPECT_GT(alte, 0);
+    EXPECT_GT(neue, 0);
 }

@@ -428,9 +428,10 @@ void LadeKampfrichter(Meet& meet, int vereinNr, const QList<int>& archivsaetze) 
         // adds meanwhile keeps its record.
         const QString schluessel[] = {kariSchluessel(vereinNr, name), kariSchluessel(vereinNr, gedreht)};
         // A judge found takes the archive's fields as it is now (a remark another
-        // station saved in the meet stays). Her sections are the meet's own choice: the
-        // archive keeps none (it stores every section cleared), so loading her again
-        // never makes her available in sections the office took her out of.
+        // station saved in the meet stays). Her sections and the club she judges for
+        // are the meet's own choice: the archive keeps neither (it stores every section
+        // cleared and no such club), so loading her again never makes her available in
+        // sections the office took her out of nor takes her club from her.
         unterSatzsperre(kari, [&](const QByteArray& jetzt) {
             const std::vector<Kampfrichtersatz> saetze = RecordFile<Kampfrichtersatz>::split(jetzt);
             if (saetze.empty()) throw MeetIoError(kari.diskPath(), QStringLiteral("Satz 0 fehlt"));
@@ -443,7 +444,6 @@ void LadeKampfrichter(Meet& meet, int vereinNr, const QList<int>& archivsaetze) 
                     z.feld(&K::Verein) = k.Verein;
                     z.feld(&K::Gruppe) = k.Gruppe;
                     z.feld(&K::SatzNrArchiv) = k.SatzNrArchiv;
-                    z.feld(&K::alternativVerein) = k.alternativVerein;
                 });
                 return;
             }

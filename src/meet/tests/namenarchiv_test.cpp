@@ -191,11 +191,12 @@ TEST(NamenArchiv, JudgesArchivedAndLoadedIntoOneRecord) {
     EXPECT_EQ(a.kariArchiv().count(), 2);
 
     // Loading into a meet: twice gives one record, first name in front. A judge the
-    // meet holds keeps the sections the office chose for her; one new to the meet gets
-    // every section.
+    // meet holds keeps the sections the office chose for her and the club she judges
+    // for (the archive keeps neither); one new to the meet gets every section.
     k = m.kariDatei().read(j);
     for (auto& s : k.Abschnitt) s = false;
     k.Abschnitt[1] = true;
+    k.alternativVerein.set(QStringLiteral("SV Gast"));
     m.kariDatei().write(j, k);
     ASSERT_EQ(a.nummern(ArchivModus::KampfrichterLaden, a.nord), QList<int>{1});
     EXPECT_TRUE(a.nummern(ArchivModus::KampfrichterLaden, a.sued).isEmpty());
@@ -209,6 +210,7 @@ TEST(NamenArchiv, JudgesArchivedAndLoadedIntoOneRecord) {
     EXPECT_EQ(int(kari[size_t(j)].Verein), a.nord);
     EXPECT_TRUE(bool(kari[size_t(j)].Abschnitt[1]));
     EXPECT_FALSE(bool(kari[size_t(j)].Abschnitt[2]));
+    EXPECT_EQ(kari[size_t(j)].alternativVerein.text().trimmed(), QStringLiteral("SV Gast"));
     EXPECT_EQ(int(kari[size_t(j)].SatzNrArchiv), 1);
 
     // Judges without club go under key 0 and come back under "-- ohne Verein --".

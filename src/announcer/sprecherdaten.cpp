@@ -42,7 +42,13 @@ const Meldesatz& SprecherDaten::meldung(int nr) const {
 
 const Namensatz& SprecherDaten::name(int nr) const {
     if (nr == 0) return leerName_;
-    return satzAus(namen_, nr, meet.namenDatei().path());
+    const Namensatz& n = satzAus(namen_, nr, meet.namenDatei().path());
+    if (namenGeprueft_.size() <= size_t(nr)) namenGeprueft_.resize(size_t(nr) + 1, 0);
+    if (!namenGeprueft_[size_t(nr)]) {
+        verweise_.pruefe(dateien::NamenDat, 0, nr, n);
+        namenGeprueft_[size_t(nr)] = 1;
+    }
+    return n;
 }
 
 const Vereinssatz& SprecherDaten::verein(int nr) const {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "meet.h"
+#include "meetverweise.h"
 #include "staffelbeine.h"
 
 #include <map>
@@ -48,6 +49,8 @@ public:
     // Number 0 (an empty lane, no person, no club) gives an empty record; a number
     // beyond its file is the file error naming the file, never an empty record.
     const Meldesatz& meldung(int nr) const;
+    // A person is checked as every output checks what it prints (its club and handicap
+    // classes within their files).
     const Namensatz& name(int nr) const;
     const Vereinssatz& verein(int nr) const;
     // The legs of an entry of the bound event in order (Staffel. read once per
@@ -72,6 +75,11 @@ public:
 
 private:
     std::vector<Namensatz> namen_;
+    // Each person a list prints, checked once as every output checks what it prints:
+    // a handicap class beyond Schaden.Kla is Namen.DAT's damage, never a swimmer left
+    // out of every class's group.
+    mutable Verweispruefung verweise_{meet};
+    mutable std::vector<char> namenGeprueft_;
     std::vector<Vereinssatz> vereine_;
     SprecherKlassennamen klassen_{meet};
     std::vector<Wertungskonservensatz> konserven_;

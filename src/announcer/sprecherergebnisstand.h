@@ -14,14 +14,14 @@
 
 namespace wellar {
 
-// Which years of birth (1890 to 2110) and which handicap classes (0 to 75) occur
+// Which years of birth (1890 to 2110) and which handicap classes (any a byte holds) occur
 // among the event's entrants. Kept in memory per list, so two stations drawing
 // results at once never share it; years and classes outside the table are ignored.
 class Jahrgangsbelegung {
 public:
     static constexpr int kErstesJahr = 1890;
     static constexpr int kLetztesJahr = 2110;
-    static constexpr int kMaxKlasse = 75;
+    static constexpr int kMaxKlasse = kHandicapKlassenJeByte - 1;
 
     void leeren();
     // klasse -1 stands for "any class" (byte 0 of the year).
@@ -29,7 +29,7 @@ public:
     uint8_t IstJahrgangBelegt(int jahr, int klasse) const;
 
 private:
-    std::array<std::array<uint8_t, 77>, kLetztesJahr - kErstesJahr + 1> jahre_{};
+    std::array<std::array<uint8_t, kMaxKlasse + 2>, kLetztesJahr - kErstesJahr + 1> jahre_{};
 };
 
 // Lines an entry takes on a results page by number of splits z (0 beyond 30).

@@ -498,7 +498,7 @@ void Meldungsliste::zeichne() {
         return false;
     };
     const int klasseVon = o_.CheckHandicapTrennungME ? 0 : -1;
-    const int klasseBis = o_.CheckHandicapTrennungME ? 75 : -1;
+    const int klasseBis = o_.CheckHandicapTrennungME ? kHandicapKlassenJeByte - 1 : -1;
     const auto jedeKlasse = [&](int lo, int hi, bool jahrtitel, const QString& titel) {
         for (int k = klasseVon; k <= klasseBis; ++k) gruppe(lo, hi, k, jahrtitel, titel);
     };

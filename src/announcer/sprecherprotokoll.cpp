@@ -70,7 +70,7 @@ private:
     Druckkit& kit_;
     AnnouncerOptions& o_;
     std::vector<Wertungskonservensatz> konserven_;
-    std::array<bool, 76> klassenMarken_{};
+    std::array<bool, kHandicapKlassenJeByte> klassenMarken_{};
     std::array<bool, Jahrgangsbelegung::kLetztesJahr - Jahrgangsbelegung::kErstesJahr + 1> jahrMarken_{};
     // The line just below the continued heading of a fresh page: a page on which
     // nothing has been drawn since is not broken again.
@@ -147,7 +147,7 @@ void Ergebnisliste::MarkPresentHandicapClasses(int c) {
         const Meldesatz& m = s_.d.meldung(s_.reihenfolge[i]);
         if (m.Name == 0) continue;
         const int k = s_.klasse(s_.d.name(m.Name));
-        if (k < 0 || k > 75 || !handicapKlasseZugelassen(w, k)) continue;
+        if (k < 0 || k >= kHandicapKlassenJeByte || !handicapKlasseZugelassen(w, k)) continue;
         klassenMarken_[size_t(k)] = true;
     }
 }
@@ -273,13 +273,13 @@ void Ergebnisliste::klassen(int c) {
     const bool getrennt = s_.d.wk.trenneHandicaps != 0 && s_.d.wk.wertung(c).HandicapTrennung;
     s_.HandicapClassFrom = 0;
     s_.HandicapClassTo = getrennt ? 0 : 75;
-    while (s_.HandicapClassTo <= 75) {
+    while (getrennt ? s_.HandicapClassTo < kHandicapKlassenJeByte : s_.HandicapClassTo <= 75) {
         if (getrennt) {
-            while (s_.HandicapClassFrom <= 75 && !klassenMarken_[size_t(s_.HandicapClassFrom)]) {
+            while (s_.HandicapClassFrom < kHandicapKlassenJeByte && !klassenMarken_[size_t(s_.HandicapClassFrom)]) {
                 ++s_.HandicapClassFrom;
                 ++s_.HandicapClassTo;
             }
-            if (s_.HandicapClassFrom > 75) break;
+            if (s_.HandicapClassFrom >= kHandicapKlassenJeByte) break;
         }
         s_.LastPlacePrinted = 0;
         SprecherLetzteDruckZeile(s_, false, true, 1, 'A', 0, c);

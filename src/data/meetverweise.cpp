@@ -45,7 +45,7 @@ char statusDerMeldung(const char* m) { return char(feld<Ch8>(m, offsetof(Meldesa
 // The fields the links read, as the records declare them.
 static_assert(std::is_same_v<decltype(Meldesatz::Name), U16> && std::is_same_v<decltype(Meldesatz::TextAngaben), U16> &&
               std::is_same_v<decltype(Meldesatz::Status), Ch8> && std::is_same_v<decltype(MeldeWertung::Platz), U16> &&
-              std::is_same_v<decltype(Namensatz::Verein), U16> && std::is_same_v<decltype(Kampfrichtersatz::Verein), I16> &&
+              std::is_same_v<decltype(Namensatz::Verein), U16> && sizeof(Namensatz::Handicap) == 17 && std::is_same_v<decltype(Kampfrichtersatz::Verein), I16> &&
               std::is_same_v<decltype(WkTitelSatz::Abschnitt), U8> && std::is_same_v<decltype(WkTitelSatz::VorlaufVonWk), U16> &&
               std::is_same_v<decltype(WkWertung::KonservenNr), I16> && std::is_same_v<decltype(WkWertung::SiegertitelNr), U8>);
 
@@ -254,6 +254,16 @@ const std::vector<Verweis>& meetVerweise() {
              const int v = feld<U16>(s, offsetof(Namensatz, Verein));
              if (v != 0) n.push_back(v);
          }},
+        // A person's handicap classes, slots 1..16 (slot 0 is no class kind); 0: "ohne".
+        // A class Schaden.Kla does not hold is no group of any output: the person's damage.
+        // Without the file (a new meet before its first opening) nothing is checked.
+        {dateien::NamenDat, QStringLiteral("Handicap"), dateien::SchadenKla, QStringLiteral("die Personen (Sätze)"),
+         QStringLiteral("Handicap-Klassen"),
+         [](const char* s, std::vector<qint64>& n) {
+             for (size_t i = 1; i < 17; ++i)
+                 if (const int k = uint8_t(s[offsetof(Namensatz, Handicap) + i]); k != 0) n.push_back(k);
+         },
+         true},
         // An official's club; 0 or less: none (the club's text stands in alternativVerein).
         {dateien::KariDat, QStringLiteral("Verein"), dateien::VereineDat, QStringLiteral("die Kampfrichter (Sätze)"),
          QStringLiteral("Vereine"),

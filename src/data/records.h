@@ -219,6 +219,10 @@ static_assert(sizeof(IndexSatz) == 2);
 
 // --------------------------------------------------------------- people files
 
+// Every class a handicap byte of a person can name: a class Schaden.Kla holds beyond
+// 75 gets its own group where an output separates classes, never none.
+inline constexpr int kHandicapKlassenJeByte = 256;
+
 struct Namensatz {
     U16 SatzNr;               //   0
     U16 Verein;               //   2

@@ -206,7 +206,7 @@ void Protokollsortierung::platziereWettkampf(int e, bool punkte) {
         const bool trennen = uint8_t(d.wk.trenneHandicaps) != 0 && w.HandicapTrennung;
 
         // Classes that need a pass of their own.
-        std::array<bool, 76> klasseNoetig{};
+        std::array<bool, kHandicapKlassenJeByte> klasseNoetig{};
         if (trennen) {
             for (size_t p = 1; p < d.protokoll.size(); ++p) {
                 const uint16_t r = d.protokoll[p];
@@ -215,7 +215,7 @@ void Protokollsortierung::platziereWettkampf(int e, bool punkte) {
                 if (!n) continue;
                 const int c = handicapKlasse(*n, uint8_t(d.wk.trenneHandicaps));
                 if (!handicapKlasseZugelassen(w, c)) continue;
-                if (c >= 0 && c < 76) klasseNoetig[size_t(c)] = true;
+                if (c >= 0 && c < kHandicapKlassenJeByte) klasseNoetig[size_t(c)] = true;
             }
         }
 
@@ -243,11 +243,11 @@ void Protokollsortierung::platziereWettkampf(int e, bool punkte) {
                 }
                 pass.key3 = titelMitGeschlecht(pass.key3, wertungsGeschlecht(w), [this](const QString& t) { return TranslateTerm(meet_, t); });
                 if (trennen) {
-                    while (HandicapVon < 76 && !klasseNoetig[size_t(HandicapVon)]) {
+                    while (HandicapVon < kHandicapKlassenJeByte && !klasseNoetig[size_t(HandicapVon)]) {
                         ++HandicapVon;
                         ++HandicapBis;
                     }
-                    if (HandicapBis > 75) break;
+                    if (HandicapBis >= kHandicapKlassenJeByte) break;
                     if (HandicapVon != 0) pass.key3 += QStringLiteral("   ") + klassenName(HandicapVon);
                 }
                 SiegerehrungEintrag se;
@@ -287,7 +287,7 @@ void Protokollsortierung::platziereWettkampf(int e, bool punkte) {
                         if (pass.vereinUngueltig[v]) vereine_[v].Speicher[size_t(e - 1)] = -1.0;
                 ++HandicapVon;
                 ++HandicapBis;
-            } while (HandicapBis < 76);
+            } while (trennen && HandicapBis < kHandicapKlassenJeByte);
             bis = QString::number(bis.toInt() - 1);
             von = QString::number(von.toInt() - 1);
             if (von < alt) break;

@@ -230,6 +230,7 @@ Protokollsortierung::Protokollsortierung(Meet& meet, int von, int bis, const Pro
     : meet_(meet), von_(std::max(von, 1)), bis_(std::min(bis, meet.anzahlWettkaempfe())), opt_(opt) {
     freiwasser_ = meet.titelSatz().Freiwasser;
     namen_ = meet.namenDatei().readAll();
+    verweise_ = std::make_unique<Verweispruefung>(meet);
     const auto konserven = meet.wertungDatei();
     if (konserven.exists()) konserven_ = konserven.readAll();
     const auto klassen = meet.schadenDatei();
@@ -239,7 +240,13 @@ Protokollsortierung::Protokollsortierung(Meet& meet, int von, int bis, const Pro
 
 const Namensatz* Protokollsortierung::name(int nr) const {
     if (nr <= 0) return nullptr;
-    return &satzAus(namen_, nr, meet_.namenDatei().path());
+    const Namensatz& n = satzAus(namen_, nr, meet_.namenDatei().path());
+    if (namenGeprueft_.size() <= size_t(nr)) namenGeprueft_.resize(size_t(nr) + 1, 0);
+    if (!namenGeprueft_[size_t(nr)]) {
+        verweise_->pruefe(dateien::NamenDat, 0, nr, n);
+        namenGeprueft_[size_t(nr)] = 1;
+    }
+    return &n;
 }
 
 Vereinssatz& Protokollsortierung::vereinSatz(size_t vnr) {

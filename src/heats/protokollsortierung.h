@@ -9,6 +9,7 @@
 #pragma once
 
 #include "meet.h"
+#include "meetverweise.h"
 #include "rekorde.h"
 #include "siegerehrung.h"
 #include "sperrdateien.h"
@@ -20,6 +21,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -167,6 +169,11 @@ private:
     bool sperreGefunden_ = false;
     bool sperreGehalten_ = false;
     std::vector<Namensatz> namen_;
+    // Each person the run places checked once as every output checks what it prints:
+    // a handicap class beyond Schaden.Kla is Namen.DAT's damage, never a swimmer left
+    // out of every class's group.
+    std::unique_ptr<Verweispruefung> verweise_;
+    mutable std::vector<char> namenGeprueft_;
     std::vector<Vereinssatz> vereine_;
     std::vector<Wertungskonservensatz> konserven_;
     std::vector<QString> klassen_;

@@ -504,7 +504,7 @@ void Protokolldruck::Wertungsschleife(int n, int prStartWk, int prBisWK, int& pr
             WertungJgAlt = jahrText(opt_->abJahrgang);
 
         const bool getrennt = wd_.titel.trenneHandicaps > 0 && w.HandicapTrennung;
-        const std::bitset<76> klassen = vorhandeneHandicapKlassen(md_, wd_, w);
+        const std::bitset<kHandicapKlassenJeByte> klassen = vorhandeneHandicapKlassen(md_, wd_, w);
 
         int runden = 0;
         jahrgaengeUngueltig_ = false;
@@ -514,11 +514,11 @@ void Protokolldruck::Wertungsschleife(int n, int prStartWk, int prBisWK, int& pr
                 HandicapBis = getrennt ? 0 : 75;
                 do {
                     if (getrennt) {
-                        while (HandicapBis <= 75 && !klassen.test(size_t(HandicapBis))) {
+                        while (HandicapBis < kHandicapKlassenJeByte && !klassen.test(size_t(HandicapBis))) {
                             ++HandicapVon;
                             ++HandicapBis;
                         }
-                        if (HandicapBis > 75) break;
+                        if (HandicapBis >= kHandicapKlassenJeByte) break;
                     }
                     LetzterPlatz = 0;
                     if (n == StartWk && DruckAbNr > 1 && prAbWertung == WertungNr)
@@ -547,7 +547,7 @@ void Protokolldruck::Wertungsschleife(int n, int prStartWk, int prBisWK, int& pr
                     AbProtokollPos = -1;
                     ++HandicapVon;
                     ++HandicapBis;
-                } while (HandicapBis <= 75);
+                } while (getrennt && HandicapBis < kHandicapKlassenJeByte);
             }
             ++MeldesummeAkt;
             if (!kit().Druckabbruch && fortschritt) {

@@ -404,7 +404,7 @@ public:
         GruppeJgAlt = konserve.Einzelwertung ? WertungJgJung : WertungJgAlt;
 
         const bool getrennt = wd.titel.trenneHandicaps > 0 && w.HandicapTrennung;
-        const std::bitset<76> klassen = vorhandeneHandicapKlassen(md, wd, w);
+        const std::bitset<kHandicapKlassenJeByte> klassen = vorhandeneHandicapKlassen(md, wd, w);
         int runden = 0;
         jahrgaengeUngueltig = false;
         do {
@@ -413,11 +413,11 @@ public:
                 HandicapBis = getrennt ? 0 : 75;
                 do {
                     if (getrennt) {
-                        while (HandicapBis <= 75 && !klassen.test(size_t(HandicapBis))) {
+                        while (HandicapBis < kHandicapKlassenJeByte && !klassen.test(size_t(HandicapBis))) {
                             ++HandicapVon;
                             ++HandicapBis;
                         }
-                        if (HandicapBis > 75) break;
+                        if (HandicapBis >= kHandicapKlassenJeByte) break;
                     }
                     LetzterPlatz = 0;
                     if (ueberschrift()) {
@@ -436,7 +436,7 @@ public:
                     }
                     ++HandicapVon;
                     ++HandicapBis;
-                } while (HandicapBis <= 75);
+                } while (getrennt && HandicapBis < kHandicapKlassenJeByte);
             }
             ++position;
             if (x_.fortschritt) x_.fortschritt->setzePosition(std::min(position, summe));

@@ -45,7 +45,9 @@ ProtokollMeetDaten ProtokollMeetDaten::lade(const Meet& meet) {
     const QByteArray namen = ganzOderLeer(meet.namenDatei());
     d.verweise->kenne(dateien::NamenDat, 0, namen);
     d.namen = RecordFile<Namensatz>::split(namen);
-    d.vereine = alleOderLeer(meet.vereineDatei());
+    const QByteArray vereine = ganzOderLeer(meet.vereineDatei());
+    d.verweise->kenne(dateien::VereineDat, 0, vereine);
+    d.vereine = RecordFile<Vereinssatz>::split(vereine);
     d.namenPfad = meet.namenDatei().path();
     d.vereinePfad = meet.vereineDatei().path();
     const QByteArray konserven = ganzOderLeer(meet.wertungDatei());
@@ -54,7 +56,9 @@ ProtokollMeetDaten ProtokollMeetDaten::lade(const Meet& meet) {
     d.konservenPfad = meet.wertungDatei().path();
     if (meet.siegerDatei().exists()) d.siegerPfad = meet.siegerDatei().path();
     if (meet.schadenDatei().exists()) d.klassenPfad = meet.schadenDatei().path();
-    d.klassen = alleOderLeer(meet.schadenDatei());
+    const QByteArray klassen = ganzOderLeer(meet.schadenDatei());
+    d.verweise->kenne(dateien::SchadenKla, 0, klassen);
+    d.klassen = RecordFile<Klassensatz>::split(klassen);
     for (const Siegertitelsatz& s : alleOderLeer(meet.siegerDatei())) d.siegertitel.push_back(s.text());
     // Every event's section, templates and titles within their files, and no event lost
     // from the end of WkTitel.Dat: once for the job.
@@ -132,6 +136,9 @@ ProtokollWkDaten ProtokollWkDaten::lade(const Meet& meet, const ProtokollMeetDat
     d.textePfad = texteDatei.path();
     for (size_t i = 1; i < d.meldungen.size(); ++i) {
         if (d.meldungen[i].Name == 0) continue;
+        // The person as every output checks what it prints: a handicap class beyond
+        // Schaden.Kla is Namen.DAT's damage, never a swimmer in no class's group.
+        verweise.pruefe(dateien::NamenDat, 0, d.meldungen[i].Name, md.name(d.meldungen[i].Name));
         const int jahr = gruppenJahrgang(md.name(d.meldungen[i].Name)).toInt();
         d.jahre.set(size_t(jahr - 1890));
     }
@@ -300,14 +307,15 @@ QString BestimmeHandicap(const ProtokollMeetDaten& md, const Namensatz& n, int t
     return r.left(35);
 }
 
-std::bitset<76> vorhandeneHandicapKlassen(const ProtokollMeetDaten& md, const ProtokollWkDaten& wd, const WkWertung& w) {
-    std::bitset<76> klassen;
+std::bitset<kHandicapKlassenJeByte> vorhandeneHandicapKlassen(const ProtokollMeetDaten& md, const ProtokollWkDaten& wd,
+                                                             const WkWertung& w) {
+    std::bitset<kHandicapKlassenJeByte> klassen;
     const int trenne = wd.titel.trenneHandicaps;
     if (trenne <= 0 || !w.HandicapTrennung) return klassen;
     for (int p = 1; p < wd.positionen(); ++p) {
         const int c = handicapKlasse(md.name(wd.eintragAnPosition(p).Name), trenne);
         if (!handicapKlasseZugelassen(w, c)) continue;
-        if (c >= 0 && c <= 75) klassen.set(size_t(c));
+        if (c >= 0 && c < kHandicapKlassenJeByte) klassen.set(size_t(c));
     }
     return klassen;
 }

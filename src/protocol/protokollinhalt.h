@@ -64,7 +64,7 @@ struct ProtokollWkDaten {
     Staffelbeine beine;                  // of regular and swim-off entries alike
     std::vector<Meldetextsatz> texte;
     QString meldungPfad, textePfad;
-    // Years 1890..2110 and handicap classes 0..75 that occur among the entries.
+    // Years 1890..2110 that occur among the entries.
     std::bitset<221> jahre;
 
     // `nachschwimmer`: the entries come from MeldungN.NNN.
@@ -133,9 +133,10 @@ QString BestimmeHandicap(const ProtokollMeetDaten& md, const Namensatz& n, int t
 
 // The group of entries a rating heading introduces: the scoring rule's group.
 using ProtokollGruppe = Ergebnisgruppe;
-// The handicap classes (0..75) that occur among the protocol's entries of rating `w`
-// when the event separates its classes; none otherwise.
-std::bitset<76> vorhandeneHandicapKlassen(const ProtokollMeetDaten& md, const ProtokollWkDaten& wd, const WkWertung& w);
+// The handicap classes that occur among the protocol's entries of rating `w` when the
+// event separates its classes; none otherwise.
+std::bitset<kHandicapKlassenJeByte> vorhandeneHandicapKlassen(const ProtokollMeetDaten& md, const ProtokollWkDaten& wd,
+                                                             const WkWertung& w);
 
 // Whether an entry's result line is shown in rating `wertungNr` of group `g`.
 struct Zeilenauswahl {

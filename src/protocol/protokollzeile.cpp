@@ -338,7 +338,7 @@ void Protokolldruck::PruefeNachschwimmer() {
             do {
                 HandicapVon = 0;
                 HandicapBis = getrennt ? 0 : 75;
-                while (HandicapBis <= 75) {
+                while (getrennt ? HandicapBis < kHandicapKlassenJeByte : HandicapBis <= 75) {
                     LetzterPlatz = 0;
                     SetzeLetzteDruckZeile(false, true, 1, 'A', 0, 0);
                     if (LetzteDruckZeile < Y()) {

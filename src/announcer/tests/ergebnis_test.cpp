@@ -158,12 +158,14 @@ TEST(AnsagerErgebnis, JahrgangsbelegungNurInDerTabelle) {
     // Outside the table: nothing is written, nothing else changes.
     b.SetzeJahrgangBelegt(1889, -1, 1);
     b.SetzeJahrgangBelegt(2111, 0, 1);
-    b.SetzeJahrgangBelegt(2000, 76, 1);
+    b.SetzeJahrgangBelegt(2000, 256, 1);
+    b.SetzeJahrgangBelegt(2000, 255, 1);
     EXPECT_EQ(b.IstJahrgangBelegt(1890, -1), 1);
     EXPECT_EQ(b.IstJahrgangBelegt(2110, 75), 1);
     EXPECT_EQ(b.IstJahrgangBelegt(2110, 74), 0);
     EXPECT_EQ(b.IstJahrgangBelegt(1889, -1), 0);
-    EXPECT_EQ(b.IstJahrgangBelegt(2000, 76), 0);
+    EXPECT_EQ(b.IstJahrgangBelegt(2000, 256), 0);
+    EXPECT_EQ(b.IstJahrgangBelegt(2000, 255), 1);
     EXPECT_EQ(b.IstJahrgangBelegt(2000, -1), 0);
     b.leeren();
     EXPECT_EQ(b.IstJahrgangBelegt(1890, -1), 0);
@@ -927,6 +929,50 @@ TEST(AnsagerErgebnisseiten, KlassengruppenUndVersteckteKategorien) {
     EXPECT_EQ(lauf.a().zeile(1, ohne->y).contains(QStringLiteral("(abcd)")), true);
     EXPECT_FALSE(seite.contains(QStringLiteral("Versteckt")));
     EXPECT_EQ(lauf.zaehle(QStringLiteral("Drei, Eva")), 1);
+}
+
+// A class that Schaden.Kla holds beyond 75 has its own group; one the file does not
+// hold ends the list with the file's error naming Namen.DAT's record, never a list
+// without her.
+TEST(AnsagerErgebnisseiten, KlasseUeber75ImEigenenAbschnittOderDateifehler) {
+    for (const int saetze : {75, 81}) {
+        SCOPED_TRACE(saetze);
+        Ergebnis e({}, {}, [](WkWertung& w) { w.HandicapTrennung = true; });
+        e.b.changeEvent(e.wk, [](WkTitelSatz& w) { w.trenneHandicaps = 2; });
+        std::vector<Klassensatz> kl(static_cast<size_t>(saetze));
+        kl[3].set(QStringLiteral("S3"));
+        if (saetze > 80) kl[80].set(QStringLiteral("S80"));
+        e.b.meet().schadenDatei().replaceAll(kl);
+        e.b.meet().AssignEventFiles(e.wk);
+        const int a = e.schwimmer(QStringLiteral("Drei"), QStringLiteral("2010"), 'A', QStringLiteral(" 1:00,00"), 1);
+        const int b = e.schwimmer(QStringLiteral("Achtzig"), QStringLiteral("2010"), 'A', QStringLiteral(" 1:01,00"), 1);
+        int personB = 0;
+        for (const auto& [eintrag, klasse] : {std::pair{a, 3}, std::pair{b, 80}}) {
+            const int p = e.b.meet().meldungDatei().read(eintrag).Name;
+            Namensatz n = e.b.meet().namenDatei().read(p);
+            n.Handicap[2] = uint8_t(klasse);
+            e.b.meet().namenDatei().write(p, n);
+            if (klasse == 80) personB = p;
+        }
+        e.protokoll({a, b});
+        AnsagerLauf lauf(e.b.meet());
+        AnnouncerOptions o = e.opt();
+        if (saetze > 80) {
+            lauf.zeichne(e.b.meet(), o);
+            const auto s80 = lauf.finde(QStringLiteral("S80"));
+            ASSERT_TRUE(s80) << lauf.seite(1).toStdString();
+            EXPECT_EQ(lauf.finde(QStringLiteral("Achtzig, Eva"))->y, s80->y + 70);
+            continue;
+        }
+        try {
+            lauf.zeichne(e.b.meet(), o);
+            ADD_FAILURE() << "Klasse 80 hinter Schaden.Kla ohne Dateifehler: " << lauf.seite(1).toStdString();
+        } catch (const MeetIoError& err) {
+            EXPECT_TRUE(err.path().endsWith(QStringLiteral("Schaden.Kla"), Qt::CaseInsensitive)) << err.path().toStdString();
+            EXPECT_TRUE(err.detail().contains(QStringLiteral("genannt von Namen.DAT Satz %1, Handicap").arg(personB)))
+                << err.detail().toStdString();
+        }
+    }
 }
 
 // A mixed event's women's and men's groups: each shows its own gender under a heading

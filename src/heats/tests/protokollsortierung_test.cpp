@@ -754,3 +754,32 @@ TEST(Protokollsortierung, OffsetsCompletedOnceByStationsTogether) {
         });
     EXPECT_EQ(fehl, 0);
 }
+
+// An event that separates handicap classes places every swimmer in her class: a class
+// that Schaden.Kla holds beyond 75 is placed on its own, one the file does not hold is
+// Namen.DAT's damage and ends the run with the file's error, never a swimmer left out.
+TEST(Protokollsortierung, AHandicapClassIsPlacedInItsGroupOrIsTheFilesError) {
+    for (const int saetze : {75, 81}) {
+        SCOPED_TRACE(saetze);
+        Sortmeet s;
+        s.b.setCategory(s.wk, 1, 0, [](WkWertung& w) { w.HandicapTrennung = true; });
+        s.b.changeEvent(s.wk, [](WkTitelSatz& w) { w.trenneHandicaps = 1; });
+        std::vector<Klassensatz> kl(static_cast<size_t>(saetze));
+        s.m().schadenDatei().replaceAll(kl);
+        const int a = s.eintrag(s.wk, {'A', " 1:00,00"});
+        const int b = s.eintrag(s.wk, {'A', " 1:01,00"});
+        const int personB = s.meldung(s.wk, b).Name;
+        Namensatz n = s.m().namenDatei().read(personB);
+        n.Handicap[1] = 80;
+        s.m().namenDatei().write(personB, n);
+        if (saetze > 80) {
+            ASSERT_TRUE(s.lauf());
+            EXPECT_EQ(s.plaetze(s.wk, {a, b}), (std::vector<int>{1, 1}));
+            continue;
+        }
+        EXPECT_FALSE(s.lauf());
+        EXPECT_TRUE(s.msgs.anyContains(QStringLiteral("Schaden.Kla")));
+        EXPECT_TRUE(s.msgs.anyContains(QStringLiteral("genannt von Namen.DAT Satz %1, Handicap").arg(personB)));
+        EXPECT_EQ(uint16_t(s.meldung(s.wk, b).Wertung[0].Platz), 0);
+    }
+}

@@ -155,6 +155,17 @@ TEST(SchadenBeimOeffnen, EveryDamageIsNamedBeforeAnyRepair) {
              s.meet.namenDatei().write(s.schwimmer[0], n);
          },
          "Namen.DAT: die Personen (Sätze) 6 nennen Vereine, die Vereine.Dat nicht enthält"},
+        // A handicap class beyond Schaden.Kla (as the binding makes it: 75 records) is
+        // no class's group in any output.
+        {"a swimmer's handicap class beyond Schaden.Kla",
+         [](Schadensmeet& s) {
+             s.meet.schadenDatei().replaceAll(std::vector<Klassensatz>(75));
+             Namensatz n = s.meet.namenDatei().read(s.schwimmer[0]);
+             n.Handicap[1] = 74;
+             n.Handicap[16] = 80;
+             s.meet.namenDatei().write(s.schwimmer[0], n);
+         },
+         "Namen.DAT: die Personen (Sätze) 6 nennen Handicap-Klassen, die Schaden.Kla nicht enthält"},
         {"a relay team's club beyond Vereine.Dat",
          [](Schadensmeet& s) {
              const int team = s.meet.eventFile<Meldesatz>(wkdateien::Meldung, s.staffel).read(s.team2).Name;

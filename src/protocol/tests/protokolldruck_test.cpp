@@ -659,3 +659,56 @@ TEST(Protokolldruck, JahrgangAusserhalbDerGrenzenZaehltAlsOhne) {
         EXPECT_TRUE(gedruckt) << name.toStdString();
     }
 }
+
+// An event that separates handicap classes prints every swimmer under her class: a
+// class that Schaden.Kla holds beyond 75 under its own name, one the file does not hold
+// ends the job with the file's error naming Namen.DAT's record, never a protocol
+// without her.
+TEST(Protokolldruck, HandicapKlasseUeber75ImEigenenAbschnittOderDateifehler) {
+    for (const int saetze : {75, 81}) {
+        SCOPED_TRACE(saetze);
+        Protokollumgebung u;
+        Meet& m = u.meet();
+        const int wk = u.b.addEvent({.name = QStringLiteral("50 m Brust"), .geschlecht = 'W'});
+        u.b.changeEvent(wk, [](WkTitelSatz& w) {
+            w.trenneHandicaps = 1;
+            w.wertung(1).HandicapTrennung = true;
+        });
+        std::vector<Klassensatz> kl(static_cast<size_t>(saetze));
+        kl[0].set(QStringLiteral("ohne"));
+        kl[5].set(QStringLiteral("S5"));
+        if (saetze > 80) kl[80].set(QStringLiteral("S80"));
+        m.schadenDatei().replaceAll(kl);
+        const int a = u.eintrag(wk, QStringLiteral("Adler"), QStringLiteral("2011"), 'A', QStringLiteral(" 0:40,00"), 1);
+        const int b = u.eintrag(wk, QStringLiteral("Bauer"), QStringLiteral("2011"), 'A', QStringLiteral(" 0:41,00"), 1);
+        const int personB = m.eventFile<Meldesatz>(wkdateien::Meldung, wk).read(b).Name;
+        for (const auto& [e, klasse] : {std::pair{a, 5}, std::pair{b, 80}}) {
+            const int p = m.eventFile<Meldesatz>(wkdateien::Meldung, wk).read(e).Name;
+            Namensatz n = m.namenDatei().read(p);
+            n.Handicap[1] = uint8_t(klasse);
+            m.namenDatei().write(p, n);
+        }
+        u.protokoll(wk, {a, b});
+        const auto gedruckt = [&](const QString& t) {
+            for (const auto& el : u.flaeche.elemente())
+                if (el.art == Aufzeichnungselement::Art::Text && el.text.contains(t) && !el.uebermalt) return true;
+            return false;
+        };
+        if (saetze > 80) {
+            ASSERT_TRUE(u.drucke(wk, wk));
+            EXPECT_TRUE(gedruckt(QStringLiteral("Bauer")));
+            EXPECT_TRUE(gedruckt(QStringLiteral("S80")));
+            EXPECT_TRUE(gedruckt(QStringLiteral("S5")));
+            continue;
+        }
+        try {
+            u.drucke(wk, wk);
+            ADD_FAILURE() << "Klasse 80 hinter Schaden.Kla ohne Dateifehler";
+        } catch (const MeetIoError& err) {
+            EXPECT_TRUE(err.path().endsWith(QStringLiteral("Schaden.Kla"), Qt::CaseInsensitive)) << err.path().toStdString();
+            EXPECT_TRUE(err.detail().contains(QStringLiteral("genannt von Namen.DAT Satz %1, Handicap").arg(personB)))
+                << err.detail().toStdString();
+        }
+        EXPECT_FALSE(gedruckt(QStringLiteral("Adler")));
+    }
+}

@@ -209,7 +209,11 @@ double altersPunkte(const Meet& meet, const WkTitelSatz& wk, const WkWertung& w,
         }
         if (T <= 0) return 0;
         const Zeitform form = meet.zeitform();
-        const double R = 10 * referenz(band.zeit(altersSpalte(index, geschlecht == 'M')).text(), form);
+        // A band without a time for the event (empty, zero, or the blank table's
+        // "99:59,99") scores nothing: as a reference it gave millions of points.
+        const double r = sekunden(band.zeit(altersSpalte(index, geschlecht == 'M')).text(), form);
+        if (!(r > 0) || r >= TimeTextToSeconds(QStringLiteral("99:59,99"), Zeitform::Minuten)) return 0;
+        const double R = 10 * r;
         if (jahrText(wk) < QStringLiteral("2005")) return punkteNaechsterPunkt(R, T);
         double p = punkteAbgeschnitten(R, T);
         const int maximal = w.maxAltersbezPunkte;

@@ -181,6 +181,25 @@ TEST(ComputeAgePoints, AgePointsCapFromTwoThousandFiveAndUnknownTitle) {
     ASSERT_EQ(msgs.shown.size(), 2u);
     EXPECT_EQ(msgs.shown[1].art, 'I');
 
+    // A band without a time for the event scores nothing, before 2005 (no cap) and
+    // after (no cap message): the blank table's 99:59,99, zero or empty.
+    wk.Name = QStringLiteral(" 100 m Freistil");
+    for (const char* zeit : {"99:59,99", " 0:00,00", ""}) {
+        SCOPED_TRACE(zeit);
+        Pkt_Alter_Satz band = m.file<Pkt_Alter_Satz>(QStringLiteral("PktAlter.001")).read(1);
+        band.FM100 = QString::fromLatin1(zeit);
+        m.file<Pkt_Alter_Satz>(QStringLiteral("PktAlter.001")).write(1, band);
+        vergissPunktetabellen();
+        for (const char* datum : {"12.05.2004", "12.05.2024"}) {
+            wk.Datum = QString::fromLatin1(datum);
+            EXPECT_DOUBLE_EQ(ComputeAgePoints(m, wk, 1, " 1:02,00", "1990", 'M', "", 1), 0);
+        }
+    }
+    EXPECT_EQ(msgs.shown.size(), 2u);
+    wk.Datum = QStringLiteral("12.05.2004");
+    altersTabelle(m);
+    vergissPunktetabellen();
+
     // A year of birth that is no number is refused with a message, not taken as 0.
     wk.Name = QStringLiteral(" 100 m Freistil");
     EXPECT_THROW(ComputeAgePoints(m, wk, 1, " 1:02,00", "20x0", 'M', "", 1), Umwandlungsfehler);

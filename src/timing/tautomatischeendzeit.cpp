@@ -880,7 +880,16 @@ void TautomatischeEndzeit::Timer1Timer() {
             panel(PanelSucheArbeit, QStringLiteral("Einlesen"), Qt::cyan);
             try {
                 // A race whose Times.TXT is still being written is read at the next tick.
-                if (!LiesDolphinAutomatisch()) DateiZeit = alt;
+                if (!LiesDolphinAutomatisch())
+                    DateiZeit = alt;
+                else if (DateiZeit - alt > 1)
+                    // Times.TXT names only the last race; the ones that came with it
+                    // (while a message held the watch) are not taken and must be named.
+                    ZeigeMeldung(QStringLiteral("Seit der letzten Abfrage sind ") + QString::number(DateiZeit - alt) +
+                                     QStringLiteral(" Rennen-Dateien (*.do4) hinzugekommen.\n\n"
+                                                    "Gelesen wurde nur das letzte Rennen aus Times.TXT;\n"
+                                                    "die Zeiten der übrigen Läufe bitte von Hand übernehmen !"),
+                                 1, 1, skOK, 0, 0, 0, 'W', 3, mrOK, true);
             } catch (const MeetIoError& f) {
                 // A file error of the meet ends the watch with its message.
                 zeigeFehler(f.meldung());

@@ -93,6 +93,33 @@ TEST(Automatik, RacesAreTakenWhenDo4FilesGrow) {
     EXPECT_FALSE(d.Timer1->isActive());
 }
 
+// Two races finished while a message held the watch: Times.TXT names only the last, which
+// is taken; the earlier race is named as not taken instead of being passed over in silence.
+TEST(Automatik, SeveralNewRacesInOneTickAreNamed) {
+    Uebernahmemeet t;
+    ScriptedMessages msgs;
+    QTemporaryDir ordner;
+    schreibe(ordner.filePath(QStringLiteral("Rennen1.do4")), "x");
+    schreibe(ordner.filePath(QStringLiteral("times.txt")),
+             "Event: 1\r\nHeat: 1\r\n1\r\nSplit # 1  01:05.30  --:--.--\r\n");
+    t.gedaechtnis.LetzteAnlage = 5;
+    t.gedaechtnis.Importordner = ordner.path() + QLatin1Char('/');
+    TFehlerAutoZeit fehler;
+    TautomatischeEndzeit d(t.meet(), t.gedaechtnis, fehler);
+    d.Scalieren();
+    d.show();
+    d.CheckAutomatisch->click();
+    klicke(&d, "SchalterStart");
+    schreibe(ordner.filePath(QStringLiteral("Rennen2.do4")), "x");
+    schreibe(ordner.filePath(QStringLiteral("Rennen3.do4")), "x");
+    d.Timer1Timer();
+    EXPECT_EQ(t.meldung(t.wkEinzel, t.einzel[0]).Endzeit.text(), QStringLiteral(" 1:05,30"));
+    ASSERT_EQ(msgs.shown.size(), 1u);
+    EXPECT_TRUE(msgs.shown.back().text.startsWith(QStringLiteral("Seit der letzten Abfrage sind 2 Rennen-Dateien")));
+    EXPECT_TRUE(d.Timer1->isActive());
+    d.reject();
+}
+
 // The target event's heat file cut inside its last heat: its error once, nothing taken,
 // and the race is read again at the next tick, once the file is whole. Counted down, the
 // race went in from a file that could not be trusted.

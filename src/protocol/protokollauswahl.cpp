@@ -132,10 +132,11 @@ std::optional<SiegerDruckOptionen> leseSiegerDruckOptionen(const QString& progra
     bool ok = false;
     if (zeilen.size() > 1) o.zuletzt = bisSemikolon(zeilen[1]).trimmed().toInt(&ok);
     if (!ok) o.zuletzt = -1;
-    if (o.zuletzt < 0 || !installierteDrucker.contains(o.drucker)) {
+    if (o.zuletzt < 0) {
         QFile::remove(f.fileName());
         return std::nullopt;
     }
+    o.druckerInstalliert = installierteDrucker.contains(o.drucker);
     return o;
 }
 

@@ -37,10 +37,13 @@ bool testProtokollVorhanden(const Meet& meet, int von, int bis);
 
 // The victory-ceremony options file SiegerDruck.opt of the program folder: printer
 // and last printed event (list position). nullopt when missing or invalid (an
-// invalid file is deleted: unknown printer, negative or unreadable number).
+// invalid file is deleted: negative or unreadable number). A printer that is not
+// installed (now) leaves the file and its number as they are: only the printer is
+// not taken.
 struct SiegerDruckOptionen {
     QString drucker;
     int zuletzt = -1;
+    bool druckerInstalliert = true;
 };
 std::optional<SiegerDruckOptionen> leseSiegerDruckOptionen(const QString& programmOrdner,
                                                           const QStringList& installierteDrucker);

@@ -477,12 +477,15 @@ void TAusdruckProtokoll::uebernimmSiegerDruck() {
     const auto o = leseSiegerDruckOptionen(ordner, QPrinterInfo::availablePrinterNames());
     if (!o) return;
     protokollLaufwerte().ZuletztGedruckterProtokollWK = o->zuletzt;
-    vorherigerDrucker_ = aktuellerDrucker().printerName();
-    aktuellerDrucker().setPrinterName(o->drucker);
-    Druckername->setText(o->drucker);
     const int pos = o->zuletzt + 1 < vonWK->count() ? o->zuletzt + 1 : std::min(o->zuletzt, vonWK->count() - 1);
     vonWK->setCurrentIndex(pos);
     bisWK->setCurrentIndex(pos);
+    // A ceremony printer that is missing now keeps the last printed event all the same;
+    // only the printer is not taken, and the file stays as it is.
+    if (!o->druckerInstalliert) return;
+    vorherigerDrucker_ = aktuellerDrucker().printerName();
+    aktuellerDrucker().setPrinterName(o->drucker);
+    Druckername->setText(o->drucker);
     schreibeSiegerDruckOptionen(ordner, *o);
 }
 

@@ -69,9 +69,39 @@ TEST(ProtokollAuswahl, SiegerDruckOptionen) {
     const auto o = leseSiegerDruckOptionen(dir.path(), {QStringLiteral("Buero")});
     ASSERT_TRUE(o);
     EXPECT_EQ(o->zuletzt, 12);
-    // A printer that is not installed: the file goes.
-    EXPECT_FALSE(leseSiegerDruckOptionen(dir.path(), {QStringLiteral("Halle")}));
+    EXPECT_TRUE(o->druckerInstalliert);
+    // A printer that is not installed (now): the number and the file stay.
+    const auto ohne = leseSiegerDruckOptionen(dir.path(), {QStringLiteral("Halle")});
+    ASSERT_TRUE(ohne);
+    EXPECT_FALSE(ohne->druckerInstalliert);
+    EXPECT_EQ(ohne->zuletzt, 12);
+    EXPECT_TRUE(f.exists());
+    // An unreadable number: the file goes.
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("Buero;\r\nx;\r\n");
+    f.close();
+    EXPECT_FALSE(leseSiegerDruckOptionen(dir.path(), {QStringLiteral("Buero")}));
     EXPECT_FALSE(f.exists());
+}
+
+// The ceremony printer missing when the dialog opens: the ceremony goes on after the
+// last printed event, and "Abbruch" writes that event back, not the program's first.
+TEST(TAusdruckProtokoll, SiegerehrungOhneIhrenDruckerBehaeltDenLetztenWettkampf) {
+    Protokollumgebung u;
+    for (int i = 0; i < 9; ++i) u.b.addEvent({});
+    QFile f(u.meet().ctx().programFolder + QStringLiteral("/SiegerDruck.opt"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("Drucker der Halle, nicht angeschlossen;\r\n6;\r\n");
+    f.close();
+    TAusdruckProtokoll d(u.auftraege);
+    d.Siegerehrung = true;
+    d.Scalieren();
+    d.FormActivate();
+    EXPECT_EQ(protokollLaufwerte().ZuletztGedruckterProtokollWK, 6);
+    EXPECT_EQ(d.vonWK->currentIndex(), 7);
+    d.SchalterAbbruchClick();
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().endsWith("\r\n6;\r\n"));
 }
 
 TEST(TJgWahl, JahreDesBereichsUndAltersklassen) {

@@ -1,5 +1,6 @@
 #include "protokollsortierung.h"
 #include "dateiaenderungen.h"
+#include "gruppenjahrgang.h"
 
 #include "indexdatei.h"
 #include "startliste.h"
@@ -438,10 +439,10 @@ bool Protokollsortierung::pruefeLaeufeOhneErgebnis(int e, const WkTitelSatz& wk)
 }
 
 bool Protokollsortierung::JgOK(const Namensatz* n) const {
-    QString jg = n ? n->Jahrgang.text() : QString();
-    bool zahl = false;
-    jg.trimmed().toInt(&zahl);
-    if (!zahl) jg = QStringLiteral("ohne");
+    // Asked by the year the choice lists: one outside the known years (0000 among them)
+    // is "ohne" there as here, never a year no line offers.
+    const QString gruppe = gruppenJahrgang(n ? n->Jahrgang.text() : QString());
+    const QString jg = gruppe == QStringLiteral("2101") ? QStringLiteral("ohne") : gruppe;
     return jahrgangGewaehlt_ && jahrgangGewaehlt_(jg);
 }
 

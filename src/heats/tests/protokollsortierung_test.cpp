@@ -783,3 +783,24 @@ TEST(Protokollsortierung, AHandicapClassIsPlacedInItsGroupOrIsTheFilesError) {
         EXPECT_EQ(uint16_t(s.meldung(s.wk, b).Wertung[0].Platz), 0);
     }
 }
+
+// "Vorab-Sortieren" with the years chosen: "ohne" takes every swimmer the choice lists
+// under it, also one of the year 0000 or beyond the known years, never leaving her out
+// of the protocol in silence.
+TEST(Protokollsortierung, YearChoiceOhneTakesEveryYearListedUnderIt) {
+    Sortmeet s;
+    s.b.freiwasser(true);
+    protokollSortierHaken().jahrgangsWahl = [](Meet&, int) {
+        return [](const QString& j) { return j == QLatin1String("ohne"); };
+    };
+    s.eintrag(s.wk, {'A', "A0100,00"}, 0, "2010");  // not chosen
+    const int null = s.eintrag(s.wk, {'A', "A0101,00"}, 0, "0000");
+    const int frueh = s.eintrag(s.wk, {'A', "A0102,00"}, 0, "1850");
+    const int keins = s.eintrag(s.wk, {'A', "A0103,00"}, 0, "");
+    ProtokollSortierOptionen opt;
+    opt.CheckLauf = true;
+    const bool ok = s.lauf(opt);
+    protokollSortierHaken() = ProtokollSortierHaken{};
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(s.protokoll(s.wk), (std::vector<int>{0, null, frueh, keins}));
+}

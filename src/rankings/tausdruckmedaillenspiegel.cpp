@@ -569,7 +569,8 @@ void TAusdruckMedaillenspiegel::SetzeJahrgaenge() {
     for (int i = 0; i < WKListe->count(); ++i) {
         const int e = i + 1;
         if (!WKListe->item(i)->isSelected() || size_t(e) >= wks.size()) continue;
-        std::vector<int> jahre;  // the years of the event's counted entries, read once
+        std::vector<int> jahre;              // the years of the event's counted entries, read once
+        std::vector<Meldesatz> gezaehlte;    // those entries, for their places
         bool gelesen = false;
         for (int s = 1; s <= kMaxWertungen; ++s) {
             const int kn = wks[size_t(e)].wertung(s).KonservenNr;
@@ -588,6 +589,7 @@ void TAusdruckMedaillenspiegel::SetzeJahrgaenge() {
                     if (uint8_t(char(meldungen[r].Status)) < 32) continue;
                     const int n = meldungen[r].Name;
                     jahre.push_back(namen.hat(n) ? jahrVon(namen.saetze()[size_t(n)].Jahrgang.text()) : 2102);
+                    gezaehlte.push_back(meldungen[r]);
                 }
             }
             bool ok = false;
@@ -596,13 +598,17 @@ void TAusdruckMedaillenspiegel::SetzeJahrgaenge() {
             int bis = k.jung.text().trimmed().toInt(&ok);
             if (!ok) bis = 2100;
             if (von == 1900 && bis == 2100) bis = 2102;
-            // Years beyond 2102 are not listed: the counting keys them as they are
-            // and no category reaches them.
-            std::array<bool, 2102 - 1900 + 1> markiert{};
-            for (int j : jahre)
-                if (j >= von && j <= bis && j >= 1900 && j <= 2102) markiert[size_t(j - 1900)] = true;
-            for (int j = 1900; j <= 2102; ++j) {
-                if (!markiert[size_t(j - 1900)]) continue;
+            // The years of the range that entries hold, and the year of every entry with a
+            // place in the category whatever its range says (1895 in "u.ä." to 1960, 2105
+            // or 2102 in one from 2010 on): a year the list does not offer would drop that
+            // medal from the count in silence.
+            std::set<int> markiert;
+            for (size_t x = 0; x < jahre.size(); ++x) {
+                const int j = jahre[x];
+                if ((j >= von && j <= bis && j >= 1900 && j <= 2102) || uint16_t(gezaehlte[x].Wertung[size_t(s - 1)].Platz) >= 1)
+                    markiert.insert(j);
+            }
+            for (int j : markiert) {
                 const QString schluessel = QLatin1Char(' ') + QString::number(j);
                 if (gelistet.insert(schluessel).second) Jahrgaenge->addItem(schluessel);
             }

@@ -157,6 +157,28 @@ TEST(MedaillenDialog, ListenUndFilter) {
     EXPECT_TRUE(d->SchalterOK->isEnabled());
 }
 
+// A per-year category from 2010 on places swimmers of 0000 (no year) and 2105 too, as the
+// protocol groups them: their years are offered, so their medals are counted, not lost.
+TEST(MedaillenDialog, JahreMitPlatzAusserhalbDesBereichsWerdenAngeboten) {
+    ScriptedMessages msgs;
+    DialogMeet m;
+    const int ab2010 = m.b.addTemplate([](Wertungskonservensatz& k) {
+        k.alt.set(QStringLiteral("2010"));
+        k.jung.set(QStringLiteral("u.j."));
+        k.Serientitel = true;
+        k.Einzelwertung = true;
+    });
+    const int wk = m.b.addEvent({.name = QStringLiteral(" 50 m Brust"), .geschlecht = 'W'});
+    m.b.setCategory(wk, 1, ab2010);
+    m.platz(wk, m.anna, 1, 1);
+    m.platz(wk, m.b.addSwimmer(m.nord, QStringLiteral("Null"), QStringLiteral("Nina"), QStringLiteral("0000"), 'W'), 2, 1);
+    m.platz(wk, m.b.addSwimmer(m.nord, QStringLiteral("Spaet"), QStringLiteral("Sara"), QStringLiteral("2105"), 'W'), 3, 1);
+    Dialog d(m, true);
+    for (int i = 0; i < d->WKListe->count(); ++i) d->WKListe->item(i)->setSelected(i + 1 == wk);
+    d->SetzeJahrgaenge();
+    EXPECT_EQ(alle(d->Jahrgaenge), (QStringList{" 2011", " 2102", " 2105"}));
+}
+
 TEST(MedaillenDialog, ModiUndUrkundenlinks) {
     ScriptedMessages msgs;
     SitzungZurueck sz;

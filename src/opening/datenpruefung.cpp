@@ -237,21 +237,28 @@ void PruefeWettkampfDaten(Meet& meet, const std::optional<Schreibrecht>& recht) 
         // to repair or to ask about.
         if (nurBytesFF(alle[i])) continue;
         WkTitelSatz wk = alle[i];
-        // Characters 1 to 10 as stored, whatever the length byte says.
+        // Characters 1 to 10 as stored, whatever the length byte says. The separators are
+        // set, and a blank before a one-digit day or month (" 1.05.2024") becomes '0'. Any
+        // other character that is no digit stays: made '0' it would turn a date nobody can
+        // read ("1x.05.2024") into one that passes as the user's (10 May) and is never
+        // named; kept, the date is named below.
         uint8_t* c = wk.Datum.c;
         for (int k = 0; k < 10; ++k) {
             if (k == 2 || k == 5)
                 c[k] = '.';
-            else if (c[k] < '0' || c[k] > '9')
+            else if ((k == 0 || k == 3) && c[k] == ' ')
                 c[k] = '0';
         }
         if (recht) repariereUeberGelesenes(*recht, f, qint64(i), alle[i], wk, QStringLiteral("das Datum von ") + benenneWettkampf(int(i), alle[i]));
         if (i == 0) continue;
         auto ziffer = [&](int k) { return int(c[k] - '0'); };
+        bool ziffern = true;
+        for (int k = 0; k < 10; ++k)
+            if (k != 2 && k != 5 && (c[k] < '0' || c[k] > '9')) ziffern = false;
         const int tag = ziffer(0) * 10 + ziffer(1);
         const int monat = ziffer(3) * 10 + ziffer(4);
         const int jahr = ziffer(6) * 1000 + ziffer(7) * 100 + ziffer(8) * 10 + ziffer(9);
-        const bool gueltig = ziffer(0) <= 3 && tag >= 1 && tag <= 31 && ziffer(3) <= 1 && monat >= 1 && monat <= 12 &&
+        const bool gueltig = ziffern && ziffer(0) <= 3 && tag >= 1 && tag <= 31 && ziffer(3) <= 1 && monat >= 1 && monat <= 12 &&
                              (ziffer(6) == 1 || ziffer(6) == 2) && (ziffer(7) == 0 || ziffer(7) == 9) && jahr >= 1900 &&
                              jahr <= 2100;
         if (!gueltig)

@@ -74,8 +74,8 @@ void LegeSiegertitelDateiAn(Meet& meet);
 void TrimmeVereinsnamen(Meet& meet, const Schreibrecht& recht);
 // Missing per-event files created; record 0 of every Meldung. reset.
 void PruefeWettkampfdateien(Meet& meet, const Schreibrecht& recht);
-// Event dates: separators and digits repaired (when `schreiben`), invalid dates
-// reported.
+// Event dates: separators and the blank before a one-digit day or month repaired
+// (with `recht`); a date that is still no valid date is reported, never guessed.
 void PruefeWettkampfDaten(Meet& meet, const std::optional<Schreibrecht>& recht);
 
 void RepairClubLinks(Meet& meet, const Schreibrecht& recht);

@@ -465,15 +465,20 @@ TEST_F(Pruefung, EventDatesAreRepairedAndChecked) {
     const int a = b.addEvent({.alpha = "1", .datum = "12/05-2024"});
     const int c = b.addEvent({.alpha = "2", .datum = "32.13.2024"});
     const int d = b.addEvent({.alpha = "3", .datum = "1x.05.2024"});
+    const int e = b.addEvent({.alpha = "4", .datum = " 1. 6.2024"});
     PruefeWettkampfDaten(meet, std::nullopt);
     EXPECT_EQ(wk(a).Datum.text(), "12/05-2024"); // read-only: nothing written
     PruefeWettkampfDaten(meet, Schreibrecht::fuerTests());
     EXPECT_EQ(wk(a).Datum.text(), "12.05.2024");
-    EXPECT_EQ(wk(d).Datum.text(), "10.05.2024");
+    EXPECT_EQ(wk(e).Datum.text(), "01.06.2024");
     EXPECT_EQ(wk(c).Datum.text(), "32.13.2024");
-    ASSERT_EQ(msgs.shown.size(), 2u);
+    // A character that stands for no digit is not guessed as '0' (10 May): the date
+    // stays as it was and is named with the invalid one.
+    EXPECT_EQ(wk(d).Datum.text(), "1x.05.2024");
+    ASSERT_EQ(msgs.shown.size(), 4u);
     EXPECT_EQ(msgs.shown[0].text, "Bitte kontrollieren Sie das Datum\nfür die\n\nlfd. WK-Nr. 2    [ WK    2 ]");
     EXPECT_EQ(msgs.shown[0].art, 'W');
+    EXPECT_EQ(msgs.shown[1].text, "Bitte kontrollieren Sie das Datum\nfür die\n\nlfd. WK-Nr. 3    [ WK    3 ]");
 }
 
 TEST_F(Pruefung, FileCleanUps) {

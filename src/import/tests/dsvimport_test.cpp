@@ -923,6 +923,33 @@ TEST(DsvImport, ACoachIdOfAnyFormIsLookedUpAndOneNotGivenIsNamed) {
     EXPECT_TRUE(z.fehlerliste.contains(QStringLiteral(";X9;"))) << z.fehlerliste.toStdString();
 }
 
+// A judge's group the format does not know (or none) makes a new AUS judge as before,
+// and the error list names it; the three known groups, in any letter case, are no note.
+TEST(DsvImport, AJudgesGroupTheFormatDoesNotKnowIsNamed) {
+    Antworten antworten;
+    antworten.regeln = {{QStringLiteral("WB-konforme"), mrJa}};
+    ZielMeet z;
+    TestFrager f;
+    QTemporaryDir dir;
+    const QString pfad = dir.filePath(QStringLiteral("kampfrichter.dsv7"));
+    ASSERT_TRUE(schreibeMeldeliste7(pfad, "KARIMELDUNG:1;Reiher, Rita;wkr;\r\nKARIMELDUNG:2;Specht, Sven;AUS;\r\n"
+                                          "KARIMELDUNG:3;Meise, Mia;Sch;\r\nKARIMELDUNG:4;Star, Stefan;SR;\r\n"
+                                          "KARIMELDUNG:5;Amsel, Anke;;\r\n"));
+    const auto d = ladeDsvDatei(pfad, 'M', f);
+    ASSERT_TRUE(d.has_value());
+    ASSERT_FALSE(importiere(z, f, *d).abgebrochen);
+    QMap<QString, int> gruppe;
+    for (const Kampfrichtersatz& k : z.meet().kariDatei().readAll()) gruppe[TrimBlanks(k.Name.text())] = k.Gruppe;
+    EXPECT_EQ(gruppe.value(QStringLiteral("Rita Reiher")), 1);
+    EXPECT_EQ(gruppe.value(QStringLiteral("Sven Specht")), 2);
+    EXPECT_EQ(gruppe.value(QStringLiteral("Mia Meise")), 3);
+    EXPECT_EQ(gruppe.value(QStringLiteral("Stefan Star")), 2);
+    EXPECT_EQ(gruppe.value(QStringLiteral("Anke Amsel")), 2);
+    EXPECT_EQ(z.fehlerliste.count(QStringLiteral("Kampfrichter-Gruppe")), 2) << z.fehlerliste.toStdString();
+    EXPECT_TRUE(z.fehlerliste.contains(QStringLiteral(">SR<"))) << z.fehlerliste.toStdString();
+    EXPECT_TRUE(z.fehlerliste.contains(QStringLiteral("KARIMELDUNG:5;Amsel, Anke;;"))) << z.fehlerliste.toStdString();
+}
+
 // An entry fee of a kind the event list reader does not know is named in the error
 // list; the fees of the known kinds are taken.
 TEST(DsvImport, EventListFeeOfAnUnknownKindIsNamed) {

@@ -1001,7 +1001,15 @@ void DsvImport::LiesDSVKampfrichter() {
                 return nr < 0 ? qint64(karis.size()) : qint64(-1);
             },
             [&](qint64) { return neu; });
-        if (nr < 0) nr = int(neuNr);
+        if (nr < 0) {
+            nr = int(neuNr);
+            // The format knows three groups; any other text (or none) makes the new judge
+            // an AUS judge as before, but the list names the group the club gave.
+            if (gruppe != u"WKR" && gruppe != u"AUS" && gruppe != u"SCH")
+                SchreibeInFehlerliste(meet_, QStringLiteral("Kampfrichter-Gruppe >") + k_.feld(3) +
+                                                 QStringLiteral("< unbekannt (WKR, AUS, SCH):\n") + zeile_ +
+                                                 QStringLiteral("\nDer Kampfrichter wurde mit der Gruppe AUS angelegt."));
+        }
         karis_.fuegeHinzu(k_.feld(1), nr);
     });
     durchlaufe(QStringLiteral("KARIABSCHNITT:"), [&] {

@@ -190,7 +190,12 @@ int nimmImportVerein(Meet& meet, const QString& text, bool vormerkung, const Nac
     }
     // Renamed at another station meanwhile: it is no longer the club the user chose.
     if (!aendereImportSatz(
-            meet.vereineDatei(), nr, aufbauVereinssatz(), [&](Vereinssatz& v) { v.Vormerkung_MeldeBest = vormerkung; },
+            meet.vereineDatei(), nr, aufbauVereinssatz(),
+            // The box marks a club; it does not show the mark the club has. Left unticked,
+            // a mark set earlier (not yet taken by the entry confirmation) stays.
+            [&](Vereinssatz& v) {
+                if (vormerkung) v.Vormerkung_MeldeBest = true;
+            },
             nachDemLesen)) {
         fehler(textSatzInzwischenGeaendert(QStringLiteral("Nicht gespeichert: ") + TrimBlanks(text)));
         return 0;

@@ -38,12 +38,18 @@ QString ergebnisWertungstitel(const Wertungskonservensatz& k) {
 
 static QString ganzePunkte(double p) { return QString::number(std::llround(p)); }
 
+std::vector<int> ergebnisSlots(const WkTitelSatz& wk) {
+    std::vector<int> genutzt;
+    for (int s = 0; s < kMaxWertungen; ++s)
+        if (wk.Wertung[size_t(s)].KonservenNr >= 0) genutzt.push_back(s);
+    return genutzt;
+}
+
 QStringList ergebnisZeilen(const WkTitelSatz& wk, const std::vector<Wertungskonservensatz>& konserven,
                            const ErgebnisDLGSatz& werte) {
     QStringList zeilen;
-    for (int s = 0; s < kMaxWertungen; ++s) {
+    for (const int s : ergebnisSlots(wk)) {
         const int k = wk.Wertung[size_t(s)].KonservenNr;
-        if (k < 0) continue;
         const QString titel = k < int(konserven.size()) ? ergebnisWertungstitel(konserven[size_t(k)]) : QString();
         const MeldeWertung& w = werte[size_t(s)];
         zeilen << titel + u'\t' + QString::number(int(w.Platz)) + u'\t' + ganzePunkte(double(w.Punkte)) + u'\t' +
@@ -152,14 +158,21 @@ void TKorrekturErgebnisseDlg::FormActivate() {
 }
 
 void TKorrekturErgebnisseDlg::ListenAufbau() {
+    // A row stands for the category it shows, also where the event's used slots have a gap.
+    zeilenSlots_ = ergebnisSlots(meet_.puffer().wk);
     const QStringList zeilen = ergebnisZeilen(meet_.puffer().wk, meet_.wertungDatei().readAll(), ErgebnisVorgaben);
     Liste->clear();
     Liste->addItems(zeilen);
 }
 
+int TKorrekturErgebnisseDlg::gewaehlterSlot() const {
+    const int r = Liste->currentRow();
+    return r >= 0 && r < int(zeilenSlots_.size()) ? zeilenSlots_[size_t(r)] : -1;
+}
+
 void TKorrekturErgebnisseDlg::SetzeEditFelder() {
-    const int s = Liste->currentRow();
-    if (s < 0 || s >= kMaxWertungen) return;
+    const int s = gewaehlterSlot();
+    if (s < 0) return;
     const MeldeWertung& w = ErgebnisVorgaben[size_t(s)];
     ui::brichFeldAb(EditPlatz);
     ui::brichFeldAb(EditPunkte);
@@ -170,8 +183,8 @@ void TKorrekturErgebnisseDlg::SetzeEditFelder() {
 }
 
 void TKorrekturErgebnisseDlg::SchalterZuweisenClick() {
-    const int s = Liste->currentRow();
-    if (s < 0 || s >= kMaxWertungen) return;
+    const int s = gewaehlterSlot();
+    if (s < 0) return;
     const auto platz = EditPlatz->wert(), punkte = EditPunkte->wert();
     if (!platz || !punkte) return;
     MeldeWertung& w = ErgebnisVorgaben[size_t(s)];
@@ -182,8 +195,9 @@ void TKorrekturErgebnisseDlg::SchalterZuweisenClick() {
     if (getippt != std::llround(double(w.Punkte))) w.Punkte = double(getippt);
     w.ENM = CheckENM->isChecked() ? 1 : 0;
     w.Nachweis = CheckNachweis->isChecked() ? 1 : 0;
+    const int zeile = Liste->currentRow();
     ListenAufbau();
-    Liste->setCurrentRow(s);
+    Liste->setCurrentRow(zeile);
     SetzeEditFelder();
     SchalterAbbruch->setDefault(false);
     SchalterOK->setDefault(true);

@@ -10,6 +10,8 @@
 #include <QDialog>
 #include <QStringList>
 
+#include <vector>
+
 class QCheckBox;
 class QLineEdit;
 class QListWidget;
@@ -25,6 +27,8 @@ QString ergebnisWertungstitel(const Wertungskonservensatz& k);
 // whole points, ENM mark and proof.
 QStringList ergebnisZeilen(const WkTitelSatz& wk, const std::vector<Wertungskonservensatz>& konserven,
                            const ErgebnisDLGSatz& werte);
+// The slots (0-based) the list rows stand for, in row order: the used categories.
+std::vector<int> ergebnisSlots(const WkTitelSatz& wk);
 // Leading digits of a field as a number (0 when none).
 int ergebnisZahl(const QString& text);
 
@@ -51,7 +55,10 @@ protected:
 
 private:
     void FormActivate();
+    // The slot of the selected row, -1 without one.
+    int gewaehlterSlot() const;
     Meet& meet_;
+    std::vector<int> zeilenSlots_;
 };
 
 // The hook of the entry correction's "Erge&bnisse": true when OK handed the werte back.

@@ -199,6 +199,16 @@ ImportErgebnis importiere(ZielMeet& z, TestFrager& f, const DsvDatei& d) {
     return fuehreImportAus(z.meet(), f, a);
 }
 
+// Writes the DSV 7 entry list with the given lines, reads it and imports it; false when
+// a step fails or the import is cancelled.
+bool importiereMeldeliste7(ZielMeet& z, TestFrager& f, const char* zeilen) {
+    QTemporaryDir dir;
+    const QString pfad = dir.filePath(QStringLiteral("meldeliste.dsv7"));
+    if (!schreibeMeldeliste7(pfad, zeilen)) return false;
+    const auto d = ladeDsvDatei(pfad, 'M', f);
+    return d.has_value() && !importiere(z, f, *d).abgebrochen;
+}
+
 } // namespace
 
 // The event list import writes the title fields of its own lines over the title as
@@ -881,13 +891,8 @@ TEST(DsvImport, RelayWithoutLegsGetsItsLegsFromTheEntryList) {
     z.meet().AssignEventFiles(3);
     const auto beineVorher = z.meet().staffelDatei().readAll();
 
-    QTemporaryDir dir;
-    const QString pfad = dir.filePath(QStringLiteral("nachtrag.dsv7"));
-    ASSERT_TRUE(schreibeMeldeliste7(pfad, "PNMELDUNG:Berg, Anna;123456;101;W;2010;;;GER;;;\r\nSTMELDUNG:1;501;JG;2004;2007;;\r\n"
-                                          "STAFFELPERSON:501;3;101;2;\r\n"));
-    const auto nachtrag = ladeDsvDatei(pfad, 'M', f);
-    ASSERT_TRUE(nachtrag.has_value());
-    ASSERT_FALSE(importiere(z, f, *nachtrag).abgebrochen);
+    ASSERT_TRUE(importiereMeldeliste7(z, f, "PNMELDUNG:Berg, Anna;123456;101;W;2010;;;GER;;;\r\nSTMELDUNG:1;501;JG;2004;2007;;\r\n"
+                                            "STAFFELPERSON:501;3;101;2;\r\n"));
 
     const auto m3 = z.meldungen(3);
     ASSERT_GE(m3.size(), 3u);
@@ -906,21 +911,38 @@ TEST(DsvImport, ACoachIdOfAnyFormIsLookedUpAndOneNotGivenIsNamed) {
     antworten.regeln = {{QStringLiteral("WB-konforme"), mrJa}};
     ZielMeet z;
     TestFrager f;
-    QTemporaryDir dir;
-    const QString pfad = dir.filePath(QStringLiteral("trainer.dsv7"));
-    ASSERT_TRUE(schreibeMeldeliste7(pfad, "TRAINER:T7;Kranich, Karl;\r\n"
-                                          "PNMELDUNG:Berg, Anna;123456;101;W;2010;;T7;GER;;;\r\n"
-                                          "PNMELDUNG:Dorn, Emil;234567;102;M;2009;;X9;GER;;;\r\n"
-                                          "PNMELDUNG:Feld, Ida;345678;103;W;2011;;;GER;;;\r\n"));
-    const auto d = ladeDsvDatei(pfad, 'M', f);
-    ASSERT_TRUE(d.has_value());
-    ASSERT_FALSE(importiere(z, f, *d).abgebrochen);
+    ASSERT_TRUE(importiereMeldeliste7(z, f, "TRAINER:T7;Kranich, Karl;\r\n"
+                                            "PNMELDUNG:Berg, Anna;123456;101;W;2010;;T7;GER;;;\r\n"
+                                            "PNMELDUNG:Dorn, Emil;234567;102;M;2009;;X9;GER;;;\r\n"
+                                            "PNMELDUNG:Feld, Ida;345678;103;W;2011;;;GER;;;\r\n"));
     const auto trainer = z.meet().trainerDatei().readAll();
     ASSERT_EQ(trainer.size(), 2u);
     EXPECT_EQ(int(z.meet().namen2Datei().read(z.person(QStringLiteral("Anna"))).TrainerNr), 1);
     EXPECT_EQ(int(z.meet().namen2Datei().read(z.person(QStringLiteral("Emil"))).TrainerNr), 0);
     EXPECT_EQ(z.fehlerliste.count(QStringLiteral("Trainer-ID")), 1);
     EXPECT_TRUE(z.fehlerliste.contains(QStringLiteral(";X9;"))) << z.fehlerliste.toStdString();
+}
+
+// A judge's group the format does not know (or none) makes a new AUS judge as before,
+// and the error list names it; the three known groups, in any letter case, are no note.
+TEST(DsvImport, AJudgesGroupTheFormatDoesNotKnowIsNamed) {
+    Antworten antworten;
+    antworten.regeln = {{QStringLiteral("WB-konforme"), mrJa}};
+    ZielMeet z;
+    TestFrager f;
+    ASSERT_TRUE(importiereMeldeliste7(z, f, "KARIMELDUNG:1;Reiher, Rita;wkr;\r\nKARIMELDUNG:2;Specht, Sven;AUS;\r\n"
+                                            "KARIMELDUNG:3;Meise, Mia;Sch;\r\nKARIMELDUNG:4;Star, Stefan;SR;\r\n"
+                                            "KARIMELDUNG:5;Amsel, Anke;;\r\n"));
+    QMap<QString, int> gruppe;
+    for (const Kampfrichtersatz& k : z.meet().kariDatei().readAll()) gruppe[TrimBlanks(k.Name.text())] = k.Gruppe;
+    EXPECT_EQ(gruppe.value(QStringLiteral("Rita Reiher")), 1);
+    EXPECT_EQ(gruppe.value(QStringLiteral("Sven Specht")), 2);
+    EXPECT_EQ(gruppe.value(QStringLiteral("Mia Meise")), 3);
+    EXPECT_EQ(gruppe.value(QStringLiteral("Stefan Star")), 2);
+    EXPECT_EQ(gruppe.value(QStringLiteral("Anke Amsel")), 2);
+    EXPECT_EQ(z.fehlerliste.count(QStringLiteral("Kampfrichter-Gruppe")), 2) << z.fehlerliste.toStdString();
+    EXPECT_TRUE(z.fehlerliste.contains(QStringLiteral(">SR<"))) << z.fehlerliste.toStdString();
+    EXPECT_TRUE(z.fehlerliste.contains(QStringLiteral("KARIMELDUNG:5;Amsel, Anke;;"))) << z.fehlerliste.toStdString();
 }
 
 // An entry fee of a kind the event list reader does not know is named in the error
@@ -1073,14 +1095,9 @@ TEST(DsvImport, HandicapClassNamedMeanwhileKeepsItsSlot) {
         k.setPadded(QStringLiteral("X1"));
         z.meet().schadenDatei().write(fremd, k);
     };
-    QTemporaryDir dir;
-    const QString pfad = dir.filePath(QStringLiteral("klassen.dsv7"));
-    ASSERT_TRUE(schreibeMeldeliste7(pfad, "PNMELDUNG:Berg, Anna;123456;101;W;2010;;;GER;;;\r\nPNMELDUNG:Dorn, Emil;234567;102;M;2009;;;GER;;;\r\n"
-                                          "HANDICAP:101;;;Z8;;;;\r\nHANDICAP:888;;;S9;;;;\r\nHANDICAP:102;;;Z7;;;;\r\n"));
     TestFrager f;
-    const auto d = ladeDsvDatei(pfad, 'M', f);
-    ASSERT_TRUE(d.has_value());
-    ASSERT_FALSE(importiere(z, f, *d).abgebrochen);
+    ASSERT_TRUE(importiereMeldeliste7(z, f, "PNMELDUNG:Berg, Anna;123456;101;W;2010;;;GER;;;\r\nPNMELDUNG:Dorn, Emil;234567;102;M;2009;;;GER;;;\r\n"
+                                            "HANDICAP:101;;;Z8;;;;\r\nHANDICAP:888;;;S9;;;;\r\nHANDICAP:102;;;Z7;;;;\r\n"));
     ASSERT_GT(fremd, 0);
     const QStringList klassen = LiesHandicapKlassen(z.meet());
     EXPECT_EQ(TrimBlanks(klassen[fremd]), QStringLiteral("X1"));

@@ -305,3 +305,22 @@ TEST(TVereinsangaben, ClubOfTheSameNumberIsPreselectedWhenTheNameDiffers) {
         EXPECT_EQ(d.WSVVereinNr, f.bestehend ? nord : 0);
     }
 }
+
+// A club taken for a second import keeps the confirmation mark the first one set,
+// also when the box is left unticked this time.
+TEST(Vereinsangaben, ExistingClubKeepsItsConfirmationMarkWhenTheBoxIsLeftUnticked) {
+    struct Fall {
+        bool vorher, angekreuzt, nachher;
+    };
+    for (const Fall f : {Fall{true, false, true}, Fall{false, true, true}, Fall{false, false, false}, Fall{true, true, true}}) {
+        SCOPED_TRACE(testing::Message() << f.vorher << f.angekreuzt);
+        test::ScriptedMessages msgs;
+        test::MeetBuilder b;
+        const int nr = b.addClub(QStringLiteral("SV Nord"), QStringLiteral("NORD"));
+        Vereinssatz v = b.meet().vereineDatei().read(nr);
+        v.Vormerkung_MeldeBest = f.vorher;
+        b.meet().vereineDatei().write(nr, v);
+        ASSERT_EQ(nimmImportVerein(b.meet(), importVereinsText(v), f.angekreuzt), nr);
+        EXPECT_EQ(bool(b.meet().vereineDatei().read(nr).Vormerkung_MeldeBest), f.nachher);
+    }
+}

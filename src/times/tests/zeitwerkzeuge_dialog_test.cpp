@@ -149,6 +149,39 @@ TEST(ErgebnisDialog, APlaceEmptiedIsRefusedNotTakenAsZero) {
     EXPECT_EQ(int(d.ErgebnisVorgaben[0].Platz), 4);
 }
 
+// Where the event's used categories have a gap (slots 1 and 3), the second row shows and
+// takes the third slot: a correction never lands in the unused slot between them.
+TEST(ErgebnisDialog, ARowTakesTheCategoryItShowsAcrossAGapInTheSlots) {
+    MeetBuilder b;
+    ScriptedMessages msgs;
+    const int wk = b.addEvent({});
+    const auto vorlage = [&](const char* jung) {
+        return b.addTemplate([&](Wertungskonservensatz& s) {
+            s.Serientitel = true;
+            s.alt.set(QStringLiteral("u.ä."));
+            s.jung.set(QString::fromLatin1(jung));
+        });
+    };
+    b.setCategory(wk, 1, vorlage("2005"));
+    b.setCategory(wk, 2, -1);
+    b.setCategory(wk, 3, vorlage("2010"));
+    b.meet().puffer().wk = b.meet().wkTitelDatei().read(wk);
+    TKorrekturErgebnisseDlg d(b.meet());
+    d.Scalieren();
+    d.ErgebnisVorgaben[2].Platz = 7;
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d, wellar::test::kWartefristMs));
+    ASSERT_EQ(d.Liste->count(), 2);
+    d.Liste->setCurrentRow(1);
+    ASSERT_TRUE(d.Liste->item(1)->text().startsWith(QStringLiteral("2010 u.ä.\t7\t")));
+    EXPECT_EQ(d.EditPlatz->angezeigt(), QStringLiteral("7"));
+    d.EditPlatz->setText(QStringLiteral("3"));
+    d.SchalterZuweisenClick();
+    EXPECT_EQ(int(d.ErgebnisVorgaben[2].Platz), 3);
+    EXPECT_EQ(int(d.ErgebnisVorgaben[1].Platz), 0);
+    EXPECT_TRUE(d.Liste->item(1)->text().startsWith(QStringLiteral("2010 u.ä.\t3\t")));
+}
+
 TEST(ZeDialog, ClickingAveragingAndOk) {
     MeetBuilder b;
     ScriptedMessages msgs;

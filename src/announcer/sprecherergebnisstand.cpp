@@ -43,9 +43,9 @@ void SetRelayLegHeights(int z, bool laps, int16_t& RelayLegStep, int16_t& RelayL
 }
 
 int SprecherErgebnisZustand::jahrNummer(const QString& jahrgang) {
-    bool ok = false;
-    const int j = jahrgang.trimmed().toInt(&ok);
-    return ok ? j : 2101;
+    // As the groups read it: a year outside 1890 to 2110 is an unknown year (2101), so its
+    // swimmer marks the group she is placed in.
+    return gruppenJahrgang(jahrgang).toInt();
 }
 
 int SprecherErgebnisZustand::klasse(const Namensatz& n) const { return handicapKlasse(n, d.wk.trenneHandicaps); }

@@ -82,7 +82,7 @@ struct SprecherErgebnisZustand {
     QString nullzeit() const { return d.freiwasser ? QStringLiteral("@0000,00") : QStringLiteral(" 0:00,00"); }
     // The status an entry counts with: 'N' throughout a test protocol.
     char status(const Meldesatz& m) const { return TestProtocolActive ? 'N' : char(m.Status); }
-    // The entry's year of birth as a number; 2101 when it is none.
+    // The entry's year of birth as a number; 2101 when it is none or lies outside 1890 to 2110.
     static int jahrNummer(const QString& jahrgang);
     // The handicap class byte the event separates (0 without separation).
     int klasse(const Namensatz& n) const;

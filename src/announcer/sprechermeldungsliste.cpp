@@ -21,11 +21,7 @@ namespace {
 const QString kKeineZeit = QStringLiteral(" 0:00,00");
 constexpr double kOhneZeit = 99 * 3600 + 59 * 60 + 59.99;
 
-int jahrOffset(const QString& jahrgang) {
-    bool ok = false;
-    const int j = jahrgang.trimmed().toInt(&ok);
-    return (ok ? j : 2101) - 1900;
-}
+int jahrOffset(const QString& jahrgang) { return Meldungslistenlauf::jahrOffset(jahrgang); }
 
 class Meldungsliste {
 public:

@@ -11,12 +11,6 @@
 
 namespace wellar {
 
-namespace {
-
-constexpr int kKlassen = 76;
-
-} // namespace
-
 QString urkundenWertungslabel(const Wertungskonservensatz& k) {
     QString s;
     if (k.Serientitel) {
@@ -94,13 +88,14 @@ std::array<int, 10> BerechneUrkunden(const Meet& meet, const UrkundenZaehlung& z
             // The starters each group holds, as the placing scores them: a women's or
             // men's group of a mixed event counts its own gender only.
             for (const Ergebnisgruppe& g : jahrgangsgruppen(wk, k, t)) {
-                std::array<int, kKlassen> klassen{};
+                // Every class a name byte can hold is a group of its own, as the placing scores it.
+                std::array<int, kHandicapKlassenJeByte> klassen{};
                 int alle = 0;
                 for (const Namensatz* n : starter) {
                     if (!g.enthaelt(*n)) continue;
                     ++alle;
                     const int klasse = handicapKlasse(*n, schema);
-                    if (klasse < kKlassen) ++klassen[size_t(klasse)];
+                    if (klasse >= 0 && klasse < kHandicapKlassenJeByte) ++klassen[size_t(klasse)];
                 }
                 if (mitHandicaps)
                     for (const int n : klassen) gruppe(n);

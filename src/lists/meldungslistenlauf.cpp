@@ -124,7 +124,7 @@ QString Meldungslistenlauf::startNr(int satz, int bein, bool html) const {
 int Meldungslistenlauf::jahrOffset(const QString& jahrgang) {
     bool ok = false;
     const int j = jahrgang.trimmed().toInt(&ok);
-    return (ok ? j : 2101) - 1900;
+    return (ok && j >= 1900 && j <= 2101 ? j : 2101) - 1900;
 }
 
 QString Meldungslistenlauf::klassenName(int h) { return schadenKlasse(h); }
@@ -217,7 +217,8 @@ MlWettkampf Meldungslistenlauf::gruppiere(int startPos) {
 void Meldungslistenlauf::gruppenDesModus(std::vector<MlGruppe>& gruppen, MlWettkampf& w) {
     const bool split = ml_.CheckHandicapTrennung;
     const auto add = [&](int a, int b, const QString& titel, bool jahrtitel) {
-        for (int h = split ? 0 : -1; h <= (split ? kAnzahlHandicapKlassen - 1 : -1); ++h) {
+        // Every class a name byte can hold has its group; none is left out of the list.
+        for (int h = split ? 0 : -1; h <= (split ? kHandicapKlassenJeByte - 1 : -1); ++h) {
             MlGruppe g;
             g.a = a;
             g.b = b;

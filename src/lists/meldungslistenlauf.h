@@ -198,7 +198,8 @@ public:
 
     // The start number followed by two blanks (or "&nbsp;&nbsp;"), "--- fehlt ---".
     QString startNr(int satz, int bein, bool html = false) const;
-    // The year of birth as an offset (year - 1900); 201 for no number.
+    // The year of birth as an offset (year - 1900); 201 ("????") for no number and for a year outside
+    // 1900 to 2101, so that its entry is listed with the unknown years instead of in no group at all.
     static int jahrOffset(const QString& jahrgang);
     QString klassenName(int h);
     // The marks after the name: handicap class and cup keys, trimmed (at most 40).

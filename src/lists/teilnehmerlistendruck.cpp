@@ -373,8 +373,8 @@ void Teilnehmerlistendruck::DruckeTeilnehmerListe(int verein, const Vereinssatz&
         const NamenPuffersatz& p = puffer[i];
         if (version_ == 'N') {
             if (exceptions && p.Exceptions.isEmpty()) continue;
-            const bool gleich = vorher && vorher->Familienname == p.Familienname && vorher->Vorname == p.Vorname &&
-                                vorher->Jahrgang == p.Jahrgang;
+            // One person's further entries print nothing; the name addition tells two people apart.
+            const bool gleich = vorher && vorher->gleichePerson(p);
             vorher = &p;
             if (gleich) continue;
             DruckeTeilnehmerName(p);
@@ -559,8 +559,7 @@ void Teilnehmerlistendruck::DruckeTeilnehmerListe(int verein, const Vereinssatz&
         y() += 45;
         if (wk->wk.Staffelteilnehmer.get() > 0 && (status == 'A' || status == 'k') && o_.CheckStaffelteilnehmer)
             DruckeStaffelmitglieder(p, *wk, v);
-        const bool letzter = i + 1 == puffer.size() || puffer[i + 1].Familienname != p.Familienname ||
-                             puffer[i + 1].Vorname != p.Vorname || puffer[i + 1].Jahrgang != p.Jahrgang;
+        const bool letzter = i + 1 == puffer.size() || !puffer[i + 1].gleichePerson(p);
         if ((o_.CheckZeiten || o_.CheckPunkte) && letzter) {
             y() -= 45;
             k_.SetTextAlign(A::Rechts);

@@ -5,6 +5,7 @@
 #include "hinweis.h"
 #include "paths.h"
 #include "scaling.h"
+#include "texte.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -167,9 +168,11 @@ QStringList Tftp_Upload::UebernehmeFtpDaten() const {
     const online::Protokoll p = sftp->isChecked()   ? online::Protokoll::Sftp
                                 : ftps->isChecked() ? online::Protokoll::Ftps
                                                     : online::Protokoll::Ftp;
+    // A blank inside the target folder belongs to it (the upload goes there so): only the
+    // blanks around it go, so that OK without a change keeps the folder that was stored.
     return {ohneBlanks(E_Host->text()),     ohneBlanks(E_User->text()),
             ohneBlanks(E_Passwort->text()), ohneBlanks(E_Port->text()),
-            ohneBlanks(E_Verzeichnis->text()), online::protokollText(p),
+            TrimBlanks(E_Verzeichnis->text()), online::protokollText(p),
             QStringLiteral("Export\\") + ohneBlanks(E_lokales_Stammverzeichnis->text()).replace(u'/', u'\\')};
 }
 

@@ -446,6 +446,19 @@ TEST(AnsagerErgebnisseiten, EinzelneJahrgaengeJuengsteZuerst) {
     EXPECT_EQ(lauf.zaehle(QStringLiteral("Jung, Eva")), 1);
 }
 
+// A year of birth outside 1890 to 2110 counts as unknown (2101), as the placing takes it: the
+// swimmer stands on the page, also as the only one of her group.
+TEST(AnsagerErgebnisseiten, JahrgangAusserhalbDerTabelleZaehltAlsUnbekannt) {
+    for (const bool einzeln : {false, true}) {
+        Ergebnis e({}, [&](Wertungskonservensatz& k) { k.Einzelwertung = einzeln; });
+        e.protokoll({e.schwimmer("Uralt", "1850", 'A', " 1:01,00", 1)});
+        AnsagerLauf lauf(e.b.meet());
+        AnnouncerOptions o = e.opt();
+        lauf.zeichne(e.b.meet(), o);
+        EXPECT_EQ(lauf.zaehle(QStringLiteral("Uralt, Eva")), 1) << einzeln;
+    }
+}
+
 TEST(AnsagerErgebnisseiten, PlaetzeSiegertitelUndStatus) {
     Ergebnis e({}, {}, [](WkWertung& w) { w.SiegertitelNr = 1; });
     std::vector<Siegertitelsatz> titel(2);

@@ -78,6 +78,7 @@ TEST(AnsagerMeldungsliste, JahrgaengeAbmeldungenUndGleichstand) {
     f.melde(QStringLiteral("Jung"), QStringLiteral("2012"), QStringLiteral(" 1:01,00"));
     const int z = f.melde(QStringLiteral("Weg"), QStringLiteral("2012"), QStringLiteral(" 1:02,00"));
     f.melde(QStringLiteral("Ohne"), QStringLiteral("????"), QStringLiteral(" 1:03,00"));
+    f.melde(QStringLiteral("Uralt"), QStringLiteral("1850"), QStringLiteral(" 1:04,00"));
     f.liste();
     f.b.changeEntry(f.wk, z, [](Meldesatz& m) { m.Status = 'Z'; });
     for (int modus : {1, 2}) {
@@ -92,6 +93,10 @@ TEST(AnsagerMeldungsliste, JahrgaengeAbmeldungenUndGleichstand) {
         ASSERT_TRUE(alt && jung && ohne) << modus;
         EXPECT_EQ(alt->schrift.hoehe, 60);
         EXPECT_GT(ohne->y, modus == 1 ? alt->y : jung->y);  // the unknown year last in both orders
+        // A year outside 1900 to 2101 is listed with the unknown years, never left out.
+        const auto uralt = lauf.finde(QStringLiteral("Uralt, Eva"));
+        ASSERT_TRUE(uralt) << modus;
+        EXPECT_GT(uralt->y, ohne->y);
         if (modus == 1) EXPECT_LT(jung->y, alt->y);
         else EXPECT_LT(alt->y, jung->y);
         // The withdrawn entry only at the end, without number.

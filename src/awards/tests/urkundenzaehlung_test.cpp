@@ -79,8 +79,8 @@ TEST(Urkundenzahl, GroupsRelaysClassesAndStatus) {
         });
         for (int i = 0; i < 3; ++i) m.entry(wk, QStringLiteral("2000"), 2);
         m.entry(wk, QStringLiteral("2000"), 5);
-        m.entry(wk, QStringLiteral("2000"), 200);   // no class
-        EXPECT_EQ(m.zaehle(wk), (P{2, 1, 1, 0, 0, 0, 0, 0, 0, 0}));
+        m.entry(wk, QStringLiteral("2000"), 200);   // a class above 75 is placed in a group of its own
+        EXPECT_EQ(m.zaehle(wk), (P{3, 1, 1, 0, 0, 0, 0, 0, 0, 0}));
     }
     {
         ZaehlMeet m;

@@ -40,6 +40,15 @@ QString folge(Meldungslistenlauf& lauf, int wk, int startPos = 1) {
     return out.join(QLatin1Char(' '));
 }
 
+// Groups split by the handicap class of column 1, numbered from the top of the list.
+MlAusgabeOptionen nachKlassen(const Jahrgangsmeet& m) {
+    MlAusgabeOptionen o = m.optionen();
+    o.GruppeNumerierung = 0;
+    o.CheckHandicapTrennung = true;
+    o.SpinHandicap = 1;
+    return o;
+}
+
 } // namespace
 
 TEST(MeldungslisteWalk, GroupingsAndNumbering) {
@@ -51,11 +60,12 @@ TEST(MeldungslisteWalk, GroupingsAndNumbering) {
         const char* erwartet;
     };
     // List order: Alt (2010, 1:10), Jung (2012, 1:20), Ohne ("u.ä.", 1:00), Uralt (1850, 1:05).
+    // A year outside 1900 to 2101 is listed with the unknown years, never left out.
     const Fall faelle[] = {
-        {0, 0, "[] 1.Alt 2.Jung 3.Ohne"},
-        {0, 1, "[] 1.Ohne 2.Jung 3.Alt"},
-        {1, 0, "[Jahrgang 2012] 1.Jung [Jahrgang 2010] 1.Alt [Jahrgang ????] 1.Ohne"},
-        {2, 0, "[Jahrgang 2010] 1.Alt [Jahrgang 2012] 1.Jung [Jahrgang ????] 1.Ohne"},
+        {0, 0, "[] 1.Alt 2.Jung 3.Ohne 4.Uralt"},
+        {0, 1, "[] 1.Uralt 2.Ohne 3.Jung 4.Alt"},
+        {1, 0, "[Jahrgang 2012] 1.Jung [Jahrgang 2010] 1.Alt [Jahrgang ????] 1.Ohne 2.Uralt"},
+        {2, 0, "[Jahrgang 2010] 1.Alt [Jahrgang 2012] 1.Jung [Jahrgang ????] 1.Ohne 2.Uralt"},
     };
     for (const Fall& f : faelle) {
         MlAusgabeOptionen o = m.optionen();
@@ -84,7 +94,8 @@ TEST(MeldungslisteWalk, YearGroupsAndCancel) {
     o.GruppeNumerierung = 0;
     {
         Meldungslistenlauf lauf(m.meet(), o, fragen, MlAusgabe::Text);
-        EXPECT_EQ(folge(lauf, m.wk).toStdString(), "[Jahrgänge 2010 u.ä.] 1.Alt [Kinder] 1.Ohne [Kinder] 1.Jung");
+        // 1850 is no year of the list (1900 to 2101): an unknown year, like "u.ä." as a year of birth.
+        EXPECT_EQ(folge(lauf, m.wk).toStdString(), "[Jahrgänge 2010 u.ä.] 1.Alt [Kinder] 1.Ohne 2.Uralt [Kinder] 1.Jung");
         EXPECT_FALSE(lauf.abbruchAngefordert());
     }
     fragen.ergebnis = 2;
@@ -130,30 +141,37 @@ TEST(MeldungslisteWalk, HandicapSeparationAndGroupQuestions) {
     test::ScriptedMessages msgs;
     Jahrgangsmeet m;
     m.handicap(m.jung, 3, QStringLiteral("S3"));
-    MlAusgabeOptionen o = m.optionen();
-    o.GruppeNumerierung = 0;
-    o.CheckHandicapTrennung = true;
-    o.SpinHandicap = 1;
+    MlAusgabeOptionen o = nachKlassen(m);
     o.CheckAbfragen = true;
     GespeicherteJahrgangsgruppen fragen(m.meet());
     {
         // The text export puts no question.
         Meldungslistenlauf lauf(m.meet(), o, fragen, MlAusgabe::Text);
-        EXPECT_EQ(folge(lauf, m.wk).toStdString(), "[] 1.Alt 2.Ohne [S3] 1.Jung");
+        EXPECT_EQ(folge(lauf, m.wk).toStdString(), "[] 1.Alt 2.Ohne 3.Uralt [S3] 1.Jung");
         EXPECT_TRUE(msgs.shown.empty());
     }
     msgs.answer(mrJa);
     msgs.answer(mrNein);
     {
         Meldungslistenlauf lauf(m.meet(), o, fragen, MlAusgabe::Druck);
-        EXPECT_EQ(folge(lauf, m.wk).toStdString(), "[] 1.Alt 2.Ohne");
+        EXPECT_EQ(folge(lauf, m.wk).toStdString(), "[] 1.Alt 2.Ohne 3.Uralt");
     }
     ASSERT_EQ(msgs.shown.size(), 2u);
     EXPECT_EQ(msgs.shown[1].text, QStringLiteral("Soll in Wettkampf 1 die Gruppe\n\n\"S3\"\n\nausgegeben werden ?"));
     // A second copy reuses the answers without asking.
     Meldungslistenlauf zweite(m.meet(), o, fragen, MlAusgabe::Druck);
-    EXPECT_EQ(folge(zweite, m.wk).toStdString(), "[] 1.Alt 2.Ohne");
+    EXPECT_EQ(folge(zweite, m.wk).toStdString(), "[] 1.Alt 2.Ohne 3.Uralt");
     EXPECT_EQ(msgs.shown.size(), 2u);
+}
+
+// A class above 75 (Schaden.Kla may hold up to 255) is listed under its own heading, not left out.
+TEST(MeldungslisteWalk, HandicapClassAboveSeventyFiveHasItsGroup) {
+    test::ScriptedMessages msgs;
+    Jahrgangsmeet m;
+    m.handicap(m.jung, 100, QStringLiteral("S100"));
+    GespeicherteJahrgangsgruppen fragen(m.meet());
+    Meldungslistenlauf lauf(m.meet(), nachKlassen(m), fragen, MlAusgabe::Text);
+    EXPECT_EQ(folge(lauf, m.wk).toStdString(), "[] 1.Alt 2.Ohne 3.Uralt [S100] 1.Jung");
 }
 
 TEST(MeldungslisteWalk, OpenWaterWaves) {

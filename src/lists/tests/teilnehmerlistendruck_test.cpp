@@ -150,3 +150,34 @@ TEST(Teilnehmerlistendruck, ConfirmationLetterAsARealPdf) {
     // The confirmation records the club's amount.
     EXPECT_EQ(m.b.meet().file<Verwendungszwecksatz>(kVerwendungszweckDat).count(), 2);
 }
+
+// Two swimmers of one name and year told apart by their name addition are two people: the names list
+// prints both, the protocol sums each one's times under her own entries.
+TEST(Teilnehmerlistendruck, NameAdditionSeparatesTwoPeopleOfOneNameAndYear) {
+    Meet1 m;
+    test::ScriptedMessages meldungen;
+    const int zweite = m.b.addSwimmer(m.club, QStringLiteral("Berg"), QStringLiteral("Anna"), QStringLiteral("2010"), 'W');
+    for (auto [satz, zusatz] : {std::pair{m.anna, "I"}, std::pair{zweite, "II"}}) {
+        Namensatz n = m.b.meet().namenDatei().read(satz);
+        n.Namenzusatz.set(QString::fromLatin1(zusatz));
+        m.b.meet().namenDatei().write(satz, n);
+    }
+    m.b.setResult(m.wk1, m.e1, 'A', QStringLiteral(" 1:04,00"));
+    m.b.setResult(m.wk2, m.e2, 'A', QStringLiteral(" 1:09,00"));
+    const int e3 = m.b.addEntry(m.wk2, zweite, QStringLiteral(" 1:20,00"));
+    m.b.setResult(m.wk2, e3, 'A', QStringLiteral(" 1:19,00"));
+    const Teilnehmerdaten daten(m.b.meet(), 1, 2);
+    {
+        Druck d(m.b.meet());
+        Teilnehmerlistendruck druck(d.auftraege, daten, m.optionen(Listenvariante::Name));
+        ASSERT_TRUE(druck.AusdruckNeu({m.club}, 1, 1));
+        EXPECT_TRUE(d.hat(QStringLiteral("I Berg, Anna")));
+        EXPECT_TRUE(d.hat(QStringLiteral("II Berg, Anna")));
+    }
+    Druck d(m.b.meet());
+    TeilnehmerlistenOptionen o = m.optionen(Listenvariante::Pro);
+    o.CheckZeiten = true;
+    Teilnehmerlistendruck druck(d.auftraege, daten, o);
+    ASSERT_TRUE(druck.AusdruckNeu({m.club}, 1, 1));
+    EXPECT_TRUE(d.hat(QStringLiteral("2:13,00")));  // I: 1:04,00 + 1:09,00
+}

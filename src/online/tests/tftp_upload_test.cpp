@@ -107,6 +107,11 @@ TEST(FtpDialog, OkNurMitHostBenutzerPasswortUndPort) {
     d.E_lokales_Stammverzeichnis->selectAll();
     QTest::keyClicks(d.E_lokales_Stammverzeichnis, QStringLiteral("Kiosk/Neu"));
     EXPECT_EQ(d.UebernehmeFtpDaten().value(6), QStringLiteral("Export\\Kiosk\\Neu"));
+    // A blank inside the target folder is kept (the upload goes there); only those around go.
+    d.DatenSetzen({"h", "u", "p", "21", "meine seite", "FTP", "Export\\Kiosk\\"}, false);
+    d.E_Verzeichnis->setText(QStringLiteral(" meine seite "));
+    EXPECT_EQ(d.UebernehmeFtpDaten(),
+              (QStringList{"h", "u", "p", "21", "meine seite", "FTP", "Export\\Kiosk\\"}));
 }
 
 // Settings-only mode: OK takes the edited settings over (FTPS included) and sends nothing.

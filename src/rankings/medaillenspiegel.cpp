@@ -42,6 +42,53 @@ QString MedaillenJahrgangsSchluessel(const QString& jahrgang) {
     return QLatin1Char(' ') + QString::number(j);
 }
 
+QStringList MedaillenJahrgaenge(const Meet& meet, const std::vector<bool>& wkWahl, const QSet<QString>& labels, bool englisch) {
+    QStringList jahre;
+    if (labels.isEmpty()) return jahre;
+    const auto wks = meet.wkTitelDatei().readAll();
+    const auto wd = meet.wertungDatei();
+    const std::vector<Wertungskonservensatz> konserven = wd.exists() ? wd.readAll() : std::vector<Wertungskonservensatz>{};
+    std::vector<Namensatz> namen;
+    bool namenGelesen = false;
+    std::set<QString> gelistet;
+    const int letzteWk = std::min(int(wkWahl.size()), int(wks.size())) - 1;
+    for (int e = 1; e <= letzteWk; ++e) {
+        if (!wkWahl[size_t(e)]) continue;
+        const WkTitelSatz& wk = wks[size_t(e)];
+        std::vector<Meldesatz> meldungen;
+        bool gelesen = false;
+        for (int s = 1; s <= kMaxWertungen; ++s) {
+            const int kn = wk.wertung(s).KonservenNr;
+            if (kn < 0 || kn >= int(konserven.size())) continue;
+            const Wertungskonservensatz& k = konserven[size_t(kn)];
+            if (!k.Einzelwertung || !labels.contains(Wertungsbezeichnung(k, false, englisch))) continue;
+            if (!gelesen) {
+                gelesen = true;
+                if (!namenGelesen) {
+                    namenGelesen = true;
+                    if (meet.namenDatei().exists()) namen = meet.namenDatei().readAll();
+                }
+                const auto datei = meet.eventFile<Meldesatz>(wkdateien::Meldung, e);
+                if (datei.exists()) meldungen = datei.readAll();
+            }
+            // The count asks the category's group for each row: the years it holds are the
+            // ones a medal can be counted under.
+            const Ergebnisgruppe gruppe = ergebnisgruppe(wk, s, k);
+            std::set<QString> markiert;
+            for (size_t r = 1; r < meldungen.size(); ++r) {
+                if (uint8_t(char(meldungen[r].Status)) < 32) continue;
+                const int n = meldungen[r].Name;
+                if (n < 0 || n >= int(namen.size())) continue;
+                const Namensatz& p = namen[size_t(n)];
+                if (gruppe.enthaelt(p)) markiert.insert(MedaillenJahrgangsSchluessel(p.Jahrgang.text()));
+            }
+            for (const QString& j : markiert)
+                if (gelistet.insert(j).second) jahre << j;
+        }
+    }
+    return jahre;
+}
+
 bool PlatzDruck(const std::vector<MedaillenSatz>& zeilen, int k) {
     if (k <= 0) return true;
     return zeilen[size_t(k)].Anzahl != zeilen[size_t(k - 1)].Anzahl;

@@ -66,6 +66,13 @@ QString Wertungsbezeichnung(const Wertungskonservensatz& k, bool uebersetzung, b
 // " " + year of birth, or " 2102" for a missing or earlier year.
 QString MedaillenJahrgangsSchluessel(const QString& jahrgang);
 
+// The year keys the count can take in the single-year categories labelled as in `labels`
+// (Wertungsbezeichnung, German or English as `englisch`) of the events chosen in `wkWahl`
+// (indexed by event number): the key of every counted entry that the category's group
+// holds, as the count asks it, in event order and each once. A template or person
+// beyond its file is passed over here, as the dialog offers what it can read.
+QStringList MedaillenJahrgaenge(const Meet& meet, const std::vector<bool>& wkWahl, const QSet<QString>& labels, bool englisch);
+
 // Counts and sorts. `mitHandicapOptionen`: the handicap options apply (printout).
 Medaillenspiegel BerechneMedaillenspiegel(const Meet& meet, const MedaillenOptionen& o, bool mitHandicapOptionen,
                                           MedaillenFortschritt* fortschritt = nullptr);

@@ -85,13 +85,6 @@ QListWidget* neueListe(QWidget* eltern, const char* name) {
     return l;
 }
 
-// A year of birth as a number; years before 1900, missing or malformed ones count as 2102.
-int jahrVon(const QString& jahrgang) {
-    bool ok = false;
-    const int j = jahrgang.trimmed().toInt(&ok);
-    return ok && j >= 1900 ? j : 2102;
-}
-
 } // namespace
 
 TAusdruckMedaillenspiegel::TAusdruckMedaillenspiegel(Druckauftraege& auftraege, QWidget* parent)
@@ -556,64 +549,12 @@ void TAusdruckMedaillenspiegel::SetzeJahrgaenge() {
     Jahrgaenge->clear();
     const QStringList gewaehlteLabels = gewaehlt(Wertungsliste);
     if (gewaehlteLabels.isEmpty()) return;
-    const std::set<QString> labels(gewaehlteLabels.begin(), gewaehlteLabels.end());
+    const QSet<QString> labels(gewaehlteLabels.begin(), gewaehlteLabels.end());
     const bool englisch = meet().titelDatei().exists() && meet().titelSatz().AusdruckInEnglisch;
-    const auto wks = meet().wkTitelDatei().readAll();
-    const auto wd = meet().wertungDatei();
-    // A choice, as above: the medal table names a template or swimmer beyond its file.
-    const Satzliste<Wertungskonservensatz> konserven =
-        wd.exists() ? Satzliste<Wertungskonservensatz>(wd) : Satzliste<Wertungskonservensatz>({}, wd.path());
-    Satzliste<Namensatz> namen;
-    bool namenGelesen = false;
-    std::set<QString> gelistet;
-    for (int i = 0; i < WKListe->count(); ++i) {
-        const int e = i + 1;
-        if (!WKListe->item(i)->isSelected() || size_t(e) >= wks.size()) continue;
-        std::vector<int> jahre;              // the years of the event's counted entries, read once
-        std::vector<Meldesatz> gezaehlte;    // those entries, for their places
-        bool gelesen = false;
-        for (int s = 1; s <= kMaxWertungen; ++s) {
-            const int kn = wks[size_t(e)].wertung(s).KonservenNr;
-            if (!konserven.hat(kn)) continue;
-            const Wertungskonservensatz& k = konserven.saetze()[size_t(kn)];
-            if (!k.Einzelwertung || !labels.count(Wertungsbezeichnung(k, false, englisch))) continue;
-            if (!gelesen) {
-                gelesen = true;
-                if (!namenGelesen) {
-                    namen = Satzliste<Namensatz>(meet().namenDatei());
-                    namenGelesen = true;
-                }
-                const auto datei = meet().eventFile<Meldesatz>(wkdateien::Meldung, e);
-                const auto meldungen = datei.exists() ? datei.readAll() : std::vector<Meldesatz>{};
-                for (size_t r = 1; r < meldungen.size(); ++r) {
-                    if (uint8_t(char(meldungen[r].Status)) < 32) continue;
-                    const int n = meldungen[r].Name;
-                    jahre.push_back(namen.hat(n) ? jahrVon(namen.saetze()[size_t(n)].Jahrgang.text()) : 2102);
-                    gezaehlte.push_back(meldungen[r]);
-                }
-            }
-            bool ok = false;
-            int von = k.alt.text().trimmed().toInt(&ok);
-            if (!ok) von = 1900;
-            int bis = k.jung.text().trimmed().toInt(&ok);
-            if (!ok) bis = 2100;
-            if (von == 1900 && bis == 2100) bis = 2102;
-            // The years of the range that entries hold, and the year of every entry with a
-            // place in the category whatever its range says (1895 in "u.ä." to 1960, 2105
-            // or 2102 in one from 2010 on): a year the list does not offer would drop that
-            // medal from the count in silence.
-            std::set<int> markiert;
-            for (size_t x = 0; x < jahre.size(); ++x) {
-                const int j = jahre[x];
-                if ((j >= von && j <= bis && j >= 1900 && j <= 2102) || uint16_t(gezaehlte[x].Wertung[size_t(s - 1)].Platz) >= 1)
-                    markiert.insert(j);
-            }
-            for (int j : markiert) {
-                const QString schluessel = QLatin1Char(' ') + QString::number(j);
-                if (gelistet.insert(schluessel).second) Jahrgaenge->addItem(schluessel);
-            }
-        }
-    }
+    std::vector<bool> wkWahl(size_t(WKListe->count()) + 1, false);
+    for (int i = 0; i < WKListe->count(); ++i) wkWahl[size_t(i) + 1] = WKListe->item(i)->isSelected();
+    // The years the count can take: a year not offered would drop its medals in silence.
+    Jahrgaenge->addItems(MedaillenJahrgaenge(meet(), wkWahl, labels, englisch));
     for (int i = 0; i < Jahrgaenge->count(); ++i) Jahrgaenge->item(i)->setSelected(true);
 }
 

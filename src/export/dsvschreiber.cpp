@@ -469,19 +469,11 @@ DsvSchreibErgebnis SchreibeWettkampfdefinitionsliste(Meet& meet, int version, Ds
     // meanwhile in a field left here stays.
     legeTransferVereinsDateiAn(meet.ctx());
     TransferVereinssatz gelesen = a.anschriftGelesen ? *a.anschriftGelesen : LiesMeldeanschrift(meet.ctx());
-    TransferVereinssatz neu = gelesen;
-    neu.SatzNr = 0;
-    neu.Verein = TrimBlanks(a.Verein).left(40);
-    neu.Verband = QStringLiteral("???");
-    neu.Familienname = TrimBlanks(a.Partner).left(40);
-    neu.Vorname = QString();
-    neu.Strasse = TrimBlanks(a.Strasse).left(40);
-    neu.PLZ = TrimBlanks(a.PLZ).left(40);
-    neu.Ort = TrimBlanks(a.Ort).left(40);
-    neu.Land = TrimBlanks(a.Land).left(40);
+    TransferVereinssatz neu =
+        mitMeldeanschrift(gelesen, Meldeanschrift{a.Verein, a.Partner, a.Strasse, a.PLZ, a.Ort, a.Land, a.Telefon, a.Fax, a.eMail});
+    // Telephone and fax without the "???" of a missing value, as this list has always stored them.
     neu.Telefon = StripLeadingQuestionMarks(a.Telefon).left(40);
     neu.Fax = StripLeadingQuestionMarks(a.Fax).left(40);
-    neu.eMail = TrimBlanks(a.eMail).left(60);
     if (!SchreibeMeldeanschriftSatz(meet.ctx(), gelesen, neu)) zeigeFehler(textMeldeanschriftNichtGespeichert());
 
     const auto wks = meet.wkTitelDatei().readAll();

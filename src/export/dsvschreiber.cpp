@@ -1,5 +1,6 @@
 #include "dsvschreiber.h"
 #include "meetverweise.h"
+#include "meldeanschrift.h"
 #include "meldgeld.h"
 #include "satzvergabe.h"
 
@@ -463,24 +464,17 @@ DsvSchreibErgebnis SchreibeWettkampfdefinitionsliste(Meet& meet, int version, Ds
     if (TrimBlanks(a.Fax).isEmpty()) a.Fax = QStringLiteral("???");
     if (TrimBlanks(a.eMail).isEmpty()) a.eMail = QStringLiteral("???");
 
-    // The clubs' entry program takes the host's address from its club file.
-    RecordFile<TransferVereinssatz> transfer(joinPath(meet.ctx().dataFolder, QStringLiteral("M_Verein_2.dat")));
-    // The club fields over the record as it is now, under the file's lock.
-    aendereSatz(transfer, 0, [&](Satzaenderung<TransferVereinssatz>& s) {
-        using T = TransferVereinssatz;
-        s.feld(&T::SatzNr) = 0;
-        s.feld(&T::Verein) = TrimBlanks(a.Verein).left(40);
-        s.feld(&T::Verband) = QStringLiteral("???");
-        s.feld(&T::Familienname) = TrimBlanks(a.Partner).left(40);
-        s.feld(&T::Vorname) = QString();
-        s.feld(&T::Strasse) = TrimBlanks(a.Strasse).left(40);
-        s.feld(&T::PLZ) = TrimBlanks(a.PLZ).left(40);
-        s.feld(&T::Ort) = TrimBlanks(a.Ort).left(40);
-        s.feld(&T::Land) = TrimBlanks(a.Land).left(40);
-        s.feld(&T::Telefon) = StripLeadingQuestionMarks(a.Telefon).left(40);
-        s.feld(&T::Fax) = StripLeadingQuestionMarks(a.Fax).left(40);
-        s.feld(&T::eMail) = TrimBlanks(a.eMail).left(60);
-    });
+    // The clubs' entry program takes the host's address from its club file: the club
+    // fields over record 0 as the dialog showed it, so an address another station saved
+    // meanwhile in a field left here stays.
+    legeTransferVereinsDateiAn(meet.ctx());
+    TransferVereinssatz gelesen = a.anschriftGelesen ? *a.anschriftGelesen : LiesMeldeanschrift(meet.ctx());
+    TransferVereinssatz neu =
+        mitMeldeanschrift(gelesen, Meldeanschrift{a.Verein, a.Partner, a.Strasse, a.PLZ, a.Ort, a.Land, a.Telefon, a.Fax, a.eMail});
+    // Telephone and fax without the "???" of a missing value, as this list has always stored them.
+    neu.Telefon = StripLeadingQuestionMarks(a.Telefon).left(40);
+    neu.Fax = StripLeadingQuestionMarks(a.Fax).left(40);
+    if (!SchreibeMeldeanschriftSatz(meet.ctx(), gelesen, neu)) zeigeFehler(textMeldeanschriftNichtGespeichert());
 
     const auto wks = meet.wkTitelDatei().readAll();
     e.pfad = joinPath(a.ordner, dateiDatum(wks) + u'-' + MakeAsciiName(meet.puffer().titel.Ort.text(), QString(), 8) +

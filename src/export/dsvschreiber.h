@@ -94,6 +94,8 @@ struct DsvDefinitionslisteAngaben {
     QString Verein, Partner, Strasse, PLZ, Ort, Land, Telefon, Fax, eMail, Ausschreibung, Besonderes;
     QString Meldeschluss, MeldeUhrzeit;  // "dd.mm.yyyy", "hh:mm"
     QSet<int> wettkaempfe;                // chosen events (record numbers)
+    // Record 0 of M_Verein_2.dat as the dialog showed it; without it, as it is now.
+    std::optional<TransferVereinssatz> anschriftGelesen;
 };
 
 // "2024-05-12-Koeln-Wk.DSV7"; updates record 0 of M_Verein_2.dat in the data

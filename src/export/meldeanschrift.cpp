@@ -85,6 +85,10 @@ TransferVereinssatz mitMeldeanschrift(TransferVereinssatz satz, const Meldeansch
 bool SpeichereMeldeanschrift(const ProgramContext& ctx, TransferVereinssatz& gelesen, Meldeanschrift& a) {
     normalisiereMeldeanschrift(a);
     legeTransferVereinsDateiAn(ctx);
+    return SchreibeMeldeanschriftSatz(ctx, gelesen, mitMeldeanschrift(gelesen, a));
+}
+
+bool SchreibeMeldeanschriftSatz(const ProgramContext& ctx, TransferVereinssatz& gelesen, TransferVereinssatz neu) {
     // Each field of its own: the code another program may have put into the record,
     // and an address field another station saved that the dialog left, stay.
     static const Satzaufbau aufbau{{WELLAR_FELD(TransferVereinssatz, SatzNr), WELLAR_FELD(TransferVereinssatz, Verein),
@@ -94,7 +98,7 @@ bool SpeichereMeldeanschrift(const ProgramContext& ctx, TransferVereinssatz& gel
                                     WELLAR_FELD(TransferVereinssatz, Land), WELLAR_FELD(TransferVereinssatz, Telefon),
                                     WELLAR_FELD(TransferVereinssatz, Fax), WELLAR_FELD(TransferVereinssatz, eMail)},
                                    {}};
-    TransferVereinssatz neu = mitMeldeanschrift(gelesen, a), jetzt{};
+    TransferVereinssatz jetzt{};
     const bool geschrieben =
         schreibeUeberGelesenes(transferVereinsDatei(ctx), 0, gelesen, neu, aufbau, &jetzt) != Rueckschrieb::Abgewiesen;
     gelesen = jetzt;

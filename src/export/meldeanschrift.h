@@ -66,6 +66,9 @@ TransferVereinssatz mitMeldeanschrift(TransferVereinssatz satz, const Meldeansch
 // where another station changed a field changed here too (the caller shows
 // textMeldeanschriftNichtGespeichert()). Afterwards `gelesen` holds record 0 as stored.
 bool SpeichereMeldeanschrift(const ProgramContext& ctx, TransferVereinssatz& gelesen, Meldeanschrift& a);
+// The door of that write for a record built by another rule (the DSV 6/7 definition
+// list): `neu` over record 0, field by field against `gelesen`, as above.
+bool SchreibeMeldeanschriftSatz(const ProgramContext& ctx, TransferVereinssatz& gelesen, TransferVereinssatz neu);
 QString textMeldeanschriftNichtGespeichert();
 Meldeanschrift meldeanschriftAus(const TransferVereinssatz& t);
 

@@ -414,6 +414,7 @@ void TExportMeldeprogramm::schreibe() {
         d.Besonderes = a.schluss.Besonderes;
         d.Meldeschluss = a.schluss.Meldeschluss;
         d.MeldeUhrzeit = a.schluss.MeldeUhrzeit;
+        d.anschriftGelesen = a.anschriftGelesen;
         for (size_t n = 1; n < a.auswahl.size(); ++n)
             if (a.auswahl[n]) d.wettkaempfe.insert(int(n));
         SchreibeWettkampfdefinitionsliste(meet_, dateiVersion() == 1 ? 6 : 7, d);

@@ -20,6 +20,7 @@
 #include "hinweis.h"
 #include "meldgeld.h"
 #include "paths.h"
+#include "satzrueckschrieb.h"
 #include "vereinsdateiname.h"
 #include "scaling.h"
 #include "standard.h"
@@ -385,6 +386,12 @@ QList<QLineEdit*> TAusdruckVerschiedene::pfadEdits() const {
     return {ETeilnehmer, EMeldeergebnis, EProtokoll, EMeldezahl, EKampfgericht, EMeldungsliste};
 }
 
+void TAusdruckVerschiedene::zeigeLinkPfade() {
+    linkPfadeGelesen_ = leseLinkPfade(meet_);
+    const QList<QLineEdit*> edits = pfadEdits();
+    for (int i = 0; i < edits.size() && i < linkPfadeGelesen_.size(); ++i) edits[i]->setText(linkPfadeGelesen_[i]);
+}
+
 int TAusdruckVerschiedene::dateiArt() const { return std::max(0, dateiArten->checkedId()); }
 
 void TAusdruckVerschiedene::FormActivate() {
@@ -504,9 +511,7 @@ void TAusdruckVerschiedene::FormActivate() {
         klammereBereich('K', von, bis, true);
         bisWK->setCurrentIndex(bis);
     }
-    const QStringList pfade = leseLinkPfade(meet_);
-    const QList<QLineEdit*> edits = pfadEdits();
-    for (int i = 0; i < edits.size() && i < pfade.size(); ++i) edits[i]->setText(pfade[i]);
+    zeigeLinkPfade();
     box(QStringLiteral("CheckKurzeVereinsnamen"))->setChecked(sitzungsschalter().CheckKurzeVereinsnamen &&
                                                              box(QStringLiteral("CheckKurzeVereinsnamen"))->isVisibleTo(this));
     GruppeRekordDaten->setVisible(false);
@@ -877,9 +882,21 @@ void TAusdruckVerschiedene::SchalterOKClick() {
         if (box(QStringLiteral("CheckMeldegeld"))->isVisibleTo(this) && box(QStringLiteral("CheckMeldegeld"))->isChecked() &&
             meldegeldDialog && !meldegeldDialog(this))
             return;
+        // A path left as shown keeps what is stored, also what another station stored
+        // since; one typed here takes its form and is written.
         QStringList pfade;
-        for (QLineEdit* e : pfadEdits()) pfade << pfadangabe(e->text());
-        schreibeLinkPfade(meet_, pfade);
+        const QList<QLineEdit*> edits = pfadEdits();
+        for (int i = 0; i < edits.size(); ++i) {
+            const QString text = edits[i]->text();
+            pfade << (i < linkPfadeGelesen_.size() && text == linkPfadeGelesen_[i] ? text : pfadangabe(text));
+        }
+        const QList<int> abgewiesen = schreibeLinkPfade(meet_, linkPfadeGelesen_, pfade);
+        QStringList namen;
+        for (int i : abgewiesen) namen << TrimBlanks(pfadLabels_.value(i) ? pfadLabels_[i]->text() : QString());
+        zeigeLinkPfade();
+        if (!namen.isEmpty())
+            zeigeFehler(textSatzInzwischenGeaendert(QStringLiteral("Nicht gespeichert: relative Pfadangaben zu ") +
+                                                    namen.join(QStringLiteral(", "))));
         SaveExportFolder();
         if (auftraege_) auftraege_->kit().Druckabbruch = false;
         VereineTrennen = false;

@@ -148,9 +148,12 @@ private:
     QString waehleDatei(const AusdruckOptionen& o);
     int dateiArt() const;
     QList<QLineEdit*> pfadEdits() const;
+    // Fills the link path edits with the paths as stored now.
+    void zeigeLinkPfade();
     void zeigeFarbe(QLabel* feld, const QColor& farbe);
 
     QList<QLabel*> pfadLabels_;
+    QStringList linkPfadeGelesen_;  // the link paths as the edits were filled with them
 
     Meet& meet_;
     Druckauftraege* auftraege_;

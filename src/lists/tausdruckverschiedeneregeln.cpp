@@ -444,14 +444,25 @@ QStringList leseLinkPfade(const Meet& meet) {
             TrimBlanks(o.relLinkKampfgericht.text()), TrimBlanks(o.relLinkMeldungsliste.text())};
 }
 
-void schreibeLinkPfade(const Meet& meet, const QStringList& pfade) {
+QList<int> schreibeLinkPfade(const Meet& meet, const QStringList& gelesen, const QStringList& pfade) {
+    QList<int> abgewiesen;
     const auto datei = meet.optDatei();
     aendereSatz(datei, 0, [&](Satzaenderung<VeranstaltungOptSatz>& o) {
         using O = VeranstaltungOptSatz;
         PStr<70> O::*felder[] = {&O::relLinkTeilnehmer, &O::relLinkMeldeergebnis, &O::relLinkProtokoll,
                                  &O::relLinkMeldezahl,  &O::relLinkKampfgericht,  &O::relLinkMeldungsliste};
-        for (int i = 0; i < 6 && i < pfade.size(); ++i) o.feld(felder[i]).setPadded(pfade[i]);
+        abgewiesen.clear();
+        for (int i = 0; i < 6 && i < pfade.size() && i < gelesen.size(); ++i) {
+            if (pfade[i] == gelesen[i]) continue;
+            const QString jetzt = TrimBlanks((o.jetzt().*felder[i]).text());
+            if (jetzt != gelesen[i] && jetzt != pfade[i]) {
+                abgewiesen << i;
+                continue;
+            }
+            o.feld(felder[i]).setPadded(pfade[i]);
+        }
     });
+    return abgewiesen;
 }
 
 bool WkAuswahlUnvollstaendig(const std::vector<bool>& wkWahl, int von, int bis) {

@@ -112,7 +112,11 @@ QString pfadangabe(const QString& text);
 // The six link paths of VERANST.OPT, in the order ETeilnehmer, EMeldeergebnis,
 // EProtokoll, EMeldezahl, EKampfgericht, EMeldungsliste.
 QStringList leseLinkPfade(const Meet& meet);
-void schreibeLinkPfade(const Meet& meet, const QStringList& pfade);
+// Writes the paths that differ from `gelesen` (the paths as the dialog showed them)
+// over record 0 as it is now: a path the user left keeps what another station stored
+// meanwhile. A path another station changed too is not written; its position is
+// returned (the caller tells the user).
+QList<int> schreibeLinkPfade(const Meet& meet, const QStringList& gelesen, const QStringList& pfade);
 
 // An event of the range has its "WK einzeln" flag off.
 bool WkAuswahlUnvollstaendig(const std::vector<bool>& wkWahl, int von, int bis);

@@ -264,6 +264,40 @@ TEST(DsvSchreiber, RefusedOverwriteKeepsTheOldList) {
     EXPECT_TRUE(msgs.anyContains(QStringLiteral("Der Export wurde abgebrochen !")));
 }
 
+// The host's address goes into M_Verein_2.dat over record 0 as the dialog showed it:
+// a field another station saved meanwhile and the user left stays; where that station
+// changed the field the user changed too, nothing is written, the user is told and
+// the list is written all the same.
+TEST(DsvSchreiber, DefinitionListKeepsTheAddressAnotherStationSavedMeanwhile) {
+    ScriptedMessages msgs;
+    QuellMeet q;
+    RecordFile<TransferVereinssatz> transfer(joinPath(q.b.dataFolder(), QStringLiteral("M_Verein_2.dat")));
+    DsvDefinitionslisteAngaben a = definitionsAngaben(q.meet());
+    const DsvSchreibErgebnis erste = SchreibeWettkampfdefinitionsliste(q.meet(), 7, a);
+    ASSERT_TRUE(erste.geschrieben);
+    a.anschriftGelesen = transfer.read(0);  // the dialog opens on the stored address
+
+    TransferVereinssatz anders = transfer.read(0);  // another station saves its street
+    anders.Strasse = QStringLiteral("Kanalweg 3");
+    transfer.write(0, anders);
+    a.Verein = QStringLiteral("SV Möwe 1900");  // this user changes only the club
+    QFile::remove(erste.pfad);
+    ASSERT_TRUE(SchreibeWettkampfdefinitionsliste(q.meet(), 7, a).geschrieben);
+    EXPECT_EQ(transfer.read(0).Strasse.text(), QStringLiteral("Kanalweg 3"));
+    EXPECT_EQ(transfer.read(0).Verein.text(), QStringLiteral("SV Möwe 1900"));
+    EXPECT_FALSE(msgs.anyContains(QStringLiteral("Nicht gespeichert")));
+
+    a.anschriftGelesen = transfer.read(0);
+    anders = transfer.read(0);
+    anders.Verein = QStringLiteral("SV Kranich");
+    transfer.write(0, anders);
+    a.Verein = QStringLiteral("SV Möwe 1901");
+    QFile::remove(erste.pfad);
+    ASSERT_TRUE(SchreibeWettkampfdefinitionsliste(q.meet(), 7, a).geschrieben);
+    EXPECT_EQ(transfer.read(0).Verein.text(), QStringLiteral("SV Kranich"));
+    EXPECT_TRUE(msgs.anyContains(QStringLiteral("Nicht gespeichert: die Meldeanschrift")));
+}
+
 TEST(DsvSchreiber, ClubEntryListIsAcceptedAndReadBackIntoAnotherMeet) {
     ScriptedMessages msgs;
     QuellMeet q;

@@ -257,6 +257,39 @@ TEST(AusdruckVerschiedene, FileOutputOfJudgesAndCountPages) {
     EXPECT_TRUE(QFile::exists(m.folder() + "Export/MeldZahl_1_1.htm"));
 }
 
+// OK stores the link paths over VERANST.OPT as it is now: a path the user left keeps
+// what another station stored while the dialog was open; where that station changed the
+// path the user changed too, its path stays and the user is told.
+TEST(AusdruckVerschiedene, OkKeepsLinkPathsAnotherStationStoredMeanwhile) {
+    ScriptedMessages msgs;
+    MeetBuilder b;
+    b.addEvent({});
+    Meet& m = b.meet();
+    const auto andereStation = [&](PStr<70> VeranstaltungOptSatz::*feld, const char* pfad) {
+        VeranstaltungOptSatz o = m.optDatei().read(0);
+        (o.*feld).setPadded(QString::fromLatin1(pfad));
+        m.optDatei().write(0, o);
+    };
+    TAusdruckVerschiedene d(m, nullptr);
+    d.Druckvariante = 'W';
+    d.AusgabeAufDrucker = true;
+    d.FormActivate();
+    d.Kopien->setValue(0);
+    andereStation(&VeranstaltungOptSatz::relLinkProtokoll, "prot/");
+    d.ETeilnehmer->setText("teilnehmer/");
+    d.SchalterOKClick();
+    EXPECT_EQ(leseLinkPfade(m)[0], "teilnehmer/");
+    EXPECT_EQ(leseLinkPfade(m)[2], "prot/");
+    EXPECT_EQ(d.EProtokoll->text(), "prot/");
+    EXPECT_FALSE(msgs.anyContains("Nicht gespeichert"));
+
+    andereStation(&VeranstaltungOptSatz::relLinkTeilnehmer, "andere/");
+    d.ETeilnehmer->setText("meine/");
+    d.SchalterOKClick();
+    EXPECT_EQ(leseLinkPfade(m)[0], "andere/");
+    EXPECT_TRUE(msgs.anyContains("Nicht gespeichert: relative Pfadangaben zu Teilnehmerlisten"));
+}
+
 TEST(AusdruckVerschiedene, RecordDataFileKindsColoursPrinterAndDate) {
     MeetBuilder b;
     ScriptedMessages msgs;

@@ -1,6 +1,8 @@
 #include "tausdruckteilnehmerliste.h"
 #include "feldart.h"
+#include "linkpfad.h"
 #include "satzvergabe.h"
+#include "satzrueckschrieb.h"
 
 #include "teilnehmerdaten.h"
 #include "teilnehmerlistendruck.h"
@@ -501,7 +503,8 @@ void TAusdruckTeilnehmerliste::FormActivate() {
         CheckFTP->setChecked(s.CheckFTP);
     }
     if (bestaetigungRot()) RadioBestaetigung->setChecked(true);
-    EUrkunden->setText(m.optDatei().exists() ? m.optionenSatz().relLinkUrkunden_TeilListe.trimmed() : QString());
+    urkundenLinkGelesen_ = m.optDatei().exists() ? m.optionenSatz().relLinkUrkunden_TeilListe.trimmed() : QString();
+    EUrkunden->setText(urkundenLinkGelesen_);
     if (homepage && !AusgabeAufDrucker) {
         CheckFTP->setChecked(false);
         CheckFTP->setEnabled(false);
@@ -729,10 +732,11 @@ bool TAusdruckTeilnehmerliste::exportiere() {
     const bool bestaetigung = o.variante == Listenvariante::Bestaetigung;
 
     if (art == Dateiart::HTML) {
-        const auto opt = m.optDatei();
-        aendereSatz(opt, 0, [&](Satzaenderung<VeranstaltungOptSatz>& satz) {
-            satz.feld(&VeranstaltungOptSatz::relLinkUrkunden_TeilListe).setPadded(EUrkunden->text().left(70));
-        });
+        // The certificate path as typed here; left as shown, what another station stored since stays.
+        if (schreibeLinkpfad(m, &VeranstaltungOptSatz::relLinkUrkunden_TeilListe, urkundenLinkGelesen_, EUrkunden->text()))
+            urkundenLinkGelesen_ = EUrkunden->text().trimmed();
+        else
+            zeigeFehler(textSatzInzwischenGeaendert(QStringLiteral("Nicht gespeichert: der Pfad zu den Urkunden")));
         for (int nr : vereine) {
             const Vereinssatz* v = daten.verein(nr);
             const QString ziel = zielOrdner + Vereinsdateiname(*v) + QStringLiteral(".htm");

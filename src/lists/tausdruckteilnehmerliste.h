@@ -87,6 +87,8 @@ public:
               *Check_Abmeldungen = nullptr, *CheckFTP = nullptr, *VarudEVAVidozed = nullptr;
     QSpinBox *SpinHandicap = nullptr, *maxUrkunden = nullptr, *Kopien = nullptr;
     QLineEdit* EUrkunden = nullptr;
+    // The certificate path as shown or last written: only a change of it is written.
+    QString urkundenLinkGelesen_;
     QRadioButton *RadioTXT = nullptr, *RadioHTML = nullptr, *RadioCSV = nullptr, *RadioExcel = nullptr;
     QRadioButton *RadioAnsi = nullptr, *RadioASCII437 = nullptr, *RadioASCII850 = nullptr;
     QGroupBox *GruppeDrucker = nullptr, *GruppeDateiArt = nullptr, *GruppeZeichensatz = nullptr, *GruppeHTML = nullptr,

@@ -1,4 +1,5 @@
 #include "tausdruckverschiedeneregeln.h"
+#include "linkpfad.h"
 #include "satzvergabe.h"
 
 #include "abmeldungsliste.h"
@@ -445,23 +446,12 @@ QStringList leseLinkPfade(const Meet& meet) {
 }
 
 QList<int> schreibeLinkPfade(const Meet& meet, const QStringList& gelesen, const QStringList& pfade) {
+    using O = VeranstaltungOptSatz;
+    PStr<70> O::*felder[] = {&O::relLinkTeilnehmer, &O::relLinkMeldeergebnis, &O::relLinkProtokoll,
+                             &O::relLinkMeldezahl,  &O::relLinkKampfgericht,  &O::relLinkMeldungsliste};
     QList<int> abgewiesen;
-    const auto datei = meet.optDatei();
-    aendereSatz(datei, 0, [&](Satzaenderung<VeranstaltungOptSatz>& o) {
-        using O = VeranstaltungOptSatz;
-        PStr<70> O::*felder[] = {&O::relLinkTeilnehmer, &O::relLinkMeldeergebnis, &O::relLinkProtokoll,
-                                 &O::relLinkMeldezahl,  &O::relLinkKampfgericht,  &O::relLinkMeldungsliste};
-        abgewiesen.clear();
-        for (int i = 0; i < 6 && i < pfade.size() && i < gelesen.size(); ++i) {
-            if (pfade[i] == gelesen[i]) continue;
-            const QString jetzt = TrimBlanks((o.jetzt().*felder[i]).text());
-            if (jetzt != gelesen[i] && jetzt != pfade[i]) {
-                abgewiesen << i;
-                continue;
-            }
-            o.feld(felder[i]).setPadded(pfade[i]);
-        }
-    });
+    for (int i = 0; i < 6 && i < pfade.size() && i < gelesen.size(); ++i)
+        if (!schreibeLinkpfad(meet, felder[i], gelesen[i], pfade[i])) abgewiesen << i;
     return abgewiesen;
 }
 

@@ -1,5 +1,7 @@
 #include "tausdruckmedaillenspiegel.h"
+#include "linkpfad.h"
 #include "satzvergabe.h"
+#include "satzrueckschrieb.h"
 
 #include "medaillenprofil.h"
 #include "print/druckauftrag.h"
@@ -430,7 +432,8 @@ void TAusdruckMedaillenspiegel::FormActivate() {
     }
     cursor.aus();
     // 4.
-    EUrkunden->setText(meet().optionenSatz().relLinkUrkunden_MedSpiegel.trimmed());
+    urkundenLinkGelesen_ = meet().optionenSatz().relLinkUrkunden_MedSpiegel.trimmed();
+    EUrkunden->setText(urkundenLinkGelesen_);
     // 5. The homepage preparation keeps its HTML file here and uploads it itself.
     if (!AusgabeAufDrucker && ss.CheckExportHTML && LabelBesonderes.startsWith(QStringLiteral("#HP#"))) {
         CheckFTP->setChecked(false);
@@ -729,13 +732,12 @@ void TAusdruckMedaillenspiegel::dateiLauf() {
         ExportMedaillenspiegelTXT(a, datei, prZS);
     } else {
         // The certificate path is kept for the meet's next medal table.
-        const auto opt = meet().optDatei();
-        VeranstaltungOptSatz o;
-        aendereSatz(opt, 0, [&](Satzaenderung<VeranstaltungOptSatz>& jetzt) {
-            jetzt.feld(&VeranstaltungOptSatz::relLinkUrkunden_MedSpiegel).set(EUrkunden->text().leftJustified(70, QLatin1Char(' '), true));
-            o = jetzt.jetzt();
-        });
-        meet().optionen() = o;
+        // Written as typed here; left as shown, what another station stored since stays.
+        if (schreibeLinkpfad(meet(), &VeranstaltungOptSatz::relLinkUrkunden_MedSpiegel, urkundenLinkGelesen_, EUrkunden->text()))
+            urkundenLinkGelesen_ = EUrkunden->text().trimmed();
+        else
+            zeigeFehler(textSatzInzwischenGeaendert(QStringLiteral("Nicht gespeichert: der Pfad zu den Urkunden")));
+        if (meet().optDatei().exists()) meet().optionen() = meet().optDatei().read(0);
         if (ExportMedaillenspiegelHTML(a, datei)) {
             FTPListe << datei;
             if (CheckFTP->isChecked()) StartFtpUpload(FTPListe);

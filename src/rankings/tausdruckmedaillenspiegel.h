@@ -137,6 +137,8 @@ public:
     QCheckBox* CheckUrkunden = nullptr;
     QLabel* LabelUrkunden = nullptr;
     QLineEdit* EUrkunden = nullptr;
+    // The certificate path as shown or last written: only a change of it is written.
+    QString urkundenLinkGelesen_;
     QLabel* LabelMaxUrkunden = nullptr;
     QSpinBox* maxUrkunden = nullptr;
     QGroupBox* GruppeDateiArt = nullptr;

@@ -175,3 +175,32 @@ TEST(TAK_Meldungsliste, OpensEmptyWithOkOffAndRefusesABadYear) {
     EXPECT_EQ(d.SammleAngaben(1).AK_Jung, QStringLiteral("2008"));
     EXPECT_EQ(b.meet().file<AK_Dateisatz>(kMeldlistAK).read(7).Daten[0].alt.text(), QStringLiteral("    "));
 }
+
+// The certificate path of the HTML list: left as shown, what another station stored since
+// stays; typed here while the other station changed it too, it is refused by name.
+TEST(TAusdruckTeilnehmerliste, HtmlKeepsTheCertificatePathAnotherStationStoredMeanwhile) {
+    test::StandardMeet s = test::makeStandardMeet();
+    QTemporaryDir dir;
+    test::ScriptedMessages meldungen;
+    const auto andereStation = [&](const char* pfad) {
+        VeranstaltungOptSatz o = s.meet().optDatei().read(0);
+        o.relLinkUrkunden_TeilListe.setPadded(QString::fromLatin1(pfad));
+        s.meet().optDatei().write(0, o);
+    };
+    const auto gespeichert = [&] { return s.meet().optDatei().read(0).relLinkUrkunden_TeilListe.text().trimmed(); };
+    TAusdruckTeilnehmerliste d(s.meet(), nullptr);
+    d.Scalieren();
+    d.AusgabeAufDrucker = false;
+    d.FormActivate();
+    d.RadioHTML->setChecked(true);
+    d.speichernDialog = [&](const QString&, const QString&) { return dir.filePath(QStringLiteral("egal.htm")); };
+    andereStation("andere/");
+    d.SchalterOKClick();
+    EXPECT_EQ(gespeichert(), QStringLiteral("andere/"));
+    EXPECT_FALSE(meldungen.anyContains(QStringLiteral("Nicht gespeichert")));
+    d.EUrkunden->setText(QStringLiteral("meine/"));
+    andereStation("dritte/");
+    d.SchalterOKClick();
+    EXPECT_EQ(gespeichert(), QStringLiteral("dritte/"));
+    EXPECT_TRUE(meldungen.anyContains(QStringLiteral("Nicht gespeichert: der Pfad zu den Urkunden")));
+}

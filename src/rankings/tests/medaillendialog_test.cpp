@@ -251,6 +251,24 @@ TEST(MedaillenDialog, ExportTextUndHtml) {
     // The kiosk folder does not become the export folder.
     EXPECT_EQ(sitzungsschalter().exportOrdner, dir.path());
     EXPECT_TRUE(sitzungsschalter().CheckExportHTML);
+
+    // Another station's path stays when this one was left as shown; typed here while the
+    // other station changed it too, it is refused by name.
+    const auto andereStation = [&](const char* pfad) {
+        VeranstaltungOptSatz o = m.meet().optDatei().read(0);
+        o.relLinkUrkunden_MedSpiegel.setPadded(QString::fromLatin1(pfad));
+        m.meet().optDatei().write(0, o);
+    };
+    const auto gespeichert = [&] { return m.meet().optDatei().read(0).relLinkUrkunden_MedSpiegel.text().trimmed(); };
+    andereStation("andere/");
+    d->SchalterOKClick();
+    EXPECT_EQ(gespeichert(), QStringLiteral("andere/"));
+    EXPECT_FALSE(msgs.anyContains("Nicht gespeichert"));
+    d->EUrkunden->setText(QStringLiteral("meine/"));
+    andereStation("dritte/");
+    d->SchalterOKClick();
+    EXPECT_EQ(gespeichert(), QStringLiteral("dritte/"));
+    EXPECT_TRUE(msgs.anyContains("Nicht gespeichert: der Pfad zu den Urkunden"));
 }
 
 TEST(MedaillenDialog, HomepageMarke) {

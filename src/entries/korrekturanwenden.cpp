@@ -152,7 +152,8 @@ bool wendeKorrekturAn(Meet& meet, int event, const KorrekturErgebnis& e) {
             double diff = 0;
             for (int c = 1; c <= kMaxWertungen; ++c) {
                 const WkWertung& w = wk.wertung(c);
-                if (w.KonservenNr < 0) break;
+                // The used categories may have a gap: one behind it keeps its points too.
+                if (w.KonservenNr < 0) continue;
                 // A template beyond Wertung.Dat is the file's error, never club points left out.
                 if (!satzNachgelesen<Wertungskonservensatz>(w.KonservenNr, konserven.path()).PunkteSpeichern) continue;
                 const double alt = e.vorher.Wertung[size_t(c - 1)].Punkte;

@@ -423,6 +423,26 @@ TEST(KorrigiereMeldung, WritesOnlyOverWhatTheDialogRead) {
 // Another station saves the club's address while the correction writes its entry: the
 // club's points of the event go over the club as the correction read it, only that
 // field, so the address stays.
+// The used categories of an event may have a gap: a saving category behind it still
+// takes its points into the club's result.
+TEST(KorrigiereMeldung, ClubPointsOfASavingCategoryBehindAnUnusedOne) {
+    ScriptedMessages msgs;
+    Verein2 v;
+    Meet& m = v.b.meet();
+    const int speichert = v.b.addTemplate([](Wertungskonservensatz& t) { t.PunkteSpeichern = true; });
+    v.b.setCategory(v.staffel, 3, speichert);  // slot 1 used (not saving), slot 2 unused
+    const QString zeile = QStringLiteral("SV Nord I\t\t2010\t   3\t  2\t003\t") + QString::number(v.s1);
+    ASSERT_TRUE(KorrigiereMeldung(m, HubModus::Korrektur, zeile, [](Korrekturvorgang& vg, std::optional<Stammfelder>&) {
+        const RecordFile<Korrektursatz> oad(vg.sperre.pfad(QStringLiteral("OAD")));
+        Korrektursatz k = oad.read(0);
+        k.Wertung[2].Punkte = double(k.Wertung[2].Punkte) + 4.0;
+        oad.replaceAll({k});
+        return true;
+    }));
+    EXPECT_DOUBLE_EQ(double(m.vereineDatei().read(v.nord).Speicher[size_t(v.staffel - 1)]), 4.0);
+    EXPECT_TRUE(msgs.anyContains(QStringLiteral("Die vorgenommenen Punkte-Änderungen")));
+}
+
 TEST(KorrigiereMeldung, ClubPointsKeepTheAddressAnotherStationSavedMeanwhile) {
     ScriptedMessages msgs;
     Verein2 v;

@@ -157,7 +157,8 @@ EventSummary MeetLeser::readWKTitel(int wk) {
     streckeAusTitel(t.Name.text(), e.Staffelteilnehmer, &e.StreckenTitel, &e.Distanz);
     for (int k = 1; k <= kMaxWertungen; ++k) {
         const WkWertung& w = t.wertung(k);
-        if (w.KonservenNr < 0) break;
+        // A slot left unused between two categories hides none behind it.
+        if (w.KonservenNr < 0) continue;
         e.Wertung.push_back({int(w.KonservenNr), int(w.DruckBisPlatz), w.DruckAlt.text(), w.DruckJung.text()});
     }
     return e;

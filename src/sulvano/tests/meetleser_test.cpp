@@ -320,3 +320,18 @@ TEST(MeetLeser, ALaneWhoseLinkLiesBeyondItsFileIsTheFilesError) {
         }
     }
 }
+
+// A category behind an unused slot is read with the others, never left out of the
+// event's categories the ticker uploads.
+TEST(MeetLeser, ACategoryBehindAnUnusedSlotIsRead) {
+    auto t = baueLiveMeet();
+    const int a = t.b->addTemplate([](Wertungskonservensatz&) {});
+    const int b = t.b->addTemplate([](Wertungskonservensatz&) {});
+    t.b->setCategory(t.wkFrei, 1, a);
+    t.b->setCategory(t.wkFrei, 3, b);
+    MeetLeser leser(t.folder());
+    const EventSummary e = leser.readWKTitel(t.wkFrei);
+    std::vector<int> konserven;
+    for (const auto& w : e.Wertung) konserven.push_back(w.konserve);
+    EXPECT_EQ(konserven, (std::vector<int>{a, b}));
+}

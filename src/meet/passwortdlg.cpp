@@ -230,6 +230,10 @@ void TPasswortDlg::FormActivate() {
     } catch (const MeetIoError& e) {
         fehler = e.meldung();
     }
+    // A password file that is there but cannot be read is never rewritten from the
+    // empty list: OK would take every workstation's login. Only a missing one is
+    // made new by OK.
+    OKBtn->setEnabled(fehler.isEmpty() || !zugangVorhanden(ordner_));
     zeigeListe();
     programmiert_ = true;
     Eingabe->clear();
@@ -239,7 +243,7 @@ void TPasswortDlg::FormActivate() {
     Loeschen->setEnabled(false);
     Liste->setFocus();
     QApplication::restoreOverrideCursor();
-    // The list starts empty; OK creates the file.
+    // The list starts empty; OK creates a missing file.
     if (!fehler.isEmpty()) zeigeFehler(fehler);
 }
 
@@ -328,6 +332,7 @@ void TPasswortDlg::RadioBereichClick(int item) {
 }
 
 void TPasswortDlg::OKBtnClick() {
+    if (!OKBtn->isEnabled()) return;
     QString fehler;
     if (!schreibeZugang(ordner_, liste_.zumSpeichern(), &fehler)) {
         // Nothing is lost: the list stays for another try.

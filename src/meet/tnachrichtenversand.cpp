@@ -77,11 +77,17 @@ void TNachrichtenversand::showEvent(QShowEvent* e) {
 
 void TNachrichtenversand::FormActivate() {
     Nachrichteneinstellungen e;
+    bool gelesen = true;
     try {
         e = liesNachrichteneinstellungen(programmOrdner_);
     } catch (const MeetIoError& f) {
+        gelesen = false;
         zeigeFehler(f.meldung());
     }
+    // A News.dat that is there but cannot be read is never rewritten from the empty
+    // fields: only "Abbruch" leaves then. A missing one is made by OK.
+    const QFileInfo datei(newsDatei(programmOrdner_));
+    OKBtn->setEnabled(gelesen || !(datei.exists() || datei.isSymLink()));
     // A program not found now (a drive not connected, a folder of another machine)
     // stays as stored: the user clears or replaces it, and "Abbruch" keeps the file.
     CancelBtn->setEnabled(true);
@@ -120,6 +126,7 @@ void TNachrichtenversand::SchalterLoeschenClick() {
 }
 
 void TNachrichtenversand::SchalterOKClick() {
+    if (!OKBtn->isEnabled()) return;
     QString fehler;
     if (!schreibeNachrichteneinstellungen(programmOrdner_, {Dateiverweis->text(), Parameter->text()}, &fehler)) {
         zeigeFehler(QStringLiteral("Die Datei News.dat konnte nicht geschrieben werden:\n") + fehler);

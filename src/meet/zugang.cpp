@@ -106,6 +106,11 @@ QString zugangsdatei(const QString& ordner) {
     return QFileInfo(p).isFile() ? p : QString();
 }
 
+bool zugangVorhanden(const QString& ordner) {
+    const QFileInfo fi(savPfad(ordner));
+    return fi.exists() || fi.isSymLink();
+}
+
 Zugangsdaten leseZugangsdaten(const QString& ordner) {
     const QString sav = savPfad(ordner);
     if (!QFileInfo(sav).isFile()) throw MeetIoError(sav, QStringLiteral("Datei nicht gefunden"));

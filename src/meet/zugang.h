@@ -67,6 +67,9 @@ struct Zugangsdaten {
 };
 // Path of Zugang.sav in `ordner` in any spelling; empty when there is none.
 QString zugangsdatei(const QString& ordner);
+// Something lies at Zugang.sav in `ordner` (a file, or whatever stands in its place
+// and cannot be read): only when nothing does is the password list made new.
+bool zugangVorhanden(const QString& ordner);
 // Throws MeetIoError when Zugang.sav is missing or unreadable; a missing hash
 // file reads as no lines.
 Zugangsdaten leseZugangsdaten(const QString& ordner);

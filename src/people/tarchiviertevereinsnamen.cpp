@@ -97,7 +97,17 @@ void TarchivierteVereinsnamen::zeigeGelesenen() {
     VOrt->setText(VereinsarchivAngaben.vereinsort);
     VKennziffer->setText(VereinsarchivAngaben.kennzahl);
     VArchiv->setText(VereinsarchivAngaben.archiv);
-    Verband->setCurrentIndex(int(Verband->findText(VereinsarchivAngaben.verband, Qt::MatchExactly | Qt::MatchCaseSensitive)));
+    // A stored association outside the 18 regional ones (a nation, a selection team, an
+    // older spelling) stands as the last entry, so that OK keeps it instead of making the
+    // user put a regional association in its place.
+    const int regional = int(regionalverbandListe().mid(0, 18).size());
+    while (Verband->count() > regional) Verband->removeItem(Verband->count() - 1);
+    int eintrag = int(Verband->findText(VereinsarchivAngaben.verband, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    if (eintrag < 0 && !TrimBlanks(VereinsarchivAngaben.verband).isEmpty()) {
+        Verband->addItem(TrimBlanks(VereinsarchivAngaben.verband));
+        eintrag = Verband->count() - 1;
+    }
+    Verband->setCurrentIndex(eintrag);
     SetzeOK();
 }
 

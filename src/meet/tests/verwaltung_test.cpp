@@ -617,3 +617,31 @@ TEST(Veranstaltungsverwaltung, MessageSettingsKeepAProgramNotFoundNow) {
     d.SchalterOKClick();
     EXPECT_EQ(lies(newsDatei(p)), vorher);
 }
+
+TEST(Veranstaltungsverwaltung, MessageSettingsNeverRewriteAFileTheyCouldNotRead) {
+    ScriptedMessages msgs;
+    QTemporaryDir programm;
+    const QString p = programm.path();
+    // News.dat is there but cannot be read (here: a link to a folder stands in its place).
+    ASSERT_TRUE(QDir().mkdir(p + QStringLiteral("/ordner")));
+    ASSERT_TRUE(QFile::link(p + QStringLiteral("/ordner"), p + QStringLiteral("/News.dat")));
+    {
+        TNachrichtenversand d(p);
+        d.show();
+        EXPECT_EQ(msgs.shown.size(), 1u);
+        EXPECT_FALSE(d.OKBtn->isEnabled());
+        EXPECT_TRUE(d.CancelBtn->isEnabled());
+        d.SchalterOKClick();
+        EXPECT_NE(d.result(), QDialog::Accepted);
+    }
+    EXPECT_TRUE(QFileInfo(p + QStringLiteral("/News.dat")).isSymLink());
+
+    // A missing one is made by OK.
+    ASSERT_TRUE(QFile::remove(p + QStringLiteral("/News.dat")));
+    TNachrichtenversand d(p);
+    d.show();
+    EXPECT_TRUE(d.OKBtn->isEnabled());
+    d.SchalterOKClick();
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ(lies(newsDatei(p)), QByteArray("\r\n\r\n"));
+}

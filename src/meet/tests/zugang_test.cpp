@@ -316,6 +316,46 @@ TEST_F(Zugang, PasswordDialogAddsChecksAndSaves) {
     EXPECT_EQ(lies(prog.path() + QStringLiteral("/VERAN/Zugang.sav")).size(), 0);
 }
 
+TEST_F(Zugang, PasswordDialogNeverRewritesAFileItCouldNotRead) {
+    ASSERT_TRUE(schreibeZugang(prog.path(), {zugang(QStringLiteral("Speicher"), false, true)}));
+    const QString sav = prog.path() + QStringLiteral("/VERAN/Zugang.sav");
+    const QString hash = prog.path() + QStringLiteral("/VERAN/Zugang.hash");
+    const QByteArray vorher = lies(sav);
+    const QByteArray pruefwerte = lies(hash);
+    // Zugang.sav is there but cannot be read (here: a link to a folder stands in its
+    // place); the check values beside it are whole.
+    ASSERT_TRUE(QFile::rename(sav, sav + QStringLiteral(".weg")));
+    ASSERT_TRUE(QDir().mkdir(prog.path() + QStringLiteral("/ordner")));
+    ASSERT_TRUE(QFile::link(prog.path() + QStringLiteral("/ordner"), sav));
+    {
+        TPasswortDlg d(prog.path());
+        d.show();
+        EXPECT_EQ(d.Liste->count(), 0);
+        EXPECT_EQ(msgs.shown.size(), 1u);
+        EXPECT_FALSE(d.OKBtn->isEnabled());
+        d.OKBtnClick();
+        EXPECT_NE(d.result(), QDialog::Accepted);
+    }
+    EXPECT_EQ(lies(hash), pruefwerte);
+    EXPECT_TRUE(QFileInfo(sav).isSymLink());
+    ASSERT_TRUE(QFile::remove(sav));
+    ASSERT_TRUE(QFile::rename(sav + QStringLiteral(".weg"), sav));
+    EXPECT_EQ(lies(sav), vorher);
+    EXPECT_TRUE(pruefePasswort(leseZugangsdaten(prog.path()), QStringLiteral("Speicher")).gefunden);
+
+    // A missing file is made by OK, as before.
+    QFile::remove(sav);
+    QFile::remove(hash);
+    {
+        TPasswortDlg d(prog.path());
+        d.show();
+        EXPECT_TRUE(d.OKBtn->isEnabled());
+        d.OKBtnClick();
+        EXPECT_EQ(d.result(), QDialog::Accepted);
+    }
+    EXPECT_TRUE(QFileInfo::exists(sav));
+}
+
 namespace {
 
 class Datenordner : public Zugang {

@@ -597,37 +597,68 @@ TEST(VereinDlg, ArchiveButtonsFollowTheIdAndReadBackFillsTheFields) {
     VereinsarchivAktionen() = nullptr;
 }
 
-TEST(ArchivierteVereinsnamen, ForeignClubNeedsAnAssociationUnlessDeleted) {
+// An association outside the 18 regional ones (a nation, a selection team) is shown as
+// stored and kept by OK; the user may still choose a regional one in its place.
+TEST(ArchivierteVereinsnamen, ForeignClubKeepsItsAssociation) {
     ScriptedMessages msgs;
     MeetBuilder b;
     const Vereinsarchiv archiv(b.ctx());
     archiv.haengeAn({QStringLiteral("Wien"), QStringLiteral("SC Wien"), QStringLiteral("Wien"), QStringLiteral("0042"),
                      QStringLiteral("WIEN"), QStringLiteral("Österreich   ( AUT )")});
+    archiv.haengeAn({QStringLiteral("Auswahl"), QStringLiteral("Auswahl Hessen"), QStringLiteral("Kassel"),
+                     QStringLiteral("9999"), QStringLiteral("AUSWAHL"), QStringLiteral("Auswahlmannschaft DSV, LGrp. etc. [99]")});
+    archiv.haengeAn({QStringLiteral("Ohne"), QStringLiteral("SV Ohne"), QStringLiteral("Fulda"), QStringLiteral("0044"),
+                     QStringLiteral("OHNE"), QString()});
     {
         TarchivierteVereinsnamen d(b.ctx());
         d.Scalieren();
         d.SatzNr = 1;
         d.show();
-        EXPECT_EQ(d.Verband->currentIndex(), -1);
-        EXPECT_FALSE(d.SchalterOK->isEnabled());
+        EXPECT_EQ(d.Verband->currentText(), QStringLiteral("Österreich   ( AUT )"));
+        EXPECT_TRUE(d.SchalterOK->isEnabled());
         d.CheckLoeschen->setChecked(true);
         EXPECT_TRUE(d.SchalterOK->isEnabled());
         msgs.answer(mrNein);
         d.SchalterOK->click();
         EXPECT_FALSE(d.isVisible());
-        EXPECT_EQ(QFile(archiv.pfad()).size(), 2 * 923);
+        EXPECT_EQ(QFile(archiv.pfad()).size(), 4 * 923);
     }
+    struct Fall {
+        int satz;
+        const char* ort;
+        const char* waehlen; // nullptr: the association as shown
+        const char* verband; // stored afterwards
+    };
+    const Fall faelle[] = {
+        {1, "Linz", nullptr, "Österreich   ( AUT )"},
+        {2, "Fulda", nullptr, "Auswahlmannschaft DSV, LGrp. etc. [99]"},
+        {1, "Graz", "DSV - Bayern [02]", "DSV - Bayern [02]"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.ort);
+        TarchivierteVereinsnamen d(b.ctx());
+        d.Scalieren();
+        d.SatzNr = f.satz;
+        d.show();
+        if (f.waehlen) d.Verband->setCurrentIndex(d.Verband->findText(QString::fromUtf8(f.waehlen)));
+        ASSERT_TRUE(d.SchalterOK->isEnabled());
+        d.VOrt->setText(QStringLiteral("  %1 ").arg(QString::fromUtf8(f.ort)));
+        d.SchalterOK->click();
+        const Vereinsarchivsatz s = RecordFile<Vereinsarchivsatz>(archiv.pfad()).read(f.satz);
+        EXPECT_EQ(s.Vereinsort.text(), QString::fromUtf8(f.ort).leftJustified(70, u' '));
+        EXPECT_EQ(s.DSV_Verband.text().trimmed(), QString::fromUtf8(f.verband));
+    }
+    // Without any association OK waits for one; the stored one of the entry shown
+    // before is no longer offered.
     TarchivierteVereinsnamen d(b.ctx());
     d.Scalieren();
     d.SatzNr = 1;
     d.show();
-    d.Verband->setCurrentIndex(d.Verband->findText(QStringLiteral("DSV - Bayern [02]")));
-    ASSERT_TRUE(d.SchalterOK->isEnabled());
-    d.VOrt->setText(QStringLiteral("  Linz "));
-    d.SchalterOK->click();
-    const Vereinsarchivsatz s = RecordFile<Vereinsarchivsatz>(archiv.pfad()).read(1);
-    EXPECT_EQ(s.Vereinsort.text(), QStringLiteral("Linz") + QString(66, u' '));
-    EXPECT_EQ(s.DSV_Verband.text().trimmed(), QStringLiteral("DSV - Bayern [02]"));
+    d.SatzNr = 3;
+    d.FormActivate();
+    EXPECT_EQ(d.Verband->currentIndex(), -1);
+    EXPECT_EQ(d.Verband->count(), 18);
+    EXPECT_FALSE(d.SchalterOK->isEnabled());
 }
 
 // Another station changes the archive while the dialog is open: OK writes only the

@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <memory>
 #include <thread>
 
 using namespace wellar;
@@ -35,6 +36,24 @@ void schreibe(const QString& pfad, const QByteArray& inhalt) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(inhalt);
 }
+
+// Rennen1.do4 and its Times.TXT (event 1, heat 1, lane 1 in 1:05,30) in `ordner`, and
+// the DOLPHIN watch over it started.
+struct DolphinWache {
+    TFehlerAutoZeit fehler;
+    std::unique_ptr<TautomatischeEndzeit> d;
+    DolphinWache(Uebernahmemeet& t, const QTemporaryDir& ordner) {
+        schreibe(ordner.filePath(QStringLiteral("Rennen1.do4")), "x");
+        schreibe(ordner.filePath(QStringLiteral("times.txt")), "Event: 1\r\nHeat: 1\r\n1\r\nSplit # 1  01:05.30  --:--.--\r\n");
+        t.gedaechtnis.LetzteAnlage = 5;  // " Colorado DOLPHIN   (Vers. 4)"
+        t.gedaechtnis.Importordner = ordner.path() + QLatin1Char('/');
+        d = std::make_unique<TautomatischeEndzeit>(t.meet(), t.gedaechtnis, fehler);
+        d->Scalieren();
+        d->show();
+        d->CheckAutomatisch->click();
+        klicke(d.get(), "SchalterStart");
+    }
+};
 
 } // namespace
 
@@ -99,17 +118,8 @@ TEST(Automatik, SeveralNewRacesInOneTickAreNamed) {
     Uebernahmemeet t;
     ScriptedMessages msgs;
     QTemporaryDir ordner;
-    schreibe(ordner.filePath(QStringLiteral("Rennen1.do4")), "x");
-    schreibe(ordner.filePath(QStringLiteral("times.txt")),
-             "Event: 1\r\nHeat: 1\r\n1\r\nSplit # 1  01:05.30  --:--.--\r\n");
-    t.gedaechtnis.LetzteAnlage = 5;
-    t.gedaechtnis.Importordner = ordner.path() + QLatin1Char('/');
-    TFehlerAutoZeit fehler;
-    TautomatischeEndzeit d(t.meet(), t.gedaechtnis, fehler);
-    d.Scalieren();
-    d.show();
-    d.CheckAutomatisch->click();
-    klicke(&d, "SchalterStart");
+    DolphinWache w(t, ordner);
+    TautomatischeEndzeit& d = *w.d;
     schreibe(ordner.filePath(QStringLiteral("Rennen2.do4")), "x");
     schreibe(ordner.filePath(QStringLiteral("Rennen3.do4")), "x");
     d.Timer1Timer();
@@ -127,16 +137,8 @@ TEST(Automatik, ARefusedHeatFileIsReadAgainAtTheNextTick) {
     Uebernahmemeet t;
     ScriptedMessages msgs;
     QTemporaryDir ordner;
-    schreibe(ordner.filePath(QStringLiteral("Rennen1.do4")), "x");
-    schreibe(ordner.filePath(QStringLiteral("times.txt")), "Event: 1\r\nHeat: 1\r\n1\r\nSplit # 1  01:05.30  --:--.--\r\n");
-    t.gedaechtnis.LetzteAnlage = 5;  // " Colorado DOLPHIN   (Vers. 4)"
-    t.gedaechtnis.Importordner = ordner.path() + QLatin1Char('/');
-    TFehlerAutoZeit fehler;
-    TautomatischeEndzeit d(t.meet(), t.gedaechtnis, fehler);
-    d.Scalieren();
-    d.show();
-    d.CheckAutomatisch->click();
-    klicke(&d, "SchalterStart");
+    DolphinWache w(t, ordner);
+    TautomatischeEndzeit& d = *w.d;
     ASSERT_EQ(d.DateiZeit, 1);
 
     QFile erg(t.meet().eventFile<IndexSatz>(wkdateien::Meldeerg, t.wkEinzel).diskPath());

@@ -119,8 +119,14 @@ inline QStringList kuerzelfehler(QDialog* d, int& geprueft) {
     QStringList fehler;
     if (!d->isActiveWindow()) {
         // The window system decides when a window is active; shortcuts work in the active one.
-        d->activateWindow();
-        static_cast<void>(QTest::qWaitFor([d] { return d->isActiveWindow(); }, kWartefristMs));
+        // Asked before the window is mapped (a busy machine), it refuses: asked again until it is.
+        static_cast<void>(QTest::qWaitForWindowExposed(d, kWartefristMs));
+        static_cast<void>(QTest::qWaitFor(
+            [d] {
+                if (!d->isActiveWindow()) d->activateWindow();
+                return d->isActiveWindow();
+            },
+            kWartefristMs));
     }
     for (QAbstractButton* b : d->findChildren<QAbstractButton*>()) {
         if (b->window() != d || !b->isVisible() || !b->isEnabled() || ui::schalterKindVon(b) <= 0) continue;
